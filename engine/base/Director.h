@@ -1,0 +1,55 @@
+#pragma once
+#include "engine/base/Ref.h"
+
+namespace mg {
+class Scheduler;
+class EventDispatcher;
+
+// Drives frames. Headless: every frame advances time by the animation
+// interval, so runs are deterministic.
+class Director : public Ref {
+public:
+    static Director* getInstance();
+
+    // One frame: scheduler update with the frame's delta, then the
+    // autorelease pool is cleared. After end() the next call purges instead.
+    void mainLoop();
+    void end() { _purgeDirectorInNextLoop = true; }
+    bool isEnded() const { return _ended; }
+
+    void setAnimationInterval(double interval) { _animationInterval = interval; }
+    double getAnimationInterval() const { return _animationInterval; }
+    void startAnimation() { _invalid = false; }
+    void stopAnimation() { _invalid = true; }
+    bool isAnimating() const { return !_invalid; }
+
+    void pause();
+    void resume();
+    bool isPaused() const { return _paused; }
+
+    float getDeltaTime() const { return _deltaTime; }
+    unsigned int getTotalFrames() const { return _totalFrames; }
+
+    Scheduler* getScheduler() const { return _scheduler; }
+    void setScheduler(Scheduler* scheduler);
+    EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
+    void setEventDispatcher(EventDispatcher* dispatcher);
+
+protected:
+    Director();
+    ~Director() override;
+    void purgeDirector();
+
+    Scheduler* _scheduler = nullptr;
+    EventDispatcher* _eventDispatcher = nullptr;
+    double _animationInterval = 1.0 / 60;
+    double _oldAnimationInterval = 1.0 / 60;
+    float _deltaTime = 0;
+    unsigned int _totalFrames = 0;
+    bool _paused = false;
+    bool _invalid = false;
+    bool _purgeDirectorInNextLoop = false;
+    bool _ended = false;
+};
+
+}  // namespace mg

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace mg {
+
+// One log line through the engine's log. Lines go to standard output and,
+// while a capture is on, into memory where tests can read them.
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logLine(const std::string& line);
+
+namespace logsink {
+void setEcho(bool on);           // write lines to standard output (default on)
+void setCapture(bool on);        // keep lines in memory
+bool capturing();
+const std::vector<std::string>& lines();
+void clear();
+}  // namespace logsink
+
+}  // namespace mg

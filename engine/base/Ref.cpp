@@ -1,0 +1,36 @@
+#include "engine/base/Ref.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Macros.h"
+#include "engine/base/ScriptSupport.h"
+
+namespace mg {
+namespace {
+unsigned int g_nextScriptId = 0;
+}
+
+Ref::Ref() : _ID(++g_nextScriptId) {}
+
+Ref::~Ref() {
+    if (_luaID != 0) {
+        if (auto* engine = ScriptEngineManager::getInstance()->getScriptEngine())
+            engine->dropScriptObject(this);
+    }
+}
+
+void Ref::retain() {
+    MG_ASSERT(_referenceCount > 0, "reference count should be greater than 0");
+    ++_referenceCount;
+}
+
+void Ref::release() {
+    MG_ASSERT_RETURN(_referenceCount > 0, "reference count should be greater than 0");
+    if (--_referenceCount == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+    PoolManager::getInstance()->getCurrentPool()->addObject(this);
+    return this;
+}
+
+}  // namespace mg

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventCustom.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListenerCustom.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+
+namespace {
+
+struct Probe : mg::Ref {
+    explicit Probe(int* deaths) : deaths(deaths) {}
+    ~Probe() override { ++*deaths; }
+    int* deaths;
+};
+
+TEST(Ref, CountsAndDiesAtZero) {
+    int deaths = 0;
+    auto* p = new Probe(&deaths);
+    EXPECT_EQ(p->getReferenceCount(), 1u);
+    EXPECT_NE(p->_ID, 0u);
+    EXPECT_EQ(p->_luaID, 0);
+    p->retain();
+    p->release();
+    EXPECT_EQ(deaths, 0);
+    p->release();
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST(Ref, ScriptIdsAreDistinct) {
+    int deaths = 0;
+    auto* a = new Probe(&deaths);
+    auto* b = new Probe(&deaths);
+    EXPECT_LT(a->_ID, b->_ID);
+    a->release();
+    b->release();
+}
+
+TEST(AutoreleasePool, ClearReleasesOncePerAutorelease) {
+    int deaths = 0;
+    mg::AutoreleasePool pool;
+    auto* p = new Probe(&deaths);
+    p->retain();
+    p->autorelease();
+    p->autorelease();
+    pool.clear();
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST(Scheduler, IntervalRepeatAndDelay) {
+    mg::Scheduler scheduler;
+    int target = 0;
+    std::vector<int> fired;
+    int frame = 0;
+    // repeat 2 means three calls; first update only starts the clock.
+    scheduler.schedule([&](float) { fired.push_back(frame); }, &target, 0.25f, 2, 0.0f, false, "k");
+    for (frame = 1; frame <= 12; ++frame) scheduler.update(0.1f);
+    EXPECT_EQ(fired, (std::vector<int>{4, 7, 10}));
+    EXPECT_FALSE(scheduler.isScheduled("k", &target));
+}
+
+TEST(Scheduler, UnscheduleFromInsideCallbackAndPause) {
+    mg::Scheduler scheduler;
+    int target = 0, calls = 0, perFrame = 0;
+    scheduler.schedule([&](float) {
+        ++calls;
+        scheduler.unschedule("k", &target);
+    }, &target, 0.0f, false, "k");
+    scheduler.schedulePerFrame([&](float) { ++perFrame; }, &target, 0, false);
+    for (int i = 0; i < 5; ++i) scheduler.update(0.1f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(perFrame, 5);
+    scheduler.pauseTarget(&target);
+    scheduler.update(0.1f);
+    EXPECT_EQ(perFrame, 5);
+    scheduler.resumeTarget(&target);
+    scheduler.update(0.1f);
+    EXPECT_EQ(perFrame, 6);
+    scheduler.unscheduleAllForTarget(&target);
+    scheduler.update(0.1f);
+    EXPECT_EQ(perFrame, 6);
+}
+
+TEST(Scheduler, PerFrameOrderFollowsPriority) {
+    mg::Scheduler scheduler;
+    int a = 0, b = 0, c = 0;
+    std::string order;
+    scheduler.schedulePerFrame([&](float) { order += 'b'; }, &b, 5, false);
+    scheduler.schedulePerFrame([&](float) { order += 'a'; }, &a, -5, false);
+    scheduler.schedulePerFrame([&](float) { order += 'c'; }, &c, 0, false);
+    scheduler.update(0.1f);
+    EXPECT_EQ(order, "acb");
+}
+
+TEST(EventDispatcher, CustomEventsInPriorityOrderWithRemovalDuringDispatch) {
+    mg::EventDispatcher dispatcher;
+    std::string seen;
+    mg::EventListenerCustom* second = nullptr;
+    auto* first = mg::EventListenerCustom::create("ping", [&](mg::EventCustom* e) {
+        seen += "1:" + std::string(static_cast<const char*>(e->getUserData()));
+        dispatcher.removeEventListener(second);
+    });
+    second = mg::EventListenerCustom::create("ping", [&](mg::EventCustom*) { seen += "2"; });
+    dispatcher.addEventListenerWithFixedPriority(second, 2);
+    dispatcher.addEventListenerWithFixedPriority(first, 1);
+    dispatcher.dispatchCustomEvent("ping", const_cast<char*>("x"));
+    EXPECT_EQ(seen, "1:x");
+    EXPECT_EQ(dispatcher.listenerCount("ping"), 1u);
+    dispatcher.dispatchCustomEvent("other");
+    EXPECT_EQ(seen, "1:x");
+}
+
+TEST(Log, CaptureKeepsWholeLines) {
+    mg::logsink::setCapture(true);
+    mg::logsink::clear();
+    std::string big(1000, 'x');
+    mg::log("[%s] %d", big.c_str(), 7);
+    ASSERT_EQ(mg::logsink::lines().size(), 1u);
+    EXPECT_EQ(mg::logsink::lines()[0], "[" + big + "] 7");
+    mg::logsink::setCapture(false);
+}
+
+}  // namespace
