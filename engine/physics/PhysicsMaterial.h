@@ -1,0 +1,17 @@
+#pragma once
+
+namespace mg {
+
+struct PhysicsMaterial {
+    float density = 0.0f;
+    float restitution = 0.0f;
+    float friction = 0.0f;
+
+    constexpr PhysicsMaterial() = default;
+    constexpr PhysicsMaterial(float aDensity, float aRestitution, float aFriction)
+        : density(aDensity), restitution(aRestitution), friction(aFriction) {}
+};
+
+const PhysicsMaterial PHYSICSSHAPE_MATERIAL_DEFAULT(0.0f, 0.5f, 0.5f);
+
+}  // namespace mg
