@@ -1,0 +1,10 @@
+#pragma once
+#include <tolua++.h>
+
+// Logs the argument-error report of a failed tolua++ check. Only messages that
+// begin with "#f" are logged; the readers pass "#ferror:". Never raises.
+void reportConversionError(lua_State* L, const char* message, tolua_Error* error, const char* funcName);
+
+// True for an explicit nil, for an object of typeName or a class derived from
+// it, and (with allowAbsent) for an index above the stack top. Reports nothing.
+bool isUserTypeOrNil(lua_State* L, int index, const char* typeName, int allowAbsent);

@@ -1,0 +1,59 @@
+#include "ConversionTestSupport.h"
+
+#include "scripting/conversions/LuaTypeNames.h"
+
+namespace convtest {
+
+void LuaFixture::SetUp() {
+    mg::logsink::setCapture(true);
+    mg::logsink::setEcho(false);
+    mg::logsink::clear();
+    L = luaL_newstate();
+    luaL_openlibs(L);
+    tolua_open(L);
+    tolua_module(L, nullptr, 0);
+    tolua_beginmodule(L, nullptr);
+    for (const char* type : {"mg.Ref", "mg.Node", "mg.Sprite", "mg.Texture2D", "mg.AABB"}) tolua_usertype(L, type);
+    tolua_module(L, "mg", 0);
+    tolua_beginmodule(L, "mg");
+    tolua_cclass(L, "Ref", "mg.Ref", "", nullptr);
+    tolua_cclass(L, "Node", "mg.Node", "mg.Ref", nullptr);
+    tolua_cclass(L, "Sprite", "mg.Sprite", "mg.Node", nullptr);
+    tolua_cclass(L, "Texture2D", "mg.Texture2D", "mg.Ref", nullptr);
+    tolua_cclass(L, "AABB", "mg.AABB", "", nullptr);
+    tolua_endmodule(L);
+    tolua_endmodule(L);
+
+    luaTypeNameByTypeId.clear();
+    luaTypeNameByTypeId[typeid(mg::Ref)] = "mg.Ref";
+    luaTypeNameByTypeId[typeid(Node)] = "mg.Node";
+    luaTypeNameByTypeId[typeid(Sprite)] = "mg.Sprite";
+    luaTypeNameByTypeId[typeid(Texture)] = "mg.Texture2D";
+    luaTypeNameByTypeId[typeid(Box)] = "mg.AABB";
+}
+
+void LuaFixture::TearDown() {
+    lua_close(L);
+    luaTypeNameByTypeId.clear();
+    mg::logsink::setCapture(false);
+    mg::logsink::setEcho(true);
+    mg::logsink::clear();
+}
+
+void LuaFixture::run(const std::string& code) {
+    if (luaL_dostring(L, code.c_str()) != 0) {
+        ADD_FAILURE() << lua_tostring(L, -1);
+        lua_pop(L, 1);
+    }
+}
+
+void LuaFixture::push(const std::string& expression) {
+    const int top = lua_gettop(L);
+    if (luaL_loadstring(L, ("return " + expression).c_str()) != 0 || lua_pcall(L, 0, 1, 0) != 0) {
+        ADD_FAILURE() << lua_tostring(L, -1);
+        lua_settop(L, top);
+        lua_pushnil(L);
+    }
+}
+
+}  // namespace convtest

@@ -1,0 +1,41 @@
+#pragma once
+// A Lua state with a few registered test classes, and log capture, for the
+// conversion tests.
+#include <gtest/gtest.h>
+#include <lua.hpp>
+#include <tolua++.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+
+namespace convtest {
+
+struct Node : mg::Ref {};
+struct Sprite : Node {};
+struct Unregistered : Node {};  // derives from a registered class, has no entry itself
+struct Texture : mg::Ref {};
+struct Box {  // no virtual functions, not reference counted
+    float min = 0;
+};
+
+class LuaFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs Lua text; fails the test on an error.
+    void run(const std::string& code);
+    // Runs Lua text that leaves one value on the stack.
+    void push(const std::string& expression);
+    std::vector<std::string> logLines() const { return mg::logsink::lines(); }
+    void clearLog() { mg::logsink::clear(); }
+    // Pushes a plain typed userdata for a native object (no id tables).
+    void pushObject(void* object, const char* type) { tolua_pushusertype(L, object, type); }
+
+    lua_State* L = nullptr;
+};
+
+}  // namespace convtest
