@@ -3,10 +3,8 @@
 #include <climits>
 #include <cstdint>
 
-#include <rapidjson/error/en.h>
-
-#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "simulator/JsonFile.h"
 
 namespace {
 
@@ -47,18 +45,8 @@ void ConfigFileReader::destroyInstance() {
 }
 
 void ConfigFileReader::readConfigFile(const std::string& path) {
-    auto* files = mg::FileUtils::getInstance();
-    const std::string file = path.empty() ? files->fullPathForFilename("config.json") : path;
-    const std::string content = files->getStringFromFile(file);
-    if (content.empty()) return;
-
-    _document.Parse<rapidjson::kParseIterativeFlag>(content.c_str(), content.size());
-    if (_document.HasParseError()) {
-        mg::log("read json file %s failed because of %s", file.c_str(),
-                rapidjson::GetParseError_En(_document.GetParseError()));
-        return;
-    }
-    if (!_document.IsObject()) return;
+    const std::string file = path.empty() ? mg::FileUtils::getInstance()->fullPathForFilename("config.json") : path;
+    if (!readJsonFile(_document, file) || !_document.IsObject()) return;
 
     auto init = _document.FindMember("init_cfg");
     if (init != _document.MemberEnd() && init->value.IsObject()) readInitConfig(init->value);

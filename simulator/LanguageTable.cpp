@@ -1,9 +1,8 @@
 #include "simulator/LanguageTable.h"
 
-#include <rapidjson/error/en.h>
-
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "simulator/JsonFile.h"
 
 LanguageTable* LanguageTable::getInstance() {
     static LanguageTable* instance = [] {
@@ -25,14 +24,7 @@ void LanguageTable::loadOnce() {
         mg::log("[WARNING]:\nnot find %s", _fileName.c_str());
         return;
     }
-    const std::string content = files->getStringFromFile(fullPath);
-    if (content.empty()) return;
-    _document.Parse<rapidjson::kParseIterativeFlag>(content.c_str(), content.size());
-    if (_document.HasParseError()) {
-        mg::log("[WARNING]:\nread json file %s failed because of %s", fullPath.c_str(),
-                rapidjson::GetParseError_En(_document.GetParseError()));
-        _document.SetNull();
-    }
+    readJsonFile(_document, fullPath, "[WARNING]:\n");
 }
 
 std::string LanguageTable::translate(const std::string& language, const std::string& key) const {

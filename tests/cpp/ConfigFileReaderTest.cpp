@@ -97,6 +97,13 @@ TEST_F(ConfigFileReaderTest, MissingOrBrokenFile) {
     EXPECT_EQ(log(), std::vector<std::string>{"read json file " + path +
                                               " failed because of Missing a comma or '}' after an object member."});
     EXPECT_EQ(reader.viewName(), "simulator");
+
+    // Deep nesting is read without exhausting the stack.
+    mg::logsink::clear();
+    const size_t depth = 1000000;
+    reader.readConfigFile(dir.write("deep.json", std::string(depth, '[') + std::string(depth, ']')));
+    EXPECT_TRUE(log().empty());
+    EXPECT_EQ(reader.viewName(), "simulator");
 }
 
 TEST_F(ConfigFileReaderTest, ScreenSizesAccumulateOverReads) {
