@@ -3,7 +3,7 @@
 #include <functional>
 #include <sstream>
 
-#include "engine/base/Log.h"
+#include "LogCapture.h"
 #include "simulator/ProjectSettings.h"
 
 namespace {
@@ -142,16 +142,11 @@ TEST(CommandLineParse, FlagsWithoutSetters) {
 }
 
 TEST(CommandLineParse, PortLogsAndConsumesNothing) {
-    mg::logsink::setEcho(false);
-    mg::logsink::setCapture(true);
-    mg::logsink::clear();
+    LogCapture log;
     ProjectSettings s;
     s.applyCommandLine(withProgram({"-port", "6010", "-portrait"}));
-    EXPECT_EQ(mg::logsink::lines(), std::vector<std::string>{"TODO:"});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"TODO:"});
     EXPECT_EQ(s.getFrameSize(), mg::Size(640, 960));
-    mg::logsink::setCapture(false);
-    mg::logsink::setEcho(true);
-    mg::logsink::clear();
 }
 
 struct BuildCase {

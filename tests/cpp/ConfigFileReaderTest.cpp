@@ -3,8 +3,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "LogCapture.h"
 #include "TempDir.h"
-#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "simulator/ConfigFileReader.h"
 #include "simulator/LanguageTable.h"
@@ -14,20 +14,11 @@ namespace {
 // Captures the log and points the file search at a fresh directory.
 class JsonFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mg::logsink::setEcho(false);
-        mg::logsink::setCapture(true);
-        mg::logsink::clear();
-        mg::FileUtils::getInstance()->setDefaultResourceRootPath(dir.path());
-    }
-    void TearDown() override {
-        mg::FileUtils::getInstance()->setDefaultResourceRootPath("");
-        mg::logsink::setCapture(false);
-        mg::logsink::setEcho(true);
-        mg::logsink::clear();
-    }
-    const std::vector<std::string>& log() const { return mg::logsink::lines(); }
+    void SetUp() override { mg::FileUtils::getInstance()->setDefaultResourceRootPath(dir.path()); }
+    void TearDown() override { mg::FileUtils::getInstance()->setDefaultResourceRootPath(""); }
+    const std::vector<std::string>& log() const { return capture.lines(); }
 
+    LogCapture capture;
     TempDir dir;
 };
 
@@ -99,7 +90,7 @@ TEST_F(ConfigFileReaderTest, MissingOrBrokenFile) {
     EXPECT_EQ(reader.viewName(), "simulator");
 
     // Deep nesting is read without exhausting the stack.
-    mg::logsink::clear();
+    capture.clear();
     const size_t depth = 1000000;
     reader.readConfigFile(dir.write("deep.json", std::string(depth, '[') + std::string(depth, ']')));
     EXPECT_TRUE(log().empty());
@@ -162,7 +153,7 @@ TEST_F(LanguageTableTest, BrokenOrEmptyFile) {
                                               "lang failed because of Invalid value."});
     EXPECT_EQ(broken.translate("en", "File"), "File");
 
-    mg::logsink::clear();
+    capture.clear();
     dir.write("lang", "");
     LanguageTable empty;
     empty.loadOnce();

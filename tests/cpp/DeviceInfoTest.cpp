@@ -5,7 +5,7 @@
 
 #include "engine/base/EventCustom.h"
 #include "engine/base/EventDispatcher.h"
-#include "engine/base/Log.h"
+#include "LogCapture.h"
 #include "simulator/AppEvent.h"
 #include "simulator/DeviceInfo.h"
 
@@ -66,19 +66,14 @@ TEST(DeviceInfo, MachineIdFromTheFirstEthernetAdapter) {
         {{}, "guid-fixed-1234567890"},
     };
     for (const auto& c : cases) {
-        mg::logsink::setEcho(false);
-        mg::logsink::setCapture(true);
-        mg::logsink::clear();
+        LogCapture log;
         int calls = 0;
         DeviceInfo info(environment({}), adapters(c.first, &calls));
         info.collect();
         EXPECT_EQ(info.machineId(), c.second);
         EXPECT_EQ(info.machineId(), c.second);
         EXPECT_EQ(calls, 1);  // read once
-        for (const auto& line : mg::logsink::lines()) EXPECT_EQ(line.find(c.second), std::string::npos);
-        mg::logsink::setCapture(false);
-        mg::logsink::setEcho(true);
-        mg::logsink::clear();
+        for (const auto& line : log.lines()) EXPECT_EQ(line.find(c.second), std::string::npos);
     }
 }
 

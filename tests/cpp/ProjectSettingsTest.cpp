@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "TempDir.h"
-#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "simulator/ProjectSettings.h"
 
@@ -9,20 +9,6 @@ namespace {
 
 const PathStyle W = PathStyle::Windows;
 const PathStyle P = PathStyle::Posix;
-
-struct CaptureLog {
-    CaptureLog() {
-        mg::logsink::setEcho(false);
-        mg::logsink::setCapture(true);
-        mg::logsink::clear();
-    }
-    ~CaptureLog() {
-        mg::logsink::setCapture(false);
-        mg::logsink::setEcho(true);
-        mg::logsink::clear();
-    }
-    const std::vector<std::string>& lines() const { return mg::logsink::lines(); }
-};
 
 TEST(ProjectSettings, DefaultsInBothStyles) {
     ProjectSettings win(W);
@@ -166,7 +152,7 @@ TEST(ProjectSettings, FrameAndZoomSettersKeepTheOldValueOnBadInput) {
 }
 
 TEST(ProjectSettings, DumpOfADefaultRecord) {
-    CaptureLog log;
+    LogCapture log;
     ProjectSettings(W).logSettings();
     EXPECT_EQ(log.lines(), (std::vector<std::string>{
                                "Project Config:",
@@ -185,7 +171,7 @@ TEST(ProjectSettings, DumpOfADefaultRecord) {
 }
 
 TEST(ProjectSettings, DumpWithDebugLogDebuggerAndSearchPaths) {
-    CaptureLog log;
+    LogCapture log;
     ProjectSettings s(P);
     s.setProjectDir("/home/dev/demo");
     s.setWriteDebugLog(true);
@@ -200,7 +186,7 @@ TEST(ProjectSettings, DumpWithDebugLogDebuggerAndSearchPaths) {
         {7, "    debugger: none"},
     };
     for (const auto& d : debuggers) {
-        mg::logsink::clear();
+        log.clear();
         s.setDebuggerType(d.first);
         s.logSettings();
         ASSERT_EQ(log.lines().size(), 14u);
