@@ -1,0 +1,561 @@
+#include "scripting/core/LuaStack.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+#include "engine/base/Data.h"
+#include "engine/base/Log.h"
+#include "engine/base/Macros.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/ZipFile.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/tolua_fix.h"
+#include "scripting/core/xxtea.h"
+
+namespace mg {
+namespace {
+
+// A name without its ".luac" (cut at the last occurrence) or trailing ".lua".
+std::string stripScriptExtension(const std::string& name) {
+    const size_t luac = name.rfind(".luac");
+    if (luac != std::string::npos) return name.substr(0, luac);
+    if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".lua") == 0) return name.substr(0, name.size() - 4);
+    return name;
+}
+
+void logLoadStatus(int status, const char* chunkName) {
+    switch (status) {
+        case 0: break;
+        case LUA_ERRSYNTAX:
+            log("[LUA ERROR] load \"%s\", error: syntax error during pre-compilation.", chunkName);
+            break;
+        case LUA_ERRMEM: log("[LUA ERROR] load \"%s\", error: memory allocation error.", chunkName); break;
+        case LUA_ERRFILE: log("[LUA ERROR] load \"%s\", error: cannot open/read file.", chunkName); break;
+        default: log("[LUA ERROR] load \"%s\", error: unknown.", chunkName); break;
+    }
+}
+
+const char* errorText(lua_State* L, int index) {
+    const char* text = lua_tostring(L, index);
+    return text ? text : "(error object is not a string)";
+}
+
+// Calls require with the module name at index 1 and answers nothing.
+int requireModule(lua_State* L) {
+    lua_getglobal(L, "require");
+    lua_insert(L, 1);
+    lua_call(L, 1, 0);
+    return 0;
+}
+
+char* copyBytes(const char* bytes, int length) {
+    auto* copy = static_cast<char*>(std::malloc(static_cast<size_t>(length)));
+    if (copy) std::memcpy(copy, bytes, static_cast<size_t>(length));
+    return copy;
+}
+
+void wipeAndFree(char*& bytes, int& length) {
+    if (bytes) {
+        std::memset(bytes, 0, static_cast<size_t>(length));
+        std::free(bytes);
+    }
+    bytes = nullptr;
+    length = 0;
+}
+
+}  // namespace
+
+// ---- creation ----
+
+LuaStack* LuaStack::create() {
+    auto* stack = new LuaStack();
+    stack->openState();
+    stack->autorelease();
+    return stack;
+}
+
+LuaStack* LuaStack::wrapState(lua_State* L) {
+    auto* stack = new LuaStack();
+    stack->attachState(L);
+    stack->autorelease();
+    return stack;
+}
+
+LuaStack::~LuaStack() {
+    if (_state) lua_close(_state);
+    _state = nullptr;
+    wipeAndFree(_key, _keyLength);
+    wipeAndFree(_sign, _signLength);
+}
+
+bool LuaStack::attachState(lua_State* L) {
+    _state = L;
+    return true;
+}
+
+bool LuaStack::openState() {
+    _state = luaL_newstate();
+    if (!_state) return false;
+    luaL_openlibs(_state);
+    toluafix_create_tables(_state);
+
+    const luaL_Reg globals[] = {{"print", printToLog}, {"release_print", releasePrintToLog}, {nullptr, nullptr}};
+    luaL_register(_state, "_G", globals);
+    lua_pop(_state, 1);
+
+    addScriptLoader(scriptModuleLoader);
+    return true;
+}
+
+// ---- print ----
+
+int printToLog(lua_State* L) {
+    std::string text;
+    const int n = lua_gettop(L);
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1) text += '\t';
+        switch (lua_type(L, i)) {
+            case LUA_TTABLE: text += "table"; break;
+            case LUA_TNIL: text += "nil"; break;
+            case LUA_TBOOLEAN: text += lua_toboolean(L, i) ? "true" : "false"; break;
+            case LUA_TFUNCTION: text += "function"; break;
+            case LUA_TLIGHTUSERDATA: text += "lightuserdata"; break;
+            case LUA_TTHREAD: text += "thread"; break;
+            default: {
+                size_t len = 0;
+                const char* s = lua_tolstring(L, i, &len);
+                if (s)
+                    text.append(s, len);
+                else
+                    text += lua_typename(L, lua_type(L, i));
+                break;
+            }
+        }
+    }
+    logLine("[LUA-print] " + text);
+    return 0;
+}
+
+int releasePrintToLog(lua_State* L) { return printToLog(L); }
+
+// ---- execution ----
+
+int LuaStack::runScriptText(const char* text) {
+    if (!text) return 0;
+    luaL_loadstring(_state, text);
+    return callFunction(0);
+}
+
+int LuaStack::executeNamedGlobal(const char* name) {
+    lua_getfield(_state, LUA_GLOBALSINDEX, name);
+    if (lua_isfunction(_state, -1)) return callFunction(0);
+    log("[LUA ERROR] name '%s' does not represent a Lua function", name);
+    lua_pop(_state, 1);
+    return 0;
+}
+
+void LuaStack::clearStack() { lua_settop(_state, 0); }
+
+// ---- pushes ----
+
+void LuaStack::pushIntValue(int value) { lua_pushinteger(_state, value); }
+void LuaStack::pushFloatValue(float value) { lua_pushnumber(_state, value); }
+void LuaStack::pushLongValue(long value) { lua_pushnumber(_state, static_cast<lua_Number>(value)); }
+void LuaStack::pushBoolValue(bool value) { lua_pushboolean(_state, value); }
+void LuaStack::pushTextWithLength(const char* text, size_t length) { lua_pushlstring(_state, text, length); }
+
+void LuaStack::pushText(const char* text) {
+    if (text)
+        lua_pushstring(_state, text);
+    else
+        lua_pushnil(_state);
+}
+
+void LuaStack::pushNilValue() { lua_pushnil(_state); }
+
+void LuaStack::pushRefObject(Ref* object, const char* typeName) {
+    if (!object) {
+        lua_pushnil(_state);
+        return;
+    }
+    toluafix_push_object(_state, static_cast<int>(object->_ID), &object->_luaID, object, typeName);
+}
+
+void LuaStack::pushVariant(const LuaValue& value) {
+    switch (value.getKind()) {
+        case LuaValueKind::Int: pushIntValue(value.intValue()); break;
+        case LuaValueKind::Float: pushFloatValue(value.floatValue()); break;
+        case LuaValueKind::Boolean: pushBoolValue(value.boolValue()); break;
+        case LuaValueKind::String: pushText(value.textValue().c_str()); break;
+        case LuaValueKind::Map: pushVariantMap(value.mapValue()); break;
+        case LuaValueKind::List: pushVariantList(value.listValue()); break;
+        case LuaValueKind::Object: pushRefObject(value.objectValue(), value.objectTypeName().c_str()); break;
+    }
+}
+
+void LuaStack::pushVariantMap(const LuaValueMap& map) {
+    lua_checkstack(_state, 3);
+    lua_createtable(_state, 0, 0);
+    for (const auto& entry : map) {
+        lua_pushlstring(_state, entry.first.data(), entry.first.size());
+        pushVariant(entry.second);
+        lua_rawset(_state, -3);
+    }
+}
+
+void LuaStack::pushVariantList(const LuaValueList& list) {
+    lua_checkstack(_state, 3);
+    lua_createtable(_state, 0, 0);
+    int i = 1;
+    for (const auto& element : list) {
+        pushVariant(element);
+        lua_rawseti(_state, -2, i++);
+    }
+}
+
+// ---- handlers and calls ----
+
+bool LuaStack::pushHandlerFunction(int handler) {
+    toluafix_push_function(_state, handler);
+    if (lua_isfunction(_state, -1)) return true;
+    log("[LUA ERROR] function refid '%d' does not reference a Lua function", handler);
+    lua_pop(_state, 1);
+    return false;
+}
+
+int LuaStack::rebindHandler(int handler) {
+    if (!pushHandlerFunction(handler)) return -1;
+    return toluafix_store_function(_state, lua_gettop(_state), 0);
+}
+
+void LuaStack::releaseHandler(int handler) { toluafix_remove_function(_state, handler); }
+
+int LuaStack::dropScriptObject(Ref* object) { return toluafix_remove_object(_state, object ? object->_luaID : 0); }
+
+bool LuaStack::insertTraceback(int numArgs) {
+    lua_getglobal(_state, "__G__TRACKBACK__");
+    if (!lua_isfunction(_state, -1)) {
+        lua_pop(_state, 1);
+        return false;
+    }
+    lua_insert(_state, -(numArgs + 2));
+    return true;
+}
+
+int LuaStack::protectedCall(int numArgs, int numResults, bool withTraceback) {
+    const int handlerIndex = withTraceback ? lua_gettop(_state) - numArgs - 1 : 0;
+    ++_callDepth;
+    const int status = lua_pcall(_state, numArgs, numResults, handlerIndex);
+    --_callDepth;
+    if (status != 0) {
+        // The scripts' hook has seen the error; without one it is logged here.
+        if (withTraceback) {
+            lua_pop(_state, 2);
+        } else {
+            log("[LUA ERROR] %s", errorText(_state, -1));
+            lua_pop(_state, 1);
+        }
+    }
+    return status;
+}
+
+int LuaStack::callFunction(int numArgs) {
+    const int functionIndex = -(numArgs + 1);
+    if (!lua_isfunction(_state, functionIndex)) {
+        log("value at stack [%d] is not function", functionIndex);
+        lua_pop(_state, numArgs + 1);
+        return 0;
+    }
+    const bool traceback = insertTraceback(numArgs);
+    if (protectedCall(numArgs, 1, traceback) != 0) return 0;
+
+    int result = 0;
+    if (lua_isnumber(_state, -1))
+        result = static_cast<int>(lua_tointeger(_state, -1));
+    else if (lua_isboolean(_state, -1))
+        result = lua_toboolean(_state, -1);
+    lua_pop(_state, traceback ? 2 : 1);
+    return result;
+}
+
+int LuaStack::callHandler(int handler, int numArgs) {
+    // Only the arguments are consumed: slots below them belong to the caller
+    // (a binding whose callback fired inside it, for one).
+    const int base = lua_gettop(_state) - numArgs;
+    int result = 0;
+    if (pushHandlerFunction(handler)) {
+        if (numArgs > 0) lua_insert(_state, -(numArgs + 1));
+        result = callFunction(numArgs);
+    }
+    lua_settop(_state, base > 0 ? base : 0);
+    return result;
+}
+
+int LuaStack::callHandlerWithResults(int handler, int numArgs, int numResults, const LuaResultReader& reader) {
+    const int base = lua_gettop(_state) - numArgs;
+    if (!pushHandlerFunction(handler)) {
+        lua_settop(_state, base > 0 ? base : 0);
+        return 1;
+    }
+    if (numArgs > 0) lua_insert(_state, -(numArgs + 1));
+    const bool traceback = insertTraceback(numArgs);
+    if (protectedCall(numArgs, numResults, traceback) != 0) return 0;
+    if (numResults > 0 && reader) reader(_state, numResults);
+    lua_settop(_state, base > 0 ? base : 0);
+    return 1;
+}
+
+bool LuaStack::reportAssert(const char* message) {
+    if (_callDepth == 0) return false;
+    luaL_error(_state, "ASSERT FAILED ON LUA EXECUTE: %s", message ? message : "unknown");
+    return true;
+}
+
+// ---- script key and signature ----
+
+void LuaStack::setScriptKeyAndSign(const char* key, int keyLength, const char* sign, int signLength) {
+    clearScriptKeyAndSign();
+    if (key && keyLength > 0 && sign && signLength > 0) {
+        _key = copyBytes(key, keyLength);
+        _sign = copyBytes(sign, signLength);
+        if (_key && _sign) {
+            _keyLength = keyLength;
+            _signLength = signLength;
+            _decryptionEnabled = true;
+        } else {
+            std::free(_key);
+            std::free(_sign);
+            _key = _sign = nullptr;
+        }
+    }
+}
+
+void LuaStack::clearScriptKeyAndSign() {
+    wipeAndFree(_key, _keyLength);
+    wipeAndFree(_sign, _signLength);
+    _decryptionEnabled = false;
+}
+
+bool LuaStack::hasSignature(const unsigned char* data, size_t size) const {
+    return _decryptionEnabled && data && size >= static_cast<size_t>(_signLength) &&
+           std::memcmp(data, _sign, static_cast<size_t>(_signLength)) == 0;
+}
+
+// ---- script loading ----
+
+int LuaStack::loadScriptBuffer(lua_State* L, const unsigned char* chunk, size_t size, const char* chunkName) {
+    int status;
+    if (hasSignature(chunk, size)) {
+        uint32_t plainLength = 0;
+        unsigned char* plain =
+            decryptBuffer(chunk + _signLength, static_cast<uint32_t>(size - static_cast<size_t>(_signLength)),
+                          reinterpret_cast<const unsigned char*>(_key), static_cast<uint32_t>(_keyLength),
+                          &plainLength);
+        if (!plain) {
+            // Wrong key or damaged data: a load failure, never an empty chunk.
+            log("[LUA ERROR] load \"%s\", error: decryption failed.", chunkName);
+            lua_pushfstring(L, "cannot decrypt chunk \"%s\"", chunkName);
+            return LUA_ERRFILE;
+        }
+        status = luaL_loadbuffer(L, reinterpret_cast<const char*>(plain), plainLength, chunkName);
+        std::free(plain);
+    } else {
+        status = luaL_loadbuffer(L, reinterpret_cast<const char*>(chunk), size, chunkName);
+    }
+    logLoadStatus(status, chunkName);
+    return status;
+}
+
+int LuaStack::executeScriptFile(const char* filename) {
+    MG_ASSERT_RETURN(filename, "MGLuaStack::executeScriptFile() - invalid filename", 0);
+    auto* files = FileUtils::getInstance();
+    const std::string base = stripScriptExtension(filename);
+    std::string chosen = base;
+    if (files->isFileExist(base + ".lua"))
+        chosen = base + ".lua";
+    else if (files->isFileExist(base + ".luac"))
+        chosen = base + ".luac";
+
+    const std::string fullPath = files->fullPathForFilename(chosen);
+    Data data = files->getDataFromFile(fullPath);
+    if (data.isNull()) return 0;
+    if (loadScriptBuffer(_state, data.getBytes(), data.getSize(), fullPath.c_str()) != 0) return 0;
+    return callFunction(0);
+}
+
+void LuaStack::addScriptPath(const char* path) {
+    if (!path) return;
+    lua_getglobal(_state, "package");
+    lua_getfield(_state, -1, "path");
+    const char* current = lua_tostring(_state, -1);
+    std::string updated = std::string(current ? current : "") + ";" + path + "/?.lua";
+    lua_pop(_state, 1);
+    lua_pushlstring(_state, updated.data(), updated.size());
+    lua_setfield(_state, -2, "path");
+    lua_pop(_state, 1);
+}
+
+void LuaStack::addScriptLoader(lua_CFunction func) {
+    if (!func) return;
+    const int top = lua_gettop(_state);
+    lua_getglobal(_state, "package");
+    lua_getfield(_state, -1, "loaders");
+    if (lua_istable(_state, -1)) {
+        const int n = static_cast<int>(lua_objlen(_state, -1));
+        for (int i = n + 1; i > 2; --i) {
+            lua_rawgeti(_state, -1, i - 1);
+            lua_rawseti(_state, -2, i);
+        }
+        lua_pushcfunction(_state, func);
+        lua_rawseti(_state, -2, 2);
+        lua_setfield(_state, -2, "loaders");
+    }
+    lua_settop(_state, top);
+}
+
+int LuaStack::reloadScriptModule(const char* moduleName) {
+    if (!moduleName || !*moduleName) {
+        log("moudulFileName is null");
+        return 1;
+    }
+    lua_getglobal(_state, "package");
+    lua_getfield(_state, -1, "loaded");
+    lua_getfield(_state, -1, moduleName);
+    if (!lua_isnil(_state, -1)) {
+        lua_pushnil(_state);
+        lua_setfield(_state, -3, moduleName);
+    }
+    lua_pop(_state, 3);
+    // require is called with the name as a value: no source text is built from it.
+    lua_pushcfunction(_state, requireModule);
+    lua_pushstring(_state, moduleName);
+    return callFunction(1);
+}
+
+int scriptModuleLoader(lua_State* L) {
+    std::string modulePath = stripScriptExtension(luaL_checkstring(L, 1));
+    for (auto& c : modulePath)
+        if (c == '.') c = '/';
+
+    lua_getglobal(L, "package");
+    lua_getfield(L, -1, "path");
+    const char* pathText = lua_tostring(L, -1);
+    const std::string searchPath = pathText ? pathText : "";
+    lua_pop(L, 2);
+
+    auto* files = FileUtils::getInstance();
+    std::string candidate;
+    unsigned char* chunk = nullptr;
+    long chunkSize = 0;
+    bool found = false;
+    for (size_t begin = 0;;) {
+        const size_t end = searchPath.find(';', begin);
+        std::string entry = searchPath.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        if (entry.compare(0, 2, "./") == 0) entry.erase(0, 2);
+        const std::string prefix = entry.substr(0, entry.find("?.lua")) + modulePath;
+        for (const char* extension : {".luac", ".lua"}) {
+            candidate = prefix + extension;
+            if (files->isFileExist(candidate)) {
+                chunk = files->getFileData(candidate, "rb", &chunkSize);
+                found = true;
+                break;
+            }
+        }
+        if (found || end == std::string::npos || end + 1 == searchPath.size()) break;
+        begin = end + 1;
+    }
+
+    if (chunk && chunkSize > 0) {
+        LuaEngine::getInstance()->getStack()->loadScriptBuffer(L, chunk, static_cast<size_t>(chunkSize),
+                                                               candidate.c_str());
+        std::free(chunk);
+        return 1;
+    }
+    std::free(chunk);
+    log("can not get file data of %s", candidate.c_str());
+    return 0;
+}
+
+int LuaStack::luaLoadChunksFromZIP(lua_State* L) {
+    if (lua_gettop(L) < 1) {
+        log("luaLoadChunksFromZIP() - invalid arguments");
+        return 0;
+    }
+    const char* nameText = lua_tostring(L, -1);
+    const std::string zipName = nameText ? nameText : "";
+    lua_settop(L, 0);
+
+    LuaStack* stack = LuaEngine::getInstance()->getStack();
+    auto* files = FileUtils::getInstance();
+    const std::string fullPath = files->fullPathForFilename(zipName);
+    long rawSize = 0;
+    unsigned char* raw = files->getFileData(fullPath, "rb", &rawSize);
+    unsigned char* plain = nullptr;
+    ZipFile* zip = nullptr;
+    const bool enciphered = raw && stack->hasSignature(raw, static_cast<size_t>(rawSize));
+    if (enciphered) {
+        uint32_t plainSize = 0;
+        plain = decryptBuffer(raw + stack->_signLength, static_cast<uint32_t>(rawSize - stack->_signLength),
+                              reinterpret_cast<const unsigned char*>(stack->_key),
+                              static_cast<uint32_t>(stack->_keyLength), &plainSize);
+        std::free(raw);
+        raw = nullptr;
+        if (plain) zip = ZipFile::createWithBuffer(plain, plainSize);
+    } else if (raw && rawSize > 0) {
+        zip = ZipFile::createWithBuffer(raw, static_cast<size_t>(rawSize));
+    }
+
+    if (!zip) {
+        log("lua_loadChunksFromZIP() - not found or invalid zip file: %s", fullPath.c_str());
+        lua_pushboolean(L, 0);
+    } else {
+        log("lua_loadChunksFromZIP() - load zip file: %s%s", fullPath.c_str(), enciphered ? "*" : "");
+        lua_getglobal(L, "package");
+        lua_getfield(L, -1, "preload");
+        int count = 0;
+        for (std::string entry = zip->getFirstFilename(); !entry.empty(); entry = zip->getNextFilename()) {
+            size_t size = 0;
+            unsigned char* bytes = zip->getFileData(entry, &size);
+            if (bytes && size > 0) {
+                std::string moduleName = entry.substr(0, entry.rfind(".lua"));
+                for (auto& c : moduleName)
+                    if (c == '/' || c == '\\') c = '.';
+                log("[luaLoadChunksFromZIP] add %s to preload", moduleName.c_str());
+                if (stack->loadScriptBuffer(L, bytes, size, moduleName.c_str()) == 0) {
+                    lua_setfield(L, -2, moduleName.c_str());
+                    ++count;
+                } else {
+                    lua_pop(L, 1);
+                }
+            }
+            std::free(bytes);
+        }
+        log("lua_loadChunksFromZIP() - loaded chunks count: %d", count);
+        lua_pop(L, 2);
+        lua_pushboolean(L, 1);
+        delete zip;
+    }
+    std::free(raw);
+    std::free(plain);
+    return 1;
+}
+
+bool LuaStack::loadZipChunks(const char* zipFilePath) {
+    // Run in a frame of its own: the loader empties the frame it runs in.
+    lua_pushcfunction(_state, luaLoadChunksFromZIP);
+    pushText(zipFilePath);
+    if (lua_pcall(_state, 1, 1, 0) != 0) {
+        log("[LUA ERROR] %s", errorText(_state, -1));
+        lua_pop(_state, 1);
+        return false;
+    }
+    const bool loaded = lua_toboolean(_state, -1);
+    lua_pop(_state, 1);
+    return loaded;
+}
+
+int LuaStack::callHandlerIntoArray(int, int, int, __Array*) { return 0; }
+
+}  // namespace mg

@@ -1,0 +1,98 @@
+#pragma once
+#include <lua.hpp>
+
+#include <functional>
+
+#include "engine/base/Ref.h"
+#include "scripting/core/LuaValue.h"
+
+namespace mg {
+class __Array;
+
+// Reads a handler's results from the top of the stack and pops them.
+using LuaResultReader = std::function<void(lua_State*, int)>;
+
+// Owns the Lua state: sets it up, loads and runs scripts, pushes native
+// values and calls Lua functions under protection. Every protected call
+// raises the call depth while it runs; an engine assertion raised while the
+// depth is above 0 becomes a Lua error.
+class LuaStack : public Ref {
+public:
+    static LuaStack* create();
+    static LuaStack* wrapState(lua_State* L);
+
+    ~LuaStack() override;
+
+    virtual void addScriptPath(const char* path);
+    virtual void addScriptLoader(lua_CFunction func);
+    virtual int reloadScriptModule(const char* moduleName);
+    virtual int dropScriptObject(Ref* object);
+    virtual void releaseHandler(int handler);
+    virtual int rebindHandler(int handler);
+    virtual int runScriptText(const char* text);
+    virtual int executeScriptFile(const char* filename);
+    virtual int executeNamedGlobal(const char* name);
+    virtual void clearStack();
+    virtual void pushIntValue(int value);
+    virtual void pushFloatValue(float value);
+    virtual void pushLongValue(long value);
+    virtual void pushBoolValue(bool value);
+    virtual void pushTextWithLength(const char* text, size_t length);
+    virtual void pushText(const char* text);
+    virtual void pushNilValue();
+    virtual void pushRefObject(Ref* object, const char* typeName);
+    virtual void pushVariant(const LuaValue& value);
+    virtual void pushVariantMap(const LuaValueMap& map);
+    virtual void pushVariantList(const LuaValueList& list);
+    virtual bool pushHandlerFunction(int handler);
+    virtual int callHandlerWithResults(int handler, int numArgs, int numResults, const LuaResultReader& reader);
+    virtual int callFunction(int numArgs);
+    virtual int callHandler(int handler, int numArgs);
+    virtual int callHandlerIntoArray(int handler, int numArgs, int numResults, __Array* resultArray);
+    virtual bool reportAssert(const char* message);
+    virtual void setScriptKeyAndSign(const char* key, int keyLength, const char* sign, int signLength);
+    virtual void clearScriptKeyAndSign();
+
+    bool openState();
+    bool attachState(lua_State* L);
+    lua_State* getState() const { return _state; }
+    int getCallDepth() const { return _callDepth; }
+    bool isDecryptionEnabled() const { return _decryptionEnabled; }
+
+    // Compiles a chunk, deciphering it first when it carries the signature.
+    // Returns luaL_loadbuffer's status; the chunk or the error message is left on L.
+    int loadScriptBuffer(lua_State* L, const unsigned char* chunk, size_t size, const char* chunkName);
+    bool loadZipChunks(const char* zipFilePath);
+
+    // Lua C function: loads every chunk of the zip archive named at the top of
+    // the stack into package.preload; one boolean result.
+    static int luaLoadChunksFromZIP(lua_State* L);
+
+protected:
+    LuaStack() = default;
+
+private:
+    bool hasSignature(const unsigned char* data, size_t size) const;
+    // Inserts "__G__TRACKBACK__" below the function at index -(numArgs + 1) when
+    // it is a function; answers whether it did.
+    bool insertTraceback(int numArgs);
+    int protectedCall(int numArgs, int numResults, bool withTraceback);
+
+    lua_State* _state = nullptr;
+    int _callDepth = 0;
+    bool _decryptionEnabled = false;
+    char* _key = nullptr;
+    int _keyLength = 0;
+    char* _sign = nullptr;
+    int _signLength = 0;
+};
+
+// The globals "print" and "release_print".
+int printToLog(lua_State* L);
+int releasePrintToLog(lua_State* L);
+
+// The searcher that require uses to find ".luac" and ".lua" files through the
+// engine's file system along package.path.
+int scriptModuleLoader(lua_State* L);
+
+}  // namespace mg

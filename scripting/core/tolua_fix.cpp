@@ -1,0 +1,338 @@
+#include "scripting/core/tolua_fix.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+namespace {
+
+const char* const kRefidPtrMapping = "toluafix_refid_ptr_mapping";
+const char* const kRefidTypeMapping = "toluafix_refid_type_mapping";
+const char* const kRefidFunctionMapping = "toluafix_refid_function_mapping";
+const char* const kValueRoot = "tolua_value_root";
+const char* const kUbox = "tolua_ubox";
+
+int g_functionRefId = 0;
+
+void pushRegistryTable(lua_State* L, const char* key) {
+    lua_pushstring(L, key);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+}
+
+// Pushes the ubox of the metatable at the top (or of the registry); the
+// metatable stays below it.
+void pushUbox(lua_State* L) {
+    if (lua_istable(L, -1)) {
+        lua_pushstring(L, kUbox);
+        lua_rawget(L, -2);
+        if (lua_istable(L, -1)) return;
+        lua_pop(L, 1);
+    }
+    pushRegistryTable(L, kUbox);
+}
+
+// The pointer in a full userdata, or null when it holds none.
+void** userdataSlot(lua_State* L, int index) {
+    if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) < sizeof(void*)) return nullptr;
+    return static_cast<void**>(lua_touserdata(L, index));
+}
+
+int isnull(lua_State* L) {
+    bool null = true;
+    if (lua_type(L, -1) == LUA_TLIGHTUSERDATA) {
+        null = lua_touserdata(L, -1) == nullptr;
+    } else if (void** slot = userdataSlot(L, -1)) {
+        null = *slot == nullptr;
+    }
+    lua_pushboolean(L, null);
+    return 1;
+}
+
+int iskindof(lua_State* L) {
+    const char* type = luaL_checkstring(L, 2);
+    if (!lua_getmetatable(L, 1)) return luaL_error(L, "Invalid argument #1 to iskindof: class or object expected.");
+    lua_pop(L, 1);
+    tolua_Error err;
+    lua_pushboolean(L, tolua_isusertype(L, 1, type, 0, &err));
+    return 1;
+}
+
+// tolua.cast that refuses types nobody registered (the packaged one crashes on them).
+int checkedCast(lua_State* L) {
+    void* value = tolua_tousertype(L, 1, nullptr);
+    const char* type = tolua_tostring(L, 2, nullptr);
+    if (value && type) {
+        luaL_getmetatable(L, type);
+        const bool known = lua_istable(L, -1);
+        lua_pop(L, 1);
+        if (known) {
+            tolua_pushusertype(L, value, type);
+            return 1;
+        }
+    }
+    lua_pushnil(L);
+    return 1;
+}
+
+}  // namespace
+
+void toluafix_open(lua_State* L) {
+    const int top = lua_gettop(L);
+    tolua_open(L);
+    pushRegistryTable(L, kValueRoot);
+    const bool hasRoot = lua_istable(L, -1);
+    lua_pop(L, 1);
+    if (!hasRoot) {
+        lua_pushstring(L, kValueRoot);
+        lua_newtable(L);
+        lua_rawset(L, LUA_REGISTRYINDEX);
+    }
+    lua_getglobal(L, "tolua");
+    if (lua_istable(L, -1)) {
+        const luaL_Reg functions[] = {{"isnull", isnull}, {"iskindof", iskindof}, {"cast", checkedCast}};
+        for (const auto& f : functions) {
+            lua_pushstring(L, f.name);
+            lua_pushcfunction(L, f.func);
+            lua_rawset(L, -3);
+        }
+    }
+    lua_settop(L, top);
+}
+
+void toluafix_create_tables(lua_State* L) {
+    for (const char* key : {kRefidPtrMapping, kRefidTypeMapping, kRefidFunctionMapping}) {
+        lua_pushstring(L, key);
+        lua_newtable(L);
+        lua_rawset(L, LUA_REGISTRYINDEX);
+    }
+}
+
+int toluafix_push_object(lua_State* L, int refid, int* p_refid, void* ptr, const char* type) {
+    if (!ptr || !p_refid || !type) {
+        lua_pushnil(L);
+        return -1;
+    }
+    if (*p_refid == 0) {
+        *p_refid = refid;
+        pushRegistryTable(L, kRefidPtrMapping);
+        lua_pushinteger(L, refid);
+        lua_pushlightuserdata(L, ptr);
+        lua_rawset(L, -3);
+        lua_pop(L, 1);
+
+        pushRegistryTable(L, kRefidTypeMapping);
+        lua_pushinteger(L, refid);
+        lua_pushstring(L, type);
+        lua_rawset(L, -3);
+        lua_pop(L, 1);
+    }
+    tolua_pushusertype_rooted(L, ptr, type);
+    return 0;
+}
+
+int toluafix_remove_object(lua_State* L, int refid) {
+    if (refid == 0) return -1;
+    const int top = lua_gettop(L);
+
+    pushRegistryTable(L, kRefidPtrMapping);
+    lua_pushinteger(L, refid);
+    lua_rawget(L, -2);
+    void* ptr = lua_touserdata(L, -1);
+    lua_pop(L, 1);
+    if (!ptr) {
+        lua_settop(L, top);
+        return -2;
+    }
+    lua_pushinteger(L, refid);
+    lua_pushnil(L);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+
+    pushRegistryTable(L, kRefidTypeMapping);
+    lua_pushinteger(L, refid);
+    lua_rawget(L, -2);
+    if (!lua_isstring(L, -1)) {
+        std::printf("[LUA ERROR] remove MGObject with NULL type, refid: %d, ptr: %p\n", refid, ptr);
+        lua_settop(L, top);
+        return -1;
+    }
+    const char* type = lua_tostring(L, -1);  // kept alive on the stack
+    lua_pushinteger(L, refid);
+    lua_pushnil(L);
+    lua_rawset(L, -4);
+
+    luaL_getmetatable(L, type);
+    pushUbox(L);  // stack: ... type mt ubox
+    tolua_value_root_remove(L, ptr);
+
+    lua_pushlightuserdata(L, ptr);
+    lua_rawget(L, -2);  // ubox[ptr]
+    if (lua_isnil(L, -1)) {
+        lua_settop(L, top);
+        return -3;
+    }
+    lua_pushvalue(L, LUA_REGISTRYINDEX);
+    lua_setfenv(L, -2);  // drop any peer table
+    auto** slot = static_cast<void**>(lua_touserdata(L, -1));
+    if (!slot) {
+        std::printf("[LUA ERROR] remove MGObject with NULL userdata, refid: %d, ptr: %p, type: %s\n", refid, ptr,
+                    type);
+        lua_settop(L, top);
+        return -1;
+    }
+    *slot = nullptr;
+    lua_pop(L, 1);
+    lua_pushlightuserdata(L, ptr);
+    lua_pushnil(L);
+    lua_rawset(L, -3);
+    lua_settop(L, top);
+    return 0;
+}
+
+int toluafix_store_function(lua_State* L, int lo, int /*def*/) {
+    if (!lua_isfunction(L, lo)) return 0;
+    const int index = lo < 0 && lo > LUA_REGISTRYINDEX ? lua_gettop(L) + lo + 1 : lo;
+    ++g_functionRefId;
+    pushRegistryTable(L, kRefidFunctionMapping);
+    lua_pushinteger(L, g_functionRefId);
+    lua_pushvalue(L, index);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+    return g_functionRefId;
+}
+
+void toluafix_push_function(lua_State* L, int refid) {
+    pushRegistryTable(L, kRefidFunctionMapping);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        lua_pushnil(L);
+        return;
+    }
+    lua_pushinteger(L, refid);
+    lua_rawget(L, -2);
+    lua_remove(L, -2);
+}
+
+void toluafix_remove_function(lua_State* L, int refid) {
+    pushRegistryTable(L, kRefidFunctionMapping);
+    if (lua_istable(L, -1)) {
+        lua_pushinteger(L, refid);
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+}
+
+int toluafix_check_function(lua_State* L, int lo, const char* /*type*/, int /*def*/, tolua_Error* err) {
+    if (lua_gettop(L) >= std::abs(lo) && lua_isfunction(L, lo)) return 1;
+    err->index = lo;
+    err->array = 0;
+    err->type = "[not function]";
+    return 0;
+}
+
+int toluafix_check_table(lua_State* L, int lo, const char* /*type*/, int def, tolua_Error* err) {
+    return tolua_istable(L, lo, def, err);
+}
+
+int toluafix_table_index(lua_State* /*L*/, int lo, int /*def*/) { return lo; }
+
+void toluafix_dump_stack(lua_State* L, const char* label) {
+    const int top = lua_gettop(L);
+    std::printf("Total [%d] in lua stack: %s\n", top, label ? label : "");
+    for (int i = -1; i >= -top; --i) {
+        switch (lua_type(L, i)) {
+            case LUA_TBOOLEAN:
+                std::printf("  [%02d] boolean %s\n", i, lua_toboolean(L, i) ? "true" : "false");
+                break;
+            case LUA_TNUMBER: std::printf("  [%02d] number %g\n", i, lua_tonumber(L, i)); break;
+            case LUA_TSTRING: std::printf("  [%02d] string %s\n", i, lua_tostring(L, i)); break;
+            default: std::printf("  [%02d] %s\n", i, lua_typename(L, lua_type(L, i))); break;
+        }
+    }
+    std::printf("\n");
+}
+
+void tolua_pushusertype_flagged(lua_State* L, void* value, const char* type, int addToRoot) {
+    if (!value || !type) {
+        lua_pushnil(L);
+        return;
+    }
+    luaL_getmetatable(L, type);  // mt
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        lua_pushnil(L);
+        return;
+    }
+    pushUbox(L);  // mt ubox
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 2);
+        lua_pushnil(L);
+        return;
+    }
+    lua_pushlightuserdata(L, value);
+    lua_rawget(L, -2);  // mt ubox ud
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        *static_cast<void**>(lua_newuserdata(L, sizeof(void*))) = value;  // mt ubox ud
+        lua_pushlightuserdata(L, value);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, -4);  // ubox[value] = ud
+        lua_pushvalue(L, -3);
+        lua_setmetatable(L, -2);
+        lua_pushvalue(L, LUA_REGISTRYINDEX);
+        lua_setfenv(L, -2);
+    } else {
+        // Keep a more derived metatable; otherwise take the requested one.
+        pushRegistryTable(L, "tolua_super");  // mt ubox ud super
+        lua_getmetatable(L, -2);              // mt ubox ud super udmt
+        lua_rawget(L, -2);                    // mt ubox ud super super[udmt]
+        bool derived = false;
+        if (lua_istable(L, -1)) {
+            lua_pushstring(L, type);
+            lua_rawget(L, -2);
+            derived = lua_toboolean(L, -1);
+            lua_pop(L, 1);
+        }
+        lua_pop(L, 2);  // mt ubox ud
+        if (derived) {
+            lua_replace(L, -3);
+            lua_pop(L, 1);
+            return;
+        }
+        lua_pushvalue(L, -3);
+        lua_setmetatable(L, -2);
+    }
+    lua_replace(L, -3);  // ud ubox
+    lua_pop(L, 1);       // ud
+    if (addToRoot) {
+        lua_pushvalue(L, -1);
+        tolua_value_root_add(L, value);
+    }
+}
+
+void tolua_pushusertype_rooted(lua_State* L, void* value, const char* type) {
+    tolua_pushusertype_flagged(L, value, type, 1);
+}
+
+void tolua_value_root_add(lua_State* L, void* ptr) {
+    pushRegistryTable(L, kValueRoot);  // value root
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 2);
+        return;
+    }
+    lua_pushlightuserdata(L, ptr);
+    lua_pushvalue(L, -3);
+    lua_rawset(L, -3);
+    lua_pop(L, 2);
+}
+
+void tolua_value_root_remove(lua_State* L, void* ptr) {
+    pushRegistryTable(L, kValueRoot);
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, ptr);
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The project's additions to the packaged tolua++ layer: the tables that tie
+// engine objects and Lua functions to integer ids, the value root that keeps
+// pushed objects' userdata alive, a push that pushes nil for unregistered
+// types, and the "tolua" functions isnull, iskindof and a checked cast.
+#include <tolua++.h>
+
+// Opens the tolua layer with the project's additions; safe to call again.
+void toluafix_open(lua_State* L);
+
+// The three registry tables: script id -> pointer, script id -> Lua type,
+// handler id -> function.
+void toluafix_create_tables(lua_State* L);
+
+// Pushes the object's one userdata; 0 when pushed, -1 when nil was pushed.
+int toluafix_push_object(lua_State* L, int refid, int* p_refid, void* ptr, const char* type);
+// Cuts the userdata of a destroyed object loose; 0 when removed, negative otherwise.
+int toluafix_remove_object(lua_State* L, int refid);
+
+// Handler ids come from one process-wide counter: the first is 1, none is reused.
+int toluafix_store_function(lua_State* L, int lo, int def);
+void toluafix_push_function(lua_State* L, int refid);
+void toluafix_remove_function(lua_State* L, int refid);
+
+int toluafix_check_function(lua_State* L, int lo, const char* type, int def, tolua_Error* err);
+int toluafix_check_table(lua_State* L, int lo, const char* type, int def, tolua_Error* err);
+int toluafix_table_index(lua_State* L, int lo, int def);
+void toluafix_dump_stack(lua_State* L, const char* label);
+
+// tolua++'s typed push with the root addition; an unregistered type pushes nil.
+void tolua_pushusertype_flagged(lua_State* L, void* value, const char* type, int addToRoot);
+void tolua_pushusertype_rooted(lua_State* L, void* value, const char* type);
+// Consumes the value at the top and roots it under the pointer.
+void tolua_value_root_add(lua_State* L, void* ptr);
+void tolua_value_root_remove(lua_State* L, void* ptr);

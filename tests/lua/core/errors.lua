@@ -1,0 +1,39 @@
+-- Errors in scripts run by the engine are logged as "[LUA ERROR] ...", or handed
+-- to "__G__TRACKBACK__" when the scripts define it as a function.
+local function only(expected)
+    local lines = mgtest.lines()
+    assert(#lines == #expected, ("%d lines: %s"):format(#lines, table.concat(lines, " | ")))
+    for i, line in ipairs(expected) do
+        assert(lines[i] == line, ("line %d: %q"):format(i, lines[i]))
+    end
+end
+
+mgtest.clearLog()
+assert(mgtest.runScriptText("error('first', 0)") == 0)
+only({"[LUA ERROR] first"})
+
+for _, notAFunction in ipairs({true, 7, "handler", {}}) do
+    __G__TRACKBACK__ = notAFunction
+    mgtest.clearLog()
+    mgtest.runScriptText("error('ignored hook', 0)")
+    only({"[LUA ERROR] ignored hook"})
+end
+
+local seen = {}
+__G__TRACKBACK__ = function(message)
+    seen[#seen + 1] = message
+    return "from hook"
+end
+mgtest.clearLog()
+assert(mgtest.runScriptText("local t = nil; return t.field") == 0)
+only({})
+assert(#seen == 1 and seen[1]:find("attempt to index local 't'"), seen[1])
+
+-- The hook also sees errors of scripts run from files, and of nested calls.
+local dir = mgtest.tmpdir()
+mgtest.writeFile(dir .. "/broken.lua", "local n = 1 + {}")
+assert(mgtest.executeScriptFile(dir .. "/broken.lua") == 0)
+assert(#seen == 2 and seen[2]:find("arithmetic"), seen[2])
+assert(mgtest.runScriptText("return mgtest.runScriptText('error(\"inner\", 0)') + 5") == 5)
+assert(seen[3] == "inner")
+__G__TRACKBACK__ = nil

@@ -1,0 +1,188 @@
+#include "tests/runner/TestKit.h"
+
+#include <ftw.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "host/ScriptLaunch.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/xxtea.h"
+#include "tests/runner/ZipWriter.h"
+
+namespace mgtest {
+namespace {
+
+std::vector<std::string> g_tempDirs;
+
+mg::LuaEngine* engine() { return mg::LuaEngine::getInstance(); }
+
+// mgtest.step([frames]): runs the director's main loop.
+int step(lua_State* L) {
+    const lua_Integer frames = luaL_optinteger(L, 1, 1);
+    for (lua_Integer i = 0; i < frames; ++i) mg::Director::getInstance()->mainLoop();
+    return 0;
+}
+
+// mgtest.lines(): the captured log lines, oldest first.
+int lines(lua_State* L) {
+    const auto& captured = mg::logsink::lines();
+    lua_createtable(L, static_cast<int>(captured.size()), 0);
+    int i = 1;
+    for (const auto& line : captured) {
+        lua_pushlstring(L, line.data(), line.size());
+        lua_rawseti(L, -2, i++);
+    }
+    return 1;
+}
+
+int clearLog(lua_State*) {
+    mg::logsink::clear();
+    return 0;
+}
+
+// mgtest.tmpdir(): a new empty folder, removed when the file ends.
+int tmpdir(lua_State* L) {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/mgtest.XXXXXX";
+    if (!mkdtemp(&pattern[0])) return luaL_error(L, "cannot create a temporary folder");
+    g_tempDirs.push_back(pattern);
+    lua_pushlstring(L, pattern.data(), pattern.size());
+    return 1;
+}
+
+int setResourceRoot(lua_State* L) {
+    mg::FileUtils::getInstance()->setDefaultResourceRootPath(luaL_checkstring(L, 1));
+    return 0;
+}
+
+int addSearchPath(lua_State* L) {
+    mg::FileUtils::getInstance()->addSearchPath(luaL_checkstring(L, 1), lua_toboolean(L, 2));
+    return 0;
+}
+
+int executeScriptFile(lua_State* L) {
+    lua_pushinteger(L, engine()->executeScriptFile(luaL_checkstring(L, 1)));
+    return 1;
+}
+
+int runScriptText(lua_State* L) {
+    lua_pushinteger(L, engine()->runScriptText(luaL_checkstring(L, 1)));
+    return 1;
+}
+
+int addScriptPath(lua_State* L) {
+    engine()->addScriptPath(luaL_checkstring(L, 1));
+    return 0;
+}
+
+int reloadScriptModule(lua_State* L) {
+    lua_pushinteger(L, engine()->reloadScriptModule(lua_tostring(L, 1)));
+    return 1;
+}
+
+int loadZipChunks(lua_State* L) {
+    lua_pushboolean(L, engine()->getStack()->loadZipChunks(luaL_checkstring(L, 1)));
+    return 1;
+}
+
+// mgtest.encipher(bytes [, key]): the signature and the enciphered bytes, with
+// the host's script key unless another key is given.
+int encipher(lua_State* L) {
+    size_t length = 0;
+    const char* data = luaL_checklstring(L, 1, &length);
+    const char* key = luaL_optstring(L, 2, scriptKey());
+    uint32_t outLength = 0;
+    unsigned char* out = mg::encryptBuffer(reinterpret_cast<const unsigned char*>(data),
+                                           static_cast<uint32_t>(length), reinterpret_cast<const unsigned char*>(key),
+                                           static_cast<uint32_t>(std::strlen(key)), &outLength);
+    std::string result = scriptSignature();
+    result.append(reinterpret_cast<const char*>(out), outLength);
+    std::free(out);
+    lua_pushlstring(L, result.data(), result.size());
+    return 1;
+}
+
+// mgtest.zip({{name, data [, deflate]}, ...}): the bytes of a zip archive.
+int zip(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TTABLE);
+    ZipWriter writer;
+    const int n = static_cast<int>(lua_objlen(L, 1));
+    for (int i = 1; i <= n; ++i) {
+        lua_rawgeti(L, 1, i);
+        luaL_checktype(L, -1, LUA_TTABLE);
+        lua_rawgeti(L, -1, 1);
+        lua_rawgeti(L, -2, 2);
+        lua_rawgeti(L, -3, 3);
+        size_t size = 0;
+        const char* name = luaL_checkstring(L, -3);
+        const char* data = luaL_checklstring(L, -2, &size);
+        writer.add(name, std::string(data, size), lua_toboolean(L, -1));
+        lua_pop(L, 4);
+    }
+    const std::string bytes = writer.finish();
+    lua_pushlstring(L, bytes.data(), bytes.size());
+    return 1;
+}
+
+const char* const kLuaPart = R"(
+local mgtest = ...
+function mgtest.mkdir(path)
+    assert(os.execute("mkdir -p '" .. path .. "'") == 0)
+end
+-- Writes a file, creating its folder when needed.
+function mgtest.writeFile(path, data)
+    local dir = path:match("^(.*)/[^/]*$")
+    if dir and dir ~= "" then mgtest.mkdir(dir) end
+    local f = assert(io.open(path, "wb"))
+    f:write(data)
+    f:close()
+end
+-- How many captured lines equal text (or match it as a pattern).
+function mgtest.count(text, asPattern)
+    local n = 0
+    for _, line in ipairs(mgtest.lines()) do
+        if (asPattern and line:find(text)) or line == text then n = n + 1 end
+    end
+    return n
+end
+function mgtest.hasLine(text) return mgtest.count(text) > 0 end
+)";
+
+int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); }
+
+}  // namespace
+
+void registerTestKit(lua_State* L) {
+    const luaL_Reg functions[] = {{"step", step},
+                                  {"lines", lines},
+                                  {"clearLog", clearLog},
+                                  {"tmpdir", tmpdir},
+                                  {"setResourceRoot", setResourceRoot},
+                                  {"addSearchPath", addSearchPath},
+                                  {"executeScriptFile", executeScriptFile},
+                                  {"runScriptText", runScriptText},
+                                  {"addScriptPath", addScriptPath},
+                                  {"reloadScriptModule", reloadScriptModule},
+                                  {"loadZipChunks", loadZipChunks},
+                                  {"encipher", encipher},
+                                  {"zip", zip},
+                                  {nullptr, nullptr}};
+    luaL_register(L, "mgtest", functions);
+    luaL_loadstring(L, kLuaPart);
+    lua_insert(L, -2);
+    lua_call(L, 1, 0);
+}
+
+void removeTempDirs() {
+    for (const auto& dir : g_tempDirs) nftw(dir.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+    g_tempDirs.clear();
+}
+
+}  // namespace mgtest

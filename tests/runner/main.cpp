@@ -1,0 +1,104 @@
+// morrowgate-test FILE.lua [...]: runs each Lua test file in a fresh process
+// with the script engine set up as the host sets it up, headless. A file
+// passes when it runs to its end without an uncaught error.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Data.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/ScriptSupport.h"
+#include "engine/platform/FileUtils.h"
+#include "host/ScriptLaunch.h"
+#include "scripting/core/LuaEngine.h"
+#include "tests/runner/TestKit.h"
+
+namespace {
+
+std::string g_failure;
+bool g_failed = false;
+
+int traceback(lua_State* L) {
+    const char* message = lua_tostring(L, 1);
+    if (!message) message = lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+    luaL_traceback(L, L, message, 1);
+    return 1;
+}
+
+// Runs the chunk at index 1 under a traceback handler and records a failure.
+int runGuarded(lua_State* L) {
+    lua_pushcfunction(L, traceback);
+    lua_insert(L, 1);
+    if (lua_pcall(L, 0, 0, 1) != 0) {
+        g_failed = true;
+        const char* text = lua_tostring(L, -1);
+        g_failure = text ? text : "(unknown error)";
+    }
+    return 0;
+}
+
+std::string directoryOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+int runFile(const std::string& path) {
+    mg::logsink::setCapture(true);
+    auto* files = mg::FileUtils::getInstance();
+    files->setDefaultResourceRootPath(directoryOf(path));
+    mg::Director::getInstance()->setAnimationInterval(1.0 / 60);
+    auto* engine = startScriptEngine();
+    auto* stack = engine->getStack();
+    lua_State* L = stack->getState();
+    mgtest::registerTestKit(L);
+
+    const mg::Data data = files->getDataFromFile(path);
+    if (data.isNull()) {
+        g_failed = true;
+        g_failure = "cannot read " + path;
+    } else if (stack->loadScriptBuffer(L, data.getBytes(), data.getSize(), path.c_str()) != 0) {
+        g_failed = true;
+        g_failure = lua_tostring(L, -1);
+        lua_pop(L, 1);
+    } else {
+        // Through the stack's protected call, so the file runs as scripts run.
+        lua_pushcfunction(L, runGuarded);
+        lua_insert(L, -2);
+        stack->callFunction(1);
+    }
+
+    mg::PoolManager::getInstance()->getCurrentPool()->clear();
+    mg::ScriptEngineManager::destroyInstance();
+    mgtest::removeTempDirs();
+    if (g_failed) std::printf("%s\n", g_failure.c_str());
+    std::fflush(stdout);
+    return g_failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: morrowgate-test FILE.lua [...]\n");
+        return 2;
+    }
+    int passed = 0, failed = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string path = argv[i];
+        std::fflush(stdout);
+        const pid_t pid = fork();
+        if (pid == 0) std::exit(runFile(path));
+        int status = 0;
+        const bool ok = pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (pid > 0 && WIFSIGNALED(status)) std::printf("killed by signal %d\n", WTERMSIG(status));
+        std::printf("%s %s\n", ok ? "PASS" : "FAIL", path.c_str());
+        ok ? ++passed : ++failed;
+    }
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}
