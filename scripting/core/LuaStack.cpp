@@ -6,10 +6,15 @@
 #include <string>
 
 #include "engine/base/Data.h"
+#include "engine/deprecated/__Array.h"
+#include "engine/deprecated/__Bool.h"
+#include "engine/deprecated/__Double.h"
+#include "engine/deprecated/__String.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/ZipFile.h"
+#include "scripting/conversions/LuaTypeNames.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/core/xxtea.h"
@@ -100,10 +105,15 @@ bool LuaStack::openState() {
     if (!_state) return false;
     luaL_openlibs(_state);
     toluafix_create_tables(_state);
+    // The tolua layer is open before anything reads its tables.
+    toluafix_open(_state);
 
     const luaL_Reg globals[] = {{"print", printToLog}, {"release_print", releasePrintToLog}, {nullptr, nullptr}};
     luaL_register(_state, "_G", globals);
     lua_pop(_state, 1);
+
+    // The registrations that follow refill the map for this state.
+    luaTypeNameByTypeId.clear();
 
     addScriptLoader(scriptModuleLoader);
     return true;
@@ -556,6 +566,40 @@ bool LuaStack::loadZipChunks(const char* zipFilePath) {
     return loaded;
 }
 
-int LuaStack::callHandlerIntoArray(int, int, int, __Array*) { return 0; }
+int LuaStack::callHandlerIntoArray(int handler, int numArgs, int numResults, __Array* resultArray) {
+    const int base = lua_gettop(_state) - numArgs;
+    auto finish = [&](int result) {
+        lua_settop(_state, base > 0 ? base : 0);
+        return result;
+    };
+    if (!pushHandlerFunction(handler)) return finish(1);
+    if (numArgs > 0) lua_insert(_state, -(numArgs + 1));
+    const bool traceback = insertTraceback(numArgs);
+    if (protectedCall(numArgs, numResults, traceback) != 0) return finish(0);
+    if (numResults <= 0) return finish(0);
+
+    // From the last result to the first; only engine objects enter as objects.
+    for (int i = 0; i < numResults; ++i) {
+        Ref* element = nullptr;
+        switch (lua_type(_state, -1)) {
+            case LUA_TBOOLEAN: element = __Bool::create(lua_toboolean(_state, -1)); break;
+            case LUA_TNUMBER: element = __Double::create(lua_tonumber(_state, -1)); break;
+            case LUA_TSTRING: element = __String::create(lua_tostring(_state, -1)); break;
+            case LUA_TUSERDATA: {
+                // tolua++ wants an absolute index, and leaves values behind on a mismatch.
+                const int index = lua_gettop(_state);
+                tolua_Error err;
+                if (tolua_isusertype(_state, index, "mg.Ref", 0, &err))
+                    element = static_cast<Ref*>(tolua_tousertype(_state, index, nullptr));
+                lua_settop(_state, index);
+                break;
+            }
+            default: break;
+        }
+        if (element && resultArray) resultArray->addObject(element);
+        lua_pop(_state, 1);
+    }
+    return finish(1);
+}
 
 }  // namespace mg

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "engine/base/Ref.h"
+#include "scripting/conversions/LuaTypeNames.h"
+
 namespace {
 
 const char* const kRefidPtrMapping = "toluafix_refid_ptr_mapping";
@@ -112,6 +115,8 @@ int toluafix_push_object(lua_State* L, int refid, int* p_refid, void* ptr, const
         lua_pushnil(L);
         return -1;
     }
+    // The type registered for the object's own class wins over the caller's.
+    type = findLuaTypeName(static_cast<mg::Ref*>(ptr), type);
     if (*p_refid == 0) {
         *p_refid = refid;
         pushRegistryTable(L, kRefidPtrMapping);

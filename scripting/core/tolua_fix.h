@@ -12,7 +12,9 @@ void toluafix_open(lua_State* L);
 // handler id -> function.
 void toluafix_create_tables(lua_State* L);
 
-// Pushes the object's one userdata; 0 when pushed, -1 when nil was pushed.
+// Pushes the one userdata of an engine object (an mg::Ref) under the Lua type of
+// its own class, or the given type when that class has none; 0 when pushed,
+// -1 when nil was pushed.
 int toluafix_push_object(lua_State* L, int refid, int* p_refid, void* ptr, const char* type);
 // Cuts the userdata of a destroyed object loose; 0 when removed, negative otherwise.
 int toluafix_remove_object(lua_State* L, int refid);

@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/deprecated/__Array.h"
+#include "engine/deprecated/__Bool.h"
+#include "engine/deprecated/__Double.h"
+#include "engine/deprecated/__String.h"
 #include "engine/base/Macros.h"
 #include "engine/base/ScriptSupport.h"
 #include "scripting/core/LuaEngine.h"
@@ -136,6 +140,28 @@ TEST_F(LuaStackTest, HandlerResultsGoToTheReader) {
     EXPECT_EQ(lines().back(), "[LUA ERROR] no size");
     EXPECT_EQ(lua_gettop(L), 1);
     EXPECT_EQ(read.size(), 3u);
+}
+
+TEST_F(LuaStackTest, ArrayResultsArriveLastFirstAndOnlyEngineObjectsAsObjects) {
+    run("function results(a) return a, 'text', true, {}, io.stdout end");
+    const int handler = storeGlobalFunction("results");
+    auto* array = mg::__Array::create();
+    lua_pushstring(L, "kept");
+    lua_pushinteger(L, 1);
+    EXPECT_EQ(stack->callHandlerIntoArray(handler, 1, 5, array), 1);
+    ASSERT_EQ(array->count(), 3);  // the table and the foreign userdata are skipped
+    auto* first = dynamic_cast<mg::__Bool*>(array->getObjectAtIndex(0));
+    auto* second = dynamic_cast<mg::__String*>(array->getObjectAtIndex(1));
+    auto* third = dynamic_cast<mg::__Double*>(array->getObjectAtIndex(2));
+    ASSERT_TRUE(first && second && third);
+    EXPECT_TRUE(first->getValue());
+    EXPECT_EQ(second->_string, "text");
+    EXPECT_EQ(third->getValue(), 1.0);
+    ASSERT_EQ(lua_gettop(L), 1);
+    EXPECT_EQ(stack->callHandlerIntoArray(handler, 0, 0, array), 0);
+    EXPECT_EQ(stack->callHandlerIntoArray(9999, 0, 2, array), 1);
+    EXPECT_EQ(lua_gettop(L), 1);
+    EXPECT_EQ(array->count(), 3);
 }
 
 TEST_F(LuaStackTest, AssertionsBecomeLuaErrorsOnlyDuringAScriptCall) {
