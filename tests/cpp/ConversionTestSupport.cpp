@@ -32,6 +32,41 @@ void LuaFixture::SetUp() {
     luaTypeNameByTypeId[typeid(Box)] = "mg.AABB";
 }
 
+namespace {
+const char* const kDescribe = R"(
+local function describe(v)
+  if type(v) ~= 'table' then
+    if type(v) == 'string' then return string.format('%q', v) end
+    return tostring(v)
+  end
+  local keys = {}
+  for k in pairs(v) do keys[#keys + 1] = k end
+  table.sort(keys, function(a, b)
+    if type(a) == type(b) then return a < b end
+    return type(a) == 'number'
+  end)
+  local parts = {}
+  for _, k in ipairs(keys) do
+    local name = type(k) == 'string' and k or ('[' .. tostring(k) .. ']')
+    parts[#parts + 1] = name .. '=' .. describe(v[k])
+  end
+  return '{' .. table.concat(parts, ',') .. '}'
+end
+return describe
+)";
+}  // namespace
+
+std::string LuaFixture::describe(int index) {
+    if (index < 0) index = lua_gettop(L) + index + 1;
+    luaL_loadstring(L, kDescribe);
+    lua_call(L, 0, 1);
+    lua_pushvalue(L, index);
+    lua_call(L, 1, 1);
+    std::string text = lua_tostring(L, -1);
+    lua_pop(L, 1);
+    return text;
+}
+
 void LuaFixture::TearDown() {
     lua_close(L);
     luaTypeNameByTypeId.clear();

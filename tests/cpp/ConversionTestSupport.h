@@ -22,7 +22,7 @@ struct Box {  // no virtual functions, not reference counted
 };
 
 class LuaFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
 
@@ -32,6 +32,9 @@ protected:
     void push(const std::string& expression);
     std::vector<std::string> logLines() const { return mg::logsink::lines(); }
     void clearLog() { mg::logsink::clear(); }
+    // A canonical text of the value at index: tables with sorted keys
+    // ({b=1,[1]=2}), strings quoted, everything else through tostring.
+    std::string describe(int index);
     // Pushes a plain typed userdata for a native object (no id tables).
     void pushObject(void* object, const char* type) { tolua_pushusertype(L, object, type); }
 

@@ -78,7 +78,7 @@ TEST(Quaternion, RotatesVectorsLikeItsMatrix) {
     EXPECT_NEAR((q * q.getInversed()).w, 1, 1e-6);
 }
 
-TEST(Geometry, RectAndAffineTransform) {
+TEST(PlaneGeometry, RectAndAffineTransform) {
     mg::Rect r(0, 0, 10, 20);
     EXPECT_TRUE(r.containsPoint(mg::Vec2(10, 20)));
     EXPECT_FALSE(r.containsPoint(mg::Vec2(10.5f, 0)));
