@@ -5,9 +5,6 @@
 namespace convtest {
 
 void LuaFixture::SetUp() {
-    mg::logsink::setCapture(true);
-    mg::logsink::setEcho(false);
-    mg::logsink::clear();
     L = luaL_newstate();
     luaL_openlibs(L);
     tolua_open(L);
@@ -70,9 +67,6 @@ std::string LuaFixture::describe(int index) {
 void LuaFixture::TearDown() {
     lua_close(L);
     luaTypeNameByTypeId.clear();
-    mg::logsink::setCapture(false);
-    mg::logsink::setEcho(true);
-    mg::logsink::clear();
 }
 
 void LuaFixture::run(const std::string& code) {

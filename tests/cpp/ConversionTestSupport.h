@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
+#include "LogCapture.h"
 #include "engine/base/Ref.h"
 
 namespace convtest {
@@ -30,8 +30,8 @@ public:
     void run(const std::string& code);
     // Runs Lua text that leaves one value on the stack.
     void push(const std::string& expression);
-    std::vector<std::string> logLines() const { return mg::logsink::lines(); }
-    void clearLog() { mg::logsink::clear(); }
+    std::vector<std::string> logLines() const { return log.lines(); }
+    void clearLog() { log.clear(); }
     // A canonical text of the value at index: tables with sorted keys
     // ({b=1,[1]=2}), strings quoted, everything else through tostring.
     std::string describe(int index);
@@ -39,6 +39,7 @@ public:
     void pushObject(void* object, const char* type) { tolua_pushusertype(L, object, type); }
 
     lua_State* L = nullptr;
+    LogCapture log;
 };
 
 }  // namespace convtest

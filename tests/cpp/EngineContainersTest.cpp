@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
+#include "LogCapture.h"
 #include "engine/base/Map.h"
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
@@ -19,14 +19,7 @@ struct Item : mg::Ref {
 
 class Containers : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mg::logsink::setCapture(true);
-        mg::logsink::clear();
-    }
-    void TearDown() override {
-        mg::logsink::setCapture(false);
-        mg::logsink::clear();
-    }
+    LogCapture log;
 };
 
 TEST_F(Containers, VectorRetainsAndReleases) {
@@ -60,8 +53,8 @@ TEST_F(Containers, VectorRetainsAndReleases) {
     mg::Vector<Item*> v;
     v.pushBack(nullptr);
     EXPECT_TRUE(v.empty());
-    ASSERT_EQ(mg::logsink::lines().size(), 1u);
-    EXPECT_EQ(mg::logsink::lines()[0], "Assert failed: The object should not be nullptr");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "Assert failed: The object should not be nullptr");
     a->release();
     b->release();
 }
@@ -114,7 +107,7 @@ TEST_F(Containers, ValueKindsCopiesAndConversions) {
     mg::Value changing(1);
     changing.asIntKeyMap()[3] = mg::Value("x");
     EXPECT_EQ(changing.getType(), mg::Value::Type::INT_KEY_MAP);
-    ASSERT_EQ(mg::logsink::lines().size(), 1u);
+    ASSERT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(Containers, OldArrayOperations) {
