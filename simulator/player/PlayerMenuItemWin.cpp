@@ -1,0 +1,98 @@
+#include "simulator/player/PlayerMenuItemWin.h"
+
+#include "engine/base/Log.h"
+#include "platform/SystemError.h"
+
+namespace player {
+
+using namespace platform::menuflag;
+
+PlayerMenuItemWin* PlayerMenuItemWin::create(const std::string& menuId, const std::string& title) {
+    auto* item = new PlayerMenuItemWin(menuId, title);
+    item->autorelease();
+    return item;
+}
+
+PlayerMenuItemWin::PlayerMenuItemWin(const std::string& menuId, const std::string& title)
+    : PlayerMenuItem(menuId, title) {}
+
+PlayerMenuItemWin::~PlayerMenuItemWin() {
+    detachFromParent();
+    if (_hmenu) {
+        mg::log("PlayerMenuItemWin::~PlayerMenuItemWin() - %s (HMENU)", _menuId.c_str());
+        platform::Menu::destroy(_hmenu);
+    } else {
+        mg::log("PlayerMenuItemWin::~PlayerMenuItemWin() - %s", _menuId.c_str());
+    }
+    for (auto* child : _children) child->release();
+    _children.clear();
+}
+
+void PlayerMenuItemWin::detachFromParent() {
+    if (_parent) _parent->release();
+    _parent = nullptr;
+}
+
+bool PlayerMenuItemWin::updateEntry(const platform::MenuItemInfo& info) const {
+    if (!_parent) {
+        platform::setLastError(platform::errc::InvalidMenuHandle);
+        return false;
+    }
+    return platform::Menu::setItemInfo(_parent->_hmenu, _commandId, info);
+}
+
+void PlayerMenuItemWin::insertChild(size_t position, PlayerMenuItemWin* child) {
+    child->retain();
+    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(position), child);
+}
+
+void PlayerMenuItemWin::eraseChild(size_t position) {
+    PlayerMenuItemWin* child = _children[position];
+    _children.erase(_children.begin() + static_cast<std::ptrdiff_t>(position));
+    child->release();
+}
+
+void PlayerMenuItemWin::setTitle(const std::string& title) {
+    if (title.empty()) {
+        mg::log("MenuServiceWin::setTitle() - can not set menu title to empty, menu id (%s)", _menuId.c_str());
+        return;
+    }
+    platform::MenuItemInfo info;
+    info.mask = MaskType | MaskString;
+    info.type = title == "-" ? TypeSeparator : TypeString;
+    info.text = title;
+    if (updateEntry(info)) {
+        _title = title;
+    } else {
+        mg::log("MenuServiceWin::setTitle() - set menu title failed, menu id (%s). error code = %u", _menuId.c_str(),
+                platform::lastError());
+    }
+}
+
+void PlayerMenuItemWin::setEnabled(bool enabled) {
+    platform::MenuItemInfo info;
+    info.mask = MaskState;
+    info.state = enabled && _menuBarEnabled ? StateEnabled : StateGrayed;
+    if (updateEntry(info)) {
+        _enabled = enabled;
+    } else {
+        mg::log("MenuServiceWin::setEnabled() - set menu enabled failed, menu id (%s). error code = %u",
+                _menuId.c_str(), platform::lastError());
+    }
+}
+
+void PlayerMenuItemWin::setChecked(bool checked) {
+    platform::MenuItemInfo info;
+    info.mask = MaskState;
+    info.state = checked ? StateChecked : StateEnabled;
+    if (updateEntry(info)) {
+        _checked = checked;
+    } else {
+        mg::log("MenuServiceWin::setChecked() - set menu checked failed, menu id (%s). error code = %u",
+                _menuId.c_str(), platform::lastError());
+    }
+}
+
+void PlayerMenuItemWin::setShortcut(int32_t) {}
+
+}  // namespace player
