@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/ConsoleTextDecoder.h"
+#include "platform/Handle.h"
+#include "platform/Process.h"
+#include "simulator/player/PlayerTask.h"
+
+namespace player {
+
+// A task run as a hidden child process whose standard output and standard
+// error go through one pipe, polled once per engine frame.
+class PlayerTaskWin : public PlayerTask {
+public:
+    // Collected output stops growing once it is longer than this.
+    static constexpr size_t OUTPUT_LIMIT = 16384;
+
+    static PlayerTaskWin* create(const std::string& name, const std::string& executePath,
+                                 const std::string& commandLineArguments);
+    ~PlayerTaskWin() override;
+
+    bool run() override;
+    void terminate() override;
+    void openInConsole() override;
+    // The per-frame poll: collects output and notices the end of the child.
+    virtual void pollOutput(float interval);
+
+    // The program and its arguments as the child receives them: the execute
+    // path, then the arguments text split by the desktop's rules.
+    std::vector<std::string> commandLine() const;
+
+protected:
+    PlayerTaskWin(const std::string& name, const std::string& executePath, const std::string& commandLineArguments);
+
+    // Reads what the pipe holds now; past the limit the bytes are dropped.
+    void readOutput();
+    // Releases the child and the pipes, then announces the end.
+    void finish();
+    void stopPolling();
+
+    platform::Handle _childStdInRead;
+    platform::Handle _childStdInWrite;
+    platform::Handle _childStdOutRead;
+    platform::Handle _childStdOutWrite;
+    platform::Process _process;
+    platform::ConsoleTextDecoder _decoder;
+};
+
+}  // namespace player
