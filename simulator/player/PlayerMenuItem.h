@@ -14,8 +14,8 @@ public:
     virtual void setTitle(const std::string& title);
     virtual void setEnabled(bool enabled);
     virtual void setChecked(bool checked);
-    // Keyboard shortcut shown beside the title.
-    virtual void setShortcut(int32_t key) = 0;
+    // A slot without a caller; kept for the order of the interface.
+    virtual void reserved1(int32_t value) = 0;
 
     std::string getMenuId() const { return _menuId; }
     std::string getTitle() const { return _title; }

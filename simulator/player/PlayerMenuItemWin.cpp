@@ -24,8 +24,6 @@ PlayerMenuItemWin::~PlayerMenuItemWin() {
     } else {
         mg::log("PlayerMenuItemWin::~PlayerMenuItemWin() - %s", _menuId.c_str());
     }
-    for (auto* child : _children) child->release();
-    _children.clear();
 }
 
 void PlayerMenuItemWin::detachFromParent() {
@@ -39,17 +37,6 @@ bool PlayerMenuItemWin::updateEntry(const platform::MenuItemInfo& info) const {
         return false;
     }
     return platform::Menu::setItemInfo(_parent->_hmenu, _commandId, info);
-}
-
-void PlayerMenuItemWin::insertChild(size_t position, PlayerMenuItemWin* child) {
-    child->retain();
-    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(position), child);
-}
-
-void PlayerMenuItemWin::eraseChild(size_t position) {
-    PlayerMenuItemWin* child = _children[position];
-    _children.erase(_children.begin() + static_cast<std::ptrdiff_t>(position));
-    child->release();
 }
 
 void PlayerMenuItemWin::setTitle(const std::string& title) {
@@ -92,7 +79,5 @@ void PlayerMenuItemWin::setChecked(bool checked) {
                 _menuId.c_str(), platform::lastError());
     }
 }
-
-void PlayerMenuItemWin::setShortcut(int32_t) {}
 
 }  // namespace player

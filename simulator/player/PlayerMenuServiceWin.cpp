@@ -109,7 +109,7 @@ PlayerMenuItem* PlayerMenuServiceWin::addItem(const std::string& menuId, const s
         return nullptr;  // the autorelease pool drops the item and its reference on the parent
     }
 
-    parent->insertChild(static_cast<size_t>(position), item);
+    parent->_children.insert(position, item);
     _items[menuId] = item;
     _commands[commandId] = menuId;
     reorderChildren(parent);
@@ -156,7 +156,7 @@ bool PlayerMenuServiceWin::detachItem(std::string menuId, bool renumber) {
                             [commandId](PlayerMenuItemWin* c) { return c->_commandId == commandId; });
     if (pos != siblings.end()) {
         mg::log("MenuServiceWin::removeItem() - remove menu item (%s)", menuId.c_str());
-        parent->eraseChild(static_cast<size_t>(pos - siblings.begin()));
+        siblings.erase(pos);
     } else {
         mg::log("MenuServiceWin::removeItem() - remove menu item (%s) failed, not found command id from "
                 "parent->children",

@@ -4,53 +4,13 @@
 #include <sstream>
 
 #include "LogCapture.h"
+#include "platform/CommandLine.h"
 #include "simulator/ProjectSettings.h"
 
 namespace {
 
 const PathStyle W = PathStyle::Windows;
 const PathStyle P = PathStyle::Posix;
-
-// Splits a command line by the Windows argument rules (2n backslashes before a
-// quote give n and the quote delimits; 2n+1 give n and a literal quote; other
-// backslashes are literal; "" inside quotes is a literal quote).
-std::vector<std::string> splitWindowsCommandLine(const std::string& line) {
-    std::vector<std::string> args;
-    std::string current;
-    bool inArg = false, inQuotes = false;
-    size_t i = 0;
-    while (i < line.size()) {
-        char c = line[i];
-        if (!inQuotes && (c == ' ' || c == '\t')) {
-            if (inArg) args.push_back(current);
-            current.clear();
-            inArg = false;
-            ++i;
-            continue;
-        }
-        inArg = true;
-        if (c == '\\') {
-            size_t n = 0;
-            while (i < line.size() && line[i] == '\\') ++n, ++i;
-            bool beforeQuote = i < line.size() && line[i] == '"';
-            current.append(beforeQuote ? n / 2 : n, '\\');
-            if (beforeQuote && n % 2) current += line[i++];
-        } else if (c == '"') {
-            if (inQuotes && i + 1 < line.size() && line[i + 1] == '"') {
-                current += '"';
-                i += 2;
-            } else {
-                inQuotes = !inQuotes;
-                ++i;
-            }
-        } else {
-            current += c;
-            ++i;
-        }
-    }
-    if (inArg) args.push_back(current);
-    return args;
-}
 
 std::vector<std::string> withProgram(std::vector<std::string> args) {
     args.insert(args.begin(), "simulator");
@@ -218,7 +178,7 @@ TEST(CommandLineBuild, OrderMaskAndValues) {
         c.setup(s);
         EXPECT_EQ(s.buildArgumentString(c.mask), c.expected);
         // The argument list holds the same arguments, unquoted.
-        EXPECT_EQ(s.buildArgumentList(c.mask), splitWindowsCommandLine(c.expected)) << c.expected;
+        EXPECT_EQ(s.buildArgumentList(c.mask), platform::CommandLine::split(c.expected)) << c.expected;
     }
 }
 
@@ -235,7 +195,7 @@ TEST(CommandLineBuild, Quoting) {
     };
     for (const auto& c : paths) {
         EXPECT_EQ(ProjectSettings::quotePath(c.first), c.second);
-        EXPECT_EQ(splitWindowsCommandLine(ProjectSettings::quotePath(c.first)), std::vector<std::string>{c.first});
+        EXPECT_EQ(platform::CommandLine::split(ProjectSettings::quotePath(c.first)), std::vector<std::string>{c.first});
     }
     const std::pair<const char*, const char*> plain[] = {
         {"abc", "abc"},
@@ -247,7 +207,7 @@ TEST(CommandLineBuild, Quoting) {
     };
     for (const auto& c : plain) {
         EXPECT_EQ(ProjectSettings::quoteArgument(c.first), c.second);
-        EXPECT_EQ(splitWindowsCommandLine(ProjectSettings::quoteArgument(c.first)), std::vector<std::string>{c.first});
+        EXPECT_EQ(platform::CommandLine::split(ProjectSettings::quoteArgument(c.first)), std::vector<std::string>{c.first});
     }
 }
 
@@ -267,7 +227,7 @@ TEST(CommandLineBuild, ValuesCannotInjectOptions) {
         s.setSearchPaths({value, value});
 
         for (const auto& args : {s.buildArgumentList(ProjectSettings::kArgAll),
-                                 splitWindowsCommandLine(s.buildArgumentString(ProjectSettings::kArgAll))}) {
+                                 platform::CommandLine::split(s.buildArgumentString(ProjectSettings::kArgAll))}) {
             ProjectSettings relaunched(W);
             relaunched.applyCommandLine(withProgram(args));
             EXPECT_FALSE(relaunched.isWriteDebugLog()) << value;
@@ -306,7 +266,7 @@ TEST(CommandLineRoundTrip, ParseOfBuildGivesTheSettingsBack) {
         original.setSearchPaths({"a b", "", "c\\\"d\\"});
 
         const auto list = original.buildArgumentList(ProjectSettings::kArgAll);
-        const auto split = splitWindowsCommandLine(original.buildArgumentString(ProjectSettings::kArgAll));
+        const auto split = platform::CommandLine::split(original.buildArgumentString(ProjectSettings::kArgAll));
         EXPECT_EQ(split, list);
         ProjectSettings parsed(src.style);
         parsed.applyCommandLine(withProgram(list));

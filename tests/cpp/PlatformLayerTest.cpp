@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <dirent.h>
-#include <fcntl.h>
-#include <fstream>
 #include <thread>
-#include <unistd.h>
 
 #include "platform/CommandLine.h"
 #include "platform/ConsoleTextDecoder.h"

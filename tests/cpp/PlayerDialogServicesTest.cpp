@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "engine/base/Log.h"
+#include "LogCapture.h"
 #include "platform/Dialogs.h"
 #include "platform/Window.h"
 #include "simulator/player/PlayerFileDialogServiceWin.h"
@@ -16,21 +16,14 @@ using namespace platform::dlgflag;
 
 class PlayerDialogServicesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mg::logsink::setEcho(false);
-        mg::logsink::setCapture(true);
-        mg::logsink::clear();
-        Dialogs::reset();
-    }
+    void SetUp() override { Dialogs::reset(); }
     void TearDown() override {
         EXPECT_EQ(Dialogs::pendingAnswers(), 0u);
         Dialogs::reset();
-        mg::logsink::setCapture(false);
-        mg::logsink::clear();
     }
-    static std::vector<std::string> takeLog() {
-        auto lines = mg::logsink::lines();
-        mg::logsink::clear();
+    std::vector<std::string> takeLog() {
+        auto lines = log.lines();
+        log.clear();
         return lines;
     }
     static std::string cwd() {
@@ -38,6 +31,7 @@ protected:
         return ::getcwd(buffer, sizeof buffer) ? buffer : "";
     }
 
+    LogCapture log;
     platform::Window window{"w", {0, 0, 100, 100}};
     player::PlayerMessageBoxServiceWin messageBox{&window};
     player::PlayerFileDialogServiceWin fileDialog{&window};

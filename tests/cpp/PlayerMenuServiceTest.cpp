@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "LogCapture.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
 #include "platform/FailPoint.h"
 #include "platform/Window.h"
 #include "simulator/player/PlayerMenuServiceWin.h"
@@ -24,14 +24,12 @@ struct MenuService : player::PlayerMenuServiceWin {
 class PlayerMenuServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mg::logsink::setEcho(false);
-        mg::logsink::setCapture(true);
         FailPoint::reset();
         MenuService::restartCommandIds();
         baselineMenus = platform::Menu::liveCount();
         window = std::make_unique<platform::Window>("w", platform::WindowRect{0, 0, 960, 640});
         service = std::make_unique<MenuService>(window.get());
-        mg::logsink::clear();
+        log.clear();
     }
     void TearDown() override {
         service.reset();
@@ -39,13 +37,11 @@ protected:
         window.reset();
         EXPECT_EQ(platform::Menu::liveCount(), baselineMenus);
         FailPoint::reset();
-        mg::logsink::setCapture(false);
-        mg::logsink::clear();
     }
     static void endFrame() { mg::PoolManager::getInstance()->getCurrentPool()->clear(); }
-    static std::vector<std::string> takeLog() {
-        auto lines = mg::logsink::lines();
-        mg::logsink::clear();
+    std::vector<std::string> takeLog() {
+        auto lines = log.lines();
+        log.clear();
         return lines;
     }
     static PlayerMenuItemWin* win(PlayerMenuItem* item) { return static_cast<PlayerMenuItemWin*>(item); }
@@ -70,6 +66,7 @@ protected:
         return out;
     }
 
+    LogCapture log;
     size_t baselineMenus = 0;
     std::unique_ptr<platform::Window> window;
     std::unique_ptr<MenuService> service;

@@ -1,20 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
+#include "LogCapture.h"
+#include "TempDir.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventCustom.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventListenerCustom.h"
-#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "platform/Console.h"
 #include "platform/FailPoint.h"
@@ -30,9 +29,6 @@ using platform::FailPoint;
 class PlayerTaskServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mg::logsink::setEcho(false);
-        mg::logsink::setCapture(true);
-        mg::logsink::clear();
         FailPoint::reset();
         service = std::make_unique<player::PlayerTaskServiceWin>(nullptr);
     }
@@ -42,8 +38,6 @@ protected:
         auto* dispatcher = mg::Director::getInstance()->getEventDispatcher();
         for (auto* listener : listeners) dispatcher->removeEventListener(listener);
         FailPoint::reset();
-        mg::logsink::setCapture(false);
-        mg::logsink::clear();
     }
 
     static void endFrame() { mg::PoolManager::getInstance()->getCurrentPool()->clear(); }
@@ -68,18 +62,19 @@ protected:
             }));
         return counter.get();
     }
-    static std::vector<std::string> cmdLines() {
+    std::vector<std::string> cmdLines() const {
         std::vector<std::string> out;
-        for (const auto& line : mg::logsink::lines())
+        for (const auto& line : log.lines())
             if (line.compare(0, 5, "CMD: ") == 0) out.push_back(line);
         return out;
     }
-    static bool logged(const std::string& line) {
-        for (const auto& l : mg::logsink::lines())
+    bool logged(const std::string& line) const {
+        for (const auto& l : log.lines())
             if (l == line) return true;
         return false;
     }
 
+    LogCapture log;
     std::unique_ptr<player::PlayerTaskServiceWin> service;
     std::vector<mg::EventListenerCustom*> listeners;
     std::vector<std::shared_ptr<int>> counters;
@@ -121,7 +116,7 @@ TEST_F(PlayerTaskServiceTest, FailedStartsCompleteWithAnEvent) {
         {"inpipe", "/bin/true", true, 1, "PlayerTaskWin::run() - create stdout handle failed, for execute /bin/true"},
     };
     for (const auto& c : cases) {
-        mg::logsink::clear();
+        log.clear();
         int* events = countEvents(c.name);
         if (c.failPipe) FailPoint::arm(FailPoint::Op::PipeCreate, 24, c.skip);
         PlayerTask* task = service->makeTask(c.name, c.path, "");
@@ -166,9 +161,9 @@ TEST_F(PlayerTaskServiceTest, LifetimeSumsThePollIntervals) {
 
 TEST_F(PlayerTaskServiceTest, ServiceTable) {
     PlayerTask* first = service->makeTask("t", "/bin/true", "");
-    mg::logsink::clear();
+    log.clear();
     EXPECT_EQ(service->makeTask("t", "/bin/false", ""), nullptr);
-    EXPECT_EQ(mg::logsink::lines(), std::vector<std::string>{"Assert failed: Task already exists."});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"Assert failed: Task already exists."});
     EXPECT_EQ(service->findTask("t"), first);
     EXPECT_EQ(service->findTask("absent"), nullptr);
     service->discardTask("absent");
@@ -239,11 +234,9 @@ TEST_F(PlayerTaskServiceTest, OutputArrivesAsUtf8) {
 }
 
 TEST_F(PlayerTaskServiceTest, ConsoleGetsTheProgramAsAnArgumentNeverAsShellText) {
-    char dir[] = "/tmp/mg-console-XXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    const std::string folder = dir;
-    const std::string program = folder + "/my tool;touch mg-injected";
-    const std::string result = folder + "/args";
+    TempDir dir;
+    const std::string program = dir.write("my tool;touch mg-injected", "");
+    const std::string result = dir.path() + "args";
     {
         std::ofstream script(program);
         script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s|' \"$a\"; done > '" << result << ".tmp'\nmv '" << result
@@ -268,9 +261,6 @@ TEST_F(PlayerTaskServiceTest, ConsoleGetsTheProgramAsAnArgumentNeverAsShellText)
     }
     EXPECT_EQ(args, "one|two words|$(id)|");
     EXPECT_NE(::access("mg-injected", F_OK), 0);
-    std::remove(result.c_str());
-    std::remove(program.c_str());
-    ::rmdir(dir);
 }
 
 }  // namespace

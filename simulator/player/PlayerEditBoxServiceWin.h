@@ -1,0 +1,41 @@
+#pragma once
+#include "simulator/player/PlayerEditBoxServiceProtocol.h"
+
+namespace platform {
+class Control;
+class Font;
+class Window;
+}  // namespace platform
+
+namespace player {
+
+class PlayerEditBoxServiceWin : public PlayerEditBoxServiceProtocol {
+public:
+    // Creates both fields on the window, hidden and empty.
+    explicit PlayerEditBoxServiceWin(platform::Window* hwnd);
+    ~PlayerEditBoxServiceWin() override;
+
+    // Moves the field to the rectangle, shows it and gives it the focus.
+    void showSingleLineEdit(const mg::Rect& rect) override;
+    void showMultiLineEdit(const mg::Rect& rect) override;
+    void reserved1() override {}
+    void reserved2(int32_t) override {}
+    void setFont(const std::string& name, int size) override;
+    void reserved3(int32_t) override {}
+    void reserved4(int32_t) override {}
+
+    platform::Control* getSingleLineEdit() const { return _singleLineEdit; }
+    platform::Control* getMultiLineEdit() const { return _multiLineEdit; }
+
+protected:
+    void showEdit(platform::Control* edit, const mg::Rect& rect);
+    // Takes the font off both fields and deletes it.
+    void releaseFont();
+
+    platform::Window* _hwnd;
+    platform::Control* _singleLineEdit = nullptr;
+    platform::Control* _multiLineEdit = nullptr;
+    platform::Font* _font = nullptr;
+};
+
+}  // namespace player
