@@ -53,6 +53,18 @@ MenuData* findByCommand(MenuHandle menu, uint32_t command, size_t& index, int de
     return nullptr;
 }
 
+// The menu and index of the entry a by-command call works on; null (with the
+// last error set) when there is none or the call is made to fail.
+MenuData* entryFor(MenuHandle menu, uint32_t command, size_t& index, FailPoint::Op op) {
+    if (!find(menu)) return nullptr;
+    MenuData* data = findByCommand(menu, command, index);
+    if (!data) {
+        setLastError(errc::MenuItemNotFound);
+        return nullptr;
+    }
+    return FailPoint::trigger(op) ? nullptr : data;
+}
+
 void apply(MenuItemInfo& item, const MenuItemInfo& info) {
     if (info.mask & menuflag::MaskType) item.type = info.type;
     if (info.mask & menuflag::MaskState) item.state = info.state;
@@ -101,27 +113,17 @@ bool Menu::insertItem(MenuHandle menu, uint32_t position, const MenuItemInfo& in
 }
 
 bool Menu::setItemInfo(MenuHandle menu, uint32_t command, const MenuItemInfo& info) {
-    if (!find(menu)) return false;
     size_t index = 0;
-    MenuData* data = findByCommand(menu, command, index);
-    if (!data) {
-        setLastError(errc::MenuItemNotFound);
-        return false;
-    }
-    if (FailPoint::trigger(FailPoint::Op::MenuSetInfo)) return false;
+    MenuData* data = entryFor(menu, command, index, FailPoint::Op::MenuSetInfo);
+    if (!data) return false;
     apply(data->items[index], info);
     return true;
 }
 
 bool Menu::deleteItem(MenuHandle menu, uint32_t command) {
-    if (!find(menu)) return false;
     size_t index = 0;
-    MenuData* data = findByCommand(menu, command, index);
-    if (!data) {
-        setLastError(errc::MenuItemNotFound);
-        return false;
-    }
-    if (FailPoint::trigger(FailPoint::Op::MenuDelete)) return false;
+    MenuData* data = entryFor(menu, command, index, FailPoint::Op::MenuDelete);
+    if (!data) return false;
     MenuHandle submenu = data->items[index].submenu;
     data->items.erase(data->items.begin() + static_cast<std::ptrdiff_t>(index));
     if (submenu) destroyTree(submenu);

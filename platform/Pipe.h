@@ -13,8 +13,8 @@ public:
     static bool create(Handle& readEnd, Handle& writeEnd);
     // Bytes a read would return now; 0 when none or when the end is not a pipe.
     static size_t available(const Handle& readEnd);
-    // Reads at most size bytes without waiting: the count, 0 at end of data
-    // or when nothing is there, -1 on failure.
+    // Reads at most size bytes: the count, 0 at end of data, -1 on failure.
+    // Called after available() reported bytes, it does not wait.
     static long read(const Handle& readEnd, char* buffer, size_t size);
 };
 
