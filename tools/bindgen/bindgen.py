@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Generates the Lua binding units of one declaration group.
+
+  bindgen.py --api DIR [--api DIR ...] --group NAME --out DIR
+  bindgen.py --api DIR [--api DIR ...] --group NAME --list-outputs
+  bindgen.py --api DIR [--api DIR ...] --check
+"""
+
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from bindgenlib import decl, emit  # noqa: E402
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description="Lua binding generator")
+    ap.add_argument("--api", action="append", required=True, help="folder of declaration groups")
+    ap.add_argument("--group", help="group (folder) to generate")
+    ap.add_argument("--out", help="output folder")
+    ap.add_argument("--list-outputs", action="store_true", help="print the files a run writes")
+    ap.add_argument("--check", action="store_true", help="only read and check every group")
+    args = ap.parse_args(argv)
+    try:
+        api = decl.load(args.api)
+    except decl.DeclError as e:
+        print("bindgen: %s" % e, file=sys.stderr)
+        return 1
+    if args.check:
+        return 0
+    if not args.group or args.group not in api.modules:
+        print("bindgen: unknown group %r" % args.group, file=sys.stderr)
+        return 1
+    module = api.modules[args.group]
+    if args.list_outputs:
+        print("\n".join(emit.outputs(module)))
+        return 0
+    if not args.out:
+        print("bindgen: --out is needed", file=sys.stderr)
+        return 1
+    try:
+        files = emit.Emitter(api, module).files()
+    except decl.DeclError as e:
+        print("bindgen: %s" % e, file=sys.stderr)
+        return 1
+    os.makedirs(args.out, exist_ok=True)
+    for name, text in files.items():
+        path = os.path.join(args.out, name)
+        old = None
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                old = f.read()
+        if old != text:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+        else:
+            os.utime(path)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,1 @@
+"""The binding generator: declarations in, C++ binding units out."""

@@ -1,0 +1,531 @@
+"""Declarations of generated bindings: the model and the parser of *.api files.
+
+The format is described in tools/bindgen/README.md.
+"""
+
+import os
+import re
+from dataclasses import dataclass, field
+
+from . import vocab
+
+
+class DeclError(Exception):
+    """A declaration that cannot be used; the text names file and line."""
+
+
+IDENT = r"[A-Za-z_][A-Za-z0-9_]*"
+ROW_RE = re.compile(r"(?:(?P<row>\d+)\s+)?(?:(?P<kind>static|new)\b\s*)?")
+NAME_RE = re.compile(r"(?P<lua>" + IDENT + r")\s*(?:=\s*(?P<engine>" + IDENT + r"))?\s*")
+CALLEE_RE = re.compile(r"(?P<callee>" + IDENT + r"(?:::" + IDENT + r")*)?\s*\(")
+
+
+@dataclass
+class Param:
+    token: str                 # vocabulary token: "int", "Vec2", "mg.Node", "[mg.Node]", "callback"
+    cast: str = None           # engine parameter type given as token(Type)
+    name: str = None
+    default: str = None        # C++ expression passed when the call leaves the argument out
+
+
+@dataclass
+class Signature:
+    params: list
+    callee: str = None         # engine method of this signature when it differs from the row's
+
+    @property
+    def required(self):
+        return sum(1 for p in self.params if p.default is None)
+
+    def counts(self):
+        return range(self.required, len(self.params) + 1)
+
+
+@dataclass
+class Function:
+    kind: str                  # "instance", "static" or "new"
+    lua_name: str
+    engine_name: str           # names the binding and is the default engine method
+    signatures: list
+    result: str = None         # result token; None for constructors
+    attrs: dict = field(default_factory=dict)
+    row: int = None
+    where: str = ""
+
+    @property
+    def overloaded(self):
+        return len(self.signatures) > 1 or "overloaded" in self.attrs
+
+    @property
+    def expected(self):
+        """The count that the wrong-count error names: the fewest arguments
+        accepted by the last signature (for a single signature, its fewest)."""
+        return self.signatures[-1].required
+
+    def shapes(self):
+        """(signature, argument count) pairs in trial order. A shape whose
+        count and readers repeat an earlier one can never be reached and is
+        left out."""
+        seen = set()
+        out = []
+        for sig in self.signatures:
+            for n in sig.counts():
+                key = (n, tuple(vocab.reader_key(p.token) for p in sig.params[:n]))
+                if key in seen:
+                    continue
+                seen.add(key)
+                out.append((sig, n))
+        return out
+
+
+@dataclass
+class Class:
+    name: str                  # bare class name, the key in the module table
+    module: object
+    base: str = None           # Lua type of the base, None for none
+    cpp: str = None
+    includes: list = field(default_factory=list)
+    functions: list = field(default_factory=list)
+    attrs: dict = field(default_factory=dict)
+    where: str = ""
+
+    @property
+    def lua_type(self):
+        return self.module.name + "." + self.name
+
+    @property
+    def plain(self):
+        return "plain" in self.attrs
+
+    @property
+    def collector(self):
+        return "collector" in self.attrs
+
+    @property
+    def old_flavour(self):
+        return self.attrs.get("flavour") == "old"
+
+    def binding_name(self, fn):
+        suffix = "constructor" if fn.kind == "new" else fn.engine_name
+        return "%s%s_%s" % (self.module.prefix, self.name, suffix)
+
+    def label(self, fn):
+        """The name that reports and readers use: Lua type, colon, name."""
+        if "label" in fn.attrs:
+            name = fn.attrs["label"]
+        elif fn.kind == "new":
+            name = "new" if self.old_flavour else self.name
+        else:
+            name = fn.engine_name
+        return self.lua_type + ":" + name
+
+
+@dataclass
+class Module:
+    group: str                 # folder name; names the generated files
+    name: str = None           # Lua module table
+    namespace: str = None
+    prefix: str = None
+    register: str = None       # module registration function, None for none
+    parts: int = 1
+    open_module: bool = False  # class registrations open the module table themselves
+    order: list = field(default_factory=list)      # [(class name, base Lua type or None)]
+    classes: dict = field(default_factory=dict)
+    where: str = ""
+
+    def ordered_classes(self):
+        return [self.classes[n] for n, _ in self.order if n in self.classes]
+
+
+class Api:
+    """All modules of one or more api folders."""
+
+    def __init__(self):
+        self.modules = {}      # group -> Module
+
+    def module_by_lua_name(self, name):
+        for m in self.modules.values():
+            if m.name == name:
+                return m
+        return None
+
+    def find_class(self, lua_type):
+        for m in self.modules.values():
+            if "." in lua_type and lua_type.rsplit(".", 1)[0] == m.name:
+                c = m.classes.get(lua_type.rsplit(".", 1)[1])
+                if c:
+                    return c
+        return None
+
+    def cpp_of(self, lua_type, where=""):
+        """C++ class of a Lua object type: the declared class's, else the
+        module namespace and the bare name."""
+        c = self.find_class(lua_type)
+        if c:
+            return c.cpp
+        mod, _, name = lua_type.rpartition(".")
+        m = self.module_by_lua_name(mod)
+        if not m:
+            raise DeclError("%s: no module declares the Lua type '%s'" % (where, lua_type))
+        return "%s::%s" % (m.namespace, name)
+
+
+# ---------------------------------------------------------------- lexing
+
+def strip_comment(line):
+    quote = None
+    for i, ch in enumerate(line):
+        if quote:
+            if ch == quote:
+                quote = None
+        elif ch in "\"'":
+            quote = ch
+        elif ch == "#":
+            return line[:i]
+    return line
+
+
+def split_top(text, sep):
+    """Splits at separators outside brackets and quotes."""
+    parts, depth, quote, cur = [], 0, None, []
+    for ch in text:
+        if quote:
+            if ch == quote:
+                quote = None
+        elif ch in "\"'":
+            quote = ch
+        elif ch in "([{<":
+            depth += 1
+        elif ch in ")]}>":
+            depth -= 1
+        elif ch == sep and depth == 0:
+            parts.append("".join(cur))
+            cur = []
+            continue
+        cur.append(ch)
+    parts.append("".join(cur))
+    return parts
+
+
+def closing_paren(text, start):
+    """Index of the parenthesis that closes the one at text[start]."""
+    depth, quote = 0, None
+    for i in range(start, len(text)):
+        ch = text[i]
+        if quote:
+            if ch == quote:
+                quote = None
+        elif ch in "\"'":
+            quote = ch
+        elif ch == "(":
+            depth += 1
+        elif ch == ")":
+            depth -= 1
+            if depth == 0:
+                return i
+    return -1
+
+
+def logical_lines(path, text):
+    """Yields (line number, text) with comments removed; a line that starts
+    with '|' or '->' continues the one before it."""
+    out = []
+    for no, raw in enumerate(text.splitlines(), 1):
+        line = strip_comment(raw).rstrip()
+        if not line.strip():
+            continue
+        s = line.strip()
+        if out and (s.startswith("|") or s.startswith("->")):
+            out[-1] = (out[-1][0], out[-1][1] + " " + s, out[-1][2])
+        else:
+            out.append((no, s, len(line) - len(line.lstrip())))
+    return out
+
+
+# ---------------------------------------------------------------- parsing
+
+def parse_param(text, where):
+    text = text.strip()
+    default = None
+    parts = split_top(text, "=")
+    if len(parts) > 1:
+        text, default = parts[0].strip(), "=".join(parts[1:]).strip()
+        if not default:
+            raise DeclError("%s: empty default in '%s'" % (where, text))
+    if text.startswith("["):
+        end = text.find("]")
+        if end < 0:
+            raise DeclError("%s: unclosed '[' in '%s'" % (where, text))
+        token, rest = text[:end + 1], text[end + 1:]
+        cast = None
+    else:
+        m = re.match(r"([A-Za-z_][A-Za-z0-9_.]*)", text)
+        if not m:
+            raise DeclError("%s: parameter type expected in '%s'" % (where, text))
+        token, rest, cast = m.group(1), text[m.end():], None
+        if rest.startswith("("):
+            end = closing_paren(rest, 0)
+            if end < 0:
+                raise DeclError("%s: unclosed '(' in '%s'" % (where, text))
+            cast, rest = rest[1:end].strip(), rest[end + 1:]
+    name = rest.strip() or None
+    if name and not re.fullmatch(IDENT, name):
+        raise DeclError("%s: bad parameter name '%s'" % (where, name))
+    vocab.check_param(token, cast, where)
+    if default is not None and token in ("callback", "nocallback"):
+        raise DeclError("%s: a callback parameter takes no default" % where)
+    return Param(token, cast, name, default)
+
+
+def parse_signatures(text, where):
+    sigs = []
+    pos = 0
+    while True:
+        rest = text[pos:]
+        m = CALLEE_RE.match(rest)
+        if not m:
+            raise DeclError("%s: argument list '(...)' expected at '%s'" % (where, rest.strip()))
+        open_at = pos + m.end() - 1
+        close = closing_paren(text, open_at)
+        if close < 0:
+            raise DeclError("%s: unclosed '('" % where)
+        inner = text[open_at + 1:close].strip()
+        params = [parse_param(p, where) for p in split_top(inner, ",")] if inner else []
+        seen_default = False
+        for p in params:
+            if p.default is not None:
+                seen_default = True
+            elif seen_default:
+                raise DeclError("%s: a parameter without default follows one with a default" % where)
+        sigs.append(Signature(params, m.group("callee")))
+        pos = close + 1
+        while pos < len(text) and text[pos].isspace():
+            pos += 1
+        if pos < len(text) and text[pos] == "|":
+            pos += 1
+            while pos < len(text) and text[pos].isspace():
+                pos += 1
+            continue
+        return sigs, text[pos:]
+
+
+def parse_attrs(words, allowed, where):
+    attrs = {}
+    for w in words:
+        key, eq, value = w.partition("=")
+        if key not in allowed:
+            raise DeclError("%s: unknown attribute '%s'" % (where, key))
+        if bool(eq) != allowed[key]:
+            raise DeclError("%s: attribute '%s' %s a value" % (where, key, "takes" if allowed[key] else "takes no"))
+        attrs[key] = value if eq else True
+    return attrs
+
+
+FUNCTION_ATTRS = {"label": True, "expects": True, "overloaded": False, "strict": False}
+CLASS_ATTRS = {"cpp": True, "plain": False, "collector": False, "flavour": True}
+
+
+def parse_function(text, where):
+    m = ROW_RE.match(text)
+    row = int(m.group("row")) if m.group("row") else None
+    kind = {"static": "static", "new": "new"}.get(m.group("kind"), "instance")
+    rest = text[m.end():]
+    if kind == "new":
+        lua, engine = "new", None
+    else:
+        nm = NAME_RE.match(rest)
+        if not nm:
+            raise DeclError("%s: Lua name expected" % where)
+        lua, engine = nm.group("lua"), nm.group("engine") or nm.group("lua")
+        rest = rest[nm.end():]
+        if rest.startswith("=") or (rest and rest[0] not in "(" and not re.match(IDENT + r"\s*\(", rest)):
+            raise DeclError("%s: argument list expected after '%s'" % (where, lua))
+    sigs, rest = parse_signatures(rest, where)
+    rest = rest.strip()
+    result = None
+    if rest.startswith("->"):
+        words = rest[2:].split()
+        if not words:
+            raise DeclError("%s: result expected after '->'" % where)
+        result, attr_words = words[0], words[1:]
+    else:
+        attr_words = rest.split()
+    if kind == "new":
+        if result is not None:
+            raise DeclError("%s: a constructor gives the new object; write no result" % where)
+        if any(s.callee for s in sigs):
+            raise DeclError("%s: a constructor names no engine method" % where)
+    elif result is None:
+        raise DeclError("%s: result '-> ...' expected" % where)
+    else:
+        vocab.check_result(result, where)
+    attrs = parse_attrs(attr_words, FUNCTION_ATTRS, where)
+    fn = Function(kind, lua, engine, sigs, result, attrs, row, where)
+    if "expects" in attrs and str(fn.expected) != attrs["expects"]:
+        raise DeclError("%s: wrong count names %d, not %s" % (where, fn.expected, attrs["expects"]))
+    return fn
+
+
+def parse_order(lines, module, path):
+    for no, text, _ in lines:
+        body = re.sub(r"^-?\s*\d+\s*-\s*\d+\s*:", "", text).strip().rstrip(".")
+        for item in split_top(body, ","):
+            item = item.strip().rstrip(".")
+            if not item:
+                continue
+            m = re.fullmatch(r"(" + IDENT + r")\s*\(\s*([A-Za-z_][A-Za-z0-9_.]*)\s*\)", item)
+            if not m:
+                raise DeclError("%s:%d: 'Name (Base)' expected, not '%s'" % (path, no, item))
+            base = None if m.group(2) == "none" else m.group(2)
+            if base and "." not in base:
+                base = module.name + "." + base
+            if any(n == m.group(1) for n, _ in module.order):
+                raise DeclError("%s:%d: '%s' is listed twice" % (path, no, m.group(1)))
+            module.order.append((m.group(1), base))
+
+
+def parse_module_file(path, text, group):
+    module = Module(group=group, where=path)
+    lines = logical_lines(path, text)
+    if not lines or not lines[0][1].startswith("module "):
+        raise DeclError("%s: the file must start with 'module <name>'" % path)
+    module.name = lines[0][1].split()[1]
+    i = 1
+    while i < len(lines):
+        no, line, _ = lines[i]
+        words = line.split()
+        key, args = words[0], words[1:]
+        where = "%s:%d" % (path, no)
+        if key == "order":
+            parse_order(lines[i + 1:], module, path)
+            break
+        if key in ("namespace", "prefix", "register", "parts") and len(args) != 1:
+            raise DeclError("%s: '%s' takes one value" % (where, key))
+        if key == "namespace":
+            module.namespace = args[0]
+        elif key == "prefix":
+            module.prefix = args[0]
+        elif key == "register":
+            module.register = None if args[0] == "none" else args[0]
+        elif key == "parts":
+            module.parts = int(args[0])
+            if module.parts < 1:
+                raise DeclError("%s: parts must be at least 1" % where)
+        elif key == "open-module" and not args:
+            module.open_module = True
+        else:
+            raise DeclError("%s: unknown module line '%s'" % (where, line))
+        i += 1
+    for key in ("namespace", "prefix"):
+        if getattr(module, key) is None:
+            raise DeclError("%s: the module needs a '%s' line" % (path, key))
+    return module
+
+
+def parse_class_file(path, text, module):
+    classes = []
+    cur = None
+    for no, line, indent in logical_lines(path, text):
+        where = "%s:%d" % (path, no)
+        if indent == 0:
+            m = re.fullmatch(r"class\s+(" + IDENT + r")(?:\s*:\s*([A-Za-z_][A-Za-z0-9_.]*))?((?:\s+\S+)*)", line)
+            if not m:
+                raise DeclError("%s: 'class Name [: Base] [attributes]' expected" % where)
+            base = m.group(2)
+            if base and "." not in base:
+                base = module.name + "." + base
+            attrs = parse_attrs(m.group(3).split(), CLASS_ATTRS, where)
+            if attrs.get("flavour", "old") != "old":
+                raise DeclError("%s: the only flavour is 'old'" % where)
+            cur = Class(m.group(1), module, base, attrs.get("cpp") or "%s::%s" % (module.namespace, m.group(1)),
+                        attrs=attrs, where=where)
+            classes.append(cur)
+            continue
+        if cur is None:
+            raise DeclError("%s: a 'class' line must come first" % where)
+        if line.startswith("include "):
+            cur.includes.append(line.split(None, 1)[1].strip().strip('"'))
+            continue
+        cur.functions.append(parse_function(line, where))
+    return classes
+
+
+def check_class(c):
+    lua_names, bindings = set(), set()
+    expect_row = None
+    ctor_seen = False
+    for i, fn in enumerate(c.functions):
+        if fn.lua_name in lua_names:
+            raise DeclError("%s: '%s' is registered twice" % (fn.where, fn.lua_name))
+        lua_names.add(fn.lua_name)
+        b = c.binding_name(fn)
+        if b in bindings:
+            raise DeclError("%s: a second function would be named %s" % (fn.where, b))
+        bindings.add(b)
+        if fn.kind == "new":
+            if i != 0:
+                raise DeclError("%s: 'new' must be the first entry" % fn.where)
+            ctor_seen = True
+        if fn.row is not None:
+            if expect_row is not None and fn.row != expect_row:
+                raise DeclError("%s: row %d where row %d was due" % (fn.where, fn.row, expect_row))
+            expect_row = fn.row + 1
+        if "strict" in fn.attrs and not c.old_flavour:
+            raise DeclError("%s: 'strict' belongs to the old flavour" % fn.where)
+    if c.collector and not c.plain:
+        raise DeclError("%s: only plain (not reference-counted) classes take a collector" % c.where)
+    del ctor_seen
+
+
+def load(roots):
+    """Reads every group folder under the given api roots."""
+    api = Api()
+    for root in roots:
+        for group in sorted(os.listdir(root)):
+            folder = os.path.join(root, group)
+            mod_path = os.path.join(folder, "module.api")
+            if not os.path.isfile(mod_path):
+                continue
+            if group in api.modules:
+                raise DeclError("%s: group '%s' is declared twice" % (mod_path, group))
+            with open(mod_path, encoding="utf-8") as f:
+                api.modules[group] = parse_module_file(mod_path, f.read(), group)
+    for module in api.modules.values():
+        folder = os.path.dirname(module.where)
+        for fname in sorted(os.listdir(folder)):
+            if not fname.endswith(".api") or fname == "module.api":
+                continue
+            path = os.path.join(folder, fname)
+            with open(path, encoding="utf-8") as f:
+                for c in parse_class_file(path, f.read(), module):
+                    if c.name in module.classes:
+                        raise DeclError("%s: class '%s' is declared twice" % (c.where, c.name))
+                    module.classes[c.name] = c
+    for module in api.modules.values():
+        check_module(api, module)
+    return api
+
+
+def check_module(api, module):
+    bases = dict(module.order)
+    for c in module.classes.values():
+        if c.name not in bases:
+            raise DeclError("%s: '%s' is missing from the order list of %s" % (c.where, c.name, module.where))
+        if bases[c.name] != c.base:
+            raise DeclError("%s: base %s differs from the order list's %s" % (c.where, c.base, bases[c.name]))
+        check_class(c)
+    listed = set()
+    for name, base in module.order:
+        if base and base.rsplit(".", 1)[0] == module.name and base.rsplit(".", 1)[1] not in listed:
+            raise DeclError("%s: '%s' is listed before its base '%s'" % (module.where, name, base))
+        listed.add(name)
+    for c in module.classes.values():
+        for fn in c.functions:
+            for sig in fn.signatures:
+                for p in sig.params:
+                    obj = vocab.object_type(p.token)
+                    if obj:
+                        api.cpp_of(obj, fn.where)
+            obj = vocab.object_type(fn.result or "")
+            if obj:
+                api.cpp_of(obj, fn.where)

@@ -1,0 +1,310 @@
+"""C++ output: one header, the binding units and the module registration of
+one group."""
+
+from . import vocab
+
+OUT_DIR_INCLUDE = "scripting/auto"
+SUPPORT = "scripting/auto/BindingSupport.h"
+
+
+def c_string(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def header_name(module):
+    return "lua_%s_auto.h" % module.group
+
+
+def unit_names(module):
+    names = ["lua_%s_auto_%d.cpp" % (module.group, i + 1) for i in range(module.parts)]
+    if module.register:
+        names.append("lua_%s_auto_module.cpp" % module.group)
+    return names
+
+
+def outputs(module):
+    return [header_name(module)] + unit_names(module)
+
+
+def split_parts(classes, parts):
+    """Consecutive runs of about the same number of functions. An item is
+    (class, function) or (class, None) for the class registration, which
+    closes its class."""
+    items = [(c, fn) for c in classes for fn in c.functions + [None]]
+    out = [[] for _ in range(parts)]
+    for i, item in enumerate(items):
+        out[min(parts - 1, i * parts // len(items))].append(item)
+    return out
+
+
+class Emitter:
+    def __init__(self, api, module):
+        self.api = api
+        self.module = module
+
+    # ------------------------------------------------------------ values
+
+    def local_decl(self, token, var):
+        if token in vocab.SCALARS:
+            ctype, init, _ = vocab.SCALARS[token]
+            return "%s %s%s;" % (ctype, var, " = " + init if init else "")
+        if token in vocab.VALUES:
+            return "%s %s;" % (vocab.VALUES[token][0], var)
+        if vocab.is_object_array(token):
+            return "mg::Vector<%s*> %s;" % (self.api.cpp_of(vocab.object_type(token)), var)
+        return "%s* %s = nullptr;" % (self.api.cpp_of(token), var)
+
+    def read_expr(self, token, index, var):
+        if token in vocab.SCALARS:
+            return "%s(L, %d, &%s, label)" % (vocab.SCALARS[token][2], index, var)
+        if token in vocab.VALUES:
+            return "%s(L, %d, &%s, label)" % (vocab.VALUES[token][1], index, var)
+        if vocab.is_object_array(token):
+            return "vectorFromLua(L, %d, &%s, label)" % (index, var)
+        return "luaval_to_object<%s>(L, %d, %s, &%s)" % (self.api.cpp_of(token), index, c_string(token), var)
+
+    @staticmethod
+    def pass_expr(param, var):
+        if param.token == "nocallback":
+            return "{}"
+        if param.cast:
+            if param.token == "string" and "char" in param.cast:
+                return var + ".c_str()"
+            return "static_cast<%s>(%s)" % (param.cast, var)
+        return var
+
+    def push_result(self, result, call):
+        """Statements that call the engine and return its result."""
+        if result == "self":
+            return [call + ";", "lua_settop(L, 1);", "return 1;"]
+        if result == "nothing":
+            return [call + ";", "return 0;"]
+        if result == "bool":
+            push = "tolua_pushboolean(L, %s);" % call
+        elif result in vocab.NUMBER_RESULTS:
+            push = "tolua_pushnumber(L, mgbind::toNumber(%s));" % call
+        elif result == "string":
+            push = "mgbind::pushString(L, %s);" % call
+        elif vocab.is_object_array(result):
+            push = "vectorToLua(L, %s);" % call
+        elif vocab.object_type(result):
+            push = "mgbind::pushObject<%s>(L, %s, %s);" % (self.api.cpp_of(result), c_string(result), call)
+        else:
+            push = "%s(L, %s);" % (vocab.VALUES[result][2], call)
+        return [push, "return 1;"]
+
+    # ------------------------------------------------------------ functions
+
+    def call_expr(self, cls, fn, sig, args):
+        if fn.kind == "new":
+            return "new %s(%s)" % (cls.cpp, args)
+        callee = sig.callee or fn.engine_name
+        if fn.kind == "static":
+            return "%s(%s)" % (callee if "::" in callee else cls.cpp + "::" + callee, args)
+        return "cobj->%s(%s)" % (callee, args)
+
+    def construct(self, cls, call):
+        if cls.plain:
+            gc = ", true" if cls.collector else ", false"
+            return ["mgbind::pushPlainNew(L, %s, %s%s);" % (call, c_string(cls.lua_type), gc), "return 1;"]
+        return ["mgbind::pushNew(L, %s, %s);" % (call, c_string(cls.lua_type)), "return 1;"]
+
+    def shape_body(self, cls, fn, sig, n, single):
+        """The block tried when argc == n."""
+        fail_single = "return 0;" if (cls.old_flavour and "strict" not in fn.attrs) else \
+            "return mgbind::invalidArguments(L, fn);"
+        params = sig.params[:n]
+        locals_ = []
+        reads = []
+        has_callback = False
+        for i, p in enumerate(params):
+            var = "a%d" % (i + 1)
+            if p.token == "callback":
+                has_callback = True
+                reads.append(None)
+                continue
+            if p.token == "nocallback":
+                continue
+            locals_.append(self.local_decl(p.token, var))
+            reads.append(self.read_expr(p.token, i + 2, var))
+        args = ", ".join([self.pass_expr(p, "a%d" % (i + 1)) for i, p in enumerate(params)] +
+                         [p.default for p in sig.params[n:]])
+        call = self.call_expr(cls, fn, sig, args)
+        if fn.kind == "new":
+            done = self.construct(cls, call)
+        else:
+            done = self.push_result(fn.result, call)
+        body = list(locals_)
+        if single:
+            if has_callback:
+                for r in reads:
+                    body.append("// a native callback: no Lua value converts to it" if r is None
+                                else "(void)%s;" % r)
+                return body + [fail_single]
+            if reads:
+                body.append("bool ok = true;")
+                body += ["ok &= %s;" % r for r in reads]
+                body.append("if (!ok) %s" % fail_single)
+            return body + done
+        # several signatures: the first failing reader abandons the shape
+        chain = []
+        for r in reads:
+            if r is None:
+                break
+            chain.append(r)
+        if has_callback:
+            if chain:
+                body.append("(void)(%s);  // then a native callback, which never converts" % " && ".join(chain))
+            return body
+        if not chain:
+            return body + done
+        body.append("if (%s) {" % "\n    && ".join(chain))
+        body += ["    " + s for s in done]
+        body.append("}")
+        return body
+
+    def function(self, cls, fn):
+        name = cls.binding_name(fn)
+        label = cls.label(fn)
+        shapes = []
+        for sig, n in fn.shapes():
+            body = self.shape_body(cls, fn, sig, n, not fn.overloaded)
+            shapes.append("if (argc == %d) {" % n)
+            shapes += ["    " + line for line in "\n".join(body).split("\n")]
+            shapes.append("}")
+        text = "\n".join(shapes)
+        uses_label = "label)" in text
+        lines = []
+        if fn.kind == "instance":
+            check = "mgbind::self(L, %s, fn)" % c_string(cls.lua_type)
+            if "cobj->" in text:
+                check = "auto* cobj = static_cast<%s*>(%s)" % (cls.cpp, check)
+            lines.append(check + ";")
+        elif fn.kind == "static":
+            lines.append("mgbind::checkClass(L, %s, fn);" % c_string(cls.lua_type))
+        lines.append("const int argc = lua_gettop(L) - 1;")
+        lines += shapes
+        if fn.kind == "static":
+            fmt = "mgbind::kStaticOverloaded" if fn.overloaded else "mgbind::kStaticSingle"
+        else:
+            fmt = "mgbind::kInstance"
+        lines.append("return mgbind::wrongCount(L, %s, %s, argc, %d);" % (
+            fmt, "label" if uses_label else c_string(label), fn.expected))
+        head = []
+        if fn.kind != "new" or ", fn)" in text:
+            head.append("const char* const fn = %s;" % c_string(name))
+        if uses_label:
+            head.append("const char* const label = %s;" % c_string(label))
+        out = ["int %s(lua_State* L)" % name, "{"]
+        out += ["    " + s for s in head + lines]
+        out.append("}")
+        return "\n".join(out)
+
+    def collector(self, cls):
+        return "\n".join([
+            "int %s%s_collect(lua_State* L)" % (self.module.prefix, cls.name),
+            "{",
+            "    delete static_cast<%s*>(tolua_tousertype(L, 1, nullptr));" % cls.cpp,
+            "    return 0;",
+            "}",
+        ])
+
+    def registration(self, cls):
+        m = self.module
+        fname = "%s%s_register" % (m.prefix, cls.name)
+        out = ["int %s(lua_State* L)" % fname, "{"]
+        if cls.functions:
+            out.append("    static const mgbind::Entry functions[] = {")
+            for fn in cls.functions:
+                out.append("        {%s, %s}," % (c_string(fn.lua_name), cls.binding_name(fn)))
+            out.append("    };")
+            fns, count = "functions", "sizeof functions / sizeof functions[0]"
+        else:
+            fns, count = "nullptr", "0"
+        collect = "%s%s_collect" % (m.prefix, cls.name) if cls.collector else "nullptr"
+        out.append("    mgbind::registerClass(L, {%s, %s, %s, %s, %s, %s, %s, &typeid(%s)});" % (
+            c_string(m.name) if m.open_module else "nullptr",
+            c_string(cls.name), c_string(cls.lua_type), c_string(cls.base or ""),
+            collect, fns, count, cls.cpp))
+        out.append("    return 1;")
+        out.append("}")
+        return "\n".join(out)
+
+    @staticmethod
+    def static_check(cls):
+        if cls.plain:
+            return "static_assert(!std::is_base_of<mg::Ref, %s>::value, %s);" % (
+                cls.cpp, c_string(cls.lua_type + " is declared plain but is reference counted"))
+        return "static_assert(std::is_base_of<mg::Ref, %s>::value, %s);" % (
+            cls.cpp, c_string(cls.lua_type + " is declared reference counted but is not"))
+
+    # ------------------------------------------------------------ files
+
+    def banner(self):
+        return "// Generated by tools/bindgen from scripting/api/%s. Do not edit.\n" % self.module.group
+
+    def header(self):
+        m = self.module
+        out = [self.banner(), "#pragma once", "", "struct lua_State;", ""]
+        if m.register:
+            out.append("int %s(lua_State* L);" % m.register)
+        for c in m.ordered_classes():
+            out.append("")
+            out.append("int %s%s_register(lua_State* L);" % (m.prefix, c.name))
+            if c.collector:
+                out.append("int %s%s_collect(lua_State* L);" % (m.prefix, c.name))
+            for fn in c.functions:
+                out.append("int %s(lua_State* L);" % c.binding_name(fn))
+        return "\n".join(out) + "\n"
+
+    def unit(self, items):
+        m = self.module
+        includes = []
+        for c, _ in items:
+            for inc in c.includes:
+                if inc not in includes:
+                    includes.append(inc)
+        out = [self.banner(),
+               '#include "%s/%s"' % (OUT_DIR_INCLUDE, header_name(m)), "",
+               "#include <string>", "#include <type_traits>", "#include <typeinfo>", "",
+               '#include "%s"' % SUPPORT]
+        out += ['#include "%s"' % inc for inc in includes]
+        current = None
+        for c, fn in items:
+            if c is not current:
+                current = c
+                out += ["", "// %s" % c.lua_type]
+            out.append("")
+            if fn is not None:
+                out.append(self.function(c, fn))
+                continue
+            if c.collector:
+                out += [self.collector(c), ""]
+            out += [self.static_check(c), "", self.registration(c)]
+        return "\n".join(out) + "\n"
+
+    def module_unit(self):
+        m = self.module
+        out = [self.banner(), '#include "%s/%s"' % (OUT_DIR_INCLUDE, header_name(m)), "",
+               '#include "%s"' % SUPPORT, "",
+               "int %s(lua_State* L)" % m.register, "{",
+               "    tolua_open(L);",
+               "    tolua_module(L, %s, 0);" % c_string(m.name),
+               "    tolua_beginmodule(L, %s);" % c_string(m.name)]
+        for name, base in m.order:
+            if name in m.classes:
+                out.append("    %s%s_register(L);" % (m.prefix, name))
+            else:
+                out.append("    mgbind::registerClass(L, {nullptr, %s, %s, %s, nullptr, nullptr, 0, nullptr});" % (
+                    c_string(name), c_string(m.name + "." + name), c_string(base or "")))
+        out += ["    tolua_endmodule(L);", "    return 1;", "}"]
+        return "\n".join(out) + "\n"
+
+    def files(self):
+        m = self.module
+        result = {header_name(m): self.header()}
+        for i, items in enumerate(split_parts(m.ordered_classes(), m.parts)):
+            result["lua_%s_auto_%d.cpp" % (m.group, i + 1)] = self.unit(items)
+        if m.register:
+            result["lua_%s_auto_module.cpp" % m.group] = self.module_unit()
+        return result

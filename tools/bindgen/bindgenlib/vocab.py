@@ -1,0 +1,88 @@
+"""The argument and result vocabulary of declarations and what each token
+becomes in C++: the local that receives an argument, its reader, and the
+writer of a result."""
+
+import re
+
+# token: (C++ local type, initial value or None, reader)
+SCALARS = {
+    "int": ("int", "0", "int32FromLua"),
+    "uint": ("unsigned int", "0", "uint32FromLua"),
+    "ushort": ("unsigned short", "0", "ushortFromLua"),
+    "byte": ("uint16_t", "0", "uint16FromLua"),
+    "ssize": ("ssize_t", "0", "ssizeFromLua"),
+    "long": ("long", "0", "longFromLua"),
+    "number": ("double", "0", "numberFromLua"),
+    "bool": ("bool", "false", "boolFromLua"),
+    "string": ("std::string", None, "stringFromLua"),
+}
+
+# token: (C++ type, reader or None, writer or None)
+VALUES = {
+    "Vec2": ("mg::Vec2", "vec2FromLua", "vec2ToLua"),
+    "Vec3": ("mg::Vec3", "vec3FromLua", "vec3ToLua"),
+    "Vec4": ("mg::Vec4", "vec4FromLua", "vec4ToLua"),
+    "Quaternion": ("mg::Quaternion", "quaternionFromLua", "quaternionToLua"),
+    "Size": ("mg::Size", "sizeFromLua", "sizeToLua"),
+    "Rect": ("mg::Rect", "rectFromLua", "rectToLua"),
+    "Color3B": ("mg::Color3B", "color3BFromLua", "color3BToLua"),
+    "Color4B": ("mg::Color4B", "color4BFromLua", "color4BToLua"),
+    "Color4F": ("mg::Color4F", "color4FFromLua", "color4FToLua"),
+    "Mat4": ("mg::Mat4", "mat4FromLua", "mat4ToLua"),
+    "AffineTransform": ("mg::AffineTransform", "affineTransformFromLua", "affineTransformToLua"),
+    "BlendFunc": ("mg::BlendFunc", "blendFuncFromLua", "blendFuncToLua"),
+    "FontDefinition": ("mg::FontDefinition", "fontDefinitionFromLua", "fontDefinitionToLua"),
+    "TTFConfig": ("mg::TTFConfig", "ttfConfigFromLua", "ttfConfigToLua"),
+    "Value": ("mg::Value", None, "valueToLua"),
+    "ValueMap": ("mg::ValueMap", "valueMapFromLua", "valueMapToLua"),
+    "ValueVector": ("mg::ValueVector", "valueVectorFromLua", "valueVectorToLua"),
+    "ValueMapIntKey": ("mg::ValueMapIntKey", "valueMapIntKeyFromLua", "valueMapIntKeyToLua"),
+    "[string]": ("std::vector<std::string>", "stringListFromLua", "stringListToLua"),
+}
+
+CALLBACKS = ("callback", "nocallback")
+NUMBER_RESULTS = ("number", "int", "uint")
+PLAIN_RESULTS = ("self", "nothing", "bool", "string") + NUMBER_RESULTS
+
+LUA_TYPE = re.compile(r"[a-z][A-Za-z0-9_]*\.[A-Za-z_][A-Za-z0-9_]*")
+
+
+class VocabError(Exception):
+    pass
+
+
+def object_type(token):
+    """The Lua type of an object token or of an object array, else None."""
+    if token.startswith("[") and token.endswith("]"):
+        token = token[1:-1]
+    return token if LUA_TYPE.fullmatch(token) else None
+
+
+def is_object_array(token):
+    return token.startswith("[") and token != "[string]" and object_type(token) is not None
+
+
+def reader_key(token):
+    """Tokens that read the same way compare equal."""
+    return token
+
+
+def check_param(token, cast, where):
+    from .decl import DeclError
+    if token in SCALARS or token in CALLBACKS or object_type(token):
+        ok = True
+    else:
+        ok = token in VALUES and VALUES[token][1] is not None
+    if not ok:
+        raise DeclError("%s: '%s' is no argument form" % (where, token))
+    if cast and (token in CALLBACKS or object_type(token)):
+        raise DeclError("%s: '%s' takes no engine type" % (where, token))
+
+
+def check_result(token, where):
+    from .decl import DeclError
+    if token in PLAIN_RESULTS or object_type(token):
+        return
+    if token in VALUES and VALUES[token][2] is not None:
+        return
+    raise DeclError("%s: '%s' is no result form" % (where, token))
