@@ -1,9 +1,14 @@
 #pragma once
+#include <vector>
+
 #include "engine/base/Ref.h"
 
 namespace mg {
-class Scheduler;
+class ActionManager;
+class Console;
 class EventDispatcher;
+class Scene;
+class Scheduler;
 
 // Drives frames. Headless: every frame advances time by the animation
 // interval, so runs are deterministic.
@@ -34,14 +39,32 @@ public:
     void setScheduler(Scheduler* scheduler);
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
     void setEventDispatcher(EventDispatcher* dispatcher);
+    // Updated by the scheduler every frame, before the other updates.
+    ActionManager* getActionManager() const { return _actionManager; }
+    void setActionManager(ActionManager* actionManager);
+    // Created on first use.
+    Console* getConsole();
+
+    // Scenes. The next scene takes over at the end of the next frame's update:
+    // the running one exits (and is cleaned up when replaced), the next enters.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return _runningScene; }
 
 protected:
     Director();
     ~Director() override;
     void purgeDirector();
+    void setNextScene();
 
     Scheduler* _scheduler = nullptr;
     EventDispatcher* _eventDispatcher = nullptr;
+    ActionManager* _actionManager = nullptr;
+    Console* _console = nullptr;
+    std::vector<Scene*> _scenesStack;  // retained
+    Scene* _runningScene = nullptr;  // retained
+    Scene* _nextScene = nullptr;
+    bool _sendCleanupToScene = false;
     double _animationInterval = 1.0 / 60;
     double _oldAnimationInterval = 1.0 / 60;
     float _deltaTime = 0;

@@ -1,0 +1,51 @@
+#include "engine/2d/Scene.h"
+
+#include <cstdio>
+
+#include "engine/2d/Camera.h"
+
+namespace mg {
+
+Scene::Scene() {
+    _ignoreAnchorPointForPosition = true;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    _defaultCamera = Camera::create();
+    addChild(_defaultCamera);
+}
+
+Scene* Scene::create() {
+    auto* scene = new Scene();
+    if (scene->init()) {
+        scene->autorelease();
+        return scene;
+    }
+    delete scene;
+    return nullptr;
+}
+
+Scene* Scene::createWithSize(const Size& size) {
+    auto* scene = new Scene();
+    if (scene->initWithSize(size)) {
+        scene->autorelease();
+        return scene;
+    }
+    delete scene;
+    return nullptr;
+}
+
+bool Scene::init() { return initWithSize(Size::ZERO); }
+
+bool Scene::initWithSize(const Size& size) {
+    setContentSize(size);
+    return true;
+}
+
+std::string Scene::getDescription() const {
+    char text[48];
+    std::snprintf(text, sizeof text, "<Scene | tag = %d>", _tag);
+    return text;
+}
+
+void Scene::render(Renderer* renderer) { visit(renderer, Mat4::IDENTITY, 0); }
+
+}  // namespace mg

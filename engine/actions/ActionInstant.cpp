@@ -1,0 +1,15 @@
+#include "engine/actions/ActionInstant.h"
+
+namespace mg {
+
+void ActionInstant::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    _done = false;
+}
+
+void ActionInstant::step(float) {
+    _done = true;
+    update(1.0f);
+}
+
+}  // namespace mg
