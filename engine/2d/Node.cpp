@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <regex>
 
 #include "engine/2d/Component.h"
 #include "engine/2d/Scene.h"
@@ -12,6 +11,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/Macros.h"
+#include "engine/base/NamePattern.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/base/Touch.h"
@@ -314,7 +314,7 @@ Node* Node::getChildByName(const std::string& name) const {
 namespace {
 
 struct ChildSearch {
-    std::vector<std::regex> path;
+    std::vector<NamePattern> path;
     bool up = false;
     const std::function<bool(Node*)>* callback = nullptr;
 
@@ -322,7 +322,7 @@ struct ChildSearch {
     bool below(Node* node, size_t level) const {
         bool stop = false;
         forEachOf(node->getChildren(), [&](Node* child) {
-            if (stop || !std::regex_match(child->getName(), path[level])) return;
+            if (stop || !path[level].matches(child->getName())) return;
             if (level + 1 < path.size())
                 stop = below(child, level + 1);
             else
@@ -353,16 +353,12 @@ void Node::enumerateChildren(const std::string& name, std::function<bool(Node*)>
         search.up = true;
         rest.erase(rest.size() > 2 ? rest.size() - 3 : 0);
     }
-    size_t start = 0;
-    try {
-        while (start <= rest.size()) {
-            size_t end = rest.find('/', start);
-            if (end == std::string::npos) end = rest.size();
-            search.path.emplace_back(rest.substr(start, end - start));
-            start = end + 1;
-        }
-    } catch (const std::regex_error&) {
-        MG_ASSERT_RETURN(false, "Invalid name");
+    for (size_t start = 0; start <= rest.size();) {
+        size_t end = rest.find('/', start);
+        if (end == std::string::npos) end = rest.size();
+        search.path.emplace_back();
+        MG_ASSERT_RETURN(search.path.back().compile(rest.substr(start, end - start)), "Invalid name");
+        start = end + 1;
     }
     auto* self = const_cast<Node*>(this);
     if (recursive)
