@@ -11,11 +11,13 @@
 #include "engine/deprecated/__Bool.h"
 #include "engine/deprecated/__Dictionary.h"
 #include "engine/deprecated/__Double.h"
+#include "engine/deprecated/__Float.h"
 #include "engine/deprecated/__Integer.h"
 #include "engine/deprecated/__String.h"
 #include "scripting/conversions/ConversionErrors.h"
 #include "scripting/conversions/LuaTableAccess.h"
 #include "scripting/conversions/NumberRules.h"
+#include "scripting/conversions/ObjectConversions.h"
 
 namespace {
 
@@ -267,6 +269,80 @@ bool pushValue(lua_State* L, const mg::Value& value) {
     }
 }
 
+// ---- __Array and __Dictionary writers ----
+
+const char* const kWriteNotSupported = "the type isn't suppored.";
+
+void pushArray(lua_State* L, mg::__Array* array, int depth);
+void pushDictionary(lua_State* L, mg::__Dictionary* dictionary, int depth);
+
+// Pushes one element of an old container; false (nothing pushed) when it is unsupported.
+bool pushOldElement(lua_State* L, mg::Ref* element, int depth) {
+    if (pushObjectOfOwnType(L, element)) {
+        element->retain();
+        return true;
+    }
+    if (auto* s = dynamic_cast<mg::__String*>(element)) {
+        lua_pushlstring(L, s->_string.data(), s->_string.size());
+        return true;
+    }
+    auto* dictionary = dynamic_cast<mg::__Dictionary*>(element);
+    auto* array = dynamic_cast<mg::__Array*>(element);
+    if (dictionary || array) {
+        if (!canNest(L, depth + 1)) {
+            unsupported(kWriteNotSupported);
+            return false;
+        }
+        if (dictionary)
+            pushDictionary(L, dictionary, depth + 1);
+        else
+            pushArray(L, array, depth + 1);
+        return true;
+    }
+    if (auto* d = dynamic_cast<mg::__Double*>(element)) {
+        lua_pushnumber(L, d->getValue());
+    } else if (auto* f = dynamic_cast<mg::__Float*>(element)) {
+        lua_pushnumber(L, f->getValue());
+    } else if (auto* i = dynamic_cast<mg::__Integer*>(element)) {
+        lua_pushinteger(L, i->getValue());
+    } else if (auto* b = dynamic_cast<mg::__Bool*>(element)) {
+        lua_pushboolean(L, b->getValue());
+    } else {
+        unsupported(kWriteNotSupported);
+        return false;
+    }
+    return true;
+}
+
+void pushArray(lua_State* L, mg::__Array* array, int depth) {
+    lua_newtable(L);
+    if (!array) return;
+    int position = 1;
+    for (mg::Ref* element : *array) {
+        if (!element) break;
+        lua_pushnumber(L, position);
+        if (pushOldElement(L, element, depth)) {
+            lua_rawset(L, -3);
+            ++position;
+        } else {
+            lua_pop(L, 1);
+        }
+    }
+}
+
+void pushDictionary(lua_State* L, mg::__Dictionary* dictionary, int depth) {
+    lua_newtable(L);
+    if (!dictionary) return;
+    for (const auto& element : *dictionary) {
+        if (!element.getObject()) break;
+        lua_pushlstring(L, element.getStrKey().data(), element.getStrKey().size());
+        if (pushOldElement(L, element.getObject(), depth))
+            lua_rawset(L, -3);
+        else
+            lua_pop(L, 1);
+    }
+}
+
 template <class T, class Push>
 void pushList(lua_State* L, const std::vector<T>& values, Push push) {
     if (!L) return;
@@ -404,6 +480,14 @@ void valueMapToLua(lua_State* L, const mg::ValueMap& values) {
 
 void valueMapIntKeyToLua(lua_State* L, const mg::ValueMapIntKey& values) {
     if (L) pushValueMap(L, values, decimalText);
+}
+
+void arrayToLua(lua_State* L, mg::__Array* array) {
+    if (L) pushArray(L, array, 0);
+}
+
+void dictionaryToLua(lua_State* L, mg::__Dictionary* dictionary) {
+    if (L) pushDictionary(L, dictionary, 0);
 }
 
 void stringListToLua(lua_State* L, const std::vector<std::string>& values) {

@@ -61,6 +61,12 @@ void valueToLua(lua_State* L, const mg::Value& value);
 void valueVectorToLua(lua_State* L, const mg::ValueVector& values);
 void valueMapToLua(lua_State* L, const mg::ValueMap& values);
 void valueMapIntKeyToLua(lua_State* L, const mg::ValueMapIntKey& values);
+// Objects whose class has a Lua type are pushed as such (and retained once);
+// __String, __Double, __Float, __Integer and __Bool become Lua values, nested
+// arrays and dictionaries tables. Other elements are unsupported ("the type
+// isn't suppored.") and take no position. A null container gives {}.
+void arrayToLua(lua_State* L, mg::__Array* array);
+void dictionaryToLua(lua_State* L, mg::__Dictionary* dictionary);
 void stringListToLua(lua_State* L, const std::vector<std::string>& values);
 void intListToLua(lua_State* L, const std::vector<int>& values);
 void floatListToLua(lua_State* L, const std::vector<float>& values);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
+#include "scripting/conversions/LuaTableAccess.h"
 
 void reportConversionError(lua_State* L, const char* message, tolua_Error* error, const char* funcName) {
     if (!L || !error || !message || message[0] != '#' || message[1] != 'f') return;
@@ -22,6 +23,7 @@ void reportConversionError(lua_State* L, const char* message, tolua_Error* error
 bool isUserTypeOrNil(lua_State* L, int index, const char* typeName, int allowAbsent) {
     if (allowAbsent && lua_gettop(L) < std::abs(index)) return true;
     if (lua_isnil(L, index)) return true;
+    index = conv::absoluteIndex(L, index);  // tolua++'s checks need it absolute
     tolua_Error error;
     return tolua_isusertype(L, index, typeName, 0, &error) != 0;
 }

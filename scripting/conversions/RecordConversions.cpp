@@ -8,7 +8,9 @@
 
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/conversions/LuaTableAccess.h"
+#include "engine/physics/PhysicsShape.h"
 #include "scripting/conversions/NumberRules.h"
+#include "scripting/conversions/ObjectConversions.h"
 #include "scripting/conversions/ScalarConversions.h"
 
 using conv::toFloat;
@@ -215,6 +217,20 @@ void meshVertexAttribToLua(lua_State* L, const mg::MeshVertexAttrib& a) {
     conv::setNumber(L, "type", a.type);
     conv::setNumber(L, "vertexAttrib", a.vertexAttrib);
     conv::setNumber(L, "attribSizeBytes", a.attribSizeBytes);
+}
+
+void physicsRayCastInfoToLua(lua_State* L, const mg::PhysicsRayCastInfo& info) {
+    if (!L) return;
+    lua_createtable(L, 0, 6);
+    objectToLua(L, "mg.PhysicsShape", info.shape);
+    conv::setTop(L, "shape");
+    const std::pair<const char*, const mg::Vec2*> points[] = {
+        {"start", &info.start}, {"ended", &info.end}, {"contact", &info.contact}, {"normal", &info.normal}};
+    for (const auto& point : points) {
+        vec2ToLua(L, *point.second);
+        conv::setTop(L, point.first);
+    }
+    conv::setNumber(L, "fraction", info.fraction);
 }
 
 void physicsContactDataToLua(lua_State* L, const mg::PhysicsContactData* data) {

@@ -33,6 +33,9 @@ void vertexAttribToLua(lua_State* L, const mg::VertexAttrib& attrib);
 bool meshVertexAttribFromLua(lua_State* L, int index, mg::MeshVertexAttrib* out, const char* funcName = "");
 void meshVertexAttribToLua(lua_State* L, const mg::MeshVertexAttrib& attrib);
 
+// "shape" (the hit shape as its own Lua type, or nil), "start", "ended",
+// "contact", "normal" and "fraction".
+void physicsRayCastInfoToLua(lua_State* L, const mg::PhysicsRayCastInfo& info);
 // "points" (the first count points), "normal" and "POINT_MAX"; nothing for a
 // null state or data.
 void physicsContactDataToLua(lua_State* L, const mg::PhysicsContactData* data);

@@ -1,25 +1,20 @@
 #include "ConversionTestSupport.h"
 
 #include "scripting/conversions/LuaTypeNames.h"
+#include "scripting/core/tolua_fix.h"
 
 namespace convtest {
 
 void LuaFixture::SetUp() {
     L = luaL_newstate();
     luaL_openlibs(L);
-    tolua_open(L);
-    tolua_module(L, nullptr, 0);
-    tolua_beginmodule(L, nullptr);
-    for (const char* type : {"mg.Ref", "mg.Node", "mg.Sprite", "mg.Texture2D", "mg.AABB"}) tolua_usertype(L, type);
-    tolua_module(L, "mg", 0);
-    tolua_beginmodule(L, "mg");
-    tolua_cclass(L, "Ref", "mg.Ref", "", nullptr);
-    tolua_cclass(L, "Node", "mg.Node", "mg.Ref", nullptr);
-    tolua_cclass(L, "Sprite", "mg.Sprite", "mg.Node", nullptr);
-    tolua_cclass(L, "Texture2D", "mg.Texture2D", "mg.Ref", nullptr);
-    tolua_cclass(L, "AABB", "mg.AABB", "", nullptr);
-    tolua_endmodule(L);
-    tolua_endmodule(L);
+    toluafix_open(L);
+    toluafix_create_tables(L);
+    registerClass("Ref", "mg.Ref", "");
+    registerClass("Node", "mg.Node", "mg.Ref");
+    registerClass("Sprite", "mg.Sprite", "mg.Node");
+    registerClass("Texture2D", "mg.Texture2D", "mg.Ref");
+    registerClass("AABB", "mg.AABB", "");
 
     luaTypeNameByTypeId.clear();
     luaTypeNameByTypeId[typeid(mg::Ref)] = "mg.Ref";
@@ -67,6 +62,17 @@ std::string LuaFixture::describe(int index) {
 void LuaFixture::TearDown() {
     lua_close(L);
     luaTypeNameByTypeId.clear();
+}
+
+void LuaFixture::registerClass(const char* name, const char* type, const char* base) {
+    tolua_module(L, nullptr, 0);
+    tolua_beginmodule(L, nullptr);
+    tolua_usertype(L, type);
+    tolua_module(L, "mg", 0);
+    tolua_beginmodule(L, "mg");
+    tolua_cclass(L, name, type, base, nullptr);
+    tolua_endmodule(L);
+    tolua_endmodule(L);
 }
 
 void LuaFixture::run(const std::string& code) {

@@ -26,6 +26,8 @@ public:
     void SetUp() override;
     void TearDown() override;
 
+    // Registers one more class in module "mg" (name "Node", type "mg.Node").
+    void registerClass(const char* name, const char* type, const char* base);
     // Runs Lua text; fails the test on an error.
     void run(const std::string& code);
     // Runs Lua text that leaves one value on the stack.
