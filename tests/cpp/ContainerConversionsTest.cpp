@@ -13,6 +13,7 @@
 #include "engine/deprecated/__Integer.h"
 #include "engine/deprecated/__String.h"
 #include "scripting/conversions/ContainerConversions.h"
+#include "scripting/core/LuaEngine.h"
 
 namespace convtest {
 namespace {
@@ -475,6 +476,44 @@ TEST_F(ContainerTables, ValueWritersAndRoundTrips) {
     ASSERT_TRUE(valueVectorFromLua(L, 1, &vectorBack));
     // An empty vector reads back as an empty map: {} has no position 1.
     EXPECT_EQ(show(vectorBack), "[\"a\",{},d-1]");
+}
+
+}  // namespace
+}  // namespace convtest
+
+namespace convtest {
+namespace {
+
+// With the real script engine: an unsupported element inside a binding call
+// ends that call with the assertion's Lua error; outside a call it is logged.
+TEST(ContainerTablesInScriptEngine, UnsupportedElementEndsTheBindingCall) {
+    LogCapture log;
+    auto* engine = mg::LuaEngine::getInstance();
+    mg::ScriptEngineManager::getInstance()->setScriptEngine(engine);
+    lua_State* L = engine->getStack()->getState();
+    lua_register(L, "readMap", [](lua_State* S) -> int {
+        mg::ValueMap map;
+        valueMapFromLua(S, 1, &map, "readMap");
+        lua_pushnumber(S, static_cast<double>(map.size()));
+        return 1;
+    });
+    engine->runScriptText("count = readMap({a = 1, b = 'x'})");
+    engine->runScriptText("selfish = {}; selfish.me = selfish; readMap(selfish); reached = true");
+    lua_getglobal(L, "count");
+    EXPECT_EQ(lua_tonumber(L, -1), 2);
+    lua_getglobal(L, "reached");
+    EXPECT_TRUE(lua_isnil(L, -1));
+    lua_pop(L, 2);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("ASSERT FAILED ON LUA EXECUTE: not supported type"), std::string::npos);
+
+    log.clear();
+    lua_getglobal(L, "selfish");
+    mg::ValueMap map;
+    EXPECT_TRUE(valueMapFromLua(L, -1, &map));
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"Assert failed: not supported type"});
+    lua_pop(L, 1);
+    mg::ScriptEngineManager::destroyInstance();
 }
 
 }  // namespace
