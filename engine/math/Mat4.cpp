@@ -143,56 +143,46 @@ void Mat4::createOrthographicOffCenter(float left, float right, float bottom, fl
     dst->m[15] = 1.0f;
 }
 
-float Mat4::determinant() const {
-    float a0 = m[0] * m[5] - m[1] * m[4];
-    float a1 = m[0] * m[6] - m[2] * m[4];
-    float a2 = m[0] * m[7] - m[3] * m[4];
-    float a3 = m[1] * m[6] - m[2] * m[5];
-    float a4 = m[1] * m[7] - m[3] * m[5];
-    float a5 = m[2] * m[7] - m[3] * m[6];
-    float b0 = m[8] * m[13] - m[9] * m[12];
-    float b1 = m[8] * m[14] - m[10] * m[12];
-    float b2 = m[8] * m[15] - m[11] * m[12];
-    float b3 = m[9] * m[14] - m[10] * m[13];
-    float b4 = m[9] * m[15] - m[11] * m[13];
-    float b5 = m[10] * m[15] - m[11] * m[14];
-    return a0 * b5 - a1 * b4 + a2 * b3 + a3 * b2 - a4 * b1 + a5 * b0;
-}
+namespace {
+// The 2x2 minors of the upper (a) and lower (b) half, shared by the
+// determinant and the inverse.
+struct Minors {
+    float a0, a1, a2, a3, a4, a5;
+    float b0, b1, b2, b3, b4, b5;
+    explicit Minors(const float* m)
+        : a0(m[0] * m[5] - m[1] * m[4]), a1(m[0] * m[6] - m[2] * m[4]), a2(m[0] * m[7] - m[3] * m[4]),
+          a3(m[1] * m[6] - m[2] * m[5]), a4(m[1] * m[7] - m[3] * m[5]), a5(m[2] * m[7] - m[3] * m[6]),
+          b0(m[8] * m[13] - m[9] * m[12]), b1(m[8] * m[14] - m[10] * m[12]), b2(m[8] * m[15] - m[11] * m[12]),
+          b3(m[9] * m[14] - m[10] * m[13]), b4(m[9] * m[15] - m[11] * m[13]), b5(m[10] * m[15] - m[11] * m[14]) {}
+    float determinant() const { return a0 * b5 - a1 * b4 + a2 * b3 + a3 * b2 - a4 * b1 + a5 * b0; }
+};
+}  // namespace
+
+float Mat4::determinant() const { return Minors(m).determinant(); }
 
 bool Mat4::inverse() {
-    float a0 = m[0] * m[5] - m[1] * m[4];
-    float a1 = m[0] * m[6] - m[2] * m[4];
-    float a2 = m[0] * m[7] - m[3] * m[4];
-    float a3 = m[1] * m[6] - m[2] * m[5];
-    float a4 = m[1] * m[7] - m[3] * m[5];
-    float a5 = m[2] * m[7] - m[3] * m[6];
-    float b0 = m[8] * m[13] - m[9] * m[12];
-    float b1 = m[8] * m[14] - m[10] * m[12];
-    float b2 = m[8] * m[15] - m[11] * m[12];
-    float b3 = m[9] * m[14] - m[10] * m[13];
-    float b4 = m[9] * m[15] - m[11] * m[13];
-    float b5 = m[10] * m[15] - m[11] * m[14];
-    float det = a0 * b5 - a1 * b4 + a2 * b3 + a3 * b2 - a4 * b1 + a5 * b0;
+    const Minors k(m);
+    const float det = k.determinant();
     if (std::fabs(det) <= kTolerance) return false;
 
     Mat4 inv;
-    inv.m[0] = m[5] * b5 - m[6] * b4 + m[7] * b3;
-    inv.m[1] = -m[1] * b5 + m[2] * b4 - m[3] * b3;
-    inv.m[2] = m[13] * a5 - m[14] * a4 + m[15] * a3;
-    inv.m[3] = -m[9] * a5 + m[10] * a4 - m[11] * a3;
-    inv.m[4] = -m[4] * b5 + m[6] * b2 - m[7] * b1;
-    inv.m[5] = m[0] * b5 - m[2] * b2 + m[3] * b1;
-    inv.m[6] = -m[12] * a5 + m[14] * a2 - m[15] * a1;
-    inv.m[7] = m[8] * a5 - m[10] * a2 + m[11] * a1;
-    inv.m[8] = m[4] * b4 - m[5] * b2 + m[7] * b0;
-    inv.m[9] = -m[0] * b4 + m[1] * b2 - m[3] * b0;
-    inv.m[10] = m[12] * a4 - m[13] * a2 + m[15] * a0;
-    inv.m[11] = -m[8] * a4 + m[9] * a2 - m[11] * a0;
-    inv.m[12] = -m[4] * b3 + m[5] * b1 - m[6] * b0;
-    inv.m[13] = m[0] * b3 - m[1] * b1 + m[2] * b0;
-    inv.m[14] = -m[12] * a3 + m[13] * a1 - m[14] * a0;
-    inv.m[15] = m[8] * a3 - m[9] * a1 + m[10] * a0;
-    float s = 1.0f / det;
+    inv.m[0] = m[5] * k.b5 - m[6] * k.b4 + m[7] * k.b3;
+    inv.m[1] = -m[1] * k.b5 + m[2] * k.b4 - m[3] * k.b3;
+    inv.m[2] = m[13] * k.a5 - m[14] * k.a4 + m[15] * k.a3;
+    inv.m[3] = -m[9] * k.a5 + m[10] * k.a4 - m[11] * k.a3;
+    inv.m[4] = -m[4] * k.b5 + m[6] * k.b2 - m[7] * k.b1;
+    inv.m[5] = m[0] * k.b5 - m[2] * k.b2 + m[3] * k.b1;
+    inv.m[6] = -m[12] * k.a5 + m[14] * k.a2 - m[15] * k.a1;
+    inv.m[7] = m[8] * k.a5 - m[10] * k.a2 + m[11] * k.a1;
+    inv.m[8] = m[4] * k.b4 - m[5] * k.b2 + m[7] * k.b0;
+    inv.m[9] = -m[0] * k.b4 + m[1] * k.b2 - m[3] * k.b0;
+    inv.m[10] = m[12] * k.a4 - m[13] * k.a2 + m[15] * k.a0;
+    inv.m[11] = -m[8] * k.a4 + m[9] * k.a2 - m[11] * k.a0;
+    inv.m[12] = -m[4] * k.b3 + m[5] * k.b1 - m[6] * k.b0;
+    inv.m[13] = m[0] * k.b3 - m[1] * k.b1 + m[2] * k.b0;
+    inv.m[14] = -m[12] * k.a3 + m[13] * k.a1 - m[14] * k.a0;
+    inv.m[15] = m[8] * k.a3 - m[9] * k.a1 + m[10] * k.a0;
+    const float s = 1.0f / det;
     for (float& v : inv.m) v *= s;
     *this = inv;
     return true;

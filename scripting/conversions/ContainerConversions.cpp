@@ -224,12 +224,7 @@ void pushValueVector(lua_State* L, const mg::ValueVector& values) {
     int position = 1;
     for (const mg::Value& value : values) {
         lua_pushnumber(L, position);
-        if (pushValue(L, value)) {
-            lua_rawset(L, -3);
-            ++position;
-        } else {
-            lua_pop(L, 1);
-        }
+        if (conv::setPushed(L, [&] { return pushValue(L, value); })) ++position;
     }
 }
 
@@ -239,10 +234,7 @@ void pushValueMap(lua_State* L, const Map& values, KeyText keyText) {
     for (const auto& entry : values) {
         const std::string key = keyText(entry.first);
         lua_pushlstring(L, key.data(), key.size());
-        if (pushValue(L, entry.second))
-            lua_rawset(L, -3);
-        else
-            lua_pop(L, 1);
+        conv::setPushed(L, [&] { return pushValue(L, entry.second); });
     }
 }
 
@@ -321,12 +313,7 @@ void pushArray(lua_State* L, mg::__Array* array, int depth) {
     for (mg::Ref* element : *array) {
         if (!element) break;
         lua_pushnumber(L, position);
-        if (pushOldElement(L, element, depth)) {
-            lua_rawset(L, -3);
-            ++position;
-        } else {
-            lua_pop(L, 1);
-        }
+        if (conv::setPushed(L, [&] { return pushOldElement(L, element, depth); })) ++position;
     }
 }
 
@@ -336,10 +323,7 @@ void pushDictionary(lua_State* L, mg::__Dictionary* dictionary, int depth) {
     for (const auto& element : *dictionary) {
         if (!element.getObject()) break;
         lua_pushlstring(L, element.getStrKey().data(), element.getStrKey().size());
-        if (pushOldElement(L, element.getObject(), depth))
-            lua_rawset(L, -3);
-        else
-            lua_pop(L, 1);
+        conv::setPushed(L, [&] { return pushOldElement(L, element.getObject(), depth); });
     }
 }
 

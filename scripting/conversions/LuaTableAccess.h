@@ -45,4 +45,16 @@ inline void setTop(lua_State* L, const char* key) {
     lua_rawset(L, -3);
 }
 
+// With a key pushed above the table: stores the value that push() pushes
+// (answering true), or pops the key when push() pushed nothing.
+template <class Push>
+bool setPushed(lua_State* L, Push push) {
+    if (push()) {
+        lua_rawset(L, -3);
+        return true;
+    }
+    lua_pop(L, 1);
+    return false;
+}
+
 }  // namespace conv

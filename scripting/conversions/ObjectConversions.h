@@ -74,12 +74,7 @@ void vectorToLua(lua_State* L, const mg::Vector<T*>& objects) {
     int position = 1;
     for (T* object : objects) {
         lua_pushnumber(L, position);
-        if (pushObjectOfOwnType(L, object)) {
-            lua_rawset(L, -3);
-            ++position;
-        } else {
-            lua_pop(L, 1);
-        }
+        if (conv::setPushed(L, [&] { return pushObjectOfOwnType(L, object); })) ++position;
     }
 }
 
@@ -91,10 +86,7 @@ void stringKeyMapToLua(lua_State* L, const mg::Map<std::string, T*>& objects) {
     lua_newtable(L);
     for (const auto& entry : objects) {
         lua_pushlstring(L, entry.first.data(), entry.first.size());
-        if (pushObjectOfOwnType(L, entry.second))
-            lua_rawset(L, -3);
-        else
-            lua_pop(L, 1);
+        conv::setPushed(L, [&] { return pushObjectOfOwnType(L, entry.second); });
     }
 }
 
