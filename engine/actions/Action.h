@@ -11,7 +11,7 @@ class Node;
 // stopped.
 class Action : public Ref, public Clonable {
 public:
-    static const int INVALID_TAG = -1;
+    static constexpr int INVALID_TAG = -1;
 
     virtual std::string description() const;
 

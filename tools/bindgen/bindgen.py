@@ -20,6 +20,7 @@ def main(argv):
     ap.add_argument("--api", action="append", required=True, help="folder of declaration groups")
     ap.add_argument("--group", help="group (folder) to generate")
     ap.add_argument("--out", help="output folder")
+    ap.add_argument("--stamp", help="file touched after a run that wrote the outputs")
     ap.add_argument("--list-outputs", action="store_true", help="print the files a run writes")
     ap.add_argument("--check", action="store_true", help="only read and check every group")
     args = ap.parse_args(argv)
@@ -52,11 +53,12 @@ def main(argv):
         if os.path.exists(path):
             with open(path, encoding="utf-8") as f:
                 old = f.read()
-        if old != text:
+        if old != text:  # unchanged files keep their time, so they are not compiled again
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
-        else:
-            os.utime(path)
+    if args.stamp:
+        with open(args.stamp, "w", encoding="utf-8"):
+            pass
     return 0
 
 

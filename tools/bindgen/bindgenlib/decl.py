@@ -70,7 +70,7 @@ class Function:
         out = []
         for sig in self.signatures:
             for n in sig.counts():
-                key = (n, tuple(vocab.reader_key(p.token) for p in sig.params[:n]))
+                key = (n, tuple(p.token for p in sig.params[:n]))
                 if key in seen:
                     continue
                 seen.add(key)
@@ -130,6 +130,7 @@ class Module:
     parts: int = 1
     open_module: bool = False  # class registrations open the module table themselves
     order: list = field(default_factory=list)      # [(class name, base Lua type or None)]
+    order_lines: dict = field(default_factory=dict)
     classes: dict = field(default_factory=dict)
     where: str = ""
 
@@ -382,6 +383,7 @@ def parse_order(lines, module, path):
             if any(n == m.group(1) for n, _ in module.order):
                 raise DeclError("%s:%d: '%s' is listed twice" % (path, no, m.group(1)))
             module.order.append((m.group(1), base))
+            module.order_lines[m.group(1)] = no
 
 
 def parse_module_file(path, text, group):
@@ -453,7 +455,6 @@ def parse_class_file(path, text, module):
 def check_class(c):
     lua_names, bindings = set(), set()
     expect_row = None
-    ctor_seen = False
     for i, fn in enumerate(c.functions):
         if fn.lua_name in lua_names:
             raise DeclError("%s: '%s' is registered twice" % (fn.where, fn.lua_name))
@@ -465,7 +466,6 @@ def check_class(c):
         if fn.kind == "new":
             if i != 0:
                 raise DeclError("%s: 'new' must be the first entry" % fn.where)
-            ctor_seen = True
         if fn.row is not None:
             if expect_row is not None and fn.row != expect_row:
                 raise DeclError("%s: row %d where row %d was due" % (fn.where, fn.row, expect_row))
@@ -474,7 +474,6 @@ def check_class(c):
             raise DeclError("%s: 'strict' belongs to the old flavour" % fn.where)
     if c.collector and not c.plain:
         raise DeclError("%s: only plain (not reference-counted) classes take a collector" % c.where)
-    del ctor_seen
 
 
 def load(roots):
@@ -517,7 +516,8 @@ def check_module(api, module):
     listed = set()
     for name, base in module.order:
         if base and base.rsplit(".", 1)[0] == module.name and base.rsplit(".", 1)[1] not in listed:
-            raise DeclError("%s: '%s' is listed before its base '%s'" % (module.where, name, base))
+            raise DeclError("%s:%d: '%s' is listed before its base '%s'" % (
+                module.where, module.order_lines[name], name, base))
         listed.add(name)
     for c in module.classes.values():
         for fn in c.functions:

@@ -289,6 +289,7 @@ class Emitter:
                '#include "%s"' % SUPPORT, "",
                "int %s(lua_State* L)" % m.register, "{",
                "    tolua_open(L);",
+               "    tolua_beginmodule(L, nullptr);  // the global table, whatever the caller left on the stack",
                "    tolua_module(L, %s, 0);" % c_string(m.name),
                "    tolua_beginmodule(L, %s);" % c_string(m.name)]
         for name, base in m.order:
@@ -297,7 +298,7 @@ class Emitter:
             else:
                 out.append("    mgbind::registerClass(L, {nullptr, %s, %s, %s, nullptr, nullptr, 0, nullptr});" % (
                     c_string(name), c_string(m.name + "." + name), c_string(base or "")))
-        out += ["    tolua_endmodule(L);", "    return 1;", "}"]
+        out += ["    tolua_endmodule(L);", "    tolua_endmodule(L);", "    return 1;", "}"]
         return "\n".join(out) + "\n"
 
     def files(self):

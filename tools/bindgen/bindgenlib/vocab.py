@@ -62,11 +62,6 @@ def is_object_array(token):
     return token.startswith("[") and token != "[string]" and object_type(token) is not None
 
 
-def reader_key(token):
-    """Tokens that read the same way compare equal."""
-    return token
-
-
 def check_param(token, cast, where):
     from .decl import DeclError
     if token in SCALARS or token in CALLBACKS or object_type(token):

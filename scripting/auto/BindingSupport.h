@@ -1,0 +1,91 @@
+#pragma once
+// What every generated binding shares: the checks of argument 1, the reports
+// of failed calls, result pushes and the class registration. Texts are built
+// only when a call fails.
+#include <tolua++.h>
+
+#include <cstddef>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include "scripting/conversions/ContainerConversions.h"
+#include "scripting/conversions/GeometryConversions.h"
+#include "scripting/conversions/ObjectConversions.h"
+#include "scripting/conversions/RecordConversions.h"
+#include "scripting/conversions/ScalarConversions.h"
+#include "scripting/core/tolua_fix.h"
+
+namespace mgbind {
+
+// The three forms of the wrong-count report.
+enum CountFormat {
+    kInstance,          // instance methods and constructors
+    kStaticSingle,      // static functions with one signature
+    kStaticOverloaded,  // static functions with several
+};
+
+// Instance methods: argument 1 must be an object of luaType or of a class
+// derived from it ("#ferror in function '<fn>'." otherwise), and its engine
+// object must still exist ("invalid 'cobj' in function '<fn>'"). Answers the
+// engine object; a failed check raises a Lua error.
+void* self(lua_State* L, const char* luaType, const char* fn);
+// Static functions: argument 1 must be the class table of exactly luaType,
+// or a script class table (".isclass" set) whose metatable is that table.
+void checkClass(lua_State* L, const char* luaType, const char* fn);
+// "<label> has wrong number of arguments: <argc>, was expecting <expected>" in
+// the given form; raises a Lua error.
+int wrongCount(lua_State* L, CountFormat format, const char* label, int argc, int expected);
+// "invalid arguments in function '<fn>'"; raises a Lua error.
+int invalidArguments(lua_State* L, const char* fn);
+
+template <class T>
+lua_Number toNumber(T value) {
+    if constexpr (std::is_enum<T>::value)
+        return static_cast<lua_Number>(static_cast<std::underlying_type_t<T>>(value));
+    else
+        return static_cast<lua_Number>(value);
+}
+
+inline void pushString(lua_State* L, const std::string& text) { tolua_pushstring(L, text.c_str()); }
+inline void pushString(lua_State* L, const char* text) { tolua_pushstring(L, text); }  // null pushes nil
+
+// An engine object under the Lua type of its own class when that is
+// registered, else under luaType; nil for none.
+template <class T>
+void pushObject(lua_State* L, const char* luaType, const T* object) {
+    objectToLua<T>(L, luaType, const_cast<T*>(object));
+}
+
+// A constructor's new reference-counted object: autoreleased, then pushed.
+template <class T>
+void pushNew(lua_State* L, T* object, const char* luaType) {
+    object->autorelease();
+    toluafix_push_object(L, static_cast<int>(object->_ID), &object->_luaID, static_cast<void*>(object), luaType);
+}
+
+// A constructor's new plain object; with collect, Lua owns it and the class's
+// collector deletes it.
+void pushPlainNew(lua_State* L, void* object, const char* luaType, bool collect);
+
+struct Entry {
+    const char* name;
+    lua_CFunction function;
+};
+
+struct ClassSpec {
+    const char* openModule;       // module of the global table that the registration opens itself, or null
+    const char* name;             // key in the module table
+    const char* luaType;
+    const char* base;             // "" for none
+    lua_CFunction collector;      // or null
+    const Entry* functions;
+    size_t functionCount;
+    const std::type_info* type;   // engine class, null while it has no declaration
+};
+
+// Declares the Lua type and class, registers the functions in order and
+// enters the class in the two type-name maps.
+void registerClass(lua_State* L, const ClassSpec& spec);
+
+}  // namespace mgbind

@@ -1,0 +1,208 @@
+// The generated binding pattern, checked from Lua on the fixture declarations
+// of tests/bindgen/api and on a few rows of mg.Node.
+#include <gtest/gtest.h>
+#include <lua.hpp>
+#include <tolua++.h>
+
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/2d/Node.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "scripting/auto/lua_fixture_auto.h"
+#include "scripting/auto/lua_fixture_old_auto.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/conversions/LuaTypeNames.h"
+#include "scripting/conversions/ObjectConversions.h"
+#include "scripting/core/tolua_fix.h"
+#include "tests/bindgen/FixtureTypes.h"
+
+namespace {
+
+class GeneratedBindings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        L = luaL_newstate();
+        luaL_openlibs(L);
+        toluafix_create_tables(L);
+        toluafix_open(L);
+        lua_mg_register_module(L);
+        lua_fx_register_module(L);
+        lua_fx_Old_register(L);  // opens "fx" itself
+        mg::logsink::setCapture(true);
+        mg::logsink::clear();
+        counter = fx::Counter::make(5);
+        objectToLua(L, "fx.Counter", counter);
+        lua_setglobal(L, "c");
+        node = mg::Node::create();
+        objectToLua(L, "mg.Node", node);
+        lua_setglobal(L, "n");
+    }
+    void TearDown() override {
+        lua_close(L);
+        pool.clear();
+        mg::logsink::setCapture(false);
+    }
+
+    // Runs a chunk; answers the error text, or "" when it ran.
+    std::string run(const std::string& code) {
+        if (luaL_loadstring(L, code.c_str()) || lua_pcall(L, 0, 0, 0)) {
+            std::string error = lua_tostring(L, -1);
+            lua_pop(L, 1);
+            return error;
+        }
+        return "";
+    }
+    // The error of pcall(<args>): the binding is called straight from pcall,
+    // so its text carries no chunk position.
+    std::string errorOf(const std::string& args) {
+        if (luaL_loadstring(L, ("local ok, e = pcall(" + args + ") assert(not ok, 'no error') return e").c_str()) ||
+            lua_pcall(L, 0, 1, 0))
+            return std::string("(") + lua_tostring(L, -1) + ")";
+        std::string error = lua_tostring(L, -1);
+        lua_pop(L, 1);
+        return error;
+    }
+    int logCount() const { return static_cast<int>(mg::logsink::lines().size()); }
+
+    mg::AutoreleasePool pool;
+    lua_State* L = nullptr;
+    fx::Counter* counter = nullptr;
+    mg::Node* node = nullptr;
+};
+
+TEST_F(GeneratedBindings, ReportsAreByteForByte) {
+    struct Case {
+        const char* call;
+        const char* error;
+    };
+    const Case cases[] = {
+        // Argument 1.
+        {"fx.Counter.add, 5", "error in function 'lua_fx_Counter_add'.\n     argument #1 is 'number'; 'fx.Counter' expected.\n"},
+        {"fx.Counter.add, nil, 1", "invalid 'cobj' in function 'lua_fx_Counter_add'"},
+        {"fx.Counter.make, 1", "error in function 'lua_fx_Counter_make'.\n     argument #1 is 'number'; 'fx.Counter' expected.\n"},
+        {"fx.Counter.make", "error in function 'lua_fx_Counter_make'.\n     argument #1 is '[no object]'; 'fx.Counter' expected.\n"},
+        // The three wrong-count forms and the expected counts.
+        {"c.add, c", "fx.Counter:add has wrong number of arguments: 0, was expecting 1 \n"},
+        {"c.add", "error in function 'lua_fx_Counter_add'.\n     argument #1 is '[no object]'; 'fx.Counter' expected.\n"},
+        {"c.scale, c", "fx.Counter:scale has wrong number of arguments: 0, was expecting 1 \n"},
+        {"c.set, c, 1, 'x'", "fx.Counter:set has wrong number of arguments: 2, was expecting 1 \n"},
+        {"fx.Counter.make, fx.Counter", "fx.Counter:make has wrong number of arguments: 0, was expecting 1\n "},
+        {"fx.Counter.pick, fx.Counter, 1, 2", "fx.Counter:pick has wrong number of arguments: 2, was expecting 1"},
+        {"fx.Counter.pick, fx.Counter, {}", "fx.Counter:pick has wrong number of arguments: 1, was expecting 1"},
+        {"fx.Counter.new", "fx.Counter:Counter has wrong number of arguments: -1, was expecting 0 \n"},
+        {"fx.Counter.new, fx.Counter, 1", "fx.Counter:Counter has wrong number of arguments: 1, was expecting 0 \n"},
+        {"fx.Box.new, fx.Box", "fx.Box:Box has wrong number of arguments: 0, was expecting 1 \n"},
+        // Engine and message names.
+        {"c.name, c, 1", "fx.Counter:getLabel has wrong number of arguments: 1, was expecting 0 \n"},
+        {"c.sum, c, 1, 2, 3", "fx.Counter:sum has wrong number of arguments: 3, was expecting 1 \n"},
+        {"c.sum, nil", "invalid 'cobj' in function 'lua_fx_Counter_addPair'"},
+        // Failed conversions.
+        {"c.add, c, 'x'", "invalid arguments in function 'lua_fx_Counter_add'"},
+        {"c.forced, c, 'x'", "fx.Counter:forced has wrong number of arguments: 1, was expecting 1 \n"},
+        {"c.onDone, c, function() end", "invalid arguments in function 'lua_fx_Counter_onDone'"},
+        {"c.watch, c, 'k', function() end", "fx.Counter:watch has wrong number of arguments: 2, was expecting 1 \n"},
+        // mg.Node.
+        {"n.addChild, n, 'x'", "mg.Node:addChild has wrong number of arguments: 1, was expecting 3 \n"},
+        {"n.addChild, n", "mg.Node:addChild has wrong number of arguments: 0, was expecting 3 \n"},
+        {"n.removeAllChildren, n, 1", "mg.Node:removeAllChildren has wrong number of arguments: 1, was expecting 0 \n"},
+        {"n.removeFromParent, n, 'x'", "mg.Node:removeFromParent has wrong number of arguments: 1, was expecting 0 \n"},
+        {"n.setPosition, n, 10", "mg.Node:setPosition has wrong number of arguments: 1, was expecting 1 \n"},
+        {"n.visit, n, n, {}, 0", "mg.Node:visit has wrong number of arguments: 3, was expecting 3 \n"},
+        {"n.setOnExitCallback, n", "mg.Node:setOnExitCallback has wrong number of arguments: 0, was expecting 1 \n"},
+        {"n.setOnExitCallback, n, function() end", "invalid arguments in function 'lua_mg_Node_setOnExitCallback'"},
+        {"mg.Node.create", "error in function 'lua_mg_Node_create'.\n     argument #1 is '[no object]'; 'mg.Node' expected.\n"},
+        {"mg.Scene.createWithSize, mg.Scene, 5", "invalid arguments in function 'lua_mg_Scene_createWithSize'"},
+        {"mg.Node.create, mg.Scene", "error in function 'lua_mg_Node_create'.\n     argument #1 is 'class mg.Scene'; 'mg.Node' expected.\n"},
+    };
+    for (const Case& k : cases) EXPECT_EQ(errorOf(k.call), k.error) << k.call;
+}
+
+TEST_F(GeneratedBindings, ShapesReadersAndResults) {
+    EXPECT_EQ(run(R"(
+        assert(c:add(2) == c and c.value == nil)                  -- void results chain
+        assert(c:addTwo(1.5, "2") == 3.5)                          -- a numeric string passes
+        assert(c:scale(2) == 14 and c:scale(0.5, true) == 3)       -- default, then given
+        c:set(1, 2); c:set({x = 3, y = 4}); c:set("z")
+        assert(c:name() == "" and c.getLabel == nil)
+        c["end"](c)
+        assert(c:get() == 1007)                                    -- the first of two equal shapes
+        c:setMode(2); assert(c:getMode() == 2)
+        c:text(42); assert(c:cname() == "42")
+        assert(c:byteValue(300) == 44 and c:byteValue(-1) == 255)
+        assert(c:child() == nil)
+        c:setChild(c); assert(c:child() == c)
+        c:setChild(nil); assert(c:child() == nil)
+        local p = c:point(); assert(p.x == 1.5 and p.y == -2)
+        c:sum(2, 3); c:sum(1)
+        assert(c:reset(function() end) == c)
+        assert(c:watch("k") == true)
+        local made = fx.Counter:make(9)
+        assert(tolua.type(made) == "fx.Counter" and made:get() == 1009)
+        assert(fx.Counter:pick("nm"):name() == "nm" and fx.Counter:pick(4):get() == 1004)
+        assert(fx.Counter:touch() == fx.Counter)                   -- static void: the class table
+        local fresh = fx.Counter:new()
+        assert(fresh:getReferenceCount() == 1)                     -- autoreleased, not retained
+        assert(fx.Plain:instance() == fx.Plain:instance() and fx.Plain:instance():value() == 7)
+        assert(fx.Pending and getmetatable(fx.Pending) == fx.Counter)
+    )"), "");
+    EXPECT_EQ(counter->value, 5 + 2 + 6 + 1);  // add, then addPair and add through sum
+    EXPECT_EQ(counter->last, "watch k");
+    EXPECT_EQ(counter->mode, fx::Mode::Auto);
+    EXPECT_EQ(fx::Counter::touches, 1);
+    EXPECT_EQ(luaTypeNameByClassName["Counter"], "fx.Counter");
+    EXPECT_EQ(luaTypeNameByClassName["Pending"], "fx.Pending");
+    EXPECT_EQ(luaTypeNameByTypeId[std::type_index(typeid(fx::Counter))], "fx.Counter");
+}
+
+TEST_F(GeneratedBindings, ResetAndSetRecordTheirShapes) {
+    const char* steps[][2] = {
+        {"c:set(1, 2)", "ints 1 2"},
+        {"c:set({x = 3, y = 4})", "point 3 4"},
+        {"c:set('z')", "name z"},
+        {"c:set(5)", "name 5"},  // a number passes the string reader
+        {"c:reset(42)", "reset empty"},
+    };
+    for (auto& step : steps) {
+        EXPECT_EQ(run(step[0]), "");
+        EXPECT_EQ(counter->last, step[1]) << step[0];
+    }
+}
+
+TEST_F(GeneratedBindings, EveryFailingReaderLogsOnce) {
+    mg::logsink::clear();
+    EXPECT_EQ(errorOf("c.addTwo, c, 'a', {}"), "invalid arguments in function 'lua_fx_Counter_addTwo'");
+    int both = logCount();
+    mg::logsink::clear();
+    EXPECT_EQ(errorOf("c.addTwo, c, 'a', 1"), "invalid arguments in function 'lua_fx_Counter_addTwo'");
+    EXPECT_EQ(both, 2 * logCount());  // all readers of a single signature run
+    mg::logsink::clear();
+    EXPECT_EQ(run("n:addChild(mg.Node:create(), 1, 'name')"), "");  // tag shape fails, name shape adds
+    EXPECT_GT(logCount(), 0);
+    EXPECT_EQ(node->getChildByName("name")->getTag(), mg::Node::INVALID_TAG);
+    EXPECT_EQ(run("n:addChild(mg.Node:create(), 1, '7')"), "");
+    EXPECT_NE(node->getChildByTag(7), nullptr);
+}
+
+TEST_F(GeneratedBindings, PlainObjectsAndCollectors) {
+    fx::Box::destroyed = 0;
+    EXPECT_EQ(run("local b = fx.Box:new(3) assert(b:getSize() == 3) b = nil collectgarbage() collectgarbage()"), "");
+    EXPECT_EQ(fx::Box::destroyed, 1);
+}
+
+TEST_F(GeneratedBindings, OldFlavour) {
+    EXPECT_EQ(run(R"(
+        local o = fx.Old:new()
+        assert(select('#', o:setValue(4)) == 0)             -- no chaining
+        assert(select('#', o:setValue("x")) == 0 and o:getValue() == 4)  -- silent failure
+        local made = fx.Old:create("t", "f")
+        assert(made and tolua.type(made) == "fx.Old")
+    )"), "");
+    EXPECT_EQ(errorOf("fx.Old.setBlend, fx.Old:new(), 5"), "invalid arguments in function 'lua_fx_Old_setBlend'");
+    EXPECT_EQ(errorOf("fx.Old.new, fx.Old, 1"), "fx.Old:new has wrong number of arguments: 1, was expecting 0 \n");
+    EXPECT_EQ(errorOf("fx.Old.create, fx.Old, 't'"), "fx.Old:create has wrong number of arguments: 1, was expecting 2");
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+"""Checks of the declaration parser, the derived binding rules and the
+emitted text. Run: python3 -m unittest discover -s tests -t . (in tools/bindgen)."""
+
+import os
+import re
+import tempfile
+import textwrap
+import unittest
+
+from bindgenlib import decl, emit
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+
+MODULE = """
+module t
+  namespace tt
+  prefix lua_t_
+  register lua_t_register_module
+  parts 2
+order
+  Base (none), Thing (Base), Later (Thing)
+"""
+
+
+def load(classes, module=MODULE, extra=None):
+    """Parses a one-group api tree made of the given texts."""
+    with tempfile.TemporaryDirectory() as root:
+        group = os.path.join(root, "t")
+        os.makedirs(group)
+        with open(os.path.join(group, "module.api"), "w") as f:
+            f.write(textwrap.dedent(module))
+        with open(os.path.join(group, "Classes.api"), "w") as f:
+            f.write(textwrap.dedent(classes))
+        for name, text in (extra or {}).items():
+            os.makedirs(os.path.join(root, name))
+            for fname, body in text.items():
+                with open(os.path.join(root, name, fname), "w") as f:
+                    f.write(textwrap.dedent(body))
+        return decl.load([root])
+
+
+def thing(rows):
+    return "class Base\nclass Thing : Base\n" + textwrap.indent(textwrap.dedent(rows), "  ")
+
+
+def functions(rows):
+    return {f.lua_name: f for f in load(thing(rows)).modules["t"].classes["Thing"].functions}
+
+
+class DerivedRules(unittest.TestCase):
+    def test_expected_count_is_the_fewest_of_the_last_signature(self):
+        f = functions("""
+            addChild (t.Base a, int z) | (t.Base a) | (t.Base a, int z, int tag) | (t.Base a, int z, string n) -> self
+            setPosition (number x, number y) | (Vec2 p) -> self
+            removeChild (t.Base a, bool cleanup = true) -> self
+            initWithString (string t, string f) | (string t, string f, number s, Size d = mg::Size::ZERO, int h = 0, int v = 0) -> bool
+            create (string t, number d, int loops = 1) | () -> self
+            visit () | (t.Base r, Mat4 m, uint flags) -> self
+            """)
+        expected = {"addChild": 3, "setPosition": 1, "removeChild": 1, "initWithString": 3, "create": 0, "visit": 3}
+        self.assertEqual({k: f[k].expected for k in expected}, expected)
+        self.assertFalse(f["removeChild"].overloaded)
+        self.assertTrue(f["create"].overloaded)
+        self.assertEqual([n for _, n in f["initWithString"].shapes()], [2, 3, 4, 5, 6])
+        self.assertEqual([n for _, n in f["create"].shapes()], [2, 3, 0])
+
+    def test_repeated_shapes_are_dropped_but_keep_the_overload_rules(self):
+        f = functions("""
+            getUserInfo () | () -> ValueMap
+            pick (int a) | (int(tt::Kind) b) | (string c) -> self
+            """)
+        self.assertEqual(len(f["getUserInfo"].shapes()), 1)
+        self.assertTrue(f["getUserInfo"].overloaded)
+        self.assertEqual([s.params[0].token for s, _ in f["pick"].shapes()], ["int", "string"])
+
+    def test_names_labels_and_kinds(self):
+        c = load(thing("""
+            new ()
+            removeAllChildren = removeAllChildrenWithCleanup (bool c) | removeAllChildren () -> self  label=removeAllChildren
+            getId = getID () -> int
+            static endToLua = end () -> self
+            """)).modules["t"].classes["Thing"]
+        f = {x.lua_name: x for x in c.functions}
+        self.assertEqual(c.binding_name(f["new"]), "lua_t_Thing_constructor")
+        self.assertEqual(c.label(f["new"]), "t.Thing:Thing")
+        self.assertEqual(c.binding_name(f["removeAllChildren"]), "lua_t_Thing_removeAllChildrenWithCleanup")
+        self.assertEqual(c.label(f["removeAllChildren"]), "t.Thing:removeAllChildren")
+        self.assertEqual(f["removeAllChildren"].signatures[1].callee, "removeAllChildren")
+        self.assertEqual(c.label(f["getId"]), "t.Thing:getID")
+        self.assertEqual(c.label(f["endToLua"]), "t.Thing:end")
+        self.assertEqual(f["endToLua"].kind, "static")
+        self.assertEqual(c.lua_type, "t.Thing")
+        self.assertEqual(c.cpp, "tt::Thing")
+
+    def test_parameters(self):
+        f = functions("""
+            a (int(tt::Align) align, string(const char*) text, Vec2 at = mg::Vec2(1, 2), [t.Base] list = {}) -> self
+            b (callback) | (nocallback, t.Base n) -> self
+            end () -> self
+            """)
+        p = f["a"].signatures[0].params
+        self.assertEqual([(x.token, x.cast, x.name, x.default) for x in p], [
+            ("int", "tt::Align", "align", None), ("string", "const char*", "text", None),
+            ("Vec2", None, "at", "mg::Vec2(1, 2)"), ("[t.Base]", None, "list", "{}")])
+        self.assertEqual(f["b"].signatures[1].params[0].token, "nocallback")
+        self.assertIn("end", f)  # a Lua keyword is a name like any other
+
+
+class Errors(unittest.TestCase):
+    def assertRefused(self, text, message, module=MODULE):
+        with self.assertRaises(decl.DeclError) as e:
+            load(text, module)
+        self.assertIn(message, str(e.exception))
+        self.assertRegex(str(e.exception), r"\.api:\d+")
+
+    def test_rows_that_are_refused(self):
+        cases = [
+            ("a (integer x) -> self", "'integer' is no argument form"),
+            ("a (int x) -> point", "'point' is no result form"),
+            ("a (int x = 1, int y) -> self", "a parameter without default follows"),
+            ("a () -> self\n  a (int x) -> self", "'a' is registered twice"),
+            ("1 a () -> self\n  3 b () -> self", "row 3 where row 2 was due"),
+            ("a (int x) | () -> self  expects=1", "wrong count names 0, not 1"),
+            ("new () -> t.Thing", "a constructor gives the new object"),
+            ("a () -> self\n  new ()", "'new' must be the first entry"),
+            ("a () -> self  strict", "'strict' belongs to the old flavour"),
+            ("a () -> self  colour=red", "unknown attribute 'colour'"),
+            ("a (int x) -> self | (int y)", "unknown attribute '|'"),
+            ("a int x -> self", "argument list expected"),
+            ("a (mg.Node n) -> self", "no module declares the Lua type 'mg.Node'"),
+            ("a (callback = 1) -> self", "a callback parameter takes no default"),
+            ("a (Value v) -> self", "'Value' is no argument form"),
+            ("x = y = z () -> self", "argument list expected"),
+            ("a ()", "result '-> ...' expected"),
+        ]
+        for row, message in cases:
+            with self.subTest(row=row):
+                self.assertRefused(thing(row), message)
+
+    def test_classes_that_are_refused(self):
+        self.assertRefused("class Base\nclass Thing : Later\n", "differs from the order list")
+        self.assertRefused("class Other\n", "missing from the order list")
+        self.assertRefused("class Base collector\n", "only plain (not reference-counted) classes")
+        self.assertRefused("class Base flavour=new\n", "the only flavour is 'old'")
+        self.assertRefused("class Base\n", "is listed before its base",
+                           MODULE.replace("Base (none), Thing (Base)", "Thing (Base), Base (none)"))
+
+
+class Emission(unittest.TestCase):
+    def emitted(self, rows, cls="class Base\nclass Thing : Base"):
+        api = load(cls + "\n" + textwrap.indent(textwrap.dedent(rows), "  "))
+        m = api.modules["t"]
+        e = emit.Emitter(api, m)
+        c = m.classes["Thing"]
+        return {f.lua_name: e.function(c, f) for f in c.functions}, e.files()
+
+    def test_single_signature_runs_every_reader(self):
+        text = self.emitted("a (int x, Vec2 p) -> self")[0]["a"]
+        self.assertIn("ok &= int32FromLua(L, 2, &a1, label);", text)
+        self.assertIn("ok &= vec2FromLua(L, 3, &a2, label);", text)
+        self.assertIn("if (!ok) return mgbind::invalidArguments(L, fn);", text)
+        self.assertIn('mgbind::wrongCount(L, mgbind::kInstance, label, argc, 2)', text)
+
+    def test_overloads_stop_at_the_first_failing_reader(self):
+        f, _ = self.emitted("""
+            a (int x, int y) | (string s) -> bool
+            static b () | (int x) -> t.Thing
+            static c (int x) -> self
+            """)
+        self.assertIn("if (int32FromLua(L, 2, &a1, label)\n            && int32FromLua(L, 3, &a2, label)) {", f["a"])
+        self.assertNotIn("invalidArguments", f["a"])
+        self.assertIn("mgbind::kStaticOverloaded", f["b"])
+        self.assertIn("mgbind::kStaticSingle", f["c"])
+        self.assertIn("mgbind::checkClass(L, \"t.Thing\", fn);", f["c"])
+        self.assertIn("tt::Thing::c(a1);\n        lua_settop(L, 1);", f["c"])
+
+    def test_callbacks_defaults_and_casts(self):
+        f, _ = self.emitted("""
+            a (string k, callback) -> self
+            b (string k, callback) | (string k) -> self
+            c (nocallback) -> self
+            d (int(tt::Mode) m, string(const char*) s, bool flag = true) -> self
+            e () -> int
+            """)
+        self.assertIn("(void)stringFromLua(L, 2, &a1, label);", f["a"])
+        self.assertIn("return mgbind::invalidArguments(L, fn);", f["a"])
+        self.assertNotIn("cobj->a(", f["a"])
+        self.assertIn("(void)(stringFromLua(L, 2, &a1, label));", f["b"])
+        self.assertIn("cobj->c({});", f["c"])
+        self.assertIn("cobj->d(static_cast<tt::Mode>(a1), a2.c_str(), true);", f["d"])
+        self.assertIn("tolua_pushnumber(L, mgbind::toNumber(cobj->e()));", f["e"])
+        self.assertIn('    mgbind::self(L, "t.Thing", fn);\n', f["a"])  # no engine object needed
+
+    def test_old_flavour_and_plain_classes(self):
+        f, files = self.emitted("""
+            new ()
+            a (int x) -> nothing
+            b (BlendFunc f) -> nothing  strict
+            """, "class Base\nclass Thing : Base flavour=old")
+        self.assertIn("if (!ok) return 0;", f["a"])
+        self.assertIn("cobj->a(a1);\n        return 0;", f["a"])
+        self.assertIn("if (!ok) return mgbind::invalidArguments(L, fn);", f["b"])
+        self.assertIn('"t.Thing:new"', f["new"])
+        f, files = self.emitted("new (number size)", "class Base\nclass Thing : Base plain collector")
+        self.assertIn('mgbind::pushPlainNew(L, new tt::Thing(a1), "t.Thing", true);', f["new"])
+        unit = "".join(files.values())
+        self.assertIn("int lua_t_Thing_collect(lua_State* L)", unit)
+        self.assertIn("static_assert(!std::is_base_of<mg::Ref, tt::Thing>::value", unit)
+
+    def test_module_registration_keeps_the_order_and_pending_classes(self):
+        _, files = self.emitted("a () -> self")
+        module = files["lua_t_auto_module.cpp"]
+        order = [module.index(s) for s in ("lua_t_Base_register(L)", "lua_t_Thing_register(L)",
+                                           '"Later", "t.Later", "t.Thing"')]
+        self.assertEqual(order, sorted(order))
+        self.assertEqual(sorted(files), sorted(emit.outputs(load(thing("a () -> self")).modules["t"])))
+
+    def test_units_split_by_function(self):
+        rows = "\n".join("f%d () -> self" % i for i in range(20))
+        _, files = self.emitted(rows)
+        bodies = [files["lua_t_auto_%d.cpp" % i] for i in (1, 2)]
+        counts = [len(re.findall(r"^int lua_t_Thing_f\d+\(", b, re.M)) for b in bodies]
+        self.assertEqual(sum(counts), 20)
+        self.assertLessEqual(abs(counts[0] - counts[1]), 2)
+
+
+class RealDeclarations(unittest.TestCase):
+    def test_the_project_declarations_load(self):
+        api = decl.load([os.path.join(REPO, "scripting", "api"), os.path.join(REPO, "tests", "bindgen", "api")])
+        node = api.modules["mg"].classes["Node"]
+        self.assertEqual(len(node.functions), 132)
+        self.assertEqual(len(api.modules["mg"].order), 250)
+        for group in api.modules.values():
+            emit.Emitter(api, group).files()
+
+
+if __name__ == "__main__":
+    unittest.main()
