@@ -9,11 +9,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "scripting/conversions/ContainerConversions.h"
-#include "scripting/conversions/GeometryConversions.h"
-#include "scripting/conversions/ObjectConversions.h"
-#include "scripting/conversions/RecordConversions.h"
-#include "scripting/conversions/ScalarConversions.h"
+#include "scripting/conversions/LuaBasicConversions.h"
 #include "scripting/core/tolua_fix.h"
 
 namespace mgbind {
