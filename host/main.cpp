@@ -37,26 +37,36 @@ int directorEnd(lua_State* L) {
     return 1;
 }
 
-// "mg.Director" with getInstance and endToLua, for scripts to end the run
-// while the director's own bindings are not registered.
+// "mg.Director" getInstance and endToLua, for scripts to end the run while
+// the director's own bindings are not there.
 void registerDirectorFallback(lua_State* L) {
     luaL_getmetatable(L, "mg.Director");
     const bool registered = lua_istable(L, -1);
     lua_pop(L, 1);
-    if (registered) return;
-    tolua_open(L);
-    tolua_usertype(L, "mg.Director");
-    tolua_module(L, nullptr, 0);
-    tolua_beginmodule(L, nullptr);
-    tolua_module(L, "mg", 0);
-    tolua_beginmodule(L, "mg");
-    tolua_cclass(L, "Director", "mg.Director", "", nullptr);
-    tolua_beginmodule(L, "Director");
-    tolua_function(L, "getInstance", directorGetInstance);
-    tolua_function(L, "endToLua", directorEnd);
-    tolua_endmodule(L);
-    tolua_endmodule(L);
-    tolua_endmodule(L);
+    if (!registered) {
+        tolua_open(L);
+        tolua_usertype(L, "mg.Director");
+        tolua_module(L, nullptr, 0);
+        tolua_beginmodule(L, nullptr);
+        tolua_module(L, "mg", 0);
+        tolua_beginmodule(L, "mg");
+        tolua_cclass(L, "Director", "mg.Director", "", nullptr);
+        tolua_endmodule(L);
+        tolua_endmodule(L);
+    }
+    luaL_getmetatable(L, "mg.Director");
+    const luaL_Reg functions[] = {{"getInstance", directorGetInstance}, {"endToLua", directorEnd}};
+    for (const auto& f : functions) {
+        lua_pushstring(L, f.name);
+        lua_rawget(L, -2);
+        const bool present = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (present) continue;
+        lua_pushstring(L, f.name);
+        lua_pushcfunction(L, f.func);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
 }
 
 }  // namespace
