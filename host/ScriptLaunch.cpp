@@ -4,6 +4,7 @@
 
 #include "engine/base/ScriptSupport.h"
 #include "scripting/core/LuaEngine.h"
+#include "scripting/manual/lua_module_register.h"
 
 #ifndef MG_SCRIPT_KEY
 #error "MG_SCRIPT_KEY must be defined by the build"
@@ -13,7 +14,18 @@ const char* scriptKey() { return MG_SCRIPT_KEY; }
 
 const char* scriptSignature() { return "XXTEA"; }
 
-int openLuaModules(lua_State* /*L*/) { return 1; }
+int openLuaModules(lua_State* L) {
+    lua_mg_mgsound_open_module(L);
+    lua_mg_network_open_module(L);
+    lua_mg_mgbuilder_open_module(L);
+    lua_mg_studio_open_module(L);
+    lua_mg_ui_open_module(L);
+    lua_mg_extension_open_module(L);
+    lua_mg_spine_open_module(L);
+    lua_mg_3d_open_module(L);
+    lua_mg_audioengine_open_module(L);
+    return 1;
+}
 
 int registerExtraPackages() { return 0; }
 

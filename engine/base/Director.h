@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/math/Size.h"
+#include "engine/math/Vec2.h"
 
 namespace mg {
 class ActionManager;
@@ -31,6 +33,12 @@ public:
     void pause();
     void resume();
     bool isPaused() const { return _paused; }
+
+    // The size of the drawing area in points; a view point's y counts down
+    // from its top, a GL point's y up from its bottom.
+    const Size& getWinSize() const { return _winSizeInPoints; }
+    void setWinSize(const Size& size) { _winSizeInPoints = size; }
+    Vec2 convertToGL(const Vec2& viewPoint) const { return Vec2(viewPoint.x, _winSizeInPoints.height - viewPoint.y); }
 
     float getDeltaTime() const { return _deltaTime; }
     unsigned int getTotalFrames() const { return _totalFrames; }
@@ -65,6 +73,7 @@ protected:
     Scene* _runningScene = nullptr;  // retained
     Scene* _nextScene = nullptr;
     bool _sendCleanupToScene = false;
+    Size _winSizeInPoints;
     double _animationInterval = 1.0 / 60;
     double _oldAnimationInterval = 1.0 / 60;
     float _deltaTime = 0;

@@ -13,6 +13,8 @@ public:
     void setTouchInfo(int id, float x, float y);
     int getID() const { return _id; }
     Vec2 getLocation() const { return _point; }
+    // The point in the view's coordinates (origin top left).
+    Vec2 getLocationInView() const { return _point; }
     Vec2 getPreviousLocation() const { return _prevPoint; }
     Vec2 getStartLocation() const { return _startPoint; }
     Vec2 getDelta() const { return _point - _prevPoint; }

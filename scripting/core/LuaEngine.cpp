@@ -1,12 +1,32 @@
 #include "scripting/core/LuaEngine.h"
 
+#include "engine/2d/Node.h"
+#include "engine/base/Acceleration.h"
+#include "engine/base/Director.h"
+#include "engine/base/Event.h"
+#include "engine/base/EventCustom.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
+#include "engine/base/Touch.h"
+#include "engine/deprecated/__NotificationCenter.h"
+#include "scripting/core/LuaEventRecords.h"
+#include "scripting/core/ScriptHandlerMgr.h"
 
 namespace mg {
 namespace {
 
+using HandlerType = ScriptHandlerMgr::HandlerType;
+
 LuaEngine* g_instance = nullptr;
+
+int findHandler(void* object, int type) {
+    return ScriptHandlerMgr::getInstance()->findObjectHandler(object, static_cast<HandlerType>(type));
+}
+
+int findHandler(void* object, HandlerType type) { return ScriptHandlerMgr::getInstance()->findObjectHandler(object, type); }
+
+// Every engine class has Ref as its first base, so its address is its Ref's.
+Ref* asRef(void* object) { return static_cast<Ref*>(object); }
 
 // Runs a stack operation and then drops what it left above the entry height,
 // so a call made inside a binding keeps that binding's arguments.
@@ -17,6 +37,11 @@ int keepingStack(LuaStack* stack, Operation operation) {
     const int result = operation();
     lua_settop(L, top);
     return result;
+}
+
+const char* touchPhaseName(int action) {
+    static const char* const names[] = {"began", "moved", "ended", "cancelled"};
+    return action >= 0 && action < 4 ? names[action] : nullptr;
 }
 
 }  // namespace
@@ -41,7 +66,12 @@ bool LuaEngine::initStack() {
     return true;
 }
 
-void LuaEngine::dropScriptObject(Ref* object) { _stack->dropScriptObject(object); }
+// ---- forwarding ----
+
+void LuaEngine::dropScriptObject(Ref* object) {
+    _stack->dropScriptObject(object);
+    ScriptHandlerMgr::getInstance()->removeObjectAllHandlers(object);
+}
 
 void LuaEngine::releaseHandler(int handler) { _stack->releaseHandler(handler); }
 
@@ -60,8 +90,6 @@ int LuaEngine::executeScriptFile(const char* path) {
 int LuaEngine::executeNamedGlobal(const char* name) {
     return keepingStack(_stack, [&] { return _stack->executeNamedGlobal(name); });
 }
-
-int LuaEngine::dispatchScriptEvent(EngineEventRecord*) { return 0; }
 
 bool LuaEngine::reportAssert(const char* message) { return _stack->reportAssert(message); }
 
@@ -83,5 +111,318 @@ void LuaEngine::addScriptPath(const char* path) { _stack->addScriptPath(path); }
 void LuaEngine::addScriptLoader(lua_CFunction func) { _stack->addScriptLoader(func); }
 
 int LuaEngine::reloadScriptModule(const char* moduleName) { return _stack->reloadScriptModule(moduleName); }
+
+int LuaEngine::runNotificationHandler(__NotificationCenter* center, const char* name) {
+    const int handler = center && name ? center->getObserverHandlerByName(name) : 0;
+    if (!handler) return 0;
+    _stack->pushText(name);
+    return _stack->callHandler(handler, 1);
+}
+
+int LuaEngine::runScheduleHandler(int handler, float elapsed, Node* /*node*/) {
+    if (!handler) return 0;
+    _stack->pushFloatValue(elapsed);
+    return _stack->callHandler(handler, 1);
+}
+
+int LuaEngine::runEventHandler(int handler, const char* eventName, Ref* source, const char* sourceTypeName) {
+    _stack->pushText(eventName);
+    if (source) _stack->pushRefObject(source, sourceTypeName ? sourceTypeName : "mg.Ref");
+    return _stack->callHandler(handler, source ? 2 : 1);
+}
+
+// ---- script events ----
+
+int LuaEngine::dispatchScriptEvent(EngineEventRecord* record) {
+    if (!record) return 0;
+    switch (record->kind) {
+        case 0: return runNodeEvent(record->data);
+        case 1: return runMenuClickEvent(record->data);
+        case 2: return runCallFuncEvent(record->data);
+        case 3: return runSchedulerEvent(record->data);
+        case 4: return runLayerTouchEvent(record->data);
+        case 5: return runLayerTouchesEvent(record->data);
+        case 6: return runKeypadEvent(record->data);
+        case 7: return runAccelerometerEvent(record->data);
+        case 8: return runControlEvent(record->data);
+        case 9: return runCommonEvent(record->data);
+        default: return 0;
+    }
+}
+
+int LuaEngine::runNodeEvent(void* data) {
+    auto* r = static_cast<ObjectValueRecord*>(data);
+    if (!r || !r->object || !r->value) return 0;
+    const int handler = findHandler(r->object, HandlerType::NodeEvent);
+    if (!handler) return 0;
+    static const char* const names[] = {"enter", "exit", "enterTransitionFinish", "exitTransitionStart", "cleanup"};
+    const int action = *static_cast<int*>(r->value);
+    if (action < 0 || action > 4) return 0;
+    _stack->pushText(names[action]);
+    return _stack->callHandler(handler, 1);
+}
+
+int LuaEngine::runMenuClickEvent(void* data) {
+    auto* r = static_cast<ObjectValueRecord*>(data);
+    if (!r || !r->object) return 0;
+    const int handler = findHandler(r->object, HandlerType::MenuItemTap);
+    if (!handler) return 0;
+    auto* item = static_cast<Node*>(asRef(r->object));
+    _stack->pushIntValue(item->getTag());
+    _stack->pushRefObject(item, "mg.MenuItem");
+    return _stack->callHandler(handler, 2);
+}
+
+int LuaEngine::runCallFuncEvent(void* data) {
+    auto* r = static_cast<ObjectValueRecord*>(data);
+    if (!r || !r->object) return 0;
+    const int handler = findHandler(r->object, HandlerType::CallFuncAction);
+    if (!handler) return 0;
+    auto* target = static_cast<Node*>(r->value);
+    if (target) _stack->pushRefObject(target, "mg.Node");
+    return _stack->callHandler(handler, target ? 1 : 0);
+}
+
+int LuaEngine::runSchedulerEvent(void* data) {
+    auto* r = static_cast<ScheduleEventRecord*>(data);
+    if (!r) return 0;
+    _stack->pushFloatValue(r->elapse);
+    return _stack->callHandler(r->handler, 1);
+}
+
+int LuaEngine::runLayerTouchEvent(void* data) {
+    auto* r = static_cast<LayerTouchRecord*>(data);
+    if (!r || !r->layer || !r->touch) return 0;
+    const int handler = findHandler(r->layer, HandlerType::LayerTouches);
+    const char* phase = touchPhaseName(r->action);
+    if (!handler || !phase) return 0;
+    const Vec2 point = Director::getInstance()->convertToGL(r->touch->getLocationInView());
+    _stack->pushText(phase);
+    _stack->pushFloatValue(point.x);
+    _stack->pushFloatValue(point.y);
+    return _stack->callHandler(handler, 3);
+}
+
+int LuaEngine::runLayerTouchesEvent(void* data) {
+    auto* r = static_cast<LayerTouchesRecord*>(data);
+    if (!r || !r->layer || !r->touches || r->touches->empty()) return 0;
+    const int handler = findHandler(r->layer, HandlerType::LayerTouches);
+    const char* phase = touchPhaseName(r->action);
+    if (!handler || !phase) return 0;
+    lua_State* L = _stack->getState();
+    _stack->pushText(phase);
+    lua_createtable(L, static_cast<int>(r->touches->size() * 3), 0);
+    int key = 1;
+    auto* director = Director::getInstance();
+    for (Touch* touch : *r->touches) {
+        const Vec2 point = director->convertToGL(touch->getLocationInView());
+        lua_pushnumber(L, point.x);
+        lua_rawseti(L, -2, key++);
+        lua_pushnumber(L, point.y);
+        lua_rawseti(L, -2, key++);
+        lua_pushinteger(L, touch->getID());
+        lua_rawseti(L, -2, key++);
+    }
+    return _stack->callHandler(handler, 2);
+}
+
+int LuaEngine::runKeypadEvent(void* data) {
+    auto* r = static_cast<KeypadEventRecord*>(data);
+    if (!r || !r->layer) return 0;
+    const int handler = findHandler(r->layer, HandlerType::LayerKeypad);
+    if (!handler) return 0;
+    const char* key = r->keyCode == 7 ? "backClicked" : r->keyCode == 18 ? "menuClicked" : nullptr;
+    if (key) _stack->pushText(key);
+    return _stack->callHandler(handler, key ? 1 : 0);
+}
+
+int LuaEngine::runAccelerometerEvent(void* data) {
+    auto* r = static_cast<ObjectValueRecord*>(data);
+    if (!r || !r->object || !r->value) return 0;
+    const int handler = findHandler(r->object, HandlerType::LayerAccelerometer);
+    if (!handler) return 0;
+    auto* a = static_cast<Acceleration*>(r->value);
+    for (double v : {a->x, a->y, a->z, a->timestamp}) _stack->pushFloatValue(static_cast<float>(v));
+    return _stack->callHandler(handler, 4);
+}
+
+int LuaEngine::runControlEvent(void* data) {
+    auto* r = static_cast<ObjectValueRecord*>(data);
+    if (!r || !r->object || !r->value) return 0;
+    const int mask = *static_cast<int*>(r->value);
+    int result = 0;
+    for (int bit = 0; bit < 9; ++bit) {
+        if (!(mask & (1 << bit))) continue;
+        const int handler = findHandler(r->object, static_cast<int>(HandlerType::ControlEvent) + bit);
+        if (!handler) continue;
+        _stack->pushRefObject(asRef(r->object), "mg.Ref");
+        _stack->pushIntValue(mask);
+        result = _stack->callHandler(handler, 2);
+    }
+    return result;
+}
+
+int LuaEngine::runCommonEvent(void* data) {
+    auto* r = static_cast<CommonEventRecord*>(data);
+    if (!r || !r->handler) return 0;
+    _stack->pushText(r->eventName);
+    if (r->eventSource)
+        _stack->pushRefObject(r->eventSource, r->eventSourceClassName[0] ? r->eventSourceClassName : "mg.Ref");
+    return _stack->callHandler(r->handler, r->eventSource ? 2 : 1);
+}
+
+// ---- handler events ----
+
+int LuaEngine::handlerFor(ObjectValueRecord* record, int type) const {
+    if (!record || !record->object || !record->value) return 0;
+    return findHandler(record->object, type);
+}
+
+int LuaEngine::dispatchHandlerEvent(int type, ObjectValueRecord* record) {
+    if (type >= 21 && type <= 26) return runScrollViewEvent(type, record);
+    if (type >= 31 && type <= 33) return runAssetsManagerEvent(type, record);
+    if (type == 35) return runArmatureEvent(type, record);
+    if (type == 36) return runAccelerationListenerEvent(type, record);
+    if (type == 37) return runCustomListenerEvent(type, record);
+    if (type == 38 || type == 39) return runKeyboardListenerEvent(type, record);
+    if (type >= 40 && type <= 43) return runTouchListenerEvent(type, record);
+    if (type >= 44 && type <= 47) return runTouchesListenerEvent(type, record);
+    if (type >= 48 && type <= 51) return runMouseListenerEvent(type, record);
+    return 0;
+}
+
+int LuaEngine::dispatchHandlerEventWithResults(int type, ObjectValueRecord* record, int numResults,
+                                               const LuaResultReader& reader) {
+    if (type >= 27 && type <= 29) return runTableDataSourceEvent(type, record, numResults, reader);
+    return 0;
+}
+
+int LuaEngine::runScrollViewEvent(int type, ObjectValueRecord* record) {
+    const bool cellEvent = type >= 23;
+    void* cell = record && record->value ? static_cast<PointerPayloadRecord*>(record->value)->pointer : nullptr;
+    if (cellEvent && !cell) return 0;
+    const int handler = handlerFor(record, type);
+    if (!handler) return 0;
+    _stack->pushRefObject(asRef(record->object), "mg.TableView");
+    if (cellEvent) _stack->pushRefObject(asRef(cell), "mg.TableViewCell");
+    return _stack->callHandler(handler, cellEvent ? 2 : 1);
+}
+
+int LuaEngine::runTableDataSourceEvent(int type, ObjectValueRecord* record, int numResults,
+                                       const LuaResultReader& reader) {
+    if (numResults <= 0) return 0;
+    const int handler = handlerFor(record, type);
+    if (!handler) return 0;
+    _stack->pushRefObject(asRef(record->object), "mg.TableView");
+    if (type == 29) return _stack->callHandlerWithResults(handler, 1, 1, reader);
+    auto* index = static_cast<long*>(static_cast<PointerPayloadRecord*>(record->value)->pointer);
+    _stack->pushLongValue(index ? *index : 0);
+    return _stack->callHandlerWithResults(handler, 2, type == 27 ? 2 : 1, reader);
+}
+
+int LuaEngine::runAssetsManagerEvent(int type, ObjectValueRecord* record) {
+    const int handler = handlerFor(record, type);
+    if (!handler) return 0;
+    if (type == 32) return _stack->callHandler(handler, 0);
+    _stack->pushIntValue(static_cast<IntPayloadRecord*>(record->value)->value);
+    return _stack->callHandler(handler, 1);
+}
+
+int LuaEngine::runArmatureEvent(int type, ObjectValueRecord* record) {
+    const int handler = handlerFor(record, type);
+    if (!handler) return 0;
+    auto* event = static_cast<ArmatureEventRecord*>(record->value);
+    if (!event->data) return 0;
+    switch (event->kind) {
+        case 0: {
+            auto* movement = static_cast<ArmatureMovementRecord*>(event->data);
+            _stack->pushRefObject(reinterpret_cast<Ref*>(movement->armature), "mgs.Armature");
+            _stack->pushIntValue(movement->movementType);
+            _stack->pushText(movement->movementId.c_str());
+            _stack->callHandler(handler, 3);
+            break;
+        }
+        case 1: {
+            auto* frame = static_cast<ArmatureFrameRecord*>(event->data);
+            _stack->pushRefObject(reinterpret_cast<Ref*>(frame->bone), "mgs.Bone");
+            _stack->pushText(frame->frameEventName.c_str());
+            _stack->pushIntValue(frame->originFrameIndex);
+            _stack->pushIntValue(frame->currentFrameIndex);
+            _stack->callHandler(handler, 4);
+            break;
+        }
+        case 2:
+            _stack->pushFloatValue(*static_cast<float*>(event->data));
+            _stack->callHandler(handler, 1);
+            break;
+        default: break;
+    }
+    return 0;
+}
+
+int LuaEngine::runAccelerationListenerEvent(int type, ObjectValueRecord* record) {
+    auto* payload = record ? static_cast<AccelerationEventRecord*>(record->value) : nullptr;
+    if (!payload || !payload->acceleration || !payload->event) return 0;
+    const int handler = handlerFor(record, type);
+    if (!handler) return 0;
+    lua_State* L = _stack->getState();
+    _stack->pushRefObject(payload->event, "mg.Event");
+    const Acceleration* a = payload->acceleration;
+    for (double v : {a->x, a->y, a->z, a->timestamp}) lua_pushnumber(L, v);
+    return _stack->callHandler(handler, 5);
+}
+
+int LuaEngine::runCustomListenerEvent(int type, ObjectValueRecord* record) {
+    const int handler = handlerFor(record, type);
+    if (!handler) return 0;
+    _stack->pushRefObject(static_cast<EventCustom*>(record->value), "mg.EventCustom");
+    return _stack->callHandler(handler, 1);
+}
+
+int LuaEngine::runKeyboardListenerEvent(int type, ObjectValueRecord* record) {
+    auto* payload = record ? static_cast<KeyEventRecord*>(record->value) : nullptr;
+    if (!payload || !payload->event) return 0;
+    const int handler = handlerFor(record, type);
+    if (!handler) return 0;
+    lua_pushinteger(_stack->getState(), payload->keyCode);
+    _stack->pushRefObject(payload->event, "mg.Event");
+    return _stack->callHandler(handler, 2);
+}
+
+int LuaEngine::runTouchListenerEvent(int type, ObjectValueRecord* record) {
+    auto* payload = record ? static_cast<TouchEventRecord*>(record->value) : nullptr;
+    if (!payload || !payload->touch || !payload->event) return 0;
+    const int handler = handlerFor(record, type);
+    if (!handler) return 0;
+    _stack->pushRefObject(payload->touch, "mg.Touch");
+    _stack->pushRefObject(payload->event, "mg.Event");
+    return _stack->callHandler(handler, 2);
+}
+
+int LuaEngine::runTouchesListenerEvent(int type, ObjectValueRecord* record) {
+    auto* payload = record ? static_cast<TouchesEventRecord*>(record->value) : nullptr;
+    if (!payload || !payload->event || payload->touches.empty()) return 0;
+    const int handler = handlerFor(record, type);
+    if (!handler) return 0;
+    lua_State* L = _stack->getState();
+    lua_createtable(L, static_cast<int>(payload->touches.size()), 0);
+    int key = 1;
+    for (Touch* touch : payload->touches) {
+        _stack->pushIntValue(key++);
+        _stack->pushRefObject(touch, "mg.Touch");
+        lua_rawset(L, -3);
+    }
+    _stack->pushRefObject(payload->event, "mg.Event");
+    return _stack->callHandler(handler, 2);
+}
+
+int LuaEngine::runMouseListenerEvent(int type, ObjectValueRecord* record) {
+    auto* payload = record ? static_cast<EventOnlyRecord*>(record->value) : nullptr;
+    if (!payload || !payload->event) return 0;
+    const int handler = handlerFor(record, type);
+    if (!handler) return 0;
+    _stack->pushRefObject(payload->event, "mg.Event");
+    return _stack->callHandler(handler, 1);
+}
 
 }  // namespace mg

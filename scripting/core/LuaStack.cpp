@@ -16,8 +16,10 @@
 #include "engine/platform/ZipFile.h"
 #include "scripting/conversions/LuaTypeNames.h"
 #include "scripting/core/LuaEngine.h"
+#include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/core/xxtea.h"
+#include "scripting/manual/lua_module_register.h"
 
 namespace mg {
 namespace {
@@ -45,6 +47,23 @@ void logLoadStatus(int status, const char* chunkName) {
 const char* errorText(lua_State* L, int index) {
     const char* text = lua_tostring(L, index);
     return text ? text : "(error object is not a string)";
+}
+
+// The core binding set; each registration expects the ones before it.
+void registerCoreBindings(lua_State* L) {
+    lua_mg_register_module(L);
+    lua_mg_gl_register_module(L);
+    lua_mg_manual_register_module(L);
+    lua_mg_utils_register_module(L);
+    lua_mg_math_register_module(L);
+    lua_mg_experimental_register_module(L);
+    lua_mg_experimental_manual_register_module(L);
+    lua_mg_GLNode_manual_register(L);
+    lua_mg_physics_register_module(L);
+    lua_mg_physics_register_manual(L);
+    lua_mg_deprecated_register_module(L);
+    lua_mg_deprecated_manual_register_module(L);
+    openScriptHandlerMgrBindings(L);
 }
 
 // Calls require with the module name at index 1 and answers nothing.
@@ -114,6 +133,7 @@ bool LuaStack::openState() {
 
     // The registrations that follow refill the map for this state.
     luaTypeNameByTypeId.clear();
+    registerCoreBindings(_state);
 
     addScriptLoader(scriptModuleLoader);
     return true;

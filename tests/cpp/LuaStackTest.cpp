@@ -12,38 +12,13 @@
 #include "engine/base/ScriptSupport.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/tolua_fix.h"
+#include "tests/cpp/LuaEngineTestSupport.h"
 
 namespace {
 
-// A fresh script engine installed as the engine's, with the log captured.
-class LuaStackTest : public ::testing::Test {
+class LuaStackTest : public luatest::LuaEngineFixture {
 protected:
-    void SetUp() override {
-        mg::logsink::setCapture(true);
-        mg::logsink::clear();
-        engine = mg::LuaEngine::getInstance();
-        mg::ScriptEngineManager::getInstance()->setScriptEngine(engine);
-        stack = engine->getStack();
-        L = stack->getState();
-    }
-    void TearDown() override {
-        mg::ScriptEngineManager::destroyInstance();
-        mg::logsink::setCapture(false);
-        mg::logsink::clear();
-    }
-
-    void run(const char* code) { ASSERT_EQ(luaL_dostring(L, code), 0) << lua_tostring(L, -1); }
-    int storeGlobalFunction(const char* name) {
-        lua_getglobal(L, name);
-        const int handler = toluafix_store_function(L, -1, 0);
-        lua_pop(L, 1);
-        return handler;
-    }
-    std::vector<std::string> lines() const { return mg::logsink::lines(); }
-
-    mg::LuaEngine* engine = nullptr;
-    mg::LuaStack* stack = nullptr;
-    lua_State* L = nullptr;
+    int storeGlobalFunction(const char* name) { return handlerFor(name); }
 };
 
 TEST_F(LuaStackTest, CallResultsBecomeIntegers) {

@@ -1,0 +1,37 @@
+#include "engine/actions/CallFunc.h"
+
+#include "engine/base/ScriptSupport.h"
+
+namespace mg {
+
+CallFunc* CallFunc::create(const std::function<void()>& func) {
+    auto* action = new CallFunc();
+    action->initWithFunction(func);
+    action->autorelease();
+    return action;
+}
+
+bool CallFunc::initWithFunction(const std::function<void()>& func) {
+    _function = func;
+    return true;
+}
+
+void CallFunc::execute() {
+    if (_function) {
+        _function();
+        return;
+    }
+    if (auto* engine = ScriptEngineManager::getInstance()->getScriptEngine()) {
+        ObjectValueRecord data(this, _target);
+        EngineEventRecord record(EngineEventKind::CallFunc, &data);
+        engine->dispatchScriptEvent(&record);
+    }
+}
+
+void CallFunc::update(float /*time*/) { execute(); }
+
+CallFunc* CallFunc::reverse() const { return clone(); }
+
+CallFunc* CallFunc::clone() const { return create(_function); }
+
+}  // namespace mg

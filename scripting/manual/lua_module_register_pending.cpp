@@ -1,0 +1,28 @@
+// Registration points of modules whose bindings are not built yet: each has
+// its name and its place in the set-up, registers nothing, and is replaced
+// by the code of its module when that is written.
+#include "scripting/manual/lua_module_register.h"
+
+namespace {
+void nothingYet(lua_State*) {}
+}  // namespace
+
+int lua_mg_gl_register_module(lua_State*) { return 1; }
+int lua_mg_utils_register_module(lua_State*) { return 0; }
+int lua_mg_math_register_module(lua_State*) { return 0; }
+int lua_mg_experimental_register_module(lua_State*) { return 1; }
+int lua_mg_experimental_manual_register_module(lua_State*) { return 0; }
+int lua_mg_GLNode_manual_register(lua_State* L) { return L ? 1 : 0; }
+int lua_mg_physics_register_module(lua_State*) { return 1; }
+int lua_mg_physics_register_manual(lua_State*) { return 0; }
+int lua_mg_deprecated_register_module(lua_State*) { return 0; }
+int lua_mg_deprecated_manual_register_module(lua_State*) { return 0; }
+
+int lua_mg_mgsound_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
+int lua_mg_mgbuilder_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
+int lua_mg_studio_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
+int lua_mg_ui_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
+int lua_mg_extension_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
+int lua_mg_spine_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
+int lua_mg_3d_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
+int lua_mg_audioengine_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
