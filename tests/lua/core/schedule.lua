@@ -1,0 +1,27 @@
+-- A scheduled script function is called by the engine's scheduler with the
+-- elapsed time, and let go when unscheduled.
+local functions = mgtest.registryCount("toluafix_refid_function_mapping")
+local ticks = {}
+local id = mgtest.scheduleScriptFunc(function(dt) ticks[#ticks + 1] = dt end, 0.05, false)
+assert(mgtest.registryCount("toluafix_refid_function_mapping") == functions + 1)
+
+mgtest.step(10)  -- 10 frames of 1/60 s
+assert(#ticks == 3, #ticks)
+for _, dt in ipairs(ticks) do assert(math.abs(dt - 3 / 60) < 1e-5, dt) end
+
+local paused = 0
+local pausedId = mgtest.scheduleScriptFunc(function() paused = paused + 1 end, 0, true)
+mgtest.unscheduleScriptEntry(id)
+mgtest.step(5)
+assert(#ticks == 3 and paused == 0)
+mgtest.unscheduleScriptEntry(pausedId)
+mgtest.step()
+assert(mgtest.registryCount("toluafix_refid_function_mapping") == functions)
+
+-- A Lua error in a scheduled function is reported and the schedule goes on.
+local runs = 0
+local failing = mgtest.scheduleScriptFunc(function() runs = runs + 1 error("tick failed", 0) end, 0, false)
+mgtest.clearLog()
+mgtest.step(3)
+assert(runs >= 2 and mgtest.count("[LUA ERROR] tick failed") == runs, runs)
+mgtest.unscheduleScriptEntry(failing)
