@@ -19,11 +19,11 @@ using HandlerType = ScriptHandlerMgr::HandlerType;
 
 LuaEngine* g_instance = nullptr;
 
-int findHandler(void* object, int type) {
-    return ScriptHandlerMgr::getInstance()->findObjectHandler(object, static_cast<HandlerType>(type));
+int findHandler(void* object, HandlerType type) {
+    return ScriptHandlerMgr::getInstance()->findObjectHandler(object, type);
 }
 
-int findHandler(void* object, HandlerType type) { return ScriptHandlerMgr::getInstance()->findObjectHandler(object, type); }
+int findHandler(void* object, int type) { return findHandler(object, static_cast<HandlerType>(type)); }
 
 // Every engine class has Ref as its first base, so its address is its Ref's.
 Ref* asRef(void* object) { return static_cast<Ref*>(object); }
