@@ -11,6 +11,7 @@ struct State {
     std::deque<DialogAnswer> answers;
     uint32_t extendedError = 0;
     Dialogs::MessageBoxCall messageBox;
+    Dialogs::DialogBoxCall dialogBox;
     FileDialogRequest fileDialog;
     FolderDialogRequest folderDialog;
     std::string folderSelection;
@@ -119,7 +120,28 @@ bool Dialogs::browseForFolder(const FolderDialogRequest& request, std::string& p
     return true;
 }
 
+intptr_t Dialogs::dialogBox(Window* owner, const DialogTemplate& dialogTemplate, ModalDialog::Procedure procedure,
+                           intptr_t param) {
+    State& s = state();
+    s.dialogBox = DialogBoxCall{owner, dialogTemplate.caption, -1};
+    DialogAnswer answer;
+    if (!procedure || s.answers.empty() || s.answers.front().kind == DialogAnswer::Kind::Fail) {
+        nextAnswer(answer);
+        return -1;
+    }
+    ModalDialog dialog(owner, dialogTemplate);
+    procedure(&dialog, dlgmsg::InitDialog, 0, param);
+    while (!dialog.isEnded() && nextAnswer(answer)) {
+        const int id = answer.kind == DialogAnswer::Kind::Button ? answer.buttonId : dlgflag::IdCancel;
+        procedure(&dialog, dlgmsg::Command, static_cast<uint16_t>(id), 0);
+    }
+    // Nobody left to answer a dialog still shown: it cannot be run headless.
+    s.dialogBox.result = dialog.isEnded() ? dialog.getResult() : -1;
+    return s.dialogBox.result;
+}
+
 const Dialogs::MessageBoxCall& Dialogs::lastMessageBox() { return state().messageBox; }
+const Dialogs::DialogBoxCall& Dialogs::lastDialogBox() { return state().dialogBox; }
 const FileDialogRequest& Dialogs::lastFileDialog() { return state().fileDialog; }
 const FolderDialogRequest& Dialogs::lastFolderDialog() { return state().folderDialog; }
 const std::string& Dialogs::lastFolderSelection() { return state().folderSelection; }

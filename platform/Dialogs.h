@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/DialogAnswer.h"
+#include "platform/ModalDialog.h"
 
 namespace platform {
 
@@ -92,6 +93,12 @@ public:
     static uint32_t extendedError();
     // False when cancelled; else the chosen folder.
     static bool browseForFolder(const FolderDialogRequest& request, std::string& path);
+    // Shows a dialog made from the template and runs it until its procedure
+    // ends it; answers the result it ended with, -1 when it could not be shown.
+    // The procedure gets InitDialog, then for each answer a Command: a button
+    // answer presses that button, any other answer is Escape (IdCancel).
+    static intptr_t dialogBox(Window* owner, const DialogTemplate& dialogTemplate, ModalDialog::Procedure procedure,
+                              intptr_t param);
 
     // The dialogs last shown.
     struct MessageBoxCall {
@@ -101,6 +108,12 @@ public:
         uint32_t type = 0;
     };
     static const MessageBoxCall& lastMessageBox();
+    struct DialogBoxCall {
+        Window* owner = nullptr;
+        std::string caption;
+        intptr_t result = 0;
+    };
+    static const DialogBoxCall& lastDialogBox();
     static const FileDialogRequest& lastFileDialog();
     static const FolderDialogRequest& lastFolderDialog();
     // Where the last folder dialog opened.

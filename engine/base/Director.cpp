@@ -7,6 +7,7 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/Macros.h"
 #include "engine/base/Scheduler.h"
+#include "engine/platform/GLView.h"
 
 namespace mg {
 
@@ -27,6 +28,14 @@ Director::~Director() {
     MG_SAFE_RELEASE(_actionManager);
     MG_SAFE_RELEASE(_scheduler);
     MG_SAFE_RELEASE(_eventDispatcher);
+    MG_SAFE_RELEASE(_openGLView);
+}
+
+void Director::setOpenGLView(GLView* openGLView) {
+    if (openGLView == _openGLView) return;
+    MG_SAFE_RETAIN(openGLView);
+    MG_SAFE_RELEASE(_openGLView);
+    _openGLView = openGLView;
 }
 
 void Director::setActionManager(ActionManager* actionManager) {
@@ -135,6 +144,10 @@ void Director::purgeDirector() {
     _scheduler->unscheduleAll();
     _eventDispatcher->removeAllEventListeners();
     PoolManager::getInstance()->getCurrentPool()->clear();
+    if (_openGLView) {
+        _openGLView->end();
+        MG_SAFE_RELEASE_NULL(_openGLView);
+    }
     _ended = true;
 }
 

@@ -11,6 +11,7 @@ class Console;
 class EventDispatcher;
 class Scene;
 class Scheduler;
+class GLView;
 
 // Drives frames. Headless: every frame advances time by the animation
 // interval, so runs are deterministic.
@@ -43,6 +44,10 @@ public:
     float getDeltaTime() const { return _deltaTime; }
     unsigned int getTotalFrames() const { return _totalFrames; }
 
+    // The view frames are shown in; retained. Ending the director ends the view.
+    GLView* getOpenGLView() const { return _openGLView; }
+    void setOpenGLView(GLView* openGLView);
+
     Scheduler* getScheduler() const { return _scheduler; }
     void setScheduler(Scheduler* scheduler);
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
@@ -74,6 +79,7 @@ protected:
     Scene* _nextScene = nullptr;
     bool _sendCleanupToScene = false;
     Size _winSizeInPoints;
+    GLView* _openGLView = nullptr;
     double _animationInterval = 1.0 / 60;
     double _oldAnimationInterval = 1.0 / 60;
     float _deltaTime = 0;

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/platform/Application.h"
+
+// Fills the engine's GL context attributes: 8 bits each of red, green, blue
+// and alpha, 24 depth bits and 8 stencil bits.
+void applyGLContextAttributes();
+
+// The simulator's application. When the engine has launched it installs the
+// Lua script engine with the host's modules and key, and runs "src/main.lua".
+class AppDelegate : public mg::Application {
+public:
+    AppDelegate();
+    // Ends the simple audio engine.
+    ~AppDelegate() override;
+
+    // True unless the entry script returns true or a nonzero number.
+    bool onLaunchComplete() override;
+    // Stops the frames and pauses the background music; onResume undoes both.
+    void onSuspend() override;
+    void onResume() override;
+    void applyGLContextAttributes() override;
+};
