@@ -85,11 +85,10 @@ const platform::DialogTemplate& aboutDialogTemplate() {
         t.pointSize = 8;
         t.weight = 400;
         t.style = wsPopup | wsCaption | wsSysMenu | dsModalFrame | dsSetFont | dsFixedSys;
-        t.width = 243;
-        t.height = 94;
+        t.rect = {0, 0, 243, 94};
         t.controls = {
-            {platform::dlgflag::IdOk, "Button", "OK", bsDefPushButton | wsVisible | wsTabStop, 173, 69, 63, 18},
-            {-1, "Static", "Morrowgate Simulator", ssCenter | wsVisible | wsGroup, 28, 23, 173, 17},
+            {platform::dlgflag::IdOk, "Button", "OK", bsDefPushButton | wsVisible | wsTabStop, {173, 69, 63, 18}},
+            {-1, "Static", "Morrowgate Simulator", ssCenter | wsVisible | wsGroup, {28, 23, 173, 17}},
         };
         return t;
     }();

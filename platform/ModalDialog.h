@@ -12,29 +12,31 @@ constexpr uint32_t InitDialog = 0x110;
 constexpr uint32_t Command = 0x111;  // first parameter: the control id in the low word
 }  // namespace dlgmsg
 
-// One control of a dialog template; position and size in dialog units.
-struct DialogControl {
-    int id = 0;
-    std::string className;
-    std::string text;
-    uint32_t style = 0;
+// Position and size in dialog units.
+struct DialogRect {
     int x = 0;
     int y = 0;
     int width = 0;
     int height = 0;
 };
 
-// A dialog as its resource describes it; position and size in dialog units.
+// One control of a dialog template.
+struct DialogControl {
+    int id = 0;
+    std::string className;
+    std::string text;
+    uint32_t style = 0;
+    DialogRect rect;
+};
+
+// A dialog as its resource describes it.
 struct DialogTemplate {
     std::string caption;
     std::string fontName;
     int pointSize = 0;
     int weight = 0;
     uint32_t style = 0;
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
+    DialogRect rect;
     std::vector<DialogControl> controls;
 };
 
