@@ -107,6 +107,9 @@ TEST_F(SimulatorRun, ProjectsFromEntryScriptToExit) {
          kEnd, 0, {"    frame size: 800 x 600"}, {}},
         {"enciphered entry script", "", enciphered(std::string("print('deciphered')\n") + kEnd), 0,
          {"[LUA-print] deciphered"}, {"[LUA ERROR]"}},
+        // The modules are open before the entry script runs (the network module preloads the sockets).
+        {"modules open", "", std::string("print('socket ' .. type(require('socket').tcp))\n") + kEnd, 0,
+         {"[LUA-print] socket function"}, {"[LUA ERROR]"}},
         {"launch answers false", "", "print('refusing')\nreturn true\n", 1, {"[LUA-print] refusing"}, {}},
     };
     for (const Case& c : cases) {
