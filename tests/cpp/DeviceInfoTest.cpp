@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
-#include <regex>
 
 #include "engine/base/EventCustom.h"
 #include "engine/base/EventDispatcher.h"
@@ -81,8 +81,12 @@ TEST(DeviceInfo, SystemSourcesGiveAWellFormedId) {
     auto* info = DeviceInfo::getInstance();
     EXPECT_EQ(info, DeviceInfo::getInstance());
     EXPECT_FALSE(info->userLanguage().empty());
-    EXPECT_TRUE(std::regex_match(info->machineId(),
-                                 std::regex("([0-9A-F]{2}-){5}[0-9A-F]{2}|guid-fixed-1234567890")));
+    const std::string id = info->machineId();
+    bool hardwareForm = id.size() == 17;
+    for (size_t i = 0; hardwareForm && i < id.size(); ++i)
+        hardwareForm = i % 3 == 2 ? id[i] == '-'
+                               : std::isxdigit(static_cast<unsigned char>(id[i])) && !std::islower(id[i]);
+    EXPECT_TRUE(hardwareForm || id == "guid-fixed-1234567890") << id;
 }
 
 TEST(AppEvent, PayloadReachesListenersThatCastToIt) {
