@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/base/AutoreleasedIf.h"
 #include "engine/base/Ref.h"
 
 namespace mg {

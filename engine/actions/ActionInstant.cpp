@@ -12,4 +12,6 @@ void ActionInstant::step(float) {
     update(1.0f);
 }
 
+void ActionInstant::update(float) { _done = true; }
+
 }  // namespace mg

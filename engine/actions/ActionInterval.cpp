@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "engine/base/Macros.h"
+
 namespace mg {
 
 bool ActionInterval::initWithDuration(float duration) {
@@ -16,6 +18,12 @@ void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     _elapsed = 0.0f;
     _firstTick = true;
+}
+
+bool ActionInterval::startOn(Node* target) {
+    MG_ASSERT_RETURN(target != nullptr, "target can't be nullptr!", false);
+    ActionInterval::startWithTarget(target);
+    return true;
 }
 
 void ActionInterval::step(float dt) {

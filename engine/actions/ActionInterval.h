@@ -19,11 +19,15 @@ public:
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override = 0;
 
-protected:
-    ActionInterval() = default;
     // A duration of 0 becomes the smallest positive float, so that update
     // still runs and the fraction stays defined.
     bool initWithDuration(float duration);
+
+protected:
+    ActionInterval() = default;
+    // Starts on the target; a missing target fails an assertion and answers
+    // false, leaving the action unstarted.
+    bool startOn(Node* target);
 
     float _elapsed = 0.0f;
     bool _firstTick = true;

@@ -1,0 +1,34 @@
+#include "engine/actions/ActionEase.h"
+
+#include "engine/base/Macros.h"
+
+namespace mg {
+
+ActionEase::~ActionEase() { MG_SAFE_RELEASE(_inner); }
+
+bool ActionEase::initWithAction(ActionInterval* action) {
+    MG_ASSERT_RETURN(action != nullptr, "action couldn't be nullptr!", false);
+    initWithDuration(action->getDuration());
+    action->retain();
+    MG_SAFE_RELEASE(_inner);
+    _inner = action;
+    return true;
+}
+
+ActionInterval* ActionEase::innerClone() const { return _inner->clone(); }
+
+ActionInterval* ActionEase::innerReverse() const { return _inner->reverse(); }
+
+void ActionEase::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _inner->startWithTarget(target);
+}
+
+void ActionEase::stop() {
+    _inner->stop();
+    ActionInterval::stop();
+}
+
+void ActionEase::update(float time) { _inner->update(time); }
+
+}  // namespace mg

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/actions/ActionInterval.h"
+
+namespace mg {
+
+// Runs an interval action with another rate of progress: the elapsed
+// fraction goes through an easing curve before it reaches the inner action.
+class ActionEase : public ActionInterval {
+public:
+    ActionInterval* getInnerAction() const { return _inner; }
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float time) override;
+
+    ActionEase* clone() const override = 0;
+    ActionEase* reverse() const override = 0;
+
+    ~ActionEase() override;
+    bool initWithAction(ActionInterval* action);
+
+protected:
+    ActionEase() = default;
+    // Makes an ease of class E around action (null when action is null).
+    template <class E>
+    static E* make(ActionInterval* action) {
+        auto* ease = new E();
+        return autoreleasedIf(ease, ease->initWithAction(action));
+    }
+    // The inner action's clone and reverse, for the subclasses.
+    ActionInterval* innerClone() const;
+    ActionInterval* innerReverse() const;
+
+    ActionInterval* _inner = nullptr;  // retained
+};
+
+}  // namespace mg

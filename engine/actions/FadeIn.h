@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/actions/FadeTo.h"
+
+namespace mg {
+
+// Fades the target in to full opacity, or to the opacity its fade-out
+// partner started from.
+class FadeIn : public FadeTo {
+public:
+    static FadeIn* create(float duration);
+
+    // Retains the partner action and releases the old one.
+    void setReverseAction(FadeTo* action);
+
+    FadeIn* clone() const override;
+    FadeTo* reverse() const override;
+    void startWithTarget(Node* target) override;
+
+    FadeIn() = default;
+    ~FadeIn() override;
+
+private:
+    FadeTo* _reverseAction = nullptr;  // retained
+};
+
+}  // namespace mg

@@ -1,0 +1,35 @@
+#include "engine/actions/FadeTo.h"
+
+#include "engine/2d/Node.h"
+#include "engine/base/Macros.h"
+
+namespace mg {
+
+FadeTo* FadeTo::create(float duration, uint8_t opacity) {
+    auto* fade = new FadeTo();
+    return autoreleasedIf(fade, fade->initWithDuration(duration, opacity));
+}
+
+bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
+    ActionInterval::initWithDuration(duration);
+    _toOpacity = opacity;
+    return true;
+}
+
+FadeTo* FadeTo::clone() const { return create(_duration, _toOpacity); }
+
+FadeTo* FadeTo::reverse() const {
+    MG_ASSERT(false, "FadeTo doesn't support the 'reverse' method");
+    return nullptr;
+}
+
+void FadeTo::startWithTarget(Node* target) {
+    if (!startOn(target)) return;
+    _fromOpacity = target->getOpacity();
+}
+
+void FadeTo::update(float time) {
+    if (_target) _target->setOpacity(static_cast<uint8_t>(_fromOpacity + (_toOpacity - _fromOpacity) * time));
+}
+
+}  // namespace mg

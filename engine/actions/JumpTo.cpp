@@ -1,0 +1,32 @@
+#include "engine/actions/JumpTo.h"
+
+#include "engine/2d/Node.h"
+#include "engine/base/Macros.h"
+
+namespace mg {
+
+JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
+    auto* jump = new JumpTo();
+    return autoreleasedIf(jump, jump->initWithDuration(duration, position, height, jumps));
+}
+
+bool JumpTo::initWithDuration(float duration, const Vec2& position, float height, int jumps) {
+    if (!JumpBy::initWithDuration(duration, position, height, jumps)) return false;
+    _endPosition = position;
+    return true;
+}
+
+JumpTo* JumpTo::clone() const { return create(_duration, _endPosition, _height, _jumps); }
+
+JumpTo* JumpTo::reverse() const {
+    MG_ASSERT(false, "JumpTo doesn't support the 'reverse' method");
+    return nullptr;
+}
+
+void JumpTo::startWithTarget(Node* target) {
+    JumpBy::startWithTarget(target);
+    if (!target) return;
+    _delta = _endPosition - _startPosition;
+}
+
+}  // namespace mg

@@ -1,0 +1,43 @@
+#include "engine/actions/ReverseTime.h"
+
+#include "engine/base/Macros.h"
+
+namespace mg {
+
+ReverseTime* ReverseTime::create(FiniteTimeAction* action) {
+    auto* reverse = new ReverseTime();
+    return autoreleasedIf(reverse, reverse->initWithAction(action));
+}
+
+ReverseTime::~ReverseTime() { MG_SAFE_RELEASE(_other); }
+
+bool ReverseTime::initWithAction(FiniteTimeAction* action) {
+    MG_ASSERT_RETURN(action != nullptr, "action can't be nullptr!", false);
+    MG_ASSERT_RETURN(action != _other, "action doesn't run in reverse", false);
+    initWithDuration(action->getDuration());
+    action->retain();
+    MG_SAFE_RELEASE(_other);
+    _other = action;
+    return true;
+}
+
+ReverseTime* ReverseTime::clone() const { return create(_other->clone()); }
+
+ActionInterval* ReverseTime::reverse() const {
+    auto* original = dynamic_cast<ActionInterval*>(_other->clone());
+    return original ? original : create(_other->clone());
+}
+
+void ReverseTime::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _other->startWithTarget(target);
+}
+
+void ReverseTime::stop() {
+    _other->stop();
+    ActionInterval::stop();
+}
+
+void ReverseTime::update(float time) { _other->update(1 - time); }
+
+}  // namespace mg

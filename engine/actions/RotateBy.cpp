@@ -1,0 +1,59 @@
+#include "engine/actions/RotateBy.h"
+
+#include "engine/2d/Node.h"
+
+namespace mg {
+
+RotateBy* RotateBy::create(float duration, float deltaAngle) { return create(duration, deltaAngle, deltaAngle); }
+
+RotateBy* RotateBy::create(float duration, float deltaAngleX, float deltaAngleY) {
+    auto* rotate = new RotateBy();
+    return autoreleasedIf(rotate, rotate->initWithDuration(duration, deltaAngleX, deltaAngleY));
+}
+
+RotateBy* RotateBy::create(float duration, const Vec3& deltaAngle3D) {
+    auto* rotate = new RotateBy();
+    return autoreleasedIf(rotate, rotate->initWithDuration(duration, deltaAngle3D));
+}
+
+bool RotateBy::initWithDuration(float duration, float deltaAngleX, float deltaAngleY) {
+    ActionInterval::initWithDuration(duration);
+    _deltaAngle = Vec3(deltaAngleX, deltaAngleY, 0);
+    _is3D = false;
+    return true;
+}
+
+bool RotateBy::initWithDuration(float duration, const Vec3& deltaAngle3D) {
+    ActionInterval::initWithDuration(duration);
+    _deltaAngle = deltaAngle3D;
+    _is3D = true;
+    return true;
+}
+
+RotateBy* RotateBy::clone() const {
+    return _is3D ? create(_duration, _deltaAngle) : create(_duration, _deltaAngle.x, _deltaAngle.y);
+}
+
+RotateBy* RotateBy::reverse() const {
+    return _is3D ? create(_duration, -_deltaAngle) : create(_duration, -_deltaAngle.x, -_deltaAngle.y);
+}
+
+void RotateBy::startWithTarget(Node* target) {
+    if (!startOn(target)) return;
+    if (_is3D)
+        _startAngle = target->getRotation3D();
+    else
+        _startAngle = Vec3(target->getRotationSkewX(), target->getRotationSkewY(), 0);
+}
+
+void RotateBy::update(float time) {
+    if (!_target) return;
+    if (_is3D) {
+        _target->setRotation3D(_startAngle + _deltaAngle * time);
+    } else {
+        _target->setRotationSkewX(_startAngle.x + _deltaAngle.x * time);
+        _target->setRotationSkewY(_startAngle.y + _deltaAngle.y * time);
+    }
+}
+
+}  // namespace mg

@@ -1,0 +1,90 @@
+#include "engine/actions/Sequence.h"
+
+#include "engine/actions/ExtraAction.h"
+#include "engine/base/Macros.h"
+
+namespace mg {
+
+Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
+    auto* sequence = new Sequence();
+    return autoreleasedIf(sequence, sequence->initWithTwoActions(one, two));
+}
+
+Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {
+    MG_ASSERT_RETURN(!actions.empty(), "Sequence needs at least one action", nullptr);
+    FiniteTimeAction* chain = actions.at(0);
+    if (actions.size() == 1) return createWithTwoActions(chain, ExtraAction::create());
+    for (ssize_t i = 1; i < actions.size(); ++i) {
+        chain = createWithTwoActions(chain, actions.at(i));
+        if (!chain) return nullptr;
+    }
+    return static_cast<Sequence*>(chain);
+}
+
+Sequence::~Sequence() {
+    MG_SAFE_RELEASE(_actions[0]);
+    MG_SAFE_RELEASE(_actions[1]);
+}
+
+bool Sequence::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
+    MG_ASSERT_RETURN(one != nullptr && two != nullptr, "Sequence needs two actions", false);
+    initWithDuration(one->getDuration() + two->getDuration());
+    one->retain();
+    two->retain();
+    _actions[0] = one;
+    _actions[1] = two;
+    return true;
+}
+
+Sequence* Sequence::clone() const { return createWithTwoActions(_actions[0]->clone(), _actions[1]->clone()); }
+
+Sequence* Sequence::reverse() const {
+    FiniteTimeAction* second = _actions[1]->reverse();
+    FiniteTimeAction* first = _actions[0]->reverse();
+    return first && second ? createWithTwoActions(second, first) : nullptr;
+}
+
+void Sequence::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _split = _actions[0]->getDuration() / _duration;
+    _last = -1;
+}
+
+void Sequence::stop() {
+    if (_last >= 0) _actions[_last]->stop();
+    ActionInterval::stop();
+}
+
+void Sequence::update(float t) {
+    if (!_target) return;
+    int found;
+    float local;
+    if (t < _split) {
+        found = 0;
+        local = _split != 0 ? t / _split : 1.0f;
+    } else {
+        found = 1;
+        local = _split == 1 ? 1.0f : (t - _split) / (1 - _split);
+    }
+    if (found == 1) {
+        if (_last == -1) {
+            // The first action was skipped over: run it through.
+            _actions[0]->startWithTarget(_target);
+            _actions[0]->update(1.0f);
+            _actions[0]->stop();
+        } else if (_last == 0) {
+            _actions[0]->update(1.0f);
+            _actions[0]->stop();
+        }
+    } else if (_last == 1) {
+        // Running backwards (under a reversed time).
+        _actions[1]->update(0.0f);
+        _actions[1]->stop();
+    }
+    if (found == _last && _actions[found]->isDone()) return;
+    if (found != _last) _actions[found]->startWithTarget(_target);
+    _actions[found]->update(local);
+    _last = found;
+}
+
+}  // namespace mg

@@ -1,0 +1,72 @@
+#include "engine/actions/Spawn.h"
+
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/ExtraAction.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Macros.h"
+
+namespace mg {
+
+Spawn* Spawn::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
+    auto* spawn = new Spawn();
+    return autoreleasedIf(spawn, spawn->initWithTwoActions(one, two));
+}
+
+Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) {
+    MG_ASSERT_RETURN(!actions.empty(), "Spawn needs at least one action", nullptr);
+    FiniteTimeAction* chain = actions.at(0);
+    if (actions.size() == 1) return createWithTwoActions(chain, ExtraAction::create());
+    for (ssize_t i = 1; i < actions.size(); ++i) {
+        chain = createWithTwoActions(chain, actions.at(i));
+        if (!chain) return nullptr;
+    }
+    return static_cast<Spawn*>(chain);
+}
+
+Spawn::~Spawn() {
+    MG_SAFE_RELEASE(_one);
+    MG_SAFE_RELEASE(_two);
+}
+
+bool Spawn::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
+    MG_ASSERT_RETURN(one != nullptr && two != nullptr, "Spawn needs two actions", false);
+    const float d1 = one->getDuration();
+    const float d2 = two->getDuration();
+    initWithDuration(d1 > d2 ? d1 : d2);
+    _one = one;
+    _two = two;
+    if (d1 > d2)
+        _two = Sequence::createWithTwoActions(two, DelayTime::create(d1 - d2));
+    else if (d1 < d2)
+        _one = Sequence::createWithTwoActions(one, DelayTime::create(d2 - d1));
+    _one->retain();
+    _two->retain();
+    return true;
+}
+
+Spawn* Spawn::clone() const { return createWithTwoActions(_one->clone(), _two->clone()); }
+
+Spawn* Spawn::reverse() const {
+    FiniteTimeAction* one = _one->reverse();
+    FiniteTimeAction* two = _two->reverse();
+    return one && two ? createWithTwoActions(one, two) : nullptr;
+}
+
+void Spawn::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _one->startWithTarget(target);
+    _two->startWithTarget(target);
+}
+
+void Spawn::stop() {
+    _one->stop();
+    _two->stop();
+    ActionInterval::stop();
+}
+
+void Spawn::update(float time) {
+    _one->update(time);
+    _two->update(time);
+}
+
+}  // namespace mg

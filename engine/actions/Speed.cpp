@@ -1,0 +1,57 @@
+#include "engine/actions/Speed.h"
+
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Macros.h"
+
+namespace mg {
+
+Speed* Speed::create(ActionInterval* action, float speed) {
+    auto* result = new Speed();
+    return autoreleasedIf(result, result->initWithAction(action, speed));
+}
+
+Speed::~Speed() { MG_SAFE_RELEASE(_innerAction); }
+
+bool Speed::initWithAction(ActionInterval* action, float speed) {
+    MG_ASSERT_RETURN(action != nullptr, "action must not be NULL", false);
+    setInnerAction(action);
+    _speed = speed;
+    return true;
+}
+
+void Speed::setInnerAction(ActionInterval* action) {
+    if (_innerAction == action) return;
+    MG_SAFE_RETAIN(action);
+    MG_SAFE_RELEASE(_innerAction);
+    _innerAction = action;
+}
+
+Speed* Speed::clone() const {
+    MG_ASSERT_RETURN(_innerAction != nullptr, "Speed has no inner action", nullptr);
+    return create(_innerAction->clone(), _speed);
+}
+
+Speed* Speed::reverse() const {
+    MG_ASSERT_RETURN(_innerAction != nullptr, "Speed has no inner action", nullptr);
+    ActionInterval* reversed = _innerAction->reverse();
+    return reversed ? create(reversed, _speed) : nullptr;
+}
+
+void Speed::startWithTarget(Node* target) {
+    MG_ASSERT_RETURN(_innerAction != nullptr, "Speed has no inner action");
+    Action::startWithTarget(target);
+    _innerAction->startWithTarget(target);
+}
+
+void Speed::stop() {
+    if (_innerAction) _innerAction->stop();
+    Action::stop();
+}
+
+void Speed::step(float dt) {
+    if (_innerAction) _innerAction->step(dt * _speed);
+}
+
+bool Speed::isDone() const { return !_innerAction || _innerAction->isDone(); }
+
+}  // namespace mg

@@ -1,0 +1,58 @@
+#include "engine/actions/TargetedAction.h"
+
+#include "engine/2d/Node.h"
+#include "engine/base/Macros.h"
+
+namespace mg {
+
+TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
+    auto* targeted = new TargetedAction();
+    return autoreleasedIf(targeted, targeted->initWithTarget(target, action));
+}
+
+TargetedAction::~TargetedAction() {
+    MG_SAFE_RELEASE(_forcedTarget);
+    MG_SAFE_RELEASE(_action);
+}
+
+bool TargetedAction::initWithTarget(Node* target, FiniteTimeAction* action) {
+    MG_ASSERT_RETURN(target != nullptr, "target can't be nullptr!", false);
+    MG_ASSERT_RETURN(action != nullptr, "action can't be nullptr!", false);
+    initWithDuration(action->getDuration());
+    setForcedTarget(target);
+    action->retain();
+    MG_SAFE_RELEASE(_action);
+    _action = action;
+    return true;
+}
+
+void TargetedAction::setForcedTarget(Node* forcedTarget) {
+    if (_forcedTarget == forcedTarget) return;
+    MG_SAFE_RETAIN(forcedTarget);
+    MG_SAFE_RELEASE(_forcedTarget);
+    _forcedTarget = forcedTarget;
+}
+
+TargetedAction* TargetedAction::clone() const { return create(_forcedTarget, _action->clone()); }
+
+TargetedAction* TargetedAction::reverse() const {
+    FiniteTimeAction* reversed = _action->reverse();
+    return reversed ? create(_forcedTarget, reversed) : nullptr;
+}
+
+void TargetedAction::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    MG_ASSERT_RETURN(_forcedTarget != nullptr, "TargetedAction has no target");
+    _action->startWithTarget(_forcedTarget);
+}
+
+void TargetedAction::stop() {
+    _action->stop();
+    ActionInterval::stop();
+}
+
+void TargetedAction::update(float time) {
+    if (_action->getTarget()) _action->update(time);
+}
+
+}  // namespace mg
