@@ -1,5 +1,6 @@
 #include "engine/actions/CallFunc.h"
 
+#include "engine/base/Macros.h"
 #include "engine/base/ScriptSupport.h"
 
 namespace mg {
@@ -9,6 +10,15 @@ CallFunc* CallFunc::create(const std::function<void()>& func) {
     action->initWithFunction(func);
     action->autorelease();
     return action;
+}
+
+CallFunc::~CallFunc() { MG_SAFE_RELEASE(_selectorTarget); }
+
+void CallFunc::setTargetCallback(Ref* selectorTarget) {
+    if (selectorTarget == _selectorTarget) return;
+    MG_SAFE_RETAIN(selectorTarget);
+    MG_SAFE_RELEASE(_selectorTarget);
+    _selectorTarget = selectorTarget;
 }
 
 bool CallFunc::initWithFunction(const std::function<void()>& func) {
@@ -28,7 +38,10 @@ void CallFunc::execute() {
     }
 }
 
-void CallFunc::update(float /*time*/) { execute(); }
+void CallFunc::update(float time) {
+    ActionInstant::update(time);
+    execute();
+}
 
 CallFunc* CallFunc::reverse() const { return clone(); }
 
