@@ -26,6 +26,7 @@ class Param:
     cast: str = None           # engine parameter type given as token(Type)
     name: str = None
     default: str = None        # C++ expression passed when the call leaves the argument out
+    required: bool = False     # an object that must not be nil ("mg.X!")
 
 
 @dataclass
@@ -253,6 +254,7 @@ def parse_param(text, where):
         text, default = parts[0].strip(), "=".join(parts[1:]).strip()
         if not default:
             raise DeclError("%s: empty default in '%s'" % (where, text))
+    required = False
     if text.startswith("["):
         end = text.find("]")
         if end < 0:
@@ -264,6 +266,11 @@ def parse_param(text, where):
         if not m:
             raise DeclError("%s: parameter type expected in '%s'" % (where, text))
         token, rest, cast = m.group(1), text[m.end():], None
+        required = rest.startswith("!")
+        if required:
+            rest = rest[1:]
+            if not vocab.object_type(token) or vocab.is_object_array(token):
+                raise DeclError("%s: only an object takes '!'" % where)
         if rest.startswith("("):
             end = closing_paren(rest, 0)
             if end < 0:
@@ -275,7 +282,7 @@ def parse_param(text, where):
     vocab.check_param(token, cast, where)
     if default is not None and token in ("callback", "nocallback"):
         raise DeclError("%s: a callback parameter takes no default" % where)
-    return Param(token, cast, name, default)
+    return Param(token, cast, name, default, required)
 
 
 def parse_signatures(text, where):

@@ -54,6 +54,10 @@ class Emitter:
             return "mg::Vector<%s*> %s;" % (self.api.cpp_of(vocab.object_type(token)), var)
         return "%s* %s = nullptr;" % (self.api.cpp_of(token), var)
 
+    def read_param(self, param, index, var):
+        expr = self.read_expr(param.token, index, var)
+        return "(%s && %s != nullptr)" % (expr, var) if param.required else expr
+
     def read_expr(self, token, index, var):
         if token in vocab.SCALARS:
             return "%s(L, %d, &%s, label)" % (vocab.SCALARS[token][2], index, var)
@@ -126,7 +130,7 @@ class Emitter:
             if p.token == "nocallback":
                 continue
             locals_.append(self.local_decl(p.token, var))
-            reads.append(self.read_expr(p.token, i + 2, var))
+            reads.append(self.read_param(p, i + 2, var))
         args = ", ".join([self.pass_expr(p, "a%d" % (i + 1)) for i, p in enumerate(params)] +
                          [p.default for p in sig.params[n:]])
         call = self.call_expr(cls, fn, sig, args)

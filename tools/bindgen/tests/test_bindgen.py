@@ -132,6 +132,7 @@ class Errors(unittest.TestCase):
             ("a (callback = 1) -> self", "a callback parameter takes no default"),
             ("a (Value v) -> self", "'Value' is no argument form"),
             ("x = y = z () -> self", "argument list expected"),
+            ("a (int! x) -> self", "only an object takes '!'"),
             ("a ()", "result '-> ...' expected"),
         ]
         for row, message in cases:
@@ -191,6 +192,11 @@ class Emission(unittest.TestCase):
         self.assertIn("cobj->d(static_cast<tt::Mode>(a1), a2.c_str(), true);", f["d"])
         self.assertIn("tolua_pushnumber(L, mgbind::toNumber(cobj->e()));", f["e"])
         self.assertIn('    mgbind::self(L, "t.Thing", fn);\n', f["a"])  # no engine object needed
+
+    def test_a_required_object_refuses_nil(self):
+        f, _ = self.emitted("a (t.Base! b, int n) -> self")
+        self.assertIn('ok &= (luaval_to_object<tt::Base>(L, 2, "t.Base", &a1) && a1 != nullptr);', f["a"])
+        self.assertIn("ok &= int32FromLua(L, 3, &a2, label);", f["a"])
 
     def test_old_flavour_and_plain_classes(self):
         f, files = self.emitted("""

@@ -1,0 +1,85 @@
+#include "engine/actions/CardinalSplineTo.h"
+
+#include "engine/2d/Node.h"
+#include "engine/actions/PointArray.h"
+#include "engine/base/Macros.h"
+
+namespace mg {
+
+Vec2 cardinalSplineAt(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2& p3, float tension, float t) {
+    const float t2 = t * t;
+    const float t3 = t2 * t;
+    const float s = (1 - tension) / 2;
+    const float b1 = s * ((-t3 + (2 * t2)) - t);
+    const float b2 = s * (-t3 + t2) + (2 * t3 - 3 * t2 + 1);
+    const float b3 = s * (t3 - 2 * t2 + t) + (-2 * t3 + 3 * t2);
+    const float b4 = s * (t3 - t2);
+    return Vec2(p0.x * b1 + p1.x * b2 + p2.x * b3 + p3.x * b4, p0.y * b1 + p1.y * b2 + p2.y * b3 + p3.y * b4);
+}
+
+CardinalSplineTo* CardinalSplineTo::create(float duration, PointArray* points, float tension) {
+    auto* spline = new CardinalSplineTo();
+    return autoreleasedIf(spline, spline->initWithDuration(duration, points, tension));
+}
+
+CardinalSplineTo::~CardinalSplineTo() { MG_SAFE_RELEASE(_points); }
+
+bool CardinalSplineTo::initWithDuration(float duration, PointArray* points, float tension) {
+    MG_ASSERT_RETURN(points != nullptr && points->count() > 0,
+                     "Invalid configuration. It must at least have one control point", false);
+    ActionInterval::initWithDuration(duration);
+    setPoints(points);
+    _tension = tension;
+    return true;
+}
+
+void CardinalSplineTo::setPoints(PointArray* points) {
+    if (_points == points) return;
+    MG_SAFE_RETAIN(points);
+    MG_SAFE_RELEASE(_points);
+    _points = points;
+}
+
+CardinalSplineTo* CardinalSplineTo::clone() const {
+    return _points ? create(_duration, _points->clone(), _tension) : nullptr;
+}
+
+CardinalSplineTo* CardinalSplineTo::reverse() const {
+    return _points ? create(_duration, _points->reverse(), _tension) : nullptr;
+}
+
+void CardinalSplineTo::startWithTarget(Node* target) {
+    MG_ASSERT_RETURN(_points != nullptr && _points->count() > 0, "the spline has no control points");
+    if (!startOn(target)) return;
+    // One point: the target stays on it.
+    _deltaT = _points->count() > 1 ? 1.0f / static_cast<float>(_points->count() - 1) : 1.0f;
+    _previousPosition = target->getPosition();
+    _accumulatedDiff = Vec2::ZERO;
+}
+
+void CardinalSplineTo::update(float time) {
+    if (!_target || !_points || _points->count() == 0) return;
+    ssize_t p;
+    float lt;
+    if (time == 1) {
+        p = _points->count() - 1;
+        lt = 1;
+    } else {
+        p = static_cast<ssize_t>(time / _deltaT);
+        lt = (time - _deltaT * static_cast<float>(p)) / _deltaT;
+    }
+    Vec2 position = cardinalSplineAt(_points->getControlPointAtIndex(p - 1), _points->getControlPointAtIndex(p),
+                                     _points->getControlPointAtIndex(p + 1), _points->getControlPointAtIndex(p + 2),
+                                     _tension, lt);
+    const Vec2 moved = _target->getPosition() - _previousPosition;
+    if (moved.x != 0 || moved.y != 0) _accumulatedDiff += moved;
+    updatePosition(position + _accumulatedDiff);
+}
+
+void CardinalSplineTo::updatePosition(const Vec2& newPos) {
+    if (!_target) return;
+    _target->setPosition(newPos);
+    _previousPosition = newPos;
+}
+
+}  // namespace mg
