@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/base/AutoreleasedIf.h"
 
 namespace mg {
 
 ProgressTimer* ProgressTimer::create() {
     auto* timer = new ProgressTimer();
-    return autoreleasedIf(timer, timer->init());
+    timer->init();
+    timer->autorelease();
+    return timer;
 }
 
 void ProgressTimer::setPercentage(float percentage) { _percentage = std::min(100.0f, std::max(0.0f, percentage)); }

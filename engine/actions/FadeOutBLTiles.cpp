@@ -1,0 +1,20 @@
+#include "engine/actions/FadeOutBLTiles.h"
+
+#include <cmath>
+
+namespace mg {
+
+FadeOutBLTiles* FadeOutBLTiles::create(float duration, const Size& gridSize) {
+    auto* action = new FadeOutBLTiles();
+    return autoreleasedIf(action, action->initWithDuration(duration, gridSize));
+}
+
+FadeOutBLTiles* FadeOutBLTiles::clone() const { return create(_duration, _gridSize); }
+
+float FadeOutBLTiles::testFunc(const Size& pos, float time) {
+    const Vec2 n = Vec2(_gridSize.width, _gridSize.height) * (1.0f - time);
+    if (pos.width + pos.height == 0) return 1.0f;
+    return std::pow((n.x + n.y) / (pos.width + pos.height), 6.0f);
+}
+
+}  // namespace mg

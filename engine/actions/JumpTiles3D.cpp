@@ -1,0 +1,37 @@
+#include "engine/actions/JumpTiles3D.h"
+
+#include <cmath>
+
+namespace mg {
+
+JumpTiles3D* JumpTiles3D::create(float duration, const Size& gridSize, unsigned int numberOfJumps, float amplitude) {
+    auto* action = new JumpTiles3D();
+    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, numberOfJumps, amplitude));
+}
+
+bool JumpTiles3D::initWithDuration(float duration, const Size& gridSize, unsigned int numberOfJumps,
+                                   float amplitude) {
+    GridAction::initWithDuration(duration, gridSize);
+    _jumps = numberOfJumps;
+    _amplitude = amplitude;
+    return true;
+}
+
+JumpTiles3D* JumpTiles3D::clone() const { return create(_duration, _gridSize, _jumps, _amplitude); }
+
+void JumpTiles3D::update(float time) {
+    const float phase = wavePhase(time, _jumps);
+    const float up = std::sin(phase) * _amplitude * _amplitudeRate;
+    const float down = std::sin(phase + static_cast<float>(M_PI)) * _amplitude * _amplitudeRate;
+    forEachTile([&](int x, int y) {
+        Quad3 coords = getOriginalTile(Vec2(x, y));
+        const float z = (x + y) % 2 == 0 ? up : down;
+        coords.bl.z += z;
+        coords.br.z += z;
+        coords.tl.z += z;
+        coords.tr.z += z;
+        setTile(Vec2(x, y), coords);
+    });
+}
+
+}  // namespace mg

@@ -1,0 +1,33 @@
+#include "engine/actions/Liquid.h"
+
+#include <cmath>
+
+namespace mg {
+
+Liquid* Liquid::create(float duration, const Size& gridSize, unsigned int waves, float amplitude) {
+    auto* action = new Liquid();
+    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, waves, amplitude));
+}
+
+bool Liquid::initWithDuration(float duration, const Size& gridSize, unsigned int waves, float amplitude) {
+    GridAction::initWithDuration(duration, gridSize);
+    _waves = waves;
+    _amplitude = amplitude;
+    return true;
+}
+
+Liquid* Liquid::clone() const { return create(_duration, _gridSize, _waves, _amplitude); }
+
+void Liquid::update(float time) {
+    const float phase = wavePhase(time, _waves);
+    const int w = static_cast<int>(_gridSize.width);
+    const int h = static_cast<int>(_gridSize.height);
+    forEachVertex([&](int x, int y, Vec3 v) {
+        if (x == 0 || y == 0 || x == w || y == h) return;  // the edges stay
+        v.x += std::sin(phase + v.x * 0.01f) * _amplitude * _amplitudeRate;
+        v.y += std::sin(phase + v.y * 0.01f) * _amplitude * _amplitudeRate;
+        setVertex(Vec2(x, y), v);
+    });
+}
+
+}  // namespace mg

@@ -1,0 +1,28 @@
+#include "engine/actions/Shaky3D.h"
+
+namespace mg {
+
+Shaky3D* Shaky3D::create(float duration, const Size& gridSize, int range, bool shakeZ) {
+    auto* action = new Shaky3D();
+    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, range, shakeZ));
+}
+
+bool Shaky3D::initWithDuration(float duration, const Size& gridSize, int range, bool shakeZ) {
+    GridAction::initWithDuration(duration, gridSize);
+    _randrange = range;
+    _shakeZ = shakeZ;
+    return true;
+}
+
+Shaky3D* Shaky3D::clone() const { return create(_duration, _gridSize, _randrange, _shakeZ); }
+
+void Shaky3D::update(float) {
+    forEachVertex([&](int x, int y, Vec3 v) {
+        v.x += jitter(_randrange);
+        v.y += jitter(_randrange);
+        if (_shakeZ) v.z += jitter(_randrange);
+        setVertex(Vec2(x, y), v);
+    });
+}
+
+}  // namespace mg

@@ -1,0 +1,33 @@
+#include "engine/actions/ShakyTiles3D.h"
+
+namespace mg {
+
+ShakyTiles3D* ShakyTiles3D::create(float duration, const Size& gridSize, int range, bool shakeZ) {
+    auto* action = new ShakyTiles3D();
+    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, range, shakeZ));
+}
+
+bool ShakyTiles3D::initWithDuration(float duration, const Size& gridSize, int range, bool shakeZ) {
+    GridAction::initWithDuration(duration, gridSize);
+    _randrange = range;
+    _shakeZ = shakeZ;
+    return true;
+}
+
+ShakyTiles3D* ShakyTiles3D::clone() const { return create(_duration, _gridSize, _randrange, _shakeZ); }
+
+void ShakyTiles3D::shakeTile(int x, int y) {
+    Quad3 coords = getOriginalTile(Vec2(x, y));
+    for (Vec3* corner : {&coords.bl, &coords.br, &coords.tl, &coords.tr}) {
+        corner->x += jitter(_randrange);
+        corner->y += jitter(_randrange);
+        if (_shakeZ) corner->z += jitter(_randrange);
+    }
+    setTile(Vec2(x, y), coords);
+}
+
+void ShakyTiles3D::update(float) {
+    forEachTile([this](int x, int y) { shakeTile(x, y); });
+}
+
+}  // namespace mg

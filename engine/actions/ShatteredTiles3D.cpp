@@ -1,0 +1,38 @@
+#include "engine/actions/ShatteredTiles3D.h"
+
+namespace mg {
+
+ShatteredTiles3D* ShatteredTiles3D::create(float duration, const Size& gridSize, int range, bool shatterZ) {
+    auto* action = new ShatteredTiles3D();
+    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, range, shatterZ));
+}
+
+bool ShatteredTiles3D::initWithDuration(float duration, const Size& gridSize, int range, bool shatterZ) {
+    GridAction::initWithDuration(duration, gridSize);
+    _randrange = range;
+    _shatterZ = shatterZ;
+    return true;
+}
+
+ShatteredTiles3D* ShatteredTiles3D::clone() const { return create(_duration, _gridSize, _randrange, _shatterZ); }
+
+void ShatteredTiles3D::startWithTarget(Node* target) {
+    GridAction::startWithTarget(target);
+    _once = false;
+}
+
+void ShatteredTiles3D::update(float) {
+    if (_once || !getGrid()) return;
+    forEachTile([this](int x, int y) {
+        Quad3 coords = getOriginalTile(Vec2(x, y));
+        for (Vec3* corner : {&coords.bl, &coords.br, &coords.tl, &coords.tr}) {
+            corner->x += jitter(_randrange);
+            corner->y += jitter(_randrange);
+            if (_shatterZ) corner->z += jitter(_randrange);
+        }
+        setTile(Vec2(x, y), coords);
+    });
+    _once = true;
+}
+
+}  // namespace mg

@@ -1,0 +1,52 @@
+#include "engine/actions/ShuffleTiles.h"
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace mg {
+
+ShuffleTiles* ShuffleTiles::create(float duration, const Size& gridSize, unsigned int seed) {
+    auto* action = new ShuffleTiles();
+    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, seed));
+}
+
+bool ShuffleTiles::initWithDuration(float duration, const Size& gridSize, unsigned int seed) {
+    GridAction::initWithDuration(duration, gridSize);
+    _seed = seed;
+    return true;
+}
+
+ShuffleTiles* ShuffleTiles::clone() const { return create(_duration, _gridSize, _seed); }
+
+Size ShuffleTiles::getDelta(const Size& pos) const {
+    const auto h = static_cast<unsigned int>(_gridSize.height);
+    const long index = static_cast<long>(pos.width * _gridSize.height + pos.height);
+    if (h == 0 || index < 0 || index >= static_cast<long>(_tilesOrder.size())) return Size::ZERO;
+    const unsigned int place = _tilesOrder[static_cast<size_t>(index)];
+    return Size(static_cast<float>(place / h) - pos.width, static_cast<float>(place % h) - pos.height);
+}
+
+void ShuffleTiles::startWithTarget(Node* target) {
+    GridAction::startWithTarget(target);
+    _tilesOrder.resize(static_cast<size_t>(_gridSize.width * _gridSize.height));
+    std::iota(_tilesOrder.begin(), _tilesOrder.end(), 0u);
+    std::shuffle(_tilesOrder.begin(), _tilesOrder.end(), std::mt19937(_seed));
+}
+
+void ShuffleTiles::update(float time) {
+    if (!getGrid()) return;
+    const Vec2 step = getGrid()->getStep();
+    forEachTile([&](int x, int y) {
+        const Size delta = getDelta(Size(static_cast<float>(x), static_cast<float>(y)));
+        const Vec3 move(delta.width * time * step.x, delta.height * time * step.y, 0);
+        Quad3 coords = getOriginalTile(Vec2(x, y));
+        coords.bl += move;
+        coords.br += move;
+        coords.tl += move;
+        coords.tr += move;
+        setTile(Vec2(x, y), coords);
+    });
+}
+
+}  // namespace mg

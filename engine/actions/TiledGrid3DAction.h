@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/2d/TiledGrid3D.h"
+#include "engine/actions/GridAction.h"
+
+namespace mg {
+
+// An effect that moves the tiles of a grid.
+class TiledGrid3DAction : public GridAction {
+public:
+    TiledGrid3DAction* clone() const override = 0;
+
+protected:
+    TiledGrid3DAction() = default;
+    GridBase* makeGrid(const Rect& rect) const override;
+    TiledGrid3D* tiledGrid();
+    Quad3 getTile(const Vec2& pos);
+    Quad3 getOriginalTile(const Vec2& pos);
+    void setTile(const Vec2& pos, const Quad3& coords);
+    // Calls f(x, y) for every tile of the grid.
+    template <class F>
+    void forEachTile(F f) {
+        for (int x = 0; x < static_cast<int>(_gridSize.width); ++x)
+            for (int y = 0; y < static_cast<int>(_gridSize.height); ++y) f(x, y);
+    }
+};
+
+}  // namespace mg

@@ -1,0 +1,49 @@
+#include "engine/actions/TurnOffTiles.h"
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace mg {
+
+TurnOffTiles* TurnOffTiles::create(float duration, const Size& gridSize) { return create(duration, gridSize, 0); }
+
+TurnOffTiles* TurnOffTiles::create(float duration, const Size& gridSize, unsigned int seed) {
+    auto* action = new TurnOffTiles();
+    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, seed));
+}
+
+bool TurnOffTiles::initWithDuration(float duration, const Size& gridSize, unsigned int seed) {
+    GridAction::initWithDuration(duration, gridSize);
+    _seed = seed;
+    return true;
+}
+
+TurnOffTiles* TurnOffTiles::clone() const { return create(_duration, _gridSize, _seed); }
+
+void TurnOffTiles::turnOnTile(const Vec2& pos) { setTile(pos, getOriginalTile(pos)); }
+
+void TurnOffTiles::turnOffTile(const Vec2& pos) { setTile(pos, Quad3{}); }
+
+void TurnOffTiles::startWithTarget(Node* target) {
+    GridAction::startWithTarget(target);
+    _tilesOrder.resize(static_cast<size_t>(_gridSize.width * _gridSize.height));
+    std::iota(_tilesOrder.begin(), _tilesOrder.end(), 0u);
+    std::shuffle(_tilesOrder.begin(), _tilesOrder.end(), std::mt19937(_seed));
+}
+
+void TurnOffTiles::update(float time) {
+    const auto h = static_cast<unsigned int>(_gridSize.height);
+    if (h == 0) return;
+    const auto off = static_cast<size_t>(time * static_cast<float>(_tilesOrder.size()));
+    for (size_t i = 0; i < _tilesOrder.size(); ++i) {
+        const unsigned int tile = _tilesOrder[i];
+        const Vec2 pos(static_cast<float>(tile / h), static_cast<float>(tile % h));
+        if (i < off)
+            turnOffTile(pos);
+        else
+            turnOnTile(pos);
+    }
+}
+
+}  // namespace mg

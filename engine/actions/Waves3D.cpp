@@ -1,0 +1,29 @@
+#include "engine/actions/Waves3D.h"
+
+#include <cmath>
+
+namespace mg {
+
+Waves3D* Waves3D::create(float duration, const Size& gridSize, unsigned int waves, float amplitude) {
+    auto* action = new Waves3D();
+    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, waves, amplitude));
+}
+
+bool Waves3D::initWithDuration(float duration, const Size& gridSize, unsigned int waves, float amplitude) {
+    GridAction::initWithDuration(duration, gridSize);
+    _waves = waves;
+    _amplitude = amplitude;
+    return true;
+}
+
+Waves3D* Waves3D::clone() const { return create(_duration, _gridSize, _waves, _amplitude); }
+
+void Waves3D::update(float time) {
+    const float phase = wavePhase(time, _waves);
+    forEachVertex([&](int x, int y, Vec3 v) {
+        v.z += std::sin(phase + (v.y + v.x) * 0.01f) * _amplitude * _amplitudeRate;
+        setVertex(Vec2(x, y), v);
+    });
+}
+
+}  // namespace mg
