@@ -18,6 +18,7 @@
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/core/xxtea.h"
+#include "tests/runner/BindingTestKit.h"
 #include "tests/runner/ZipWriter.h"
 
 namespace mgtest {
@@ -222,6 +223,7 @@ void registerTestKit(lua_State* L) {
     luaL_loadstring(L, kLuaPart);
     lua_insert(L, -2);
     lua_call(L, 1, 0);
+    registerBindingTestKit(L);
 }
 
 void removeTempDirs() {

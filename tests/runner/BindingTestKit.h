@@ -1,0 +1,12 @@
+#pragma once
+#include <lua.hpp>
+
+namespace mgtest {
+
+// Adds to the "mgtest" table: newObject, stand-in engine objects whose classes
+// get their Lua functions from other parts of the bindings, pushed under their
+// Lua type, so binding tests can pass them as arguments; consoleLog, what the
+// director's console was given to log.
+void registerBindingTestKit(lua_State* L);
+
+}  // namespace mgtest
