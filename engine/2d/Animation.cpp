@@ -10,7 +10,8 @@ Animation* Animation::create() { return autoreleasedIf(new Animation(), true); }
 
 Animation* Animation::create(const Vector<AnimationFrame*>& frames, float delayPerUnit, unsigned int loops) {
     auto* animation = new Animation();
-    return autoreleasedIf(animation, animation->initWithAnimationFrames(frames, delayPerUnit, loops));
+    animation->autorelease();  // released also when init raises a script error
+    return animation->initWithAnimationFrames(frames, delayPerUnit, loops) ? animation : nullptr;
 }
 
 Animation* Animation::createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delay, unsigned int loops) {

@@ -8,7 +8,8 @@ namespace mg {
 
 AnimationFrame* AnimationFrame::create(SpriteFrame* spriteFrame, float delayUnits, const ValueMap& userInfo) {
     auto* frame = new AnimationFrame();
-    return autoreleasedIf(frame, frame->initWithSpriteFrame(spriteFrame, delayUnits, userInfo));
+    frame->autorelease();  // released also when init raises a script error
+    return frame->initWithSpriteFrame(spriteFrame, delayUnits, userInfo) ? frame : nullptr;
 }
 
 AnimationFrame::~AnimationFrame() { MG_SAFE_RELEASE(_spriteFrame); }

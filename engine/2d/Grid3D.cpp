@@ -8,7 +8,8 @@ namespace mg {
 
 Grid3D* Grid3D::create(const Size& gridSize, const Rect& rect) {
     auto* grid = new Grid3D();
-    return autoreleasedIf(grid, grid->initWithSize(gridSize, rect));
+    grid->autorelease();  // released also when init raises a script error
+    return grid->initWithSize(gridSize, rect) ? grid : nullptr;
 }
 
 void Grid3D::calculateVertexPoints() {

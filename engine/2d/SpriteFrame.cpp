@@ -13,7 +13,8 @@ SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect) 
 SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect, bool rotated, const Vec2& offset,
                                  const Size& originalSize) {
     auto* frame = new SpriteFrame();
-    return autoreleasedIf(frame, frame->init(nullptr, filename, rect, rotated, offset, originalSize));
+    frame->autorelease();  // released also when init raises a script error
+    return frame->init(nullptr, filename, rect, rotated, offset, originalSize) ? frame : nullptr;
 }
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
@@ -23,7 +24,8 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                                             const Size& originalSize) {
     auto* frame = new SpriteFrame();
-    return autoreleasedIf(frame, frame->init(texture, "", rect, rotated, offset, originalSize));
+    frame->autorelease();  // released also when init raises a script error
+    return frame->init(texture, "", rect, rotated, offset, originalSize) ? frame : nullptr;
 }
 
 SpriteFrame::~SpriteFrame() { MG_SAFE_RELEASE(_texture); }
@@ -48,7 +50,8 @@ void SpriteFrame::setTexture(Texture2D* texture) {
 
 SpriteFrame* SpriteFrame::clone() const {
     auto* copy = new SpriteFrame();
-    return autoreleasedIf(copy, copy->init(_texture, _textureFilename, _rect, _rotated, _offset, _originalSize));
+    copy->autorelease();  // released also when init raises a script error
+    return copy->init(_texture, _textureFilename, _rect, _rotated, _offset, _originalSize) ? copy : nullptr;
 }
 
 }  // namespace mg

@@ -8,7 +8,8 @@ namespace mg {
 
 TiledGrid3D* TiledGrid3D::create(const Size& gridSize, const Rect& rect) {
     auto* grid = new TiledGrid3D();
-    return autoreleasedIf(grid, grid->initWithSize(gridSize, rect));
+    grid->autorelease();  // released also when init raises a script error
+    return grid->initWithSize(gridSize, rect) ? grid : nullptr;
 }
 
 void TiledGrid3D::calculateVertexPoints() {

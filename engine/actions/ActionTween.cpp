@@ -8,7 +8,8 @@ namespace mg {
 
 ActionTween* ActionTween::create(float duration, const std::string& key, float from, float to) {
     auto* tween = new ActionTween();
-    return autoreleasedIf(tween, tween->initWithDuration(duration, key, from, to));
+    tween->autorelease();  // released also when init raises a script error
+    return tween->initWithDuration(duration, key, from, to) ? tween : nullptr;
 }
 
 bool ActionTween::initWithDuration(float duration, const std::string& key, float from, float to) {

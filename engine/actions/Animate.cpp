@@ -13,7 +13,8 @@ namespace mg {
 
 Animate* Animate::create(Animation* animation) {
     auto* animate = new Animate();
-    return autoreleasedIf(animate, animate->initWithAnimation(animation));
+    animate->autorelease();  // released also when init raises a script error
+    return animate->initWithAnimation(animation) ? animate : nullptr;
 }
 
 Animate::~Animate() {

@@ -7,7 +7,8 @@ namespace mg {
 
 BezierBy* BezierBy::create(float duration, const BezierConfig& config) {
     auto* bezier = new BezierBy();
-    return autoreleasedIf(bezier, bezier->initWithDuration(duration, config));
+    bezier->autorelease();  // released also when init raises a script error
+    return bezier->initWithDuration(duration, config) ? bezier : nullptr;
 }
 
 bool BezierBy::initWithDuration(float duration, const BezierConfig& config) {

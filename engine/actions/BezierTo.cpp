@@ -7,7 +7,8 @@ namespace mg {
 
 BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
     auto* bezier = new BezierTo();
-    return autoreleasedIf(bezier, bezier->initWithDuration(duration, config));
+    bezier->autorelease();  // released also when init raises a script error
+    return bezier->initWithDuration(duration, config) ? bezier : nullptr;
 }
 
 bool BezierTo::initWithDuration(float duration, const BezierConfig& config) {

@@ -8,7 +8,8 @@ namespace mg {
 
 Blink* Blink::create(float duration, int blinks) {
     auto* blink = new Blink();
-    return autoreleasedIf(blink, blink->initWithDuration(duration, blinks));
+    blink->autorelease();  // released also when init raises a script error
+    return blink->initWithDuration(duration, blinks) ? blink : nullptr;
 }
 
 bool Blink::initWithDuration(float duration, int blinks) {

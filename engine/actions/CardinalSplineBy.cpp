@@ -7,7 +7,8 @@ namespace mg {
 
 CardinalSplineBy* CardinalSplineBy::create(float duration, PointArray* points, float tension) {
     auto* spline = new CardinalSplineBy();
-    return autoreleasedIf(spline, spline->initWithDuration(duration, points, tension));
+    spline->autorelease();  // released also when init raises a script error
+    return spline->initWithDuration(duration, points, tension) ? spline : nullptr;
 }
 
 void CardinalSplineBy::startWithTarget(Node* target) {

@@ -19,7 +19,8 @@ Vec2 cardinalSplineAt(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2
 
 CardinalSplineTo* CardinalSplineTo::create(float duration, PointArray* points, float tension) {
     auto* spline = new CardinalSplineTo();
-    return autoreleasedIf(spline, spline->initWithDuration(duration, points, tension));
+    spline->autorelease();  // released also when init raises a script error
+    return spline->initWithDuration(duration, points, tension) ? spline : nullptr;
 }
 
 CardinalSplineTo::~CardinalSplineTo() { MG_SAFE_RELEASE(_points); }

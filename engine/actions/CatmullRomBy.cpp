@@ -6,7 +6,8 @@ namespace mg {
 
 CatmullRomBy* CatmullRomBy::create(float duration, PointArray* points) {
     auto* spline = new CatmullRomBy();
-    return autoreleasedIf(spline, spline->initWithDuration(duration, points));
+    spline->autorelease();  // released also when init raises a script error
+    return spline->initWithDuration(duration, points) ? spline : nullptr;
 }
 
 bool CatmullRomBy::initWithDuration(float duration, PointArray* points) {

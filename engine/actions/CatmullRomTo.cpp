@@ -6,7 +6,8 @@ namespace mg {
 
 CatmullRomTo* CatmullRomTo::create(float duration, PointArray* points) {
     auto* spline = new CatmullRomTo();
-    return autoreleasedIf(spline, spline->initWithDuration(duration, points));
+    spline->autorelease();  // released also when init raises a script error
+    return spline->initWithDuration(duration, points) ? spline : nullptr;
 }
 
 bool CatmullRomTo::initWithDuration(float duration, PointArray* points) {

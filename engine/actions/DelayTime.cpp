@@ -4,7 +4,8 @@ namespace mg {
 
 DelayTime* DelayTime::create(float duration) {
     auto* delay = new DelayTime();
-    return autoreleasedIf(delay, delay->initWithDuration(duration));
+    delay->autorelease();  // released also when init raises a script error
+    return delay->initWithDuration(duration) ? delay : nullptr;
 }
 
 DelayTime* DelayTime::clone() const { return create(_duration); }

@@ -8,7 +8,8 @@ namespace mg {
 
 FadeIn* FadeIn::create(float duration) {
     auto* fade = new FadeIn();
-    return autoreleasedIf(fade, fade->initWithDuration(duration, 255));
+    fade->autorelease();  // released also when init raises a script error
+    return fade->initWithDuration(duration, 255) ? fade : nullptr;
 }
 
 FadeIn::~FadeIn() { MG_SAFE_RELEASE(_reverseAction); }

@@ -8,7 +8,8 @@ namespace mg {
 
 FadeOut* FadeOut::create(float duration) {
     auto* fade = new FadeOut();
-    return autoreleasedIf(fade, fade->initWithDuration(duration, 0));
+    fade->autorelease();  // released also when init raises a script error
+    return fade->initWithDuration(duration, 0) ? fade : nullptr;
 }
 
 FadeOut::~FadeOut() { MG_SAFE_RELEASE(_reverseAction); }

@@ -6,7 +6,8 @@ namespace mg {
 
 FadeOutBLTiles* FadeOutBLTiles::create(float duration, const Size& gridSize) {
     auto* action = new FadeOutBLTiles();
-    return autoreleasedIf(action, action->initWithDuration(duration, gridSize));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize) ? action : nullptr;
 }
 
 FadeOutBLTiles* FadeOutBLTiles::clone() const { return create(_duration, _gridSize); }

@@ -6,7 +6,8 @@ namespace mg {
 
 FadeOutDownTiles* FadeOutDownTiles::create(float duration, const Size& gridSize) {
     auto* action = new FadeOutDownTiles();
-    return autoreleasedIf(action, action->initWithDuration(duration, gridSize));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize) ? action : nullptr;
 }
 
 FadeOutDownTiles* FadeOutDownTiles::clone() const { return create(_duration, _gridSize); }

@@ -6,7 +6,8 @@ namespace mg {
 
 FadeOutTRTiles* FadeOutTRTiles::create(float duration, const Size& gridSize) {
     auto* action = new FadeOutTRTiles();
-    return autoreleasedIf(action, action->initWithDuration(duration, gridSize));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize) ? action : nullptr;
 }
 
 FadeOutTRTiles* FadeOutTRTiles::clone() const { return create(_duration, _gridSize); }

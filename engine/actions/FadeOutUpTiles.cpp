@@ -6,7 +6,8 @@ namespace mg {
 
 FadeOutUpTiles* FadeOutUpTiles::create(float duration, const Size& gridSize) {
     auto* action = new FadeOutUpTiles();
-    return autoreleasedIf(action, action->initWithDuration(duration, gridSize));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize) ? action : nullptr;
 }
 
 FadeOutUpTiles* FadeOutUpTiles::clone() const { return create(_duration, _gridSize); }

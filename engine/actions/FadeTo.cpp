@@ -7,7 +7,8 @@ namespace mg {
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
     auto* fade = new FadeTo();
-    return autoreleasedIf(fade, fade->initWithDuration(duration, opacity));
+    fade->autorelease();  // released also when init raises a script error
+    return fade->initWithDuration(duration, opacity) ? fade : nullptr;
 }
 
 bool FadeTo::initWithDuration(float duration, uint8_t opacity) {

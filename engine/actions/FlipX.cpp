@@ -7,7 +7,8 @@ namespace mg {
 
 FlipX* FlipX::create(bool x) {
     auto* flip = new FlipX();
-    return autoreleasedIf(flip, flip->initWithFlipX(x));
+    flip->autorelease();  // released also when init raises a script error
+    return flip->initWithFlipX(x) ? flip : nullptr;
 }
 
 bool FlipX::initWithFlipX(bool x) {

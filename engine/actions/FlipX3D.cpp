@@ -8,7 +8,8 @@ namespace mg {
 
 FlipX3D* FlipX3D::create(float duration) {
     auto* action = new FlipX3D();
-    return autoreleasedIf(action, action->initWithDuration(duration));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration) ? action : nullptr;
 }
 
 bool FlipX3D::initWithDuration(float duration) { return initWithSize(Size(1, 1), duration); }

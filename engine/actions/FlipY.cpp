@@ -7,7 +7,8 @@ namespace mg {
 
 FlipY* FlipY::create(bool y) {
     auto* flip = new FlipY();
-    return autoreleasedIf(flip, flip->initWithFlipY(y));
+    flip->autorelease();  // released also when init raises a script error
+    return flip->initWithFlipY(y) ? flip : nullptr;
 }
 
 bool FlipY::initWithFlipY(bool y) {

@@ -6,7 +6,8 @@ namespace mg {
 
 FlipY3D* FlipY3D::create(float duration) {
     auto* action = new FlipY3D();
-    return autoreleasedIf(action, action->initWithDuration(duration));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration) ? action : nullptr;
 }
 
 FlipY3D* FlipY3D::clone() const { return create(_duration); }

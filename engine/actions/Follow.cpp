@@ -10,7 +10,8 @@ namespace mg {
 
 Follow* Follow::create(Node* followedNode, const Rect& rect) {
     auto* follow = new Follow();
-    return autoreleasedIf(follow, follow->initWithTarget(followedNode, rect));
+    follow->autorelease();  // released also when init raises a script error
+    return follow->initWithTarget(followedNode, rect) ? follow : nullptr;
 }
 
 Follow::~Follow() { MG_SAFE_RELEASE(_followedNode); }

@@ -9,7 +9,8 @@ namespace mg {
 
 JumpBy* JumpBy::create(float duration, const Vec2& position, float height, int jumps) {
     auto* jump = new JumpBy();
-    return autoreleasedIf(jump, jump->initWithDuration(duration, position, height, jumps));
+    jump->autorelease();  // released also when init raises a script error
+    return jump->initWithDuration(duration, position, height, jumps) ? jump : nullptr;
 }
 
 bool JumpBy::initWithDuration(float duration, const Vec2& position, float height, int jumps) {

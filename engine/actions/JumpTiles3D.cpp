@@ -6,7 +6,8 @@ namespace mg {
 
 JumpTiles3D* JumpTiles3D::create(float duration, const Size& gridSize, unsigned int numberOfJumps, float amplitude) {
     auto* action = new JumpTiles3D();
-    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, numberOfJumps, amplitude));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize, numberOfJumps, amplitude) ? action : nullptr;
 }
 
 bool JumpTiles3D::initWithDuration(float duration, const Size& gridSize, unsigned int numberOfJumps,

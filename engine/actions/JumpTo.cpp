@@ -7,7 +7,8 @@ namespace mg {
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
     auto* jump = new JumpTo();
-    return autoreleasedIf(jump, jump->initWithDuration(duration, position, height, jumps));
+    jump->autorelease();  // released also when init raises a script error
+    return jump->initWithDuration(duration, position, height, jumps) ? jump : nullptr;
 }
 
 bool JumpTo::initWithDuration(float duration, const Vec2& position, float height, int jumps) {

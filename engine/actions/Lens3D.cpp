@@ -7,7 +7,8 @@ namespace mg {
 
 Lens3D* Lens3D::create(float duration, const Size& gridSize, const Vec2& position, float radius) {
     auto* action = new Lens3D();
-    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, position, radius));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize, position, radius) ? action : nullptr;
 }
 
 bool Lens3D::initWithDuration(float duration, const Size& gridSize, const Vec2& position, float radius) {

@@ -6,7 +6,8 @@ namespace mg {
 
 Liquid* Liquid::create(float duration, const Size& gridSize, unsigned int waves, float amplitude) {
     auto* action = new Liquid();
-    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, waves, amplitude));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize, waves, amplitude) ? action : nullptr;
 }
 
 bool Liquid::initWithDuration(float duration, const Size& gridSize, unsigned int waves, float amplitude) {

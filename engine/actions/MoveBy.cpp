@@ -6,12 +6,14 @@ namespace mg {
 
 MoveBy* MoveBy::create(float duration, const Vec2& deltaPosition) {
     auto* move = new MoveBy();
-    return autoreleasedIf(move, move->initWithDuration(duration, deltaPosition));
+    move->autorelease();  // released also when init raises a script error
+    return move->initWithDuration(duration, deltaPosition) ? move : nullptr;
 }
 
 MoveBy* MoveBy::create(float duration, const Vec3& deltaPosition) {
     auto* move = new MoveBy();
-    return autoreleasedIf(move, move->initWithDuration(duration, deltaPosition));
+    move->autorelease();  // released also when init raises a script error
+    return move->initWithDuration(duration, deltaPosition) ? move : nullptr;
 }
 
 bool MoveBy::initWithDuration(float duration, const Vec2& deltaPosition) {

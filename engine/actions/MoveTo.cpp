@@ -7,12 +7,14 @@ namespace mg {
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
     auto* move = new MoveTo();
-    return autoreleasedIf(move, move->initWithDuration(duration, position));
+    move->autorelease();  // released also when init raises a script error
+    return move->initWithDuration(duration, position) ? move : nullptr;
 }
 
 MoveTo* MoveTo::create(float duration, const Vec3& position) {
     auto* move = new MoveTo();
-    return autoreleasedIf(move, move->initWithDuration(duration, position));
+    move->autorelease();  // released also when init raises a script error
+    return move->initWithDuration(duration, position) ? move : nullptr;
 }
 
 bool MoveTo::initWithDuration(float duration, const Vec2& position) {

@@ -13,8 +13,8 @@ constexpr float kRadPerDegree = 3.14159265358979323846f / 180;
 OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
                                  float angleX, float deltaAngleX) {
     auto* orbit = new OrbitCamera();
-    return autoreleasedIf(orbit,
-                          orbit->initWithDuration(duration, radius, deltaRadius, angleZ, deltaAngleZ, angleX, deltaAngleX));
+    orbit->autorelease();  // released also when init raises a script error
+    return orbit->initWithDuration(duration, radius, deltaRadius, angleZ, deltaAngleZ, angleX, deltaAngleX) ? orbit : nullptr;
 }
 
 bool OrbitCamera::initWithDuration(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,

@@ -9,7 +9,8 @@ namespace mg {
 
 PageTurn3D* PageTurn3D::create(float duration, const Size& gridSize) {
     auto* action = new PageTurn3D();
-    return autoreleasedIf(action, action->initWithDuration(duration, gridSize));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize) ? action : nullptr;
 }
 
 PageTurn3D* PageTurn3D::clone() const { return create(_duration, _gridSize); }

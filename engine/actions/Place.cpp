@@ -6,7 +6,8 @@ namespace mg {
 
 Place* Place::create(const Vec2& position) {
     auto* place = new Place();
-    return autoreleasedIf(place, place->initWithPosition(position));
+    place->autorelease();  // released also when init raises a script error
+    return place->initWithPosition(position) ? place : nullptr;
 }
 
 bool Place::initWithPosition(const Vec2& position) {

@@ -7,7 +7,8 @@ namespace mg {
 
 ProgressFromTo* ProgressFromTo::create(float duration, float fromPercentage, float toPercentage) {
     auto* progress = new ProgressFromTo();
-    return autoreleasedIf(progress, progress->initWithDuration(duration, fromPercentage, toPercentage));
+    progress->autorelease();  // released also when init raises a script error
+    return progress->initWithDuration(duration, fromPercentage, toPercentage) ? progress : nullptr;
 }
 
 bool ProgressFromTo::initWithDuration(float duration, float fromPercentage, float toPercentage) {

@@ -7,7 +7,8 @@ namespace mg {
 
 ProgressTo* ProgressTo::create(float duration, float percent) {
     auto* progress = new ProgressTo();
-    return autoreleasedIf(progress, progress->initWithDuration(duration, percent));
+    progress->autorelease();  // released also when init raises a script error
+    return progress->initWithDuration(duration, percent) ? progress : nullptr;
 }
 
 bool ProgressTo::initWithDuration(float duration, float percent) {

@@ -6,7 +6,8 @@ namespace mg {
 
 RemoveSelf* RemoveSelf::create(bool isNeedCleanUp) {
     auto* action = new RemoveSelf();
-    return autoreleasedIf(action, action->init(isNeedCleanUp));
+    action->autorelease();  // released also when init raises a script error
+    return action->init(isNeedCleanUp) ? action : nullptr;
 }
 
 bool RemoveSelf::init(bool isNeedCleanUp) {

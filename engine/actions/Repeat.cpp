@@ -9,7 +9,8 @@ namespace mg {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
     auto* repeat = new Repeat();
-    return autoreleasedIf(repeat, repeat->initWithAction(action, times));
+    repeat->autorelease();  // released also when init raises a script error
+    return repeat->initWithAction(action, times) ? repeat : nullptr;
 }
 
 Repeat::~Repeat() { MG_SAFE_RELEASE(_innerAction); }

@@ -8,7 +8,8 @@ namespace mg {
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
     auto* repeat = new RepeatForever();
-    return autoreleasedIf(repeat, repeat->initWithAction(action));
+    repeat->autorelease();  // released also when init raises a script error
+    return repeat->initWithAction(action) ? repeat : nullptr;
 }
 
 RepeatForever::~RepeatForever() { MG_SAFE_RELEASE(_innerAction); }

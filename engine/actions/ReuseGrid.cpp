@@ -7,7 +7,8 @@ namespace mg {
 
 ReuseGrid* ReuseGrid::create(int times) {
     auto* action = new ReuseGrid();
-    return autoreleasedIf(action, action->initWithTimes(times));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithTimes(times) ? action : nullptr;
 }
 
 bool ReuseGrid::initWithTimes(int times) {

@@ -6,7 +6,8 @@ namespace mg {
 
 ReverseTime* ReverseTime::create(FiniteTimeAction* action) {
     auto* reverse = new ReverseTime();
-    return autoreleasedIf(reverse, reverse->initWithAction(action));
+    reverse->autorelease();  // released also when init raises a script error
+    return reverse->initWithAction(action) ? reverse : nullptr;
 }
 
 ReverseTime::~ReverseTime() { MG_SAFE_RELEASE(_other); }

@@ -7,7 +7,8 @@ namespace mg {
 Ripple3D* Ripple3D::create(float duration, const Size& gridSize, const Vec2& position, float radius,
                            unsigned int waves, float amplitude) {
     auto* action = new Ripple3D();
-    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, position, radius, waves, amplitude));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize, position, radius, waves, amplitude) ? action : nullptr;
 }
 
 bool Ripple3D::initWithDuration(float duration, const Size& gridSize, const Vec2& position, float radius,

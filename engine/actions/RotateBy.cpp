@@ -8,12 +8,14 @@ RotateBy* RotateBy::create(float duration, float deltaAngle) { return create(dur
 
 RotateBy* RotateBy::create(float duration, float deltaAngleX, float deltaAngleY) {
     auto* rotate = new RotateBy();
-    return autoreleasedIf(rotate, rotate->initWithDuration(duration, deltaAngleX, deltaAngleY));
+    rotate->autorelease();  // released also when init raises a script error
+    return rotate->initWithDuration(duration, deltaAngleX, deltaAngleY) ? rotate : nullptr;
 }
 
 RotateBy* RotateBy::create(float duration, const Vec3& deltaAngle3D) {
     auto* rotate = new RotateBy();
-    return autoreleasedIf(rotate, rotate->initWithDuration(duration, deltaAngle3D));
+    rotate->autorelease();  // released also when init raises a script error
+    return rotate->initWithDuration(duration, deltaAngle3D) ? rotate : nullptr;
 }
 
 bool RotateBy::initWithDuration(float duration, float deltaAngleX, float deltaAngleY) {

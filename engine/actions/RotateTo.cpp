@@ -22,12 +22,14 @@ RotateTo* RotateTo::create(float duration, float dstAngle) { return create(durat
 
 RotateTo* RotateTo::create(float duration, float dstAngleX, float dstAngleY) {
     auto* rotate = new RotateTo();
-    return autoreleasedIf(rotate, rotate->initWithDuration(duration, dstAngleX, dstAngleY));
+    rotate->autorelease();  // released also when init raises a script error
+    return rotate->initWithDuration(duration, dstAngleX, dstAngleY) ? rotate : nullptr;
 }
 
 RotateTo* RotateTo::create(float duration, const Vec3& dstAngle3D) {
     auto* rotate = new RotateTo();
-    return autoreleasedIf(rotate, rotate->initWithDuration(duration, dstAngle3D));
+    rotate->autorelease();  // released also when init raises a script error
+    return rotate->initWithDuration(duration, dstAngle3D) ? rotate : nullptr;
 }
 
 bool RotateTo::initWithDuration(float duration, float dstAngleX, float dstAngleY) {

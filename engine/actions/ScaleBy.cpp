@@ -10,7 +10,8 @@ ScaleBy* ScaleBy::create(float duration, float sx, float sy) { return create(dur
 
 ScaleBy* ScaleBy::create(float duration, float sx, float sy, float sz) {
     auto* scale = new ScaleBy();
-    return autoreleasedIf(scale, scale->initWithDuration(duration, sx, sy, sz));
+    scale->autorelease();  // released also when init raises a script error
+    return scale->initWithDuration(duration, sx, sy, sz) ? scale : nullptr;
 }
 
 ScaleBy* ScaleBy::clone() const { return create(_duration, _endScaleX, _endScaleY, _endScaleZ); }

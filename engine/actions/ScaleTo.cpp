@@ -11,7 +11,8 @@ ScaleTo* ScaleTo::create(float duration, float sx, float sy) { return create(dur
 
 ScaleTo* ScaleTo::create(float duration, float sx, float sy, float sz) {
     auto* scale = new ScaleTo();
-    return autoreleasedIf(scale, scale->initWithDuration(duration, sx, sy, sz));
+    scale->autorelease();  // released also when init raises a script error
+    return scale->initWithDuration(duration, sx, sy, sz) ? scale : nullptr;
 }
 
 bool ScaleTo::initWithDuration(float duration, float sx, float sy, float sz) {

@@ -7,7 +7,8 @@ namespace mg {
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
     auto* sequence = new Sequence();
-    return autoreleasedIf(sequence, sequence->initWithTwoActions(one, two));
+    sequence->autorelease();  // released also when init raises a script error
+    return sequence->initWithTwoActions(one, two) ? sequence : nullptr;
 }
 
 Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {

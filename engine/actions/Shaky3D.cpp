@@ -4,7 +4,8 @@ namespace mg {
 
 Shaky3D* Shaky3D::create(float duration, const Size& gridSize, int range, bool shakeZ) {
     auto* action = new Shaky3D();
-    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, range, shakeZ));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize, range, shakeZ) ? action : nullptr;
 }
 
 bool Shaky3D::initWithDuration(float duration, const Size& gridSize, int range, bool shakeZ) {

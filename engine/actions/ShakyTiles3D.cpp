@@ -4,7 +4,8 @@ namespace mg {
 
 ShakyTiles3D* ShakyTiles3D::create(float duration, const Size& gridSize, int range, bool shakeZ) {
     auto* action = new ShakyTiles3D();
-    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, range, shakeZ));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize, range, shakeZ) ? action : nullptr;
 }
 
 bool ShakyTiles3D::initWithDuration(float duration, const Size& gridSize, int range, bool shakeZ) {

@@ -4,7 +4,8 @@ namespace mg {
 
 ShatteredTiles3D* ShatteredTiles3D::create(float duration, const Size& gridSize, int range, bool shatterZ) {
     auto* action = new ShatteredTiles3D();
-    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, range, shatterZ));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize, range, shatterZ) ? action : nullptr;
 }
 
 bool ShatteredTiles3D::initWithDuration(float duration, const Size& gridSize, int range, bool shatterZ) {

@@ -8,7 +8,8 @@ namespace mg {
 
 ShuffleTiles* ShuffleTiles::create(float duration, const Size& gridSize, unsigned int seed) {
     auto* action = new ShuffleTiles();
-    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, seed));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize, seed) ? action : nullptr;
 }
 
 bool ShuffleTiles::initWithDuration(float duration, const Size& gridSize, unsigned int seed) {

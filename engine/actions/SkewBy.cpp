@@ -6,7 +6,8 @@ namespace mg {
 
 SkewBy* SkewBy::create(float duration, float deltaSkewX, float deltaSkewY) {
     auto* skew = new SkewBy();
-    return autoreleasedIf(skew, skew->initWithDuration(duration, deltaSkewX, deltaSkewY));
+    skew->autorelease();  // released also when init raises a script error
+    return skew->initWithDuration(duration, deltaSkewX, deltaSkewY) ? skew : nullptr;
 }
 
 bool SkewBy::initWithDuration(float duration, float deltaSkewX, float deltaSkewY) {

@@ -20,7 +20,8 @@ void shortestSkew(float& start, float& delta, float end) {
 
 SkewTo* SkewTo::create(float duration, float sx, float sy) {
     auto* skew = new SkewTo();
-    return autoreleasedIf(skew, skew->initWithDuration(duration, sx, sy));
+    skew->autorelease();  // released also when init raises a script error
+    return skew->initWithDuration(duration, sx, sy) ? skew : nullptr;
 }
 
 bool SkewTo::initWithDuration(float duration, float sx, float sy) {

@@ -9,7 +9,8 @@ namespace mg {
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
     auto* spawn = new Spawn();
-    return autoreleasedIf(spawn, spawn->initWithTwoActions(one, two));
+    spawn->autorelease();  // released also when init raises a script error
+    return spawn->initWithTwoActions(one, two) ? spawn : nullptr;
 }
 
 Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) {

@@ -7,7 +7,8 @@ namespace mg {
 
 Speed* Speed::create(ActionInterval* action, float speed) {
     auto* result = new Speed();
-    return autoreleasedIf(result, result->initWithAction(action, speed));
+    result->autorelease();  // released also when init raises a script error
+    return result->initWithAction(action, speed) ? result : nullptr;
 }
 
 Speed::~Speed() { MG_SAFE_RELEASE(_innerAction); }

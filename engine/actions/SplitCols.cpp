@@ -6,7 +6,8 @@ namespace mg {
 
 SplitCols* SplitCols::create(float duration, unsigned int cols) {
     auto* action = new SplitCols();
-    return autoreleasedIf(action, action->initWithDuration(duration, cols));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, cols) ? action : nullptr;
 }
 
 bool SplitCols::initWithDuration(float duration, unsigned int cols) {

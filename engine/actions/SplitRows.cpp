@@ -6,7 +6,8 @@ namespace mg {
 
 SplitRows* SplitRows::create(float duration, unsigned int rows) {
     auto* action = new SplitRows();
-    return autoreleasedIf(action, action->initWithDuration(duration, rows));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, rows) ? action : nullptr;
 }
 
 bool SplitRows::initWithDuration(float duration, unsigned int rows) {

@@ -7,7 +7,8 @@ namespace mg {
 
 TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
     auto* targeted = new TargetedAction();
-    return autoreleasedIf(targeted, targeted->initWithTarget(target, action));
+    targeted->autorelease();  // released also when init raises a script error
+    return targeted->initWithTarget(target, action) ? targeted : nullptr;
 }
 
 TargetedAction::~TargetedAction() {

@@ -15,7 +15,8 @@ uint8_t component(int16_t from, int16_t delta, float time) {
 
 TintBy* TintBy::create(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {
     auto* tint = new TintBy();
-    return autoreleasedIf(tint, tint->initWithDuration(duration, deltaRed, deltaGreen, deltaBlue));
+    tint->autorelease();  // released also when init raises a script error
+    return tint->initWithDuration(duration, deltaRed, deltaGreen, deltaBlue) ? tint : nullptr;
 }
 
 bool TintBy::initWithDuration(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {

@@ -12,7 +12,8 @@ uint8_t between(uint8_t from, uint8_t to, float time) { return static_cast<uint8
 
 TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue) {
     auto* tint = new TintTo();
-    return autoreleasedIf(tint, tint->initWithDuration(duration, red, green, blue));
+    tint->autorelease();  // released also when init raises a script error
+    return tint->initWithDuration(duration, red, green, blue) ? tint : nullptr;
 }
 
 TintTo* TintTo::create(float duration, const Color3B& color) { return create(duration, color.r, color.g, color.b); }

@@ -10,7 +10,8 @@ TurnOffTiles* TurnOffTiles::create(float duration, const Size& gridSize) { retur
 
 TurnOffTiles* TurnOffTiles::create(float duration, const Size& gridSize, unsigned int seed) {
     auto* action = new TurnOffTiles();
-    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, seed));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize, seed) ? action : nullptr;
 }
 
 bool TurnOffTiles::initWithDuration(float duration, const Size& gridSize, unsigned int seed) {

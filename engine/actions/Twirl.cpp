@@ -6,7 +6,8 @@ namespace mg {
 
 Twirl* Twirl::create(float duration, const Size& gridSize, Vec2 position, unsigned int twirls, float amplitude) {
     auto* action = new Twirl();
-    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, position, twirls, amplitude));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize, position, twirls, amplitude) ? action : nullptr;
 }
 
 bool Twirl::initWithDuration(float duration, const Size& gridSize, Vec2 position, unsigned int twirls,

@@ -7,8 +7,8 @@ namespace mg {
 Waves* Waves::create(float duration, const Size& gridSize, unsigned int waves, float amplitude, bool horizontal,
                      bool vertical) {
     auto* action = new Waves();
-    return autoreleasedIf(action,
-                          action->initWithDuration(duration, gridSize, waves, amplitude, horizontal, vertical));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize, waves, amplitude, horizontal, vertical) ? action : nullptr;
 }
 
 bool Waves::initWithDuration(float duration, const Size& gridSize, unsigned int waves, float amplitude,

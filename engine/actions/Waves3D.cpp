@@ -6,7 +6,8 @@ namespace mg {
 
 Waves3D* Waves3D::create(float duration, const Size& gridSize, unsigned int waves, float amplitude) {
     auto* action = new Waves3D();
-    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, waves, amplitude));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize, waves, amplitude) ? action : nullptr;
 }
 
 bool Waves3D::initWithDuration(float duration, const Size& gridSize, unsigned int waves, float amplitude) {

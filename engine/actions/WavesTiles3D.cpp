@@ -6,7 +6,8 @@ namespace mg {
 
 WavesTiles3D* WavesTiles3D::create(float duration, const Size& gridSize, unsigned int waves, float amplitude) {
     auto* action = new WavesTiles3D();
-    return autoreleasedIf(action, action->initWithDuration(duration, gridSize, waves, amplitude));
+    action->autorelease();  // released also when init raises a script error
+    return action->initWithDuration(duration, gridSize, waves, amplitude) ? action : nullptr;
 }
 
 bool WavesTiles3D::initWithDuration(float duration, const Size& gridSize, unsigned int waves, float amplitude) {
