@@ -7,6 +7,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/ScriptSupport.h"
 #include "scripting/core/LuaEngine.h"
+#include "scripting/core/tolua_fix.h"
 #include "scripting/manual/lua_module_register.h"
 
 #ifndef MG_SCRIPT_KEY
@@ -84,6 +85,7 @@ mg::LuaEngine* startScriptEngine() {
     mg::ScriptEngineManager::getInstance()->setScriptEngine(engine);
     auto* stack = engine->getStack();
     openLuaModules(stack->getState());
+    toluafix_link_class_tables(stack->getState());
     registerExtraPackages();
     registerDirectorFallback(stack->getState());
     const char* key = scriptKey();

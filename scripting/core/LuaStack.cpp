@@ -134,6 +134,7 @@ bool LuaStack::openState() {
     // The registrations that follow refill the map for this state.
     luaTypeNameByTypeId.clear();
     registerCoreBindings(_state);
+    toluafix_link_class_tables(_state);
 
     addScriptLoader(scriptModuleLoader);
     return true;

@@ -77,7 +77,57 @@ int checkedCast(lua_State* L) {
     return 1;
 }
 
+// tolua's __index of class metatables.
+lua_CFunction g_toluaClassIndex = nullptr;
+
+// __index of class metatables: a lookup on a class table walks its base
+// classes; everything else goes to tolua unchanged.
+int classIndex(lua_State* L) {
+    if (lua_type(L, 1) == LUA_TTABLE) {
+        lua_pushvalue(L, 1);
+        while (lua_getmetatable(L, -1)) {
+            lua_remove(L, -2);
+            lua_pushvalue(L, 2);
+            lua_rawget(L, -2);
+            if (!lua_isnil(L, -1)) return 1;
+            lua_pop(L, 1);
+        }
+        lua_pop(L, 1);
+    }
+    return g_toluaClassIndex(L);
+}
+
 }  // namespace
+
+void toluafix_link_class_tables(lua_State* L) {
+    const int top = lua_gettop(L);
+    if (!g_toluaClassIndex) {
+        pushRegistryTable(L, "tolua_commonclass");
+        if (lua_istable(L, -1)) {
+            lua_pushstring(L, "__index");
+            lua_rawget(L, -2);
+            g_toluaClassIndex = lua_tocfunction(L, -1);
+        }
+        lua_settop(L, top);
+        if (!g_toluaClassIndex) return;
+    }
+    lua_pushnil(L);
+    while (lua_next(L, LUA_REGISTRYINDEX)) {
+        if (lua_type(L, -2) == LUA_TSTRING && lua_istable(L, -1)) {
+            lua_pushstring(L, "__index");
+            lua_rawget(L, -2);
+            const bool tolua = lua_tocfunction(L, -1) == g_toluaClassIndex;
+            lua_pop(L, 1);
+            if (tolua) {
+                lua_pushstring(L, "__index");
+                lua_pushcfunction(L, classIndex);
+                lua_rawset(L, -3);
+            }
+        }
+        lua_pop(L, 1);
+    }
+    lua_settop(L, top);
+}
 
 void toluafix_open(lua_State* L) {
     const int top = lua_gettop(L);

@@ -12,6 +12,10 @@ void toluafix_open(lua_State* L);
 // handler id -> function.
 void toluafix_create_tables(lua_State* L);
 
+// Lets class tables find the functions of their base classes
+// (mg.Sprite.setPosition, mg.CatmullRomTo:new()); run after registrations.
+void toluafix_link_class_tables(lua_State* L);
+
 // Pushes the one userdata of an engine object (an mg::Ref) under the Lua type of
 // its own class, or the given type when that class has none; 0 when pushed,
 // -1 when nil was pushed.
