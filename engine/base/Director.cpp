@@ -1,5 +1,8 @@
 #include "engine/base/Director.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/2d/Scene.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
@@ -7,7 +10,11 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/Macros.h"
 #include "engine/base/Scheduler.h"
+#include "engine/math/Vec3.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 
 namespace mg {
 
@@ -19,11 +26,13 @@ Director* Director::getInstance() {
 Director::Director()
     : _scheduler(new Scheduler()), _eventDispatcher(new EventDispatcher()), _actionManager(new ActionManager()) {
     _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
+    resetMatrixStack();
 }
 
 Director::~Director() {
-    MG_SAFE_RELEASE(_runningScene);
-    for (Scene* scene : _scenesStack) scene->release();
+    dropScenes();
+    MG_SAFE_RELEASE(_notificationNode);
+    MG_SAFE_RELEASE(_textureCache);
     MG_SAFE_RELEASE(_console);
     MG_SAFE_RELEASE(_actionManager);
     MG_SAFE_RELEASE(_scheduler);
@@ -31,12 +40,28 @@ Director::~Director() {
     MG_SAFE_RELEASE(_openGLView);
 }
 
-void Director::setOpenGLView(GLView* openGLView) {
-    if (openGLView == _openGLView) return;
-    MG_SAFE_RETAIN(openGLView);
-    MG_SAFE_RELEASE(_openGLView);
-    _openGLView = openGLView;
+bool Director::init() {
+    setDefaultValues();
+    _paused = false;
+    _nextDeltaTimeZero = false;
+    return true;
 }
+
+void Director::setDefaultValues() {
+    _animationInterval = 1.0 / 60;
+    _oldAnimationInterval = _animationInterval;
+    _displayStats = false;
+    _projection = Projection::DEFAULT;
+    Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA8888);
+}
+
+void Director::setGLDefaultValues() {
+    setAlphaBlending(true);
+    setDepthTest(false);
+    setProjection(_projection);
+}
+
+// ---------------------------------------------------------------- owned objects
 
 void Director::setActionManager(ActionManager* actionManager) {
     MG_ASSERT_RETURN(actionManager != nullptr, "action manager must be non-nil");
@@ -46,28 +71,87 @@ void Director::setActionManager(ActionManager* actionManager) {
     _actionManager = actionManager;
 }
 
+void Director::setScheduler(Scheduler* scheduler) {
+    MG_ASSERT_RETURN(scheduler != nullptr, "scheduler must be non-nil");
+    if (scheduler == _scheduler) return;
+    scheduler->retain();
+    _scheduler->release();
+    _scheduler = scheduler;
+}
+
+void Director::setEventDispatcher(EventDispatcher* dispatcher) {
+    MG_ASSERT_RETURN(dispatcher != nullptr, "event dispatcher must be non-nil");
+    if (dispatcher == _eventDispatcher) return;
+    dispatcher->retain();
+    _eventDispatcher->release();
+    _eventDispatcher = dispatcher;
+}
+
+void Director::setOpenGLView(GLView* openGLView) {
+    if (openGLView == _openGLView) return;
+    MG_SAFE_RETAIN(openGLView);
+    MG_SAFE_RELEASE(_openGLView);
+    _openGLView = openGLView;
+}
+
 Console* Director::getConsole() {
     if (!_console) _console = new Console();
     return _console;
 }
 
+TextureCache* Director::getTextureCache() {
+    if (!_textureCache) _textureCache = new TextureCache();
+    return _textureCache;
+}
+
+void Director::purgeCachedData() {
+    if (_textureCache) _textureCache->removeUnusedTextures();
+    FileUtils::getInstance()->purgeCachedEntries();
+}
+
+void Director::setNotificationNode(Node* node) {
+    if (node == _notificationNode) return;
+    if (_notificationNode) {
+        _notificationNode->onExitTransitionDidStart();
+        _notificationNode->onExit();
+        _notificationNode->cleanup();
+        _notificationNode->release();
+    }
+    _notificationNode = node;
+    if (!node) return;
+    node->retain();
+    node->onEnter();
+    node->onEnterTransitionDidFinish();
+}
+
+// ---------------------------------------------------------------- scenes
+
 void Director::runWithScene(Scene* scene) {
     MG_ASSERT_RETURN(scene != nullptr, "This command can only be used to start the Director. There is already a scene present.");
     MG_ASSERT_RETURN(_runningScene == nullptr && _scenesStack.empty(), "_runningScene should be null");
+    pushScene(scene);
+    startAnimation();
+}
+
+void Director::pushScene(Scene* scene) {
+    MG_ASSERT_RETURN(scene != nullptr, "the scene should not be null");
     _sendCleanupToScene = false;
     scene->retain();
     _scenesStack.push_back(scene);
     _nextScene = scene;
-    startAnimation();
 }
 
 void Director::replaceScene(Scene* scene) {
     MG_ASSERT_RETURN(scene != nullptr, "the scene should not be null");
-    if (_scenesStack.empty() && !_runningScene && !_nextScene) {
-        runWithScene(scene);
+    if (_scenesStack.empty()) {
+        if (!_runningScene) runWithScene(scene);
         return;
     }
     if (scene == _nextScene) return;
+    if (_nextScene && _nextScene != _runningScene) {  // a pending scene that never ran
+        if (_nextScene->isRunning()) _nextScene->onExit();
+        _nextScene->cleanup();
+    }
     _sendCleanupToScene = true;
     scene->retain();
     _scenesStack.back()->release();
@@ -75,38 +159,72 @@ void Director::replaceScene(Scene* scene) {
     _nextScene = scene;
 }
 
+void Director::popScene() {
+    MG_ASSERT_RETURN(!_scenesStack.empty(), "running scene should not null");
+    _scenesStack.back()->release();
+    _scenesStack.pop_back();
+    if (_scenesStack.empty()) {
+        end();
+        return;
+    }
+    _sendCleanupToScene = true;
+    _nextScene = _scenesStack.back();
+}
+
+void Director::popToSceneStackLevel(int level) {
+    MG_ASSERT_RETURN(!_scenesStack.empty(), "A running Scene is needed");
+    if (level == 0) {
+        end();
+        return;
+    }
+    if (level < 0 || static_cast<size_t>(level) >= _scenesStack.size()) return;
+    while (_scenesStack.size() > static_cast<size_t>(level)) {
+        Scene* scene = _scenesStack.back();
+        _scenesStack.pop_back();
+        // The running scene exits when the next one takes over; the others never ran.
+        if (scene != _runningScene) scene->cleanup();
+        scene->release();
+    }
+    _nextScene = _scenesStack.back();
+    _sendCleanupToScene = true;
+}
+
 void Director::setNextScene() {
+    Scene* next = _nextScene;
+    _nextScene = nullptr;
+    if (next == _runningScene) return;
+    if (_runningScene) {
+        const bool leftStack = std::find(_scenesStack.begin(), _scenesStack.end(), _runningScene) == _scenesStack.end();
+        _runningScene->onExitTransitionDidStart();
+        _runningScene->onExit();
+        if (leftStack) _runningScene->cleanup();
+        _runningScene->release();
+    }
+    _runningScene = next;
+    if (!next) return;
+    next->retain();
+    next->onEnter();
+    next->onEnterTransitionDidFinish();
+}
+
+void Director::dropScenes() {
     if (_runningScene) {
         _runningScene->onExitTransitionDidStart();
         _runningScene->onExit();
-        if (_sendCleanupToScene) _runningScene->cleanup();
-        _runningScene->release();
+        _runningScene->cleanup();
+        MG_SAFE_RELEASE_NULL(_runningScene);
     }
-    _runningScene = _nextScene;
     _nextScene = nullptr;
-    _runningScene->retain();
-    _runningScene->onEnter();
-    _runningScene->onEnterTransitionDidFinish();
+    for (Scene* scene : _scenesStack) scene->release();
+    _scenesStack.clear();
 }
 
-void Director::setScheduler(Scheduler* scheduler) {
-    if (scheduler == _scheduler) return;
-    if (scheduler) scheduler->retain();
-    if (_scheduler) _scheduler->release();
-    _scheduler = scheduler;
-}
-
-void Director::setEventDispatcher(EventDispatcher* dispatcher) {
-    if (dispatcher == _eventDispatcher) return;
-    if (dispatcher) dispatcher->retain();
-    if (_eventDispatcher) _eventDispatcher->release();
-    _eventDispatcher = dispatcher;
-}
+// ---------------------------------------------------------------- frames
 
 void Director::pause() {
     if (_paused) return;
     _oldAnimationInterval = _animationInterval;
-    _animationInterval = 1.0 / 4;  // a paused director idles at 4 frames a second
+    _animationInterval = 1.0 / 4;
     _paused = true;
 }
 
@@ -114,7 +232,27 @@ void Director::resume() {
     if (!_paused) return;
     _animationInterval = _oldAnimationInterval;
     _paused = false;
-    _deltaTime = 0;
+    _nextDeltaTimeZero = true;
+}
+
+void Director::calculateDeltaTime() {
+    if (_nextDeltaTimeZero) {
+        _deltaTime = 0;
+        _nextDeltaTimeZero = false;
+    } else {
+        _deltaTime = static_cast<float>(_animationInterval);
+    }
+}
+
+void Director::drawScene() {
+    calculateDeltaTime();
+    if (!_paused) _scheduler->update(_deltaTime);
+    if (_nextScene) setNextScene();
+    if (_runningScene) _runningScene->visit();
+    if (_notificationNode) _notificationNode->visit();
+    ++_totalFrames;
+    _secondsPerFrame = _deltaTime;
+    _frameRate = _deltaTime > 0 ? 1.0f / _deltaTime : 0.0f;
 }
 
 void Director::mainLoop() {
@@ -123,32 +261,120 @@ void Director::mainLoop() {
         purgeDirector();
         return;
     }
+    if (_restartDirectorInNextLoop) {
+        _restartDirectorInNextLoop = false;
+        restartDirector();
+        return;
+    }
     if (_invalid || _ended) return;
-    _deltaTime = static_cast<float>(_animationInterval);
-    if (!_paused) _scheduler->update(_deltaTime);
-    if (_nextScene) setNextScene();
-    ++_totalFrames;
+    drawScene();
     PoolManager::getInstance()->getCurrentPool()->clear();
 }
 
 void Director::purgeDirector() {
-    if (_runningScene) {
-        _runningScene->onExit();
-        _runningScene->cleanup();
-        _runningScene->release();
-        _runningScene = nullptr;
-    }
-    _nextScene = nullptr;
-    for (Scene* scene : _scenesStack) scene->release();
-    _scenesStack.clear();
+    dropScenes();
+    setNotificationNode(nullptr);
     _scheduler->unscheduleAll();
     _eventDispatcher->removeAllEventListeners();
+    if (_textureCache) _textureCache->removeAllTextures();
     PoolManager::getInstance()->getCurrentPool()->clear();
+    stopAnimation();
     if (_openGLView) {
         _openGLView->end();
         MG_SAFE_RELEASE_NULL(_openGLView);
     }
     _ended = true;
+}
+
+void Director::restartDirector() {
+    dropScenes();
+    setNotificationNode(nullptr);
+    _scheduler->unscheduleAll();
+    _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
+    _eventDispatcher->removeAllEventListeners();
+    if (_textureCache) _textureCache->removeAllTextures();
+    resetMatrixStack();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    if (_paused) resume();
+    startAnimation();
+}
+
+// ---------------------------------------------------------------- geometry
+
+Size Director::getVisibleSize() const { return _winSizeInPoints; }
+
+Vec2 Director::getVisibleOrigin() const { return Vec2::ZERO; }
+
+Vec2 Director::convertToGL(const Vec2& viewPoint) const {
+    return Vec2(viewPoint.x, getWinSize().height - viewPoint.y);
+}
+
+Vec2 Director::convertToUI(const Vec2& glPoint) const { return Vec2(glPoint.x, getWinSize().height - glPoint.y); }
+
+float Director::getZEye() const {
+    // The eye sees the window's height under a field of view of 60 degrees.
+    return getWinSize().height / (2.0f * std::tan(30.0f * 3.14159265358979f / 180.0f));
+}
+
+void Director::setViewport() {}
+
+void Director::setProjection(Projection projection) {
+    _projection = projection;
+    const Size size = getWinSize();
+    if (projection == Projection::CUSTOM || size.width <= 0 || size.height <= 0) return;
+    Mat4 matrix;
+    if (projection == Projection::_2D) {
+        Mat4::createOrthographicOffCenter(0, size.width, 0, size.height, -1024, 1024, &matrix);
+    } else {
+        const float zEye = getZEye();
+        Mat4 perspective, lookAt;
+        Mat4::createPerspective(60, size.width / size.height, 10, zEye + size.height / 2, &perspective);
+        const Vec3 eye(size.width / 2, size.height / 2, zEye), center(size.width / 2, size.height / 2, 0);
+        Mat4::createLookAt(eye, center, Vec3(0, 1, 0), &lookAt);
+        matrix = perspective * lookAt;
+    }
+    loadMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION, matrix);
+    loadIdentityMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+}
+
+// ---------------------------------------------------------------- matrix stacks
+
+std::vector<Mat4>* Director::stackOf(MATRIX_STACK_TYPE type) {
+    const auto index = static_cast<size_t>(type);
+    MG_ASSERT_RETURN(index < 3, "unknown matrix stack type", nullptr);
+    return &_matrixStacks[index];
+}
+
+void Director::pushMatrix(MATRIX_STACK_TYPE type) {
+    if (auto* stack = stackOf(type)) stack->push_back(stack->back());
+}
+
+void Director::popMatrix(MATRIX_STACK_TYPE type) {
+    auto* stack = stackOf(type);
+    if (!stack) return;
+    MG_ASSERT_RETURN(stack->size() > 1, "the matrix stack holds only its base");
+    stack->pop_back();
+}
+
+void Director::loadIdentityMatrix(MATRIX_STACK_TYPE type) {
+    if (auto* stack = stackOf(type)) stack->back() = Mat4::IDENTITY;
+}
+
+void Director::loadMatrix(MATRIX_STACK_TYPE type, const Mat4& mat) {
+    if (auto* stack = stackOf(type)) stack->back() = mat;
+}
+
+void Director::multiplyMatrix(MATRIX_STACK_TYPE type, const Mat4& mat) {
+    if (auto* stack = stackOf(type)) stack->back() *= mat;
+}
+
+Mat4 Director::getMatrix(MATRIX_STACK_TYPE type) const {
+    auto* stack = const_cast<Director*>(this)->stackOf(type);
+    return stack ? stack->back() : Mat4::IDENTITY;
+}
+
+void Director::resetMatrixStack() {
+    for (auto& stack : _matrixStacks) stack.assign(1, Mat4::IDENTITY);
 }
 
 }  // namespace mg

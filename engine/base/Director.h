@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+#include "engine/math/Mat4.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 
@@ -9,20 +11,41 @@ namespace mg {
 class ActionManager;
 class Console;
 class EventDispatcher;
+class GLView;
+class Node;
 class Scene;
 class Scheduler;
-class GLView;
+class TextureCache;
 
-// Drives frames. Headless: every frame advances time by the animation
-// interval, so runs are deterministic.
+// The director's three matrix stacks.
+enum class MATRIX_STACK_TYPE { MATRIX_STACK_MODELVIEW, MATRIX_STACK_PROJECTION, MATRIX_STACK_TEXTURE };
+
+// Runs the scene stack and drives frames. Headless: every frame advances time
+// by the animation interval, so runs are deterministic.
 class Director : public Ref {
 public:
+    enum class Projection { _2D, _3D, CUSTOM, DEFAULT = _3D };
+
     static Director* getInstance();
 
-    // One frame: scheduler update with the frame's delta, then the
-    // autorelease pool is cleared. After end() the next call purges instead.
+    // Sets the default values again; the owned objects and scenes stay.
+    bool init();
+    // Animation interval 1/60 s, no statistics, 3D projection, RGBA8888 as
+    // the textures' default alpha format.
+    void setDefaultValues();
+    // Alpha blending on, depth test off, the projection set again.
+    void setGLDefaultValues();
+
+    // One frame: unless the director has been stopped, drawScene, then the
+    // autorelease pool is cleared. After end() the next call purges the
+    // director instead, after restart() it resets it.
     void mainLoop();
+    // The frame's delta time, the scheduler's update (unless paused), the
+    // switch to the next scene, the visit of the running scene and the
+    // notification node.
+    void drawScene();
     void end() { _purgeDirectorInNextLoop = true; }
+    void restart() { _restartDirectorInNextLoop = true; }
     bool isEnded() const { return _ended; }
 
     void setAnimationInterval(double interval) { _animationInterval = interval; }
@@ -31,22 +54,55 @@ public:
     void stopAnimation() { _invalid = true; }
     bool isAnimating() const { return !_invalid; }
 
+    // A paused director keeps drawing at 4 frames a second without updating
+    // the scheduler; resume makes the next delta time 0.
     void pause();
     void resume();
     bool isPaused() const { return _paused; }
 
-    // The size of the drawing area in points; a view point's y counts down
-    // from its top, a GL point's y up from its bottom.
-    const Size& getWinSize() const { return _winSizeInPoints; }
-    void setWinSize(const Size& size) { _winSizeInPoints = size; }
-    Vec2 convertToGL(const Vec2& viewPoint) const { return Vec2(viewPoint.x, _winSizeInPoints.height - viewPoint.y); }
-
     float getDeltaTime() const { return _deltaTime; }
+    void setNextDeltaTimeZero(bool nextDeltaTimeZero) { _nextDeltaTimeZero = nextDeltaTimeZero; }
+    bool isNextDeltaTimeZero() const { return _nextDeltaTimeZero; }
     unsigned int getTotalFrames() const { return _totalFrames; }
+    float getFrameRate() const { return _frameRate; }
+    float getSecondsPerFrame() const { return _secondsPerFrame; }
+    void setDisplayStats(bool displayStats) { _displayStats = displayStats; }
+    bool isDisplayStats() const { return _displayStats; }
 
-    // The view frames are shown in; retained. Ending the director ends the view.
-    GLView* getOpenGLView() const { return _openGLView; }
-    void setOpenGLView(GLView* openGLView);
+    // Sizes in points; a view point's y counts down from the top, a GL
+    // point's y up from the bottom.
+    Size getWinSize() const { return _winSizeInPoints; }
+    void setWinSize(const Size& size) { _winSizeInPoints = size; }
+    Size getWinSizeInPixels() const { return _winSizeInPoints * _contentScaleFactor; }
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    Vec2 convertToGL(const Vec2& viewPoint) const;
+    Vec2 convertToUI(const Vec2& glPoint) const;
+    void setContentScaleFactor(float scaleFactor) { _contentScaleFactor = scaleFactor; }
+    float getContentScaleFactor() const { return _contentScaleFactor; }
+    // Distance of the eye from the plane z = 0 under the 3D projection.
+    float getZEye() const;
+
+    // Projection and GL state, kept as state: the projection sets the top of
+    // the projection stack.
+    void setProjection(Projection projection);
+    Projection getProjection() const { return _projection; }
+    void setViewport();
+    void setAlphaBlending(bool on) { _alphaBlending = on; }
+    bool isAlphaBlending() const { return _alphaBlending; }
+    void setDepthTest(bool on) { _depthTest = on; }
+    bool isDepthTest() const { return _depthTest; }
+    void setClearColor(const Color4F& clearColor) { _clearColor = clearColor; }
+    const Color4F& getClearColor() const { return _clearColor; }
+
+    // Matrix stacks; each starts with the identity and never runs empty.
+    void pushMatrix(MATRIX_STACK_TYPE type);
+    void popMatrix(MATRIX_STACK_TYPE type);
+    void loadIdentityMatrix(MATRIX_STACK_TYPE type);
+    void loadMatrix(MATRIX_STACK_TYPE type, const Mat4& mat);
+    void multiplyMatrix(MATRIX_STACK_TYPE type, const Mat4& mat);
+    Mat4 getMatrix(MATRIX_STACK_TYPE type) const;
+    void resetMatrixStack();
 
     Scheduler* getScheduler() const { return _scheduler; }
     void setScheduler(Scheduler* scheduler);
@@ -55,38 +111,75 @@ public:
     // Updated by the scheduler every frame, before the other updates.
     ActionManager* getActionManager() const { return _actionManager; }
     void setActionManager(ActionManager* actionManager);
+    // The view frames are shown in; retained. Ending the director ends the view.
+    GLView* getOpenGLView() const { return _openGLView; }
+    void setOpenGLView(GLView* openGLView);
     // Created on first use.
     Console* getConsole();
+    TextureCache* getTextureCache();
+    // Unused textures and cached full paths are dropped.
+    void purgeCachedData();
 
-    // Scenes. The next scene takes over at the end of the next frame's update:
-    // the running one exits (and is cleaned up when replaced), the next enters.
+    // A node visited after the running scene every frame; retained.
+    Node* getNotificationNode() const { return _notificationNode; }
+    void setNotificationNode(Node* node);
+
+    // Scenes. A change takes effect in the next frame, after the scheduler's
+    // update: the running scene exits (and is cleaned up when it has left
+    // the stack), the next one enters.
     void runWithScene(Scene* scene);
+    void pushScene(Scene* scene);
     void replaceScene(Scene* scene);
+    // With one scene left, ends the director.
+    void popScene();
+    void popToRootScene() { popToSceneStackLevel(1); }
+    // Keeps the bottom level scenes; level 0 ends the director.
+    void popToSceneStackLevel(int level);
     Scene* getRunningScene() const { return _runningScene; }
+    size_t getSceneCount() const { return _scenesStack.size(); }
+    bool isSendCleanupToScene() const { return _sendCleanupToScene; }
 
 protected:
     Director();
     ~Director() override;
     void purgeDirector();
+    void restartDirector();
+    // Exits and releases the running and the pending scenes, then empties the stack.
+    void dropScenes();
     void setNextScene();
+    void calculateDeltaTime();
+    std::vector<Mat4>* stackOf(MATRIX_STACK_TYPE type);
 
     Scheduler* _scheduler = nullptr;
     EventDispatcher* _eventDispatcher = nullptr;
     ActionManager* _actionManager = nullptr;
     Console* _console = nullptr;
+    GLView* _openGLView = nullptr;
+    TextureCache* _textureCache = nullptr;
+    Node* _notificationNode = nullptr;
     std::vector<Scene*> _scenesStack;  // retained
     Scene* _runningScene = nullptr;  // retained
     Scene* _nextScene = nullptr;
     bool _sendCleanupToScene = false;
     Size _winSizeInPoints;
-    GLView* _openGLView = nullptr;
+    float _contentScaleFactor = 1.0f;
+    Projection _projection = Projection::DEFAULT;
+    bool _alphaBlending = true;
+    bool _depthTest = false;
+    Color4F _clearColor;
+    std::vector<Mat4> _matrixStacks[3];
     double _animationInterval = 1.0 / 60;
     double _oldAnimationInterval = 1.0 / 60;
     float _deltaTime = 0;
+    bool _nextDeltaTimeZero = false;
+    float _frameRate = 0;
+    float _secondsPerFrame = 0;
     unsigned int _totalFrames = 0;
+    bool _displayStats = false;
     bool _paused = false;
     bool _invalid = false;
     bool _purgeDirectorInNextLoop = false;
+    bool _restartDirectorInNextLoop = false;
     bool _ended = false;
 };
 

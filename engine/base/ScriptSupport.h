@@ -90,6 +90,9 @@ public:
     virtual int getScriptKind() = 0;
     // Called when an object that was pushed to scripts is destroyed.
     virtual void dropScriptObject(Ref* object) = 0;
+    // Called when an object that is not reference counted (a singleton such
+    // as the file utilities) is destroyed: scripts may still hold it.
+    virtual void dropPlainObject(void* object) { (void)object; }
     virtual void releaseHandler(int handler) = 0;
     virtual int rebindHandler(int handler) = 0;
     virtual int runScriptText(const char* text) = 0;

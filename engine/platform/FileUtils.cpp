@@ -1,11 +1,19 @@
 #include "engine/platform/FileUtils.h"
 
+#include <ftw.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/base/Macros.h"
+#include "engine/base/ScriptSupport.h"
+#include "engine/platform/PropertyList.h"
 
 namespace mg {
 
@@ -29,6 +37,8 @@ bool readWhole(const std::string& path, std::vector<unsigned char>& out) {
     std::fclose(f);
     return ok;
 }
+
+int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
@@ -43,7 +53,9 @@ void FileUtils::destroyInstance() {
 
 FileUtils::FileUtils() { _searchPaths.push_back(_defaultResRootPath); }
 
-FileUtils::~FileUtils() = default;
+FileUtils::~FileUtils() {
+    if (auto* engine = ScriptEngineManager::getInstance()->getScriptEngine()) engine->dropPlainObject(this);
+}
 
 bool FileUtils::isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 
@@ -106,9 +118,26 @@ void FileUtils::addSearchResolutionsOrder(const std::string& order, bool front) 
     _fullPathCache.clear();
 }
 
-void FileUtils::setFilenameLookupDictionary(const std::unordered_map<std::string, std::string>& dict) {
-    _filenameLookup = dict;
+void FileUtils::setFilenameLookupDictionary(const ValueMap& dict) {
+    _filenameLookup.clear();
+    for (const auto& entry : dict)
+        if (entry.second.getType() == Value::Type::STRING) _filenameLookup[entry.first] = entry.second.asString();
     _fullPathCache.clear();
+}
+
+void FileUtils::loadFilenameLookupDictionaryFromFile(const std::string& filename) {
+    const std::string fullPath = fullPathForFilename(filename);
+    if (fullPath.empty()) return;
+    ValueMap dict = getValueMapFromFile(fullPath);
+    if (dict.empty()) return;
+    const ValueMap& metadata = dict["metadata"].asValueMap();
+    auto version = metadata.find("version");
+    const int number = version == metadata.end() ? 0 : version->second.asInt();
+    if (number != 1) {
+        log("ERROR: Invalid filenameLookup dictionary version: %d. Filename: %s", number, filename.c_str());
+        return;
+    }
+    setFilenameLookupDictionary(dict["filenames"].asValueMap());
 }
 
 std::string FileUtils::lookupName(const std::string& filename) const {
@@ -197,6 +226,81 @@ std::string FileUtils::getWritablePath() const {
 void FileUtils::setWritablePath(const std::string& path) {
     _writablePath = path;
     if (!_writablePath.empty() && _writablePath.back() != '/') _writablePath += '/';
+}
+
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
+    const std::string text = getStringFromFile(filename);
+    return PropertyList::readMap(text.data(), text.size());
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const {
+    const std::string text = getStringFromFile(filename);
+    return PropertyList::readVector(text.data(), text.size());
+}
+
+ValueMap FileUtils::getValueMapFromData(const char* data, int size) const {
+    if (!data || size <= 0) return ValueMap();
+    return PropertyList::readMap(data, static_cast<size_t>(size));
+}
+
+ValueMap FileUtils::getValueMapFromData(const std::string& data, int size) const {
+    MG_ASSERT_RETURN(size >= 0 && static_cast<size_t>(size) <= data.size(), "data size out of range", ValueMap());
+    return getValueMapFromData(data.data(), size);
+}
+
+bool FileUtils::writeText(const std::string& text, const std::string& fullPath) const {
+    FILE* f = std::fopen(fullPath.c_str(), "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return std::fclose(f) == 0 && written;
+}
+
+bool FileUtils::writeToFile(const ValueMap& dict, const std::string& fullPath) const {
+    return writeValueMapToFile(dict, fullPath);
+}
+
+bool FileUtils::writeValueMapToFile(const ValueMap& dict, const std::string& fullPath) const {
+    return writeText(PropertyList::write(Value(dict)), fullPath);
+}
+
+bool FileUtils::writeValueVectorToFile(const ValueVector& array, const std::string& fullPath) const {
+    return writeText(PropertyList::write(Value(array)), fullPath);
+}
+
+bool FileUtils::createDirectory(const std::string& dirPath) const {
+    if (dirPath.empty()) return false;
+    for (size_t slash = dirPath.find('/', 1); ; slash = dirPath.find('/', slash + 1)) {
+        const std::string part = dirPath.substr(0, slash);
+        if (!part.empty() && !statIs(part, S_IFDIR) && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
+            return false;
+        if (slash == std::string::npos) break;
+    }
+    return statIs(dirPath, S_IFDIR);
+}
+
+bool FileUtils::removeDirectory(const std::string& dirPath) const {
+    if (!statIs(dirPath, S_IFDIR)) return false;
+    return ::nftw(dirPath.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS) == 0;
+}
+
+bool FileUtils::removeFile(const std::string& filepath) const {
+    return !statIs(filepath, S_IFDIR) && ::unlink(filepath.c_str()) == 0;
+}
+
+bool FileUtils::renameFile(const std::string& path, const std::string& oldname, const std::string& newname) const {
+    std::string dir = path;
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    const std::string from = dir + oldname;
+    if (!statIs(from, S_IFREG)) return false;
+    return ::rename(from.c_str(), (dir + newname).c_str()) == 0;
+}
+
+long FileUtils::getFileSize(const std::string& filepath) const {
+    const std::string full = isAbsolutePath(filepath) ? filepath : fullPathForFilename(filepath);
+    struct stat st;
+    if (full.empty() || ::stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<long>(st.st_size);
 }
 
 }  // namespace mg

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Data.h"
+#include "engine/base/Value.h"
 
 namespace mg {
 
@@ -35,11 +36,39 @@ public:
     virtual void setSearchResolutionsOrder(const std::vector<std::string>& order);
     virtual void addSearchResolutionsOrder(const std::string& order, bool front = false);
     virtual const std::vector<std::string>& getSearchResolutionsOrder() const { return _resolutionsOrder; }
-    virtual void setFilenameLookupDictionary(const std::unordered_map<std::string, std::string>& dict);
+    // Entries whose value is not text are ignored.
+    virtual void setFilenameLookupDictionary(const ValueMap& dict);
+    // Loads the dictionary from a property list with "metadata" (whose
+    // "version" must be 1) and "filenames".
+    virtual void loadFilenameLookupDictionaryFromFile(const std::string& filename);
+
+    // Property lists (see PropertyList): the root dictionary or array of a
+    // file found through the search paths, empty when there is none.
+    virtual ValueMap getValueMapFromFile(const std::string& filename) const;
+    virtual ValueVector getValueVectorFromFile(const std::string& filename) const;
+    // The first size bytes of data as a property list.
+    virtual ValueMap getValueMapFromData(const char* data, int size) const;
+    // The same for text that scripts hand over: a size beyond the text or
+    // below 0 fails an assertion and gives an empty map.
+    ValueMap getValueMapFromData(const std::string& data, int size) const;
+    // Write a property list to a full path; false when the file cannot be written.
+    virtual bool writeToFile(const ValueMap& dict, const std::string& fullPath) const;
+    virtual bool writeValueMapToFile(const ValueMap& dict, const std::string& fullPath) const;
+    virtual bool writeValueVectorToFile(const ValueVector& array, const std::string& fullPath) const;
+
+    // Files and folders by path, as the operating system takes it.
+    virtual bool createDirectory(const std::string& dirPath) const;  // with missing parents
+    virtual bool removeDirectory(const std::string& dirPath) const;  // with its content
+    virtual bool removeFile(const std::string& filepath) const;
+    // Renames path/oldname to path/newname, replacing a file of that name.
+    virtual bool renameFile(const std::string& path, const std::string& oldname, const std::string& newname) const;
+    // Size in bytes of a file (found through the search paths when relative), -1 when there is none.
+    virtual long getFileSize(const std::string& filepath) const;
 
     void setDefaultResourceRootPath(const std::string& path);
     const std::string& getDefaultResourceRootPath() const { return _defaultResRootPath; }
 
+    // Under the user's data directory unless set; ends in '/'.
     virtual std::string getWritablePath() const;
     virtual void setWritablePath(const std::string& path);
 
@@ -53,6 +82,7 @@ protected:
     std::string lookupName(const std::string& filename) const;
     std::string findInPaths(const std::string& filename) const;
     std::string normalizeDir(const std::string& path) const;
+    bool writeText(const std::string& text, const std::string& fullPath) const;
 
     std::vector<std::string> _searchPaths;
     std::vector<std::string> _resolutionsOrder{""};
