@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace mg {
@@ -92,7 +93,10 @@ public:
     virtual void dropScriptObject(Ref* object) = 0;
     // Called when an object that is not reference counted (a singleton such
     // as the file utilities) is destroyed: scripts may still hold it.
-    virtual void dropPlainObject(void* object) { (void)object; }
+    virtual void dropPlainObject(void* object, const std::type_info& type) {
+        (void)object;
+        (void)type;
+    }
     virtual void releaseHandler(int handler) = 0;
     virtual int rebindHandler(int handler) = 0;
     virtual int runScriptText(const char* text) = 0;

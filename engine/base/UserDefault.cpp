@@ -47,7 +47,7 @@ UserDefault::UserDefault() : _filePath(getXMLFilePath()) { load(); }
 
 UserDefault::~UserDefault() {
     flush();
-    if (auto* engine = ScriptEngineManager::getInstance()->getScriptEngine()) engine->dropPlainObject(this);
+    if (auto* engine = ScriptEngineManager::getInstance()->getScriptEngine()) engine->dropPlainObject(this, typeid(UserDefault));
 }
 
 void UserDefault::load() {

@@ -54,7 +54,7 @@ void FileUtils::destroyInstance() {
 FileUtils::FileUtils() { _searchPaths.push_back(_defaultResRootPath); }
 
 FileUtils::~FileUtils() {
-    if (auto* engine = ScriptEngineManager::getInstance()->getScriptEngine()) engine->dropPlainObject(this);
+    if (auto* engine = ScriptEngineManager::getInstance()->getScriptEngine()) engine->dropPlainObject(this, typeid(FileUtils));
 }
 
 bool FileUtils::isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }

@@ -9,8 +9,10 @@
 #include "engine/base/Macros.h"
 #include "engine/base/Touch.h"
 #include "engine/deprecated/__NotificationCenter.h"
+#include "scripting/conversions/LuaTypeNames.h"
 #include "scripting/core/LuaEventRecords.h"
 #include "scripting/core/ScriptHandlerMgr.h"
+#include "scripting/core/tolua_fix.h"
 
 namespace mg {
 namespace {
@@ -71,6 +73,11 @@ bool LuaEngine::initStack() {
 void LuaEngine::dropScriptObject(Ref* object) {
     _stack->dropScriptObject(object);
     ScriptHandlerMgr::getInstance()->removeObjectAllHandlers(object);
+}
+
+void LuaEngine::dropPlainObject(void* object, const std::type_info& type) {
+    auto it = luaTypeNameByTypeId.find(std::type_index(type));
+    toluafix_remove_plain_object(_stack->getState(), object, it == luaTypeNameByTypeId.end() ? nullptr : it->second.c_str());
 }
 
 void LuaEngine::releaseHandler(int handler) { _stack->releaseHandler(handler); }

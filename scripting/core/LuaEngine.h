@@ -22,6 +22,9 @@ public:
 
     int getScriptKind() override { return 1; }
     void dropScriptObject(Ref* object) override;
+    // Clears the userdata that stands for the object, so that calls through
+    // it raise the bindings' "invalid 'cobj'" error instead of reaching freed memory.
+    void dropPlainObject(void* object, const std::type_info& type) override;
     void releaseHandler(int handler) override;
     int rebindHandler(int handler) override;
     int runScriptText(const char* text) override;

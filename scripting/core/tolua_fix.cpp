@@ -244,6 +244,38 @@ int toluafix_remove_object(lua_State* L, int refid) {
     return 0;
 }
 
+int toluafix_remove_plain_object(lua_State* L, void* ptr, const char* type) {
+    if (!L || !ptr) return -1;
+    const int top = lua_gettop(L);
+    int found = -1;
+    // A root class keeps its own ubox in its metatable; the registry has the shared one.
+    for (int pass = 0; pass < 2; ++pass) {
+        lua_settop(L, top);
+        if (pass == 0) {
+            if (!type) continue;
+            luaL_getmetatable(L, type);
+            pushUbox(L);
+        } else {
+            pushRegistryTable(L, kUbox);
+        }
+        if (!lua_istable(L, -1)) continue;
+        lua_pushlightuserdata(L, ptr);
+        lua_rawget(L, -2);
+        void** slot = userdataSlot(L, -1);
+        if (!slot) continue;
+        *slot = nullptr;
+        lua_pushvalue(L, LUA_REGISTRYINDEX);
+        lua_setfenv(L, -2);  // drop any peer table
+        lua_pop(L, 1);
+        lua_pushlightuserdata(L, ptr);
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+        found = 0;
+    }
+    lua_settop(L, top);
+    return found;
+}
+
 int toluafix_store_function(lua_State* L, int lo, int /*def*/) {
     if (!lua_isfunction(L, lo)) return 0;
     const int index = lo < 0 && lo > LUA_REGISTRYINDEX ? lua_gettop(L) + lo + 1 : lo;

@@ -22,6 +22,10 @@ void toluafix_link_class_tables(lua_State* L);
 int toluafix_push_object(lua_State* L, int refid, int* p_refid, void* ptr, const char* type);
 // Cuts the userdata of a destroyed object loose; 0 when removed, negative otherwise.
 int toluafix_remove_object(lua_State* L, int refid);
+// Clears the userdata of an object that has no script id (pushed as a plain
+// user type, under type when it is known) and forgets it; 0 when there was
+// one, -1 when none.
+int toluafix_remove_plain_object(lua_State* L, void* ptr, const char* type);
 
 // Handler ids come from one process-wide counter: the first is 1, none is reused.
 int toluafix_store_function(lua_State* L, int lo, int def);

@@ -19,6 +19,7 @@
 #include "scripting/core/tolua_fix.h"
 #include "scripting/core/xxtea.h"
 #include "tests/runner/BindingTestKit.h"
+#include "tests/runner/EngineKit.h"
 #include "tests/runner/ZipWriter.h"
 
 namespace mgtest {
@@ -224,6 +225,7 @@ void registerTestKit(lua_State* L) {
     lua_insert(L, -2);
     lua_call(L, 1, 0);
     registerBindingTestKit(L);
+    registerEngineKit(L);
 }
 
 void removeTempDirs() {

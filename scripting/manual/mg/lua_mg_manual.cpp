@@ -5,6 +5,7 @@
 
 #include "engine/2d/Node.h"
 #include "engine/base/ScriptSupport.h"
+#include "engine/base/UserDefault.h"
 #include "scripting/core/LuaCallFunc.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
@@ -92,6 +93,22 @@ tolua_lerror:
     return 0;
 }
 
+// The settings store is not reference counted: it is pushed as a plain user type.
+int tolua_mg_UserDefault_getInstance(lua_State* L) {
+    tolua_Error err;
+    if (!tolua_isusertable(L, 1, "mg.UserDefault", 0, &err)) {
+        tolua_error(L, "#ferror in function 'tolua_mg_UserDefault_getInstance'.", &err);
+        return 0;
+    }
+    const int argc = lua_gettop(L) - 1;
+    if (argc == 0) {
+        tolua_pushusertype(L, mg::UserDefault::getInstance(), "mg.UserDefault");
+        return 1;
+    }
+    return luaL_error(L, "%s has wrong number of arguments: %d, was expecting %d\n", "mg.UserDefault:getInstance",
+                      argc, 0);
+}
+
 // Sets a function of the class registered under a Lua type, when it exists.
 void addToClass(lua_State* L, const char* type, const char* name, lua_CFunction function) {
     lua_pushstring(L, type);
@@ -109,5 +126,6 @@ void addToClass(lua_State* L, const char* type, const char* name, lua_CFunction 
 int lua_mg_manual_register_module(lua_State* L) {
     if (!L) return 0;
     addToClass(L, "mg.CallFunc", "create", tolua_mg_CallFunc_create);
+    addToClass(L, "mg.UserDefault", "getInstance", tolua_mg_UserDefault_getInstance);
     return 0;
 }
