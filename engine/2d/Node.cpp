@@ -54,6 +54,7 @@ Node::~Node() {
     removeAllComponents();
     if (_actionManager) _actionManager->removeAllActionsFromTarget(this);
     if (_scheduler) _scheduler->unscheduleAllForTarget(this);
+    EventDispatcher::forgetNode(this);
     MG_SAFE_RELEASE(_userObject);
     MG_SAFE_RELEASE(_glProgramState);
     MG_SAFE_RELEASE(_actionManager);
@@ -527,6 +528,7 @@ Rect Node::getBoundingBox() const {
 void Node::setEventDispatcher(EventDispatcher* dispatcher) {
     MG_ASSERT_RETURN(dispatcher != nullptr, "event dispatcher must be non-nil");
     if (dispatcher == _eventDispatcher) return;
+    _eventDispatcher->removeEventListenersForTarget(this);
     dispatcher->retain();
     _eventDispatcher->release();
     _eventDispatcher = dispatcher;
@@ -623,11 +625,13 @@ void Node::unscheduleAllCallbacks() { _scheduler->unscheduleAllForTarget(this); 
 void Node::resume() {
     _scheduler->resumeTarget(this);
     _actionManager->resumeTarget(this);
+    _eventDispatcher->resumeEventListenersForTarget(this);
 }
 
 void Node::pause() {
     _scheduler->pauseTarget(this);
     _actionManager->pauseTarget(this);
+    _eventDispatcher->pauseEventListenersForTarget(this);
 }
 
 void Node::update(float delta) {

@@ -2,27 +2,94 @@
 
 #include <algorithm>
 
+#include "engine/2d/Node.h"
+#include "engine/2d/Scene.h"
+#include "engine/base/Director.h"
 #include "engine/base/EventCustom.h"
+#include "engine/base/EventListenerAcceleration.h"
 #include "engine/base/EventListenerCustom.h"
+#include "engine/base/EventListenerFocus.h"
+#include "engine/base/EventListenerKeyboard.h"
+#include "engine/base/EventListenerMouse.h"
+#include "engine/base/EventListenerTouchAllAtOnce.h"
+#include "engine/base/EventListenerTouchOneByOne.h"
+#include "engine/base/EventTouch.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
-EventDispatcher::EventDispatcher() = default;
+namespace {
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+std::vector<EventDispatcher*> g_dispatchers;
+
+// Nodes of the running scene in drawing order: by global z order, then in
+// the order of a visit (children below 0 first, the node, the other children).
+std::unordered_map<const Node*, int> drawingOrder() {
+    std::vector<Node*> visited;
+    std::function<void(Node*)> visit = [&](Node* node) {
+        std::vector<Node*> children(node->getChildren().begin(), node->getChildren().end());
+        std::stable_sort(children.begin(), children.end(), [](Node* a, Node* b) {
+            if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+            return a->getOrderOfArrival() < b->getOrderOfArrival();
+        });
+        size_t i = 0;
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i]);
+        visited.push_back(node);
+        for (; i < children.size(); ++i) visit(children[i]);
+    };
+    if (Scene* scene = Director::getInstance()->getRunningScene()) visit(scene);
+    std::stable_sort(visited.begin(), visited.end(),
+                     [](Node* a, Node* b) { return a->getGlobalZOrder() < b->getGlobalZOrder(); });
+    std::unordered_map<const Node*, int> order;
+    for (size_t i = 0; i < visited.size(); ++i) order[visited[i]] = static_cast<int>(i);
+    return order;
+}
+
+void retainAll(const std::vector<EventListener*>& listeners) {
+    for (auto* l : listeners) l->retain();
+}
+
+void releaseAll(const std::vector<EventListener*>& listeners) {
+    for (auto* l : listeners) l->release();
+}
+
+}  // namespace
+
+EventDispatcher::EventDispatcher() { g_dispatchers.push_back(this); }
+
+EventDispatcher::~EventDispatcher() {
+    g_dispatchers.erase(std::remove(g_dispatchers.begin(), g_dispatchers.end(), this), g_dispatchers.end());
+    removeAllEventListeners();
+}
+
+void EventDispatcher::forgetNode(Node* node) {
+    for (auto* dispatcher : g_dispatchers) dispatcher->removeEventListenersForTarget(node);
+}
 
 EventListener::ListenerID EventDispatcher::listenerIdFor(Event* event) {
     switch (event->getType()) {
     case Event::Type::CUSTOM: return static_cast<EventCustom*>(event)->getEventName();
-    case Event::Type::TOUCH: return "__mg_touch";
-    case Event::Type::KEYBOARD: return "__mg_keyboard";
-    case Event::Type::ACCELERATION: return "__mg_acceleration";
-    case Event::Type::MOUSE: return "__mg_mouse";
-    case Event::Type::FOCUS: return "__mg_focus_event";
+    case Event::Type::TOUCH: return EventListenerTouchOneByOne::LISTENER_ID;
+    case Event::Type::KEYBOARD: return EventListenerKeyboard::LISTENER_ID;
+    case Event::Type::ACCELERATION: return EventListenerAcceleration::LISTENER_ID;
+    case Event::Type::MOUSE: return EventListenerMouse::LISTENER_ID;
+    case Event::Type::FOCUS: return EventListenerFocus::LISTENER_ID;
     case Event::Type::GAME_CONTROLLER: return "__mg_controller";
     }
     return {};
+}
+
+// ---------------------------------------------------------------- adding
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    MG_ASSERT_RETURN(listener && node, "Invalid parameters.");
+    MG_ASSERT_RETURN(!listener->isRegistered(), "The listener has been registered.");
+    if (!listener->checkAvailable()) return;
+    listener->_node = node;
+    listener->_fixedPriority = 0;
+    listener->_paused = !node->isRunning();
+    _nodeListenersMap[node].push_back(listener);
+    addEventListener(listener);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
@@ -32,13 +99,8 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     if (!listener->checkAvailable()) return;
     listener->_node = nullptr;
     listener->_fixedPriority = fixedPriority;
-    listener->_isRegistered = true;
     listener->_paused = false;
-    listener->retain();
-    if (_inDispatch > 0)
-        _toAdd.push_back(listener);
-    else
-        addListenerNow(listener);
+    addEventListener(listener);
 }
 
 EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& eventName,
@@ -48,60 +110,102 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
     return listener;
 }
 
+void EventDispatcher::addEventListener(EventListener* listener) {
+    listener->_isRegistered = true;
+    listener->retain();
+    if (_inDispatch > 0)
+        _toAdd.push_back(listener);
+    else
+        addListenerNow(listener);
+}
+
 void EventDispatcher::addListenerNow(EventListener* listener) {
     auto& listeners = _listenerMap[listener->getListenerID()];
+    if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end()) {
+        listener->release();  // removed and added again in one dispatch: still filed
+        return;
+    }
     listeners.push_back(listener);
-    sortListeners(listeners);
 }
 
-void EventDispatcher::sortListeners(ListenerVector& listeners) {
-    std::stable_sort(listeners.begin(), listeners.end(), [](EventListener* a, EventListener* b) {
-        return a->getFixedPriority() < b->getFixedPriority();
-    });
-}
+// ---------------------------------------------------------------- removing
 
-void EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {
-    if (!listener || listener->getAssociatedNode()) return;
-    listener->_fixedPriority = fixedPriority;
-    auto it = _listenerMap.find(listener->getListenerID());
-    if (it != _listenerMap.end()) sortListeners(it->second);
-}
-
-void EventDispatcher::removeEventListener(EventListener* listener) {
-    if (!listener || !listener->isRegistered()) return;
+void EventDispatcher::unregister(EventListener* listener) {
     listener->_isRegistered = false;
+    if (Node* node = listener->_node) {
+        auto it = _nodeListenersMap.find(node);
+        if (it != _nodeListenersMap.end()) {
+            auto& listeners = it->second;
+            listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+            if (listeners.empty()) _nodeListenersMap.erase(it);
+        }
+        listener->_node = nullptr;
+    }
     auto pending = std::find(_toAdd.begin(), _toAdd.end(), listener);
     if (pending != _toAdd.end()) {
         _toAdd.erase(pending);
         listener->release();
-        return;
     }
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (!listener || !listener->isRegistered()) return;
+    const auto it = _listenerMap.find(listener->getListenerID());
+    const bool filed = it != _listenerMap.end() &&
+                       std::find(it->second.begin(), it->second.end(), listener) != it->second.end();
+    if (!filed && std::find(_toAdd.begin(), _toAdd.end(), listener) == _toAdd.end()) return;  // another dispatcher's
+    unregister(listener);
     if (_inDispatch == 0) purgeRemoved();
 }
 
 void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
     for (auto& entry : _listenerMap)
         for (auto* l : entry.second)
-            if (l->getType() == type) l->_isRegistered = false;
+            if (l->isRegistered() && l->getType() == type) unregister(l);
+    for (auto* l : std::vector<EventListener*>(_toAdd))
+        if (l->getType() == type) unregister(l);
     if (_inDispatch == 0) purgeRemoved();
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& customEventName) {
     auto it = _listenerMap.find(customEventName);
-    if (it == _listenerMap.end()) return;
-    for (auto* l : it->second) l->_isRegistered = false;
+    if (it != _listenerMap.end())
+        for (auto* l : it->second)
+            if (l->isRegistered()) unregister(l);
+    for (auto* l : std::vector<EventListener*>(_toAdd))
+        if (l->getListenerID() == customEventName) unregister(l);
     if (_inDispatch == 0) purgeRemoved();
 }
 
 void EventDispatcher::removeAllEventListeners() {
     for (auto& entry : _listenerMap)
-        for (auto* l : entry.second) l->_isRegistered = false;
-    for (auto* l : _toAdd) {
-        l->_isRegistered = false;
-        l->release();
-    }
-    _toAdd.clear();
+        for (auto* l : entry.second)
+            if (l->isRegistered()) unregister(l);
+    for (auto* l : std::vector<EventListener*>(_toAdd)) unregister(l);
     if (_inDispatch == 0) purgeRemoved();
+}
+
+template <class F>
+void EventDispatcher::forTarget(Node* target, bool recursive, F f) {
+    if (!target) return;
+    auto it = _nodeListenersMap.find(target);
+    if (it != _nodeListenersMap.end())
+        for (auto* l : ListenerVector(it->second)) f(l);
+    if (recursive)
+        for (Node* child : target->getChildren()) forTarget(child, true, f);
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
+    forTarget(target, recursive, [this](EventListener* l) { unregister(l); });
+    if (_inDispatch == 0) purgeRemoved();
+}
+
+void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
+    forTarget(target, recursive, [](EventListener* l) { l->_paused = true; });
+}
+
+void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {
+    forTarget(target, recursive, [](EventListener* l) { l->_paused = false; });
 }
 
 void EventDispatcher::purgeRemoved() {
@@ -111,42 +215,139 @@ void EventDispatcher::purgeRemoved() {
                                           [](EventListener* l) { return l->isRegistered(); });
         std::vector<EventListener*> removed(keep, listeners.end());
         listeners.erase(keep, listeners.end());
-        for (auto* l : removed) l->release();
+        releaseAll(removed);
         it = listeners.empty() ? _listenerMap.erase(it) : std::next(it);
     }
 }
 
+void EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {
+    if (!listener || listener->getAssociatedNode()) return;
+    listener->_fixedPriority = fixedPriority;
+}
+
 size_t EventDispatcher::listenerCount(const EventListener::ListenerID& id) const {
+    size_t count = 0;
     auto it = _listenerMap.find(id);
-    if (it == _listenerMap.end()) return 0;
-    return static_cast<size_t>(std::count_if(it->second.begin(), it->second.end(),
-                                             [](EventListener* l) { return l->isRegistered(); }));
+    if (it != _listenerMap.end())
+        count += static_cast<size_t>(std::count_if(it->second.begin(), it->second.end(),
+                                                   [](EventListener* l) { return l->isRegistered(); }));
+    for (auto* l : _toAdd)
+        if (l->getListenerID() == id) ++count;
+    return count;
+}
+
+// ---------------------------------------------------------------- dispatching
+
+EventDispatcher::ListenerVector EventDispatcher::sortedListeners(const EventListener::ListenerID& id) const {
+    ListenerVector below, graph, above;
+    auto it = _listenerMap.find(id);
+    if (it == _listenerMap.end()) return {};
+    for (auto* l : it->second) {
+        if (!l->isRegistered()) continue;
+        if (l->getAssociatedNode())
+            graph.push_back(l);
+        else
+            (l->getFixedPriority() < 0 ? below : above).push_back(l);
+    }
+    auto byPriority = [](EventListener* a, EventListener* b) { return a->getFixedPriority() < b->getFixedPriority(); };
+    std::stable_sort(below.begin(), below.end(), byPriority);
+    std::stable_sort(above.begin(), above.end(), byPriority);
+    if (!graph.empty()) {
+        const auto order = drawingOrder();
+        auto rank = [&order](EventListener* l) {
+            auto found = order.find(l->getAssociatedNode());
+            return found == order.end() ? -1 : found->second;
+        };
+        std::stable_sort(graph.begin(), graph.end(),
+                         [&rank](EventListener* a, EventListener* b) { return rank(a) > rank(b); });
+    }
+    below.insert(below.end(), graph.begin(), graph.end());
+    below.insert(below.end(), above.begin(), above.end());
+    return below;
+}
+
+template <class F>
+void EventDispatcher::forEachListener(const ListenerVector& listeners, Event* event, F f) {
+    for (auto* l : listeners) {
+        if (!l->isEnabled() || l->isPaused() || !l->isRegistered()) continue;
+        event->setCurrentTarget(l->getAssociatedNode());
+        if (f(l) || event->isStopped()) break;
+    }
 }
 
 void EventDispatcher::dispatchEvent(Event* event) {
     if (!_isEnabled || !event) return;
-    auto it = _listenerMap.find(listenerIdFor(event));
-    if (it != _listenerMap.end()) {
-        ++_inDispatch;
-        event->resetStopped();
-        ListenerVector listeners = it->second;  // the map may change under the callbacks
-        for (auto* l : listeners) l->retain();
-        for (auto* l : listeners) {
-            if (event->isStopped()) break;
-            if (l->isEnabled() && !l->isPaused() && l->isRegistered()) {
-                event->setCurrentTarget(l->getAssociatedNode());
-                l->onEvent(event);
+    ++_inDispatch;
+    event->resetStopped();
+    if (event->getType() == Event::Type::TOUCH) {
+        dispatchTouchEvent(static_cast<EventTouch*>(event));
+    } else {
+        const ListenerVector listeners = sortedListeners(listenerIdFor(event));
+        retainAll(listeners);
+        forEachListener(listeners, event, [event](EventListener* l) {
+            l->onEvent(event);
+            return false;
+        });
+        releaseAll(listeners);
+    }
+    event->setCurrentTarget(nullptr);
+    endDispatch();
+}
+
+void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
+    using Code = EventTouch::EventCode;
+    const Code code = event->getEventCode();
+    const ListenerVector oneByOne = sortedListeners(EventListenerTouchOneByOne::LISTENER_ID);
+    const ListenerVector allAtOnce = sortedListeners(EventListenerTouchAllAtOnce::LISTENER_ID);
+    retainAll(oneByOne);
+    retainAll(allAtOnce);
+    const std::vector<Touch*> touches = event->getTouches();
+    std::vector<Touch*> unswallowed = touches;
+    for (Touch* touch : touches) {
+        forEachListener(oneByOne, event, [&](EventListener* l) {
+            auto* listener = static_cast<EventListenerTouchOneByOne*>(l);
+            auto& claimedTouches = listener->_claimedTouches;
+            bool claimed = false;
+            if (code == Code::BEGAN) {
+                claimed = listener->onTouchBegan && listener->onTouchBegan(touch, event);
+                if (claimed && listener->isRegistered() && !listener->isClaimed(touch)) claimedTouches.push_back(touch);
+            } else if (listener->isClaimed(touch)) {
+                claimed = true;
+                if (code == Code::MOVED) {
+                    if (listener->onTouchMoved) listener->onTouchMoved(touch, event);
+                } else {
+                    claimedTouches.erase(std::find(claimedTouches.begin(), claimedTouches.end(), touch));
+                    auto& callback = code == Code::ENDED ? listener->onTouchEnded : listener->onTouchCancelled;
+                    if (callback) callback(touch, event);
+                }
             }
-        }
-        for (auto* l : listeners) l->release();
-        --_inDispatch;
+            if (!claimed || !listener->isRegistered() || !listener->isSwallowTouches()) return false;
+            unswallowed.erase(std::remove(unswallowed.begin(), unswallowed.end(), touch), unswallowed.end());
+            return true;
+        });
+        if (event->isStopped()) break;
     }
-    if (_inDispatch == 0) {
-        std::vector<EventListener*> adding;
-        adding.swap(_toAdd);
-        for (auto* l : adding) addListenerNow(l);
-        purgeRemoved();
+    if (!event->isStopped() && !unswallowed.empty()) {
+        forEachListener(allAtOnce, event, [&](EventListener* l) {
+            auto* listener = static_cast<EventListenerTouchAllAtOnce*>(l);
+            auto& callback = code == Code::BEGAN   ? listener->onTouchesBegan
+                             : code == Code::MOVED ? listener->onTouchesMoved
+                             : code == Code::ENDED ? listener->onTouchesEnded
+                                                   : listener->onTouchesCancelled;
+            if (callback) callback(unswallowed, event);
+            return false;
+        });
     }
+    releaseAll(oneByOne);
+    releaseAll(allAtOnce);
+}
+
+void EventDispatcher::endDispatch() {
+    if (--_inDispatch > 0) return;
+    std::vector<EventListener*> adding;
+    adding.swap(_toAdd);
+    for (auto* l : adding) addListenerNow(l);
+    purgeRemoved();
 }
 
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* optionalUserData) {

@@ -11,44 +11,77 @@ namespace mg {
 class Event;
 class EventCustom;
 class EventListenerCustom;
+class EventTouch;
+class Node;
 
 // Delivers events to the listeners filed under the event's listener id, in
-// priority order (lower first). Listeners added or removed while an event is
-// being dispatched take effect when the outermost dispatch ends.
+// this order: fixed priorities below 0 (lowest first), then the listeners of
+// nodes (scene-graph priority: the node drawn last first), then fixed
+// priorities above 0. A node's listeners are paused while the node is not
+// running and removed when it is destroyed. Touches go one at a time to the
+// one-by-one listeners, which claim and may swallow them, then together to
+// the all-at-once listeners. Listeners added or removed during a dispatch
+// take effect when the outermost dispatch ends; a removed listener is not
+// called again.
 class EventDispatcher : public Ref {
 public:
     EventDispatcher();
     ~EventDispatcher() override;
 
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
     void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
     EventListenerCustom* addCustomEventListener(const std::string& eventName,
                                                 const std::function<void(EventCustom*)>& callback);
+
     void removeEventListener(EventListener* listener);
     void removeEventListenersForType(EventListener::Type type);
+    void removeEventListenersForTarget(Node* target, bool recursive = false);
     void removeCustomEventListeners(const std::string& customEventName);
     void removeAllEventListeners();
-    void setPriority(EventListener* listener, int fixedPriority);
 
-    void dispatchEvent(Event* event);
-    void dispatchCustomEvent(const std::string& eventName, void* optionalUserData = nullptr);
+    void pauseEventListenersForTarget(Node* target, bool recursive = false);
+    void resumeEventListenersForTarget(Node* target, bool recursive = false);
+
+    // Only for fixed-priority listeners; 0 is refused.
+    void setPriority(EventListener* listener, int fixedPriority);
 
     void setEnabled(bool enabled) { _isEnabled = enabled; }
     bool isEnabled() const { return _isEnabled; }
 
-    // Listener ids of the built-in event types.
+    void dispatchEvent(Event* event);
+    void dispatchCustomEvent(const std::string& eventName, void* optionalUserData = nullptr);
+
+    // Listener ids of the built-in event types; a custom event's is its name.
     static EventListener::ListenerID listenerIdFor(Event* event);
 
+    // Every dispatcher forgets the listeners of a node that is being destroyed.
+    static void forgetNode(Node* node);
+
+    // Registered listeners under an id.
     size_t listenerCount(const EventListener::ListenerID& id) const;
+    bool hasEventListener(const EventListener::ListenerID& id) const { return listenerCount(id) > 0; }
 
 protected:
     using ListenerVector = std::vector<EventListener*>;
 
+    void addEventListener(EventListener* listener);
     void addListenerNow(EventListener* listener);
+    void unregister(EventListener* listener);
     void purgeRemoved();
-    void sortListeners(ListenerVector& listeners);
+    void endDispatch();
+    // The listeners of an id in the order they hear an event.
+    ListenerVector sortedListeners(const EventListener::ListenerID& id) const;
+    void dispatchTouchEvent(EventTouch* event);
+    // Calls f(listener) for the listeners that may hear an event, in order,
+    // until f answers true or the event is stopped.
+    template <class F>
+    void forEachListener(const ListenerVector& listeners, Event* event, F f);
+    template <class F>
+    void forTarget(Node* target, bool recursive, F f);
 
-    std::unordered_map<EventListener::ListenerID, ListenerVector> _listenerMap;
-    std::vector<EventListener*> _toAdd;
+    std::unordered_map<EventListener::ListenerID, ListenerVector> _listenerMap;  // retained
+    std::unordered_map<Node*, ListenerVector> _nodeListenersMap;
+    std::vector<EventListener*> _toAdd;  // retained, registered
     int _inDispatch = 0;
     bool _isEnabled = true;
 };

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/base/EventTouch.h"
-
 namespace mg {
 
-const std::string EventListenerTouchOneByOne::LISTENER_ID = "__mg_touch";
+const std::string EventListenerTouchOneByOne::LISTENER_ID = "__mg_touch_one_by_one";
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     auto* listener = new EventListenerTouchOneByOne();
@@ -15,9 +13,8 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     return listener;
 }
 
-bool EventListenerTouchOneByOne::init() {
-    return EventListener::init(Type::TOUCH_ONE_BY_ONE, LISTENER_ID, [this](Event* event) { handle(event); });
-}
+// The dispatcher calls the callbacks itself, touch by touch.
+bool EventListenerTouchOneByOne::init() { return EventListener::init(Type::TOUCH_ONE_BY_ONE, LISTENER_ID, nullptr); }
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::clone() {
     auto* copy = create();
@@ -25,36 +22,12 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::clone() {
     copy->onTouchMoved = onTouchMoved;
     copy->onTouchEnded = onTouchEnded;
     copy->onTouchCancelled = onTouchCancelled;
+    copy->_needSwallow = _needSwallow;
     return copy;
 }
 
 bool EventListenerTouchOneByOne::isClaimed(Touch* touch) const {
     return std::find(_claimedTouches.begin(), _claimedTouches.end(), touch) != _claimedTouches.end();
-}
-
-void EventListenerTouchOneByOne::handle(Event* event) {
-    auto* touchEvent = static_cast<EventTouch*>(event);
-    for (Touch* touch : touchEvent->getTouches()) {
-        const auto claimed = std::find(_claimedTouches.begin(), _claimedTouches.end(), touch);
-        switch (touchEvent->getEventCode()) {
-            case EventTouch::EventCode::BEGAN:
-                if (onTouchBegan && onTouchBegan(touch, event) && claimed == _claimedTouches.end())
-                    _claimedTouches.push_back(touch);
-                break;
-            case EventTouch::EventCode::MOVED:
-                if (claimed != _claimedTouches.end() && onTouchMoved) onTouchMoved(touch, event);
-                break;
-            case EventTouch::EventCode::ENDED:
-            case EventTouch::EventCode::CANCELLED: {
-                if (claimed == _claimedTouches.end()) break;
-                _claimedTouches.erase(claimed);
-                auto& callback =
-                    touchEvent->getEventCode() == EventTouch::EventCode::ENDED ? onTouchEnded : onTouchCancelled;
-                if (callback) callback(touch, event);
-                break;
-            }
-        }
-    }
 }
 
 }  // namespace mg

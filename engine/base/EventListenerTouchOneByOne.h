@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/base/EventListener.h"
@@ -8,7 +9,9 @@ namespace mg {
 class Touch;
 
 // Receives touches one at a time. A touch whose began callback answers true
-// is claimed: only claimed touches reach the moved, ended and cancelled callbacks.
+// is claimed: only claimed touches reach the moved, ended and cancelled
+// callbacks. A swallowing listener keeps the touches it claims from the
+// listeners after it.
 class EventListenerTouchOneByOne : public EventListener {
 public:
     static const std::string LISTENER_ID;
@@ -17,6 +20,9 @@ public:
 
     bool checkAvailable() override { return onTouchBegan != nullptr; }
     EventListenerTouchOneByOne* clone() override;
+
+    void setSwallowTouches(bool needSwallow) { _needSwallow = needSwallow; }
+    bool isSwallowTouches() const { return _needSwallow; }
     bool isClaimed(Touch* touch) const;
 
     std::function<bool(Touch*, Event*)> onTouchBegan;
@@ -27,9 +33,11 @@ public:
 protected:
     EventListenerTouchOneByOne() = default;
     bool init();
-    void handle(Event* event);
 
     std::vector<Touch*> _claimedTouches;
+    bool _needSwallow = false;
+
+    friend class EventDispatcher;
 };
 
 }  // namespace mg

@@ -1,5 +1,7 @@
 #include "engine/base/Touch.h"
 
+#include "engine/base/Director.h"
+
 namespace mg {
 
 void Touch::setTouchInfo(int id, float x, float y) {
@@ -12,5 +14,9 @@ void Touch::setTouchInfo(int id, float x, float y) {
         _startPointCaptured = true;
     }
 }
+
+Vec2 Touch::getLocation() const { return Director::getInstance()->convertToGL(_point); }
+Vec2 Touch::getPreviousLocation() const { return Director::getInstance()->convertToGL(_prevPoint); }
+Vec2 Touch::getStartLocation() const { return Director::getInstance()->convertToGL(_startPoint); }
 
 }  // namespace mg

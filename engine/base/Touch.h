@@ -4,20 +4,22 @@
 
 namespace mg {
 
-// One finger on the screen: its id and its points, in the coordinates given
-// to setTouchInfo.
+// One finger on the screen: its id and its points. Points are kept in view
+// coordinates (origin top left, as the platform reports them); the locations
+// without "InView" are GL coordinates (origin bottom left).
 class Touch : public Ref {
 public:
     Touch() = default;
 
     void setTouchInfo(int id, float x, float y);
     int getID() const { return _id; }
-    Vec2 getLocation() const { return _point; }
-    // The point in the view's coordinates (origin top left).
+    Vec2 getLocation() const;
+    Vec2 getPreviousLocation() const;
+    Vec2 getStartLocation() const;
+    Vec2 getDelta() const { return getLocation() - getPreviousLocation(); }
     Vec2 getLocationInView() const { return _point; }
-    Vec2 getPreviousLocation() const { return _prevPoint; }
-    Vec2 getStartLocation() const { return _startPoint; }
-    Vec2 getDelta() const { return _point - _prevPoint; }
+    Vec2 getPreviousLocationInView() const { return _prevPoint; }
+    Vec2 getStartLocationInView() const { return _startPoint; }
 
 private:
     int _id = 0;

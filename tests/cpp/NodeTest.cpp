@@ -174,8 +174,9 @@ TEST(NodeTransform, SpaceConversions) {
     turned->setAdditionalTransform(nullptr);
     expectNear(turned->convertToWorldSpace(Vec2(0, 0)), 0, 0);
 
-    mg::Touch touch;
-    touch.setTouchInfo(1, 120, 70);
+    mg::Touch touch;  // in view coordinates: y counts down from the top of the window
+    const mg::Size window = mg::Director::getInstance()->getWinSize();
+    touch.setTouchInfo(1, 120, window.height - 70);
     child->ignoreAnchorPointForPosition(false);
     expectNear(child->convertTouchToNodeSpaceAR(&touch), 0, 0);
 }
