@@ -88,10 +88,12 @@ void Director::setEventDispatcher(EventDispatcher* dispatcher) {
 }
 
 void Director::setOpenGLView(GLView* openGLView) {
+    MG_ASSERT_RETURN(openGLView != nullptr, "opengl view should not be null");
     if (openGLView == _openGLView) return;
-    MG_SAFE_RETAIN(openGLView);
+    openGLView->retain();
     MG_SAFE_RELEASE(_openGLView);
     _openGLView = openGLView;
+    setGLDefaultValues();
 }
 
 Console* Director::getConsole() {
@@ -301,9 +303,13 @@ void Director::restartDirector() {
 
 // ---------------------------------------------------------------- geometry
 
-Size Director::getVisibleSize() const { return _winSizeInPoints; }
+Size Director::getWinSize() const {
+    return _openGLView ? _openGLView->getDesignResolutionSize() : _winSizeInPoints;
+}
 
-Vec2 Director::getVisibleOrigin() const { return Vec2::ZERO; }
+Size Director::getVisibleSize() const { return _openGLView ? _openGLView->getVisibleSize() : getWinSize(); }
+
+Vec2 Director::getVisibleOrigin() const { return _openGLView ? _openGLView->getVisibleOrigin() : Vec2::ZERO; }
 
 Vec2 Director::convertToGL(const Vec2& viewPoint) const {
     return Vec2(viewPoint.x, getWinSize().height - viewPoint.y);
@@ -316,7 +322,11 @@ float Director::getZEye() const {
     return getWinSize().height / (2.0f * std::tan(30.0f * 3.14159265358979f / 180.0f));
 }
 
-void Director::setViewport() {}
+void Director::setViewport() {
+    if (!_openGLView) return;
+    const Size size = getWinSize();
+    _openGLView->setViewPortInPoints(0, 0, size.width, size.height);
+}
 
 void Director::setProjection(Projection projection) {
     _projection = projection;

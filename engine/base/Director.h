@@ -69,11 +69,12 @@ public:
     void setDisplayStats(bool displayStats) { _displayStats = displayStats; }
     bool isDisplayStats() const { return _displayStats; }
 
-    // Sizes in points; a view point's y counts down from the top, a GL
-    // point's y up from the bottom.
-    Size getWinSize() const { return _winSizeInPoints; }
+    // Sizes in points: the view's design resolution, or the size set here
+    // while there is no view. A view point's y counts down from the top, a
+    // GL point's y up from the bottom.
+    Size getWinSize() const;
     void setWinSize(const Size& size) { _winSizeInPoints = size; }
-    Size getWinSizeInPixels() const { return _winSizeInPoints * _contentScaleFactor; }
+    Size getWinSizeInPixels() const { return getWinSize() * _contentScaleFactor; }
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
     Vec2 convertToGL(const Vec2& viewPoint) const;
@@ -111,7 +112,8 @@ public:
     // Updated by the scheduler every frame, before the other updates.
     ActionManager* getActionManager() const { return _actionManager; }
     void setActionManager(ActionManager* actionManager);
-    // The view frames are shown in; retained. Ending the director ends the view.
+    // The view frames are shown in; retained. Ending the director ends the
+    // view. Setting one sets the GL defaults for its size.
     GLView* getOpenGLView() const { return _openGLView; }
     void setOpenGLView(GLView* openGLView);
     // Created on first use.

@@ -181,6 +181,17 @@ void uniformToLua(lua_State* L, const mg::Uniform& u) {
     conv::setString(L, "name", u.name.c_str());
 }
 
+void glContextAttrsToLua(lua_State* L, const mg::GLContextAttrs& attrs) {
+    if (!L) return;
+    lua_createtable(L, 0, 6);
+    conv::setNumber(L, "redBits", attrs.redBits);
+    conv::setNumber(L, "greenBits", attrs.greenBits);
+    conv::setNumber(L, "blueBits", attrs.blueBits);
+    conv::setNumber(L, "alphaBits", attrs.alphaBits);
+    conv::setNumber(L, "depthBits", attrs.depthBits);
+    conv::setNumber(L, "stencilBits", attrs.stencilBits);
+}
+
 bool vertexAttribFromLua(lua_State* L, int index, mg::VertexAttrib* out, const char* funcName) {
     if (!L || !out || !conv::checkTable(L, index, funcName)) return false;
     const int table = conv::absoluteIndex(L, index);

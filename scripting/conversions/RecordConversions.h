@@ -1,6 +1,6 @@
 #pragma once
 // Font definitions, TrueType configurations, GL program uniforms and
-// attributes, mesh attributes, physics results and timeline animation infos
+// attributes, GL context attributes, mesh attributes, physics results and timeline animation infos
 // as Lua tables. Readers need a table (else the report and false); a missing
 // or mistyped key takes its default. Writers push one new table.
 #include "engine/2d/TTFConfig.h"
@@ -8,6 +8,7 @@
 #include "engine/base/Types.h"
 #include "engine/physics/PhysicsContactData.h"
 #include "engine/physics/PhysicsRayCastInfo.h"
+#include "engine/platform/GLContextAttrs.h"
 #include "engine/renderer/Uniform.h"
 #include "engine/renderer/VertexAttrib.h"
 #include "engine/studio/AnimationInfo.h"
@@ -29,6 +30,8 @@ bool uniformFromLua(lua_State* L, int index, mg::Uniform* out, const char* funcN
 void uniformToLua(lua_State* L, const mg::Uniform& uniform);
 bool vertexAttribFromLua(lua_State* L, int index, mg::VertexAttrib* out, const char* funcName = "");
 void vertexAttribToLua(lua_State* L, const mg::VertexAttrib& attrib);
+// {redBits, greenBits, blueBits, alphaBits, depthBits, stencilBits}.
+void glContextAttrsToLua(lua_State* L, const mg::GLContextAttrs& attrs);
 // False without a report when the stack holds fewer values than index.
 bool meshVertexAttribFromLua(lua_State* L, int index, mg::MeshVertexAttrib* out, const char* funcName = "");
 void meshVertexAttribToLua(lua_State* L, const mg::MeshVertexAttrib& attrib);

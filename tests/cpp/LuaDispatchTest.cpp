@@ -340,7 +340,8 @@ TEST_F(DispatchTest, TouchListenerClaimsWhatItsScriptAnswers) {
         dispatcher->dispatchEvent(&touchEvent);
         EXPECT_EQ(lua_gettop(L), 0);
     }
-    EXPECT_EQ(takeCalls(), "began mg.Touch | began mg.Touch | moved mg.Event");
+    // The event arrives under the Lua type of its own class.
+    EXPECT_EQ(takeCalls(), "began mg.Touch | began mg.Touch | moved mg.EventTouch");
     EXPECT_TRUE(listener->isClaimed(touches[0]));
     dispatcher->removeEventListener(listener);
 }

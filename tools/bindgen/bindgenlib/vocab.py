@@ -33,6 +33,7 @@ VALUES = {
     "BlendFunc": ("mg::BlendFunc", "blendFuncFromLua", "blendFuncToLua"),
     "FontDefinition": ("mg::FontDefinition", "fontDefinitionFromLua", "fontDefinitionToLua"),
     "TTFConfig": ("mg::TTFConfig", "ttfConfigFromLua", "ttfConfigToLua"),
+    "GLContextAttrs": ("mg::GLContextAttrs", None, "glContextAttrsToLua"),
     "Value": ("mg::Value", None, "valueToLua"),
     "ValueMap": ("mg::ValueMap", "valueMapFromLua", "valueMapToLua"),
     "ValueVector": ("mg::ValueVector", "valueVectorFromLua", "valueVectorToLua"),
