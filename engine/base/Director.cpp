@@ -163,8 +163,10 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::popScene() {
     MG_ASSERT_RETURN(!_scenesStack.empty(), "running scene should not null");
-    _scenesStack.back()->release();
+    Scene* top = _scenesStack.back();
     _scenesStack.pop_back();
+    if (top != _runningScene) top->cleanup();  // pushed, never ran
+    top->release();
     if (_scenesStack.empty()) {
         end();
         return;
@@ -263,12 +265,13 @@ void Director::mainLoop() {
         purgeDirector();
         return;
     }
+    if (_ended) return;
     if (_restartDirectorInNextLoop) {
         _restartDirectorInNextLoop = false;
         restartDirector();
         return;
     }
-    if (_invalid || _ended) return;
+    if (_invalid) return;
     drawScene();
     PoolManager::getInstance()->getCurrentPool()->clear();
 }

@@ -5,10 +5,27 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/2d/Node.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventAcceleration.h"
+#include "engine/base/EventCustom.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventFocus.h"
+#include "engine/base/EventKeyboard.h"
+#include "engine/base/EventListenerAcceleration.h"
+#include "engine/base/EventListenerCustom.h"
+#include "engine/base/EventListenerFocus.h"
+#include "engine/base/EventListenerKeyboard.h"
+#include "engine/base/EventListenerMouse.h"
+#include "engine/base/EventListenerTouchAllAtOnce.h"
+#include "engine/base/EventListenerTouchOneByOne.h"
+#include "engine/base/EventMouse.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/ScriptSupport.h"
+#include "engine/base/Touch.h"
+#include "engine/platform/GLView.h"
 #include "scripting/conversions/ObjectConversions.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/tolua_fix.h"
@@ -26,19 +43,34 @@ public:
     ScriptFunction(const ScriptFunction&) = delete;
     ScriptFunction& operator=(const ScriptFunction&) = delete;
     void call(float dt) const {
-        mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-        stack->pushFloatValue(dt);
-        stack->callHandler(_handler, 1);
+        stack()->pushFloatValue(dt);
+        stack()->callHandler(_handler, 1);
     }
+    // Calls the function with a phase name and what push leaves on the
+    // stack; answers its result as an integer.
+    template <class Push>
+    int call(const char* phase, Push push) const {
+        stack()->pushText(phase);
+        return stack()->callHandler(_handler, 1 + push(stack()->getState()));
+    }
+    static mg::LuaStack* stack() { return mg::LuaEngine::getInstance()->getStack(); }
 
 private:
     int _handler;
 };
 
-std::function<void(float)> scriptCallback(lua_State* L, int index) {
+std::shared_ptr<ScriptFunction> scriptFunction(lua_State* L, int index) {
     luaL_checktype(L, index, LUA_TFUNCTION);
-    auto function = std::make_shared<ScriptFunction>(toluafix_store_function(L, index, 0));
+    return std::make_shared<ScriptFunction>(toluafix_store_function(L, index, 0));
+}
+
+std::function<void(float)> scriptCallback(lua_State* L, int index) {
+    auto function = scriptFunction(L, index);
     return [function](float dt) { function->call(dt); };
+}
+
+void pushRef(lua_State* L, mg::Ref* object, const char* type) {
+    objectToLua<mg::Ref>(L, type, object);
 }
 
 mg::Node* nodeAt(lua_State* L, int index) {
@@ -78,11 +110,284 @@ int timer(lua_State* L) {
     return 1;
 }
 
+// A headless view of a given frame size.
+class TestView : public mg::GLView {
+public:
+    TestView(float width, float height) { setFrameSize(width, height); }
+    void end() override { _ended = true; }
+    bool isOpenGLReady() override { return true; }
+    void swapBuffers() override {}
+    bool windowShouldClose() override { return _ended; }
+
+private:
+    bool _ended = false;
+};
+
+// mgtest.openView(width, height): the director shows frames in a new
+// headless view of that frame size.
+int openView(lua_State* L) {
+    auto* view = new TestView(static_cast<float>(luaL_checknumber(L, 1)), static_cast<float>(luaL_checknumber(L, 2)));
+    mg::Director::getInstance()->setOpenGLView(view);
+    view->release();
+    return 0;
+}
+
+// mgtest.touch(phase, id, x, y [, id, x, y ...]): touches in frame pixels
+// handed to the view as the platform does; phase is "began", "moved",
+// "ended" or "cancelled".
+int touch(lua_State* L) {
+    mg::GLView* view = mg::Director::getInstance()->getOpenGLView();
+    if (!view) return luaL_error(L, "mgtest.touch: no view; call mgtest.openView first");
+    const std::string phase = luaL_checkstring(L, 1);
+    const int num = (lua_gettop(L) - 1) / 3;
+    std::vector<intptr_t> ids(static_cast<size_t>(num));
+    std::vector<float> xs(ids.size()), ys(ids.size());
+    for (int i = 0; i < num; ++i) {
+        ids[i] = static_cast<intptr_t>(luaL_checknumber(L, 2 + 3 * i));
+        xs[i] = static_cast<float>(luaL_checknumber(L, 3 + 3 * i));
+        ys[i] = static_cast<float>(luaL_checknumber(L, 4 + 3 * i));
+    }
+    if (phase == "began")
+        view->handleTouchesBegin(num, ids.data(), xs.data(), ys.data());
+    else if (phase == "moved")
+        view->handleTouchesMove(num, ids.data(), xs.data(), ys.data());
+    else if (phase == "ended")
+        view->handleTouchesEnd(num, ids.data(), xs.data(), ys.data());
+    else if (phase == "cancelled")
+        view->handleTouchesCancel(num, ids.data(), xs.data(), ys.data());
+    else
+        return luaL_error(L, "mgtest.touch: unknown phase '%s'", phase.c_str());
+    return 0;
+}
+
+void dispatch(mg::Event* event) { mg::Director::getInstance()->getEventDispatcher()->dispatchEvent(event); }
+
+// mgtest.key(keyCode, pressed)
+int key(lua_State* L) {
+    mg::EventKeyboard event(static_cast<mg::EventKeyboard::KeyCode>(luaL_checkinteger(L, 1)), lua_toboolean(L, 2));
+    dispatch(&event);
+    return 0;
+}
+
+// mgtest.mouse(type, x, y [, button [, scrollX, scrollY]]): a mouse event
+// (1 down, 2 up, 3 move, 4 scroll) with the cursor in view points.
+int mouse(lua_State* L) {
+    mg::EventMouse event(static_cast<mg::EventMouse::MouseEventType>(luaL_checkinteger(L, 1)));
+    event.setCursorPosition(static_cast<float>(luaL_checknumber(L, 2)), static_cast<float>(luaL_checknumber(L, 3)));
+    event.setMouseButton(static_cast<int>(luaL_optinteger(L, 4, 0)));
+    event.setScrollData(static_cast<float>(luaL_optnumber(L, 5, 0)), static_cast<float>(luaL_optnumber(L, 6, 0)));
+    dispatch(&event);
+    return 0;
+}
+
+// mgtest.accelerate(x, y, z, timestamp)
+int accelerate(lua_State* L) {
+    mg::Acceleration reading(luaL_checknumber(L, 1), luaL_checknumber(L, 2), luaL_checknumber(L, 3),
+                             luaL_checknumber(L, 4));
+    mg::EventAcceleration event(reading);
+    dispatch(&event);
+    return 0;
+}
+
+// mgtest.focus(): the focus moves between no widgets.
+int focus(lua_State*) {
+    mg::EventFocus event(nullptr, nullptr);
+    dispatch(&event);
+    return 0;
+}
+
+// mgtest.dispatchCustom(name [, payload]): a custom event whose user data is
+// the payload text.
+int dispatchCustom(lua_State* L) {
+    const std::string payload = luaL_optstring(L, 2, "");
+    mg::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        luaL_checkstring(L, 1), lua_isnoneornil(L, 2) ? nullptr : const_cast<char*>(payload.c_str()));
+    return 0;
+}
+
+void pushTouches(lua_State* L, const std::vector<mg::Touch*>& touches) {
+    lua_createtable(L, static_cast<int>(touches.size()), 0);
+    int i = 1;
+    for (mg::Touch* t : touches) {
+        pushRef(L, t, "mg.Touch");
+        lua_rawseti(L, -2, i++);
+    }
+}
+
+mg::EventListener* makeListener(lua_State* L, const std::string& kind) {
+    auto f = scriptFunction(L, 2);
+    if (kind == "touch") {
+        auto* l = mg::EventListenerTouchOneByOne::create();
+        auto phase = [f](const char* name) {
+            return [f, name](mg::Touch* t, mg::Event* e) {
+                return f->call(name, [&](lua_State* S) {
+                    pushRef(S, t, "mg.Touch");
+                    pushRef(S, e, "mg.Event");
+                    return 2;
+                }) != 0;
+            };
+        };
+        l->onTouchBegan = phase("began");
+        auto moved = phase("moved"), ended = phase("ended"), cancelled = phase("cancelled");
+        l->onTouchMoved = [moved](mg::Touch* t, mg::Event* e) { moved(t, e); };
+        l->onTouchEnded = [ended](mg::Touch* t, mg::Event* e) { ended(t, e); };
+        l->onTouchCancelled = [cancelled](mg::Touch* t, mg::Event* e) { cancelled(t, e); };
+        return l;
+    }
+    if (kind == "touches") {
+        auto* l = mg::EventListenerTouchAllAtOnce::create();
+        auto phase = [f](const char* name) {
+            return [f, name](const std::vector<mg::Touch*>& touches, mg::Event* e) {
+                f->call(name, [&](lua_State* S) {
+                    pushTouches(S, touches);
+                    pushRef(S, e, "mg.Event");
+                    return 2;
+                });
+            };
+        };
+        l->onTouchesBegan = phase("began");
+        l->onTouchesMoved = phase("moved");
+        l->onTouchesEnded = phase("ended");
+        l->onTouchesCancelled = phase("cancelled");
+        return l;
+    }
+    if (kind == "keyboard") {
+        auto* l = mg::EventListenerKeyboard::create();
+        auto phase = [f](const char* name) {
+            return [f, name](mg::EventKeyboard::KeyCode code, mg::Event* e) {
+                f->call(name, [&](lua_State* S) {
+                    lua_pushinteger(S, static_cast<int>(code));
+                    pushRef(S, e, "mg.Event");
+                    return 2;
+                });
+            };
+        };
+        l->onKeyPressed = phase("pressed");
+        l->onKeyReleased = phase("released");
+        return l;
+    }
+    if (kind == "mouse") {
+        auto* l = mg::EventListenerMouse::create();
+        auto phase = [f](const char* name) {
+            return [f, name](mg::EventMouse* e) {
+                f->call(name, [&](lua_State* S) {
+                    pushRef(S, e, "mg.Event");
+                    return 1;
+                });
+            };
+        };
+        l->onMouseDown = phase("down");
+        l->onMouseUp = phase("up");
+        l->onMouseMove = phase("move");
+        l->onMouseScroll = phase("scroll");
+        return l;
+    }
+    if (kind == "acceleration") {
+        return mg::EventListenerAcceleration::create([f](mg::Acceleration* a, mg::Event* e) {
+            f->call("acceleration", [&](lua_State* S) {
+                pushRef(S, e, "mg.Event");
+                for (double v : {a->x, a->y, a->z, a->timestamp}) lua_pushnumber(S, v);
+                return 5;
+            });
+        });
+    }
+    if (kind == "focus") {
+        auto* l = mg::EventListenerFocus::create();
+        l->onFocusChanged = [f](mg::ui::Widget* lost, mg::ui::Widget* gained) {
+            f->call("focus", [&](lua_State* S) {
+                lua_pushboolean(S, lost != nullptr);
+                lua_pushboolean(S, gained != nullptr);
+                return 2;
+            });
+        };
+        return l;
+    }
+    if (kind == "custom") {
+        return mg::EventListenerCustom::create(luaL_checkstring(L, 3), [f](mg::EventCustom* e) {
+            f->call("custom", [&](lua_State* S) {
+                pushRef(S, e, "mg.EventCustom");
+                if (e->getUserData())
+                    lua_pushstring(S, static_cast<const char*>(e->getUserData()));
+                else
+                    lua_pushnil(S);
+                return 2;
+            });
+        });
+    }
+    luaL_error(L, "mgtest.listener: unknown kind '%s'", kind.c_str());
+    return nullptr;
+}
+
+// mgtest.listener(kind, fn [, eventName]): a new listener (autoreleased, not
+// registered) whose callbacks call fn(phase, ...) as native code would:
+//   "touch"        fn(phase, touch, event), phase "began" (the result claims),
+//                  "moved", "ended" or "cancelled"
+//   "touches"      fn(phase, {touch, ...}, event)
+//   "keyboard"     fn("pressed" or "released", keyCode, event)
+//   "mouse"        fn("down", "up", "move" or "scroll", event)
+//   "acceleration" fn("acceleration", event, x, y, z, timestamp)
+//   "focus"        fn("focus", hadLosingWidget, hadGainingWidget)
+//   "custom"       fn("custom", event, payload) for the events named eventName
+int listener(lua_State* L) {
+    mg::EventListener* l = makeListener(L, luaL_checkstring(L, 1));
+    pushRef(L, l, "mg.EventListener");
+    return 1;
+}
+
+// Calls each generated function of a class once: with its arguments, checking
+// the result, and with 9 arguments, checking the wrong-count report that
+// names the function's label and expected count.
+const char* const kCallEach = R"(
+local mgtest = ...
+local formats = {
+    instance = "%s has wrong number of arguments: %d, was expecting %d \n",
+    static = "%s has wrong number of arguments: %d, was expecting %d\n ",
+    overloaded = "%s has wrong number of arguments: %d, was expecting %d",
+}
+mgtest.SELF = setmetatable({}, {__tostring = function() return "self" end})
+-- rows: {name, args = {...} or a function that makes them, on = argument 1 (default self; a static takes its class table),
+--        result = value, mgtest.SELF or function(result, self),
+--        label = name in reports, expects = count (default #args),
+--        kind = "instance" (default), "static" or "overloaded" (a static with several signatures)}
+function mgtest.callEach(self, luaType, rows)
+    for _, row in ipairs(rows) do
+        local name = row[1]
+        local where = luaType .. ":" .. name
+        local f = self[name]
+        assert(type(f) == "function", where .. " is not bound")
+        local on = row.on or self
+        local args = row.args or {}
+        if type(args) == "function" then args = args() end
+        local n = table.maxn(args)
+        local ok, result = pcall(f, on, unpack(args, 1, n))
+        assert(ok, where .. ": " .. tostring(result))
+        local want = row.result
+        if want == mgtest.SELF then
+            assert(rawequal(result, on), where .. " does not return its argument 1")
+        elseif type(want) == "function" then
+            assert(want(result, self), where .. " gave " .. tostring(result))
+        elseif want ~= nil then
+            assert(result == want, where .. " gave " .. tostring(result) .. ", not " .. tostring(want))
+        end
+        local many = {false, false, false, false, false, false, false, false, false}
+        local failed, err = pcall(f, on, unpack(many))
+        local expected = formats[row.kind or "instance"]:format(luaType .. ":" .. (row.label or name), 9,
+            row.expects or n)
+        assert(not failed and err == expected, where .. ": " .. tostring(err))
+    end
+end
+)";
+
 }  // namespace
 
 void registerEngineKit(lua_State* L) {
     lua_getglobal(L, "mgtest");
-    const luaL_Reg functions[] = {{"schedule", schedule}, {"unschedule", unschedule}, {"timer", timer}};
+    const luaL_Reg functions[] = {{"schedule", schedule},   {"unschedule", unschedule},
+                                  {"timer", timer},         {"openView", openView},
+                                  {"touch", touch},         {"key", key},
+                                  {"mouse", mouse},         {"accelerate", accelerate},
+                                  {"focus", focus},         {"dispatchCustom", dispatchCustom},
+                                  {"listener", listener}};
     for (const auto& f : functions) {
         lua_pushcfunction(L, f.func);
         lua_setfield(L, -2, f.name);
@@ -91,7 +396,9 @@ void registerEngineKit(lua_State* L) {
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
     lua_pushlstring(L, path, length > 0 ? static_cast<size_t>(length) : 0);
     lua_setfield(L, -2, "runner");
-    lua_pop(L, 1);
+    luaL_loadstring(L, kCallEach);
+    lua_insert(L, -2);
+    lua_call(L, 1, 0);
 }
 
 }  // namespace mgtest
