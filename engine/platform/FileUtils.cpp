@@ -128,16 +128,18 @@ void FileUtils::setFilenameLookupDictionary(const ValueMap& dict) {
 void FileUtils::loadFilenameLookupDictionaryFromFile(const std::string& filename) {
     const std::string fullPath = fullPathForFilename(filename);
     if (fullPath.empty()) return;
-    ValueMap dict = getValueMapFromFile(fullPath);
+    const ValueMap dict = getValueMapFromFile(fullPath);
     if (dict.empty()) return;
-    const ValueMap& metadata = dict["metadata"].asValueMap();
-    auto version = metadata.find("version");
-    const int number = version == metadata.end() ? 0 : version->second.asInt();
-    if (number != 1) {
-        log("ERROR: Invalid filenameLookup dictionary version: %d. Filename: %s", number, filename.c_str());
+    auto entry = [](const ValueMap& map, const char* key) -> const Value& {
+        auto it = map.find(key);
+        return it == map.end() ? Value::Null : it->second;
+    };
+    const int version = entry(entry(dict, "metadata").asValueMap(), "version").asInt();
+    if (version != 1) {
+        log("ERROR: Invalid filenameLookup dictionary version: %d. Filename: %s", version, filename.c_str());
         return;
     }
-    setFilenameLookupDictionary(dict["filenames"].asValueMap());
+    setFilenameLookupDictionary(entry(dict, "filenames").asValueMap());
 }
 
 std::string FileUtils::lookupName(const std::string& filename) const {

@@ -345,7 +345,7 @@ local formats = {
     overloaded = "%s has wrong number of arguments: %d, was expecting %d",
 }
 mgtest.SELF = setmetatable({}, {__tostring = function() return "self" end})
--- rows: {name, args = {...} or a function that makes them, on = argument 1 (default self; a static takes its class table),
+-- rows: {name, args = {...} (with n when it ends in nils) or a function that makes them, on = argument 1 (default self; a static takes its class table),
 --        result = value, mgtest.SELF or function(result, self),
 --        label = name in reports, expects = count (default #args),
 --        kind = "instance" (default), "static" or "overloaded" (a static with several signatures)}
@@ -358,7 +358,7 @@ function mgtest.callEach(self, luaType, rows)
         local on = row.on or self
         local args = row.args or {}
         if type(args) == "function" then args = args() end
-        local n = table.maxn(args)
+        local n = args.n or table.maxn(args)
         local ok, result = pcall(f, on, unpack(args, 1, n))
         assert(ok, where .. ": " .. tostring(result))
         local want = row.result
