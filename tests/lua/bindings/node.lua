@@ -141,7 +141,9 @@ local Node = {
                     n.setonExitTransitionDidStartCallback, n, print)
     end,
     convertTouchToNodeSpace = function()
-        assert(point(placed(10, 20):convertTouchToNodeSpace(mgtest.newObject("Touch", 1, 15, 25)), 5, 5))
+        -- a touch is given in view coordinates: y counts down from the window's top
+        local top = mg.Director:getInstance():getWinSize().height
+        assert(point(placed(10, 20):convertTouchToNodeSpace(mgtest.newObject("Touch", 1, 15, top - 25)), 5, 5))
     end,
     removeAllChildren = function(n)
         n:addChild(new())
@@ -169,7 +171,9 @@ local Node = {
     end,
     getNodeToParentTransform = function() assert(placed(3, 4):getNodeToParentTransform()[14] == 4) end,
     convertTouchToNodeSpaceAR = function()
-        assert(point(placed(10, 20):convertTouchToNodeSpaceAR(mgtest.newObject("Touch", 1, 15, 25)), 5, 5))
+        -- a touch is given in view coordinates: y counts down from the window's top
+        local top = mg.Director:getInstance():getWinSize().height
+        assert(point(placed(10, 20):convertTouchToNodeSpaceAR(mgtest.newObject("Touch", 1, 15, top - 25)), 5, 5))
     end,
     convertToNodeSpace = function() assert(point(placed(10, 20, 2):convertToNodeSpace({x = 12, y = 22}), 1, 1)) end,
     setPosition = function(n)
