@@ -63,36 +63,36 @@ void Director::setGLDefaultValues() {
 
 // ---------------------------------------------------------------- owned objects
 
+namespace {
+// Holds value in field (retained) in place of what it held.
+template <class T>
+void hold(T*& field, T* value) {
+    if (value == field) return;
+    MG_SAFE_RETAIN(value);
+    MG_SAFE_RELEASE(field);
+    field = value;
+}
+}  // namespace
+
 void Director::setActionManager(ActionManager* actionManager) {
     MG_ASSERT_RETURN(actionManager != nullptr, "action manager must be non-nil");
-    if (actionManager == _actionManager) return;
-    actionManager->retain();
-    _actionManager->release();
-    _actionManager = actionManager;
+    hold(_actionManager, actionManager);
 }
 
 void Director::setScheduler(Scheduler* scheduler) {
     MG_ASSERT_RETURN(scheduler != nullptr, "scheduler must be non-nil");
-    if (scheduler == _scheduler) return;
-    scheduler->retain();
-    _scheduler->release();
-    _scheduler = scheduler;
+    hold(_scheduler, scheduler);
 }
 
 void Director::setEventDispatcher(EventDispatcher* dispatcher) {
     MG_ASSERT_RETURN(dispatcher != nullptr, "event dispatcher must be non-nil");
-    if (dispatcher == _eventDispatcher) return;
-    dispatcher->retain();
-    _eventDispatcher->release();
-    _eventDispatcher = dispatcher;
+    hold(_eventDispatcher, dispatcher);
 }
 
 void Director::setOpenGLView(GLView* openGLView) {
     MG_ASSERT_RETURN(openGLView != nullptr, "opengl view should not be null");
     if (openGLView == _openGLView) return;
-    openGLView->retain();
-    MG_SAFE_RELEASE(_openGLView);
-    _openGLView = openGLView;
+    hold(_openGLView, openGLView);
     setGLDefaultValues();
 }
 

@@ -345,6 +345,16 @@ local formats = {
     overloaded = "%s has wrong number of arguments: %d, was expecting %d",
 }
 mgtest.SELF = setmetatable({}, {__tostring = function() return "self" end})
+-- A list to note what happens in, and a check of what was noted since the
+-- last check, joined by spaces: local seen, took = mgtest.recorder().
+function mgtest.recorder()
+    local seen = {}
+    return seen, function(expected)
+        local text = table.concat(seen, " ")
+        for i = #seen, 1, -1 do seen[i] = nil end
+        assert(text == expected, text)
+    end
+end
 -- rows: {name, args = {...} (with n when it ends in nils) or a function that makes them, on = argument 1 (default self; a static takes its class table),
 --        result = value, mgtest.SELF or function(result, self),
 --        label = name in reports, expects = count (default #args),

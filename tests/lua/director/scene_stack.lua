@@ -3,16 +3,11 @@
 -- below is only left.
 local d = mg.Director:getInstance()
 local mgr = ScriptHandlerMgr:getInstance()
-local log = {}
+local log, took = mgtest.recorder()
 local function scene(name)
     local s = mg.Scene:create()
     mgr:registerScriptHandler(s, function(event) log[#log + 1] = name .. ":" .. event end, 0)
     return s
-end
-local function took(expected)
-    local text = table.concat(log, " ")
-    assert(text == expected, text)
-    log = {}
 end
 local function expectError(pattern, f, ...)
     local ok, err = pcall(f, ...)
@@ -61,7 +56,7 @@ d:pushScene(scene("f"))
 mgtest.step()
 d:pushScene(scene("g"))
 mgtest.step()
-log = {}
+took("b:exitTransitionStart b:exit f:enter f:enterTransitionFinish f:exitTransitionStart f:exit g:enter g:enterTransitionFinish")
 d:popToSceneStackLevel(9)  -- deeper than the stack: nothing happens
 mgtest.step()
 took("")

@@ -2,12 +2,7 @@
 -- acceleration and focus events, each to the listeners of its kind.
 local d = mg.Director:getInstance()
 local dispatcher = d:getEventDispatcher()
-local seen = {}
-local function took(expected)
-    local text = table.concat(seen, " ")
-    assert(text == expected, text)
-    seen = {}
-end
+local seen, took = mgtest.recorder()
 
 -- A custom listener hears the events of its name, with the payload the
 -- native side attached; the event arrives as mg.EventCustom.

@@ -10,12 +10,7 @@ scene:addChild(back, 0)
 d:runWithScene(scene)
 mgtest.step()
 
-local seen = {}
-local function took(expected)
-    local text = table.concat(seen, " ")
-    assert(text == expected, text)
-    seen = {}
-end
+local seen, took = mgtest.recorder()
 local function oneByOne(name, claim)
     return mgtest.listener("touch", function(phase, touch, event)
         assert(tolua.type(touch) == "mg.Touch" and tolua.type(event) == "mg.EventTouch")
@@ -51,7 +46,7 @@ dispatcher:addEventListenerWithFixedPriority(early, -5)
 mgtest.touch("began", 1, 0, 0)
 took("early:began:0 front:began:0 back:began:0 idle:began:0 late:began:0")
 mgtest.touch("ended", 1, 0, 0)
-seen = {}
+took("front:ended:0 back:ended:0")
 assert(dispatcher:setPriority(early, 10) == dispatcher)
 mgtest.touch("began", 1, 0, 0)
 mgtest.touch("ended", 1, 0, 0)
@@ -165,6 +160,5 @@ gone:removeFromParent()
 mgtest.step()
 assert(goneL:getReferenceCount() == 1)
 goneL:release()
-seen = {}
 mgtest.touch("began", 4, 1, 1)
 took("")
