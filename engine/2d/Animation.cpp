@@ -3,15 +3,16 @@
 #include "engine/2d/AnimationFrame.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/base/AutoreleasedIf.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
 Animation* Animation::create() { return autoreleasedIf(new Animation(), true); }
 
 Animation* Animation::create(const Vector<AnimationFrame*>& frames, float delayPerUnit, unsigned int loops) {
-    auto* animation = new Animation();
-    animation->autorelease();  // released also when init raises a script error
-    return animation->initWithAnimationFrames(frames, delayPerUnit, loops) ? animation : nullptr;
+    return initAutoreleased(new Animation(), [&](auto* animation) {
+        return animation->initWithAnimationFrames(frames, delayPerUnit, loops);
+    });
 }
 
 Animation* Animation::createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delay, unsigned int loops) {

@@ -1,15 +1,15 @@
 #include "engine/2d/AnimationFrame.h"
 
 #include "engine/2d/SpriteFrame.h"
-#include "engine/base/AutoreleasedIf.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 AnimationFrame* AnimationFrame::create(SpriteFrame* spriteFrame, float delayUnits, const ValueMap& userInfo) {
-    auto* frame = new AnimationFrame();
-    frame->autorelease();  // released also when init raises a script error
-    return frame->initWithSpriteFrame(spriteFrame, delayUnits, userInfo) ? frame : nullptr;
+    return initAutoreleased(new AnimationFrame(), [&](auto* frame) {
+        return frame->initWithSpriteFrame(spriteFrame, delayUnits, userInfo);
+    });
 }
 
 AnimationFrame::~AnimationFrame() { MG_SAFE_RELEASE(_spriteFrame); }

@@ -2,14 +2,12 @@
 
 #include <cstddef>
 
-#include "engine/base/AutoreleasedIf.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
 Grid3D* Grid3D::create(const Size& gridSize, const Rect& rect) {
-    auto* grid = new Grid3D();
-    grid->autorelease();  // released also when init raises a script error
-    return grid->initWithSize(gridSize, rect) ? grid : nullptr;
+    return initAutoreleased(new Grid3D(), [&](auto* grid) { return grid->initWithSize(gridSize, rect); });
 }
 
 void Grid3D::calculateVertexPoints() {

@@ -1,6 +1,6 @@
 #include "engine/2d/SpriteFrame.h"
 
-#include "engine/base/AutoreleasedIf.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 #include "engine/renderer/Texture2D.h"
 
@@ -12,9 +12,9 @@ SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect) 
 
 SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect, bool rotated, const Vec2& offset,
                                  const Size& originalSize) {
-    auto* frame = new SpriteFrame();
-    frame->autorelease();  // released also when init raises a script error
-    return frame->init(nullptr, filename, rect, rotated, offset, originalSize) ? frame : nullptr;
+    return initAutoreleased(new SpriteFrame(), [&](auto* frame) {
+        return frame->init(nullptr, filename, rect, rotated, offset, originalSize);
+    });
 }
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
@@ -23,9 +23,9 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                                             const Size& originalSize) {
-    auto* frame = new SpriteFrame();
-    frame->autorelease();  // released also when init raises a script error
-    return frame->init(texture, "", rect, rotated, offset, originalSize) ? frame : nullptr;
+    return initAutoreleased(new SpriteFrame(), [&](auto* frame) {
+        return frame->init(texture, "", rect, rotated, offset, originalSize);
+    });
 }
 
 SpriteFrame::~SpriteFrame() { MG_SAFE_RELEASE(_texture); }
@@ -49,9 +49,9 @@ void SpriteFrame::setTexture(Texture2D* texture) {
 }
 
 SpriteFrame* SpriteFrame::clone() const {
-    auto* copy = new SpriteFrame();
-    copy->autorelease();  // released also when init raises a script error
-    return copy->init(_texture, _textureFilename, _rect, _rotated, _offset, _originalSize) ? copy : nullptr;
+    return initAutoreleased(new SpriteFrame(), [&](auto* copy) {
+        return copy->init(_texture, _textureFilename, _rect, _rotated, _offset, _originalSize);
+    });
 }
 
 }  // namespace mg

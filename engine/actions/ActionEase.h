@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
@@ -24,8 +25,7 @@ protected:
     // Makes an ease of class E around action (null when action is null).
     template <class E>
     static E* make(ActionInterval* action) {
-        auto* ease = new E();
-        return autoreleasedIf(ease, ease->initWithAction(action));
+        return initAutoreleased(new E(), [&](auto* ease) { return ease->initWithAction(action); });
     }
     // The inner action's clone and reverse, for the subclasses.
     ActionInterval* innerClone() const;

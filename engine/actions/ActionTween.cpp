@@ -2,14 +2,15 @@
 
 #include "engine/2d/Node.h"
 #include "engine/actions/ActionTweenDelegate.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 ActionTween* ActionTween::create(float duration, const std::string& key, float from, float to) {
-    auto* tween = new ActionTween();
-    tween->autorelease();  // released also when init raises a script error
-    return tween->initWithDuration(duration, key, from, to) ? tween : nullptr;
+    return initAutoreleased(new ActionTween(), [&](auto* tween) {
+        return tween->initWithDuration(duration, key, from, to);
+    });
 }
 
 bool ActionTween::initWithDuration(float duration, const std::string& key, float from, float to) {

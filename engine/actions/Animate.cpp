@@ -7,14 +7,13 @@
 #include "engine/2d/AnimationFrame.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 Animate* Animate::create(Animation* animation) {
-    auto* animate = new Animate();
-    animate->autorelease();  // released also when init raises a script error
-    return animate->initWithAnimation(animation) ? animate : nullptr;
+    return initAutoreleased(new Animate(), [&](auto* animate) { return animate->initWithAnimation(animation); });
 }
 
 Animate::~Animate() {

@@ -2,13 +2,12 @@
 
 #include "engine/2d/Node.h"
 #include "engine/actions/TweenFunction.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
 BezierBy* BezierBy::create(float duration, const BezierConfig& config) {
-    auto* bezier = new BezierBy();
-    bezier->autorelease();  // released also when init raises a script error
-    return bezier->initWithDuration(duration, config) ? bezier : nullptr;
+    return initAutoreleased(new BezierBy(), [&](auto* bezier) { return bezier->initWithDuration(duration, config); });
 }
 
 bool BezierBy::initWithDuration(float duration, const BezierConfig& config) {

@@ -1,14 +1,13 @@
 #include "engine/actions/BezierTo.h"
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
-    auto* bezier = new BezierTo();
-    bezier->autorelease();  // released also when init raises a script error
-    return bezier->initWithDuration(duration, config) ? bezier : nullptr;
+    return initAutoreleased(new BezierTo(), [&](auto* bezier) { return bezier->initWithDuration(duration, config); });
 }
 
 bool BezierTo::initWithDuration(float duration, const BezierConfig& config) {

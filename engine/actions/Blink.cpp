@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
 Blink* Blink::create(float duration, int blinks) {
-    auto* blink = new Blink();
-    blink->autorelease();  // released also when init raises a script error
-    return blink->initWithDuration(duration, blinks) ? blink : nullptr;
+    return initAutoreleased(new Blink(), [&](auto* blink) { return blink->initWithDuration(duration, blinks); });
 }
 
 bool Blink::initWithDuration(float duration, int blinks) {

@@ -1,15 +1,13 @@
 #include "engine/actions/CallFunc.h"
 
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 #include "engine/base/ScriptSupport.h"
 
 namespace mg {
 
 CallFunc* CallFunc::create(const std::function<void()>& func) {
-    auto* action = new CallFunc();
-    action->initWithFunction(func);
-    action->autorelease();
-    return action;
+    return initAutoreleased(new CallFunc(), [&](auto* action) { return action->initWithFunction(func); });
 }
 
 CallFunc::~CallFunc() { MG_SAFE_RELEASE(_selectorTarget); }

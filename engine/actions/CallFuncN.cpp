@@ -1,12 +1,11 @@
 #include "engine/actions/CallFuncN.h"
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 CallFuncN* CallFuncN::create(const std::function<void(Node*)>& func) {
-    auto* action = new CallFuncN();
-    action->initWithFunction(func);
-    action->autorelease();
-    return action;
+    return initAutoreleased(new CallFuncN(), [&](auto* action) { return action->initWithFunction(func); });
 }
 
 bool CallFuncN::initWithFunction(const std::function<void(Node*)>& func) {

@@ -2,13 +2,14 @@
 
 #include "engine/2d/Node.h"
 #include "engine/actions/PointArray.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
 CardinalSplineBy* CardinalSplineBy::create(float duration, PointArray* points, float tension) {
-    auto* spline = new CardinalSplineBy();
-    spline->autorelease();  // released also when init raises a script error
-    return spline->initWithDuration(duration, points, tension) ? spline : nullptr;
+    return initAutoreleased(new CardinalSplineBy(), [&](auto* spline) {
+        return spline->initWithDuration(duration, points, tension);
+    });
 }
 
 void CardinalSplineBy::startWithTarget(Node* target) {

@@ -2,6 +2,7 @@
 
 #include "engine/2d/Node.h"
 #include "engine/actions/PointArray.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
@@ -18,9 +19,9 @@ Vec2 cardinalSplineAt(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2
 }
 
 CardinalSplineTo* CardinalSplineTo::create(float duration, PointArray* points, float tension) {
-    auto* spline = new CardinalSplineTo();
-    spline->autorelease();  // released also when init raises a script error
-    return spline->initWithDuration(duration, points, tension) ? spline : nullptr;
+    return initAutoreleased(new CardinalSplineTo(), [&](auto* spline) {
+        return spline->initWithDuration(duration, points, tension);
+    });
 }
 
 CardinalSplineTo::~CardinalSplineTo() { MG_SAFE_RELEASE(_points); }

@@ -1,13 +1,14 @@
 #include "engine/actions/CatmullRomBy.h"
 
 #include "engine/actions/PointArray.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
 CatmullRomBy* CatmullRomBy::create(float duration, PointArray* points) {
-    auto* spline = new CatmullRomBy();
-    spline->autorelease();  // released also when init raises a script error
-    return spline->initWithDuration(duration, points) ? spline : nullptr;
+    return initAutoreleased(new CatmullRomBy(), [&](auto* spline) {
+        return spline->initWithDuration(duration, points);
+    });
 }
 
 bool CatmullRomBy::initWithDuration(float duration, PointArray* points) {

@@ -1,13 +1,14 @@
 #include "engine/actions/CatmullRomTo.h"
 
 #include "engine/actions/PointArray.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
 CatmullRomTo* CatmullRomTo::create(float duration, PointArray* points) {
-    auto* spline = new CatmullRomTo();
-    spline->autorelease();  // released also when init raises a script error
-    return spline->initWithDuration(duration, points) ? spline : nullptr;
+    return initAutoreleased(new CatmullRomTo(), [&](auto* spline) {
+        return spline->initWithDuration(duration, points);
+    });
 }
 
 bool CatmullRomTo::initWithDuration(float duration, PointArray* points) {

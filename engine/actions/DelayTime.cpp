@@ -1,11 +1,11 @@
 #include "engine/actions/DelayTime.h"
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 DelayTime* DelayTime::create(float duration) {
-    auto* delay = new DelayTime();
-    delay->autorelease();  // released also when init raises a script error
-    return delay->initWithDuration(duration) ? delay : nullptr;
+    return initAutoreleased(new DelayTime(), [&](auto* delay) { return delay->initWithDuration(duration); });
 }
 
 DelayTime* DelayTime::clone() const { return create(_duration); }

@@ -19,8 +19,7 @@ protected:
     EaseElastic() = default;
     template <class E>
     static E* make(ActionInterval* action, float period) {
-        auto* ease = new E();
-        return autoreleasedIf(ease, ease->initWithAction(action, period));
+        return initAutoreleased(new E(), [&](auto* ease) { return ease->initWithAction(action, period); });
     }
 
     float _period = 0.3f;

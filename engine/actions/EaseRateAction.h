@@ -18,8 +18,7 @@ protected:
     EaseRateAction() = default;
     template <class E>
     static E* make(ActionInterval* action, float rate) {
-        auto* ease = new E();
-        return autoreleasedIf(ease, ease->initWithAction(action, rate));
+        return initAutoreleased(new E(), [&](auto* ease) { return ease->initWithAction(action, rate); });
     }
 
     float _rate = 2.0f;

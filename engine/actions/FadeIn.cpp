@@ -2,14 +2,13 @@
 
 #include "engine/2d/Node.h"
 #include "engine/actions/FadeOut.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 FadeIn* FadeIn::create(float duration) {
-    auto* fade = new FadeIn();
-    fade->autorelease();  // released also when init raises a script error
-    return fade->initWithDuration(duration, 255) ? fade : nullptr;
+    return initAutoreleased(new FadeIn(), [&](auto* fade) { return fade->initWithDuration(duration, 255); });
 }
 
 FadeIn::~FadeIn() { MG_SAFE_RELEASE(_reverseAction); }

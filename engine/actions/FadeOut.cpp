@@ -2,14 +2,13 @@
 
 #include "engine/2d/Node.h"
 #include "engine/actions/FadeIn.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 FadeOut* FadeOut::create(float duration) {
-    auto* fade = new FadeOut();
-    fade->autorelease();  // released also when init raises a script error
-    return fade->initWithDuration(duration, 0) ? fade : nullptr;
+    return initAutoreleased(new FadeOut(), [&](auto* fade) { return fade->initWithDuration(duration, 0); });
 }
 
 FadeOut::~FadeOut() { MG_SAFE_RELEASE(_reverseAction); }

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 FadeOutBLTiles* FadeOutBLTiles::create(float duration, const Size& gridSize) {
-    auto* action = new FadeOutBLTiles();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, gridSize) ? action : nullptr;
+    return initAutoreleased(new FadeOutBLTiles(), [&](auto* action) {
+        return action->initWithDuration(duration, gridSize);
+    });
 }
 
 FadeOutBLTiles* FadeOutBLTiles::clone() const { return create(_duration, _gridSize); }

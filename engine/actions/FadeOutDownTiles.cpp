@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 FadeOutDownTiles* FadeOutDownTiles::create(float duration, const Size& gridSize) {
-    auto* action = new FadeOutDownTiles();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, gridSize) ? action : nullptr;
+    return initAutoreleased(new FadeOutDownTiles(), [&](auto* action) {
+        return action->initWithDuration(duration, gridSize);
+    });
 }
 
 FadeOutDownTiles* FadeOutDownTiles::clone() const { return create(_duration, _gridSize); }

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 FadeOutTRTiles* FadeOutTRTiles::create(float duration, const Size& gridSize) {
-    auto* action = new FadeOutTRTiles();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, gridSize) ? action : nullptr;
+    return initAutoreleased(new FadeOutTRTiles(), [&](auto* action) {
+        return action->initWithDuration(duration, gridSize);
+    });
 }
 
 FadeOutTRTiles* FadeOutTRTiles::clone() const { return create(_duration, _gridSize); }

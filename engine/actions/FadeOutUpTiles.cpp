@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 FadeOutUpTiles* FadeOutUpTiles::create(float duration, const Size& gridSize) {
-    auto* action = new FadeOutUpTiles();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, gridSize) ? action : nullptr;
+    return initAutoreleased(new FadeOutUpTiles(), [&](auto* action) {
+        return action->initWithDuration(duration, gridSize);
+    });
 }
 
 FadeOutUpTiles* FadeOutUpTiles::clone() const { return create(_duration, _gridSize); }

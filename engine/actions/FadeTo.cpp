@@ -1,14 +1,13 @@
 #include "engine/actions/FadeTo.h"
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-    auto* fade = new FadeTo();
-    fade->autorelease();  // released also when init raises a script error
-    return fade->initWithDuration(duration, opacity) ? fade : nullptr;
+    return initAutoreleased(new FadeTo(), [&](auto* fade) { return fade->initWithDuration(duration, opacity); });
 }
 
 bool FadeTo::initWithDuration(float duration, uint8_t opacity) {

@@ -1,14 +1,13 @@
 #include "engine/actions/FlipX.h"
 
 #include "engine/2d/Sprite.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 FlipX* FlipX::create(bool x) {
-    auto* flip = new FlipX();
-    flip->autorelease();  // released also when init raises a script error
-    return flip->initWithFlipX(x) ? flip : nullptr;
+    return initAutoreleased(new FlipX(), [&](auto* flip) { return flip->initWithFlipX(x); });
 }
 
 bool FlipX::initWithFlipX(bool x) {

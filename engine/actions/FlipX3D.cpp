@@ -2,14 +2,13 @@
 
 #include <cmath>
 
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 FlipX3D* FlipX3D::create(float duration) {
-    auto* action = new FlipX3D();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration) ? action : nullptr;
+    return initAutoreleased(new FlipX3D(), [&](auto* action) { return action->initWithDuration(duration); });
 }
 
 bool FlipX3D::initWithDuration(float duration) { return initWithSize(Size(1, 1), duration); }

@@ -1,14 +1,13 @@
 #include "engine/actions/FlipY.h"
 
 #include "engine/2d/Sprite.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 FlipY* FlipY::create(bool y) {
-    auto* flip = new FlipY();
-    flip->autorelease();  // released also when init raises a script error
-    return flip->initWithFlipY(y) ? flip : nullptr;
+    return initAutoreleased(new FlipY(), [&](auto* flip) { return flip->initWithFlipY(y); });
 }
 
 bool FlipY::initWithFlipY(bool y) {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 FlipY3D* FlipY3D::create(float duration) {
-    auto* action = new FlipY3D();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration) ? action : nullptr;
+    return initAutoreleased(new FlipY3D(), [&](auto* action) { return action->initWithDuration(duration); });
 }
 
 FlipY3D* FlipY3D::clone() const { return create(_duration); }

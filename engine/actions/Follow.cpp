@@ -4,14 +4,13 @@
 
 #include "engine/2d/Node.h"
 #include "engine/base/Director.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 Follow* Follow::create(Node* followedNode, const Rect& rect) {
-    auto* follow = new Follow();
-    follow->autorelease();  // released also when init raises a script error
-    return follow->initWithTarget(followedNode, rect) ? follow : nullptr;
+    return initAutoreleased(new Follow(), [&](auto* follow) { return follow->initWithTarget(followedNode, rect); });
 }
 
 Follow::~Follow() { MG_SAFE_RELEASE(_followedNode); }

@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 JumpBy* JumpBy::create(float duration, const Vec2& position, float height, int jumps) {
-    auto* jump = new JumpBy();
-    jump->autorelease();  // released also when init raises a script error
-    return jump->initWithDuration(duration, position, height, jumps) ? jump : nullptr;
+    return initAutoreleased(new JumpBy(), [&](auto* jump) {
+        return jump->initWithDuration(duration, position, height, jumps);
+    });
 }
 
 bool JumpBy::initWithDuration(float duration, const Vec2& position, float height, int jumps) {

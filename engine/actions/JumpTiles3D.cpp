@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 JumpTiles3D* JumpTiles3D::create(float duration, const Size& gridSize, unsigned int numberOfJumps, float amplitude) {
-    auto* action = new JumpTiles3D();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, gridSize, numberOfJumps, amplitude) ? action : nullptr;
+    return initAutoreleased(new JumpTiles3D(), [&](auto* action) {
+        return action->initWithDuration(duration, gridSize, numberOfJumps, amplitude);
+    });
 }
 
 bool JumpTiles3D::initWithDuration(float duration, const Size& gridSize, unsigned int numberOfJumps,

@@ -1,14 +1,15 @@
 #include "engine/actions/JumpTo.h"
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
-    auto* jump = new JumpTo();
-    jump->autorelease();  // released also when init raises a script error
-    return jump->initWithDuration(duration, position, height, jumps) ? jump : nullptr;
+    return initAutoreleased(new JumpTo(), [&](auto* jump) {
+        return jump->initWithDuration(duration, position, height, jumps);
+    });
 }
 
 bool JumpTo::initWithDuration(float duration, const Vec2& position, float height, int jumps) {

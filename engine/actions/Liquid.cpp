@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 Liquid* Liquid::create(float duration, const Size& gridSize, unsigned int waves, float amplitude) {
-    auto* action = new Liquid();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, gridSize, waves, amplitude) ? action : nullptr;
+    return initAutoreleased(new Liquid(), [&](auto* action) {
+        return action->initWithDuration(duration, gridSize, waves, amplitude);
+    });
 }
 
 bool Liquid::initWithDuration(float duration, const Size& gridSize, unsigned int waves, float amplitude) {

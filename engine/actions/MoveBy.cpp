@@ -1,19 +1,16 @@
 #include "engine/actions/MoveBy.h"
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
 MoveBy* MoveBy::create(float duration, const Vec2& deltaPosition) {
-    auto* move = new MoveBy();
-    move->autorelease();  // released also when init raises a script error
-    return move->initWithDuration(duration, deltaPosition) ? move : nullptr;
+    return initAutoreleased(new MoveBy(), [&](auto* move) { return move->initWithDuration(duration, deltaPosition); });
 }
 
 MoveBy* MoveBy::create(float duration, const Vec3& deltaPosition) {
-    auto* move = new MoveBy();
-    move->autorelease();  // released also when init raises a script error
-    return move->initWithDuration(duration, deltaPosition) ? move : nullptr;
+    return initAutoreleased(new MoveBy(), [&](auto* move) { return move->initWithDuration(duration, deltaPosition); });
 }
 
 bool MoveBy::initWithDuration(float duration, const Vec2& deltaPosition) {

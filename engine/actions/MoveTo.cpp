@@ -1,20 +1,17 @@
 #include "engine/actions/MoveTo.h"
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
-    auto* move = new MoveTo();
-    move->autorelease();  // released also when init raises a script error
-    return move->initWithDuration(duration, position) ? move : nullptr;
+    return initAutoreleased(new MoveTo(), [&](auto* move) { return move->initWithDuration(duration, position); });
 }
 
 MoveTo* MoveTo::create(float duration, const Vec3& position) {
-    auto* move = new MoveTo();
-    move->autorelease();  // released also when init raises a script error
-    return move->initWithDuration(duration, position) ? move : nullptr;
+    return initAutoreleased(new MoveTo(), [&](auto* move) { return move->initWithDuration(duration, position); });
 }
 
 bool MoveTo::initWithDuration(float duration, const Vec2& position) {

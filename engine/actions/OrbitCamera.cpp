@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 namespace {
 
@@ -12,9 +14,9 @@ constexpr float kRadPerDegree = 3.14159265358979323846f / 180;
 
 OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
                                  float angleX, float deltaAngleX) {
-    auto* orbit = new OrbitCamera();
-    orbit->autorelease();  // released also when init raises a script error
-    return orbit->initWithDuration(duration, radius, deltaRadius, angleZ, deltaAngleZ, angleX, deltaAngleX) ? orbit : nullptr;
+    return initAutoreleased(new OrbitCamera(), [&](auto* orbit) {
+        return orbit->initWithDuration(duration, radius, deltaRadius, angleZ, deltaAngleZ, angleX, deltaAngleX);
+    });
 }
 
 bool OrbitCamera::initWithDuration(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,

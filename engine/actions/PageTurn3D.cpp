@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "engine/2d/GridBase.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
 PageTurn3D* PageTurn3D::create(float duration, const Size& gridSize) {
-    auto* action = new PageTurn3D();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, gridSize) ? action : nullptr;
+    return initAutoreleased(new PageTurn3D(), [&](auto* action) {
+        return action->initWithDuration(duration, gridSize);
+    });
 }
 
 PageTurn3D* PageTurn3D::clone() const { return create(_duration, _gridSize); }

@@ -1,13 +1,12 @@
 #include "engine/actions/Place.h"
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
 Place* Place::create(const Vec2& position) {
-    auto* place = new Place();
-    place->autorelease();  // released also when init raises a script error
-    return place->initWithPosition(position) ? place : nullptr;
+    return initAutoreleased(new Place(), [&](auto* place) { return place->initWithPosition(position); });
 }
 
 bool Place::initWithPosition(const Vec2& position) {

@@ -1,14 +1,15 @@
 #include "engine/actions/ProgressFromTo.h"
 
 #include "engine/2d/ProgressTimer.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 ProgressFromTo* ProgressFromTo::create(float duration, float fromPercentage, float toPercentage) {
-    auto* progress = new ProgressFromTo();
-    progress->autorelease();  // released also when init raises a script error
-    return progress->initWithDuration(duration, fromPercentage, toPercentage) ? progress : nullptr;
+    return initAutoreleased(new ProgressFromTo(), [&](auto* progress) {
+        return progress->initWithDuration(duration, fromPercentage, toPercentage);
+    });
 }
 
 bool ProgressFromTo::initWithDuration(float duration, float fromPercentage, float toPercentage) {

@@ -1,14 +1,15 @@
 #include "engine/actions/ProgressTo.h"
 
 #include "engine/2d/ProgressTimer.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 ProgressTo* ProgressTo::create(float duration, float percent) {
-    auto* progress = new ProgressTo();
-    progress->autorelease();  // released also when init raises a script error
-    return progress->initWithDuration(duration, percent) ? progress : nullptr;
+    return initAutoreleased(new ProgressTo(), [&](auto* progress) {
+        return progress->initWithDuration(duration, percent);
+    });
 }
 
 bool ProgressTo::initWithDuration(float duration, float percent) {

@@ -1,13 +1,12 @@
 #include "engine/actions/RemoveSelf.h"
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
 RemoveSelf* RemoveSelf::create(bool isNeedCleanUp) {
-    auto* action = new RemoveSelf();
-    action->autorelease();  // released also when init raises a script error
-    return action->init(isNeedCleanUp) ? action : nullptr;
+    return initAutoreleased(new RemoveSelf(), [&](auto* action) { return action->init(isNeedCleanUp); });
 }
 
 bool RemoveSelf::init(bool isNeedCleanUp) {

@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "engine/actions/ActionInstant.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
-    auto* repeat = new Repeat();
-    repeat->autorelease();  // released also when init raises a script error
-    return repeat->initWithAction(action, times) ? repeat : nullptr;
+    return initAutoreleased(new Repeat(), [&](auto* repeat) { return repeat->initWithAction(action, times); });
 }
 
 Repeat::~Repeat() { MG_SAFE_RELEASE(_innerAction); }

@@ -2,14 +2,13 @@
 
 #include <cmath>
 
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
-    auto* repeat = new RepeatForever();
-    repeat->autorelease();  // released also when init raises a script error
-    return repeat->initWithAction(action) ? repeat : nullptr;
+    return initAutoreleased(new RepeatForever(), [&](auto* repeat) { return repeat->initWithAction(action); });
 }
 
 RepeatForever::~RepeatForever() { MG_SAFE_RELEASE(_innerAction); }

@@ -2,13 +2,12 @@
 
 #include "engine/2d/GridBase.h"
 #include "engine/2d/NodeGrid.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
 ReuseGrid* ReuseGrid::create(int times) {
-    auto* action = new ReuseGrid();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithTimes(times) ? action : nullptr;
+    return initAutoreleased(new ReuseGrid(), [&](auto* action) { return action->initWithTimes(times); });
 }
 
 bool ReuseGrid::initWithTimes(int times) {

@@ -1,13 +1,12 @@
 #include "engine/actions/ReverseTime.h"
 
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 ReverseTime* ReverseTime::create(FiniteTimeAction* action) {
-    auto* reverse = new ReverseTime();
-    reverse->autorelease();  // released also when init raises a script error
-    return reverse->initWithAction(action) ? reverse : nullptr;
+    return initAutoreleased(new ReverseTime(), [&](auto* reverse) { return reverse->initWithAction(action); });
 }
 
 ReverseTime::~ReverseTime() { MG_SAFE_RELEASE(_other); }

@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 Ripple3D* Ripple3D::create(float duration, const Size& gridSize, const Vec2& position, float radius,
                            unsigned int waves, float amplitude) {
-    auto* action = new Ripple3D();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, gridSize, position, radius, waves, amplitude) ? action : nullptr;
+    return initAutoreleased(new Ripple3D(), [&](auto* action) {
+        return action->initWithDuration(duration, gridSize, position, radius, waves, amplitude);
+    });
 }
 
 bool Ripple3D::initWithDuration(float duration, const Size& gridSize, const Vec2& position, float radius,

@@ -1,21 +1,22 @@
 #include "engine/actions/RotateBy.h"
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
 RotateBy* RotateBy::create(float duration, float deltaAngle) { return create(duration, deltaAngle, deltaAngle); }
 
 RotateBy* RotateBy::create(float duration, float deltaAngleX, float deltaAngleY) {
-    auto* rotate = new RotateBy();
-    rotate->autorelease();  // released also when init raises a script error
-    return rotate->initWithDuration(duration, deltaAngleX, deltaAngleY) ? rotate : nullptr;
+    return initAutoreleased(new RotateBy(), [&](auto* rotate) {
+        return rotate->initWithDuration(duration, deltaAngleX, deltaAngleY);
+    });
 }
 
 RotateBy* RotateBy::create(float duration, const Vec3& deltaAngle3D) {
-    auto* rotate = new RotateBy();
-    rotate->autorelease();  // released also when init raises a script error
-    return rotate->initWithDuration(duration, deltaAngle3D) ? rotate : nullptr;
+    return initAutoreleased(new RotateBy(), [&](auto* rotate) {
+        return rotate->initWithDuration(duration, deltaAngle3D);
+    });
 }
 
 bool RotateBy::initWithDuration(float duration, float deltaAngleX, float deltaAngleY) {

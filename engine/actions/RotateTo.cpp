@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
@@ -21,15 +22,15 @@ void shortestTurn(float& start, float& diff, float dst) {
 RotateTo* RotateTo::create(float duration, float dstAngle) { return create(duration, dstAngle, dstAngle); }
 
 RotateTo* RotateTo::create(float duration, float dstAngleX, float dstAngleY) {
-    auto* rotate = new RotateTo();
-    rotate->autorelease();  // released also when init raises a script error
-    return rotate->initWithDuration(duration, dstAngleX, dstAngleY) ? rotate : nullptr;
+    return initAutoreleased(new RotateTo(), [&](auto* rotate) {
+        return rotate->initWithDuration(duration, dstAngleX, dstAngleY);
+    });
 }
 
 RotateTo* RotateTo::create(float duration, const Vec3& dstAngle3D) {
-    auto* rotate = new RotateTo();
-    rotate->autorelease();  // released also when init raises a script error
-    return rotate->initWithDuration(duration, dstAngle3D) ? rotate : nullptr;
+    return initAutoreleased(new RotateTo(), [&](auto* rotate) {
+        return rotate->initWithDuration(duration, dstAngle3D);
+    });
 }
 
 bool RotateTo::initWithDuration(float duration, float dstAngleX, float dstAngleY) {

@@ -1,6 +1,7 @@
 #include "engine/actions/ScaleBy.h"
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
@@ -9,9 +10,7 @@ ScaleBy* ScaleBy::create(float duration, float s) { return create(duration, s, s
 ScaleBy* ScaleBy::create(float duration, float sx, float sy) { return create(duration, sx, sy, 1.0f); }
 
 ScaleBy* ScaleBy::create(float duration, float sx, float sy, float sz) {
-    auto* scale = new ScaleBy();
-    scale->autorelease();  // released also when init raises a script error
-    return scale->initWithDuration(duration, sx, sy, sz) ? scale : nullptr;
+    return initAutoreleased(new ScaleBy(), [&](auto* scale) { return scale->initWithDuration(duration, sx, sy, sz); });
 }
 
 ScaleBy* ScaleBy::clone() const { return create(_duration, _endScaleX, _endScaleY, _endScaleZ); }

@@ -1,6 +1,7 @@
 #include "engine/actions/ScaleTo.h"
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
@@ -10,9 +11,7 @@ ScaleTo* ScaleTo::create(float duration, float s) { return create(duration, s, s
 ScaleTo* ScaleTo::create(float duration, float sx, float sy) { return create(duration, sx, sy, 1.0f); }
 
 ScaleTo* ScaleTo::create(float duration, float sx, float sy, float sz) {
-    auto* scale = new ScaleTo();
-    scale->autorelease();  // released also when init raises a script error
-    return scale->initWithDuration(duration, sx, sy, sz) ? scale : nullptr;
+    return initAutoreleased(new ScaleTo(), [&](auto* scale) { return scale->initWithDuration(duration, sx, sy, sz); });
 }
 
 bool ScaleTo::initWithDuration(float duration, float sx, float sy, float sz) {

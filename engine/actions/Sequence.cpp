@@ -1,14 +1,13 @@
 #include "engine/actions/Sequence.h"
 
 #include "engine/actions/ExtraAction.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
-    auto* sequence = new Sequence();
-    sequence->autorelease();  // released also when init raises a script error
-    return sequence->initWithTwoActions(one, two) ? sequence : nullptr;
+    return initAutoreleased(new Sequence(), [&](auto* sequence) { return sequence->initWithTwoActions(one, two); });
 }
 
 Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {

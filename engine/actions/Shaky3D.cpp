@@ -1,11 +1,13 @@
 #include "engine/actions/Shaky3D.h"
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 Shaky3D* Shaky3D::create(float duration, const Size& gridSize, int range, bool shakeZ) {
-    auto* action = new Shaky3D();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, gridSize, range, shakeZ) ? action : nullptr;
+    return initAutoreleased(new Shaky3D(), [&](auto* action) {
+        return action->initWithDuration(duration, gridSize, range, shakeZ);
+    });
 }
 
 bool Shaky3D::initWithDuration(float duration, const Size& gridSize, int range, bool shakeZ) {

@@ -1,11 +1,13 @@
 #include "engine/actions/ShakyTiles3D.h"
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 ShakyTiles3D* ShakyTiles3D::create(float duration, const Size& gridSize, int range, bool shakeZ) {
-    auto* action = new ShakyTiles3D();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, gridSize, range, shakeZ) ? action : nullptr;
+    return initAutoreleased(new ShakyTiles3D(), [&](auto* action) {
+        return action->initWithDuration(duration, gridSize, range, shakeZ);
+    });
 }
 
 bool ShakyTiles3D::initWithDuration(float duration, const Size& gridSize, int range, bool shakeZ) {

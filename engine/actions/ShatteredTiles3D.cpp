@@ -1,11 +1,13 @@
 #include "engine/actions/ShatteredTiles3D.h"
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 ShatteredTiles3D* ShatteredTiles3D::create(float duration, const Size& gridSize, int range, bool shatterZ) {
-    auto* action = new ShatteredTiles3D();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, gridSize, range, shatterZ) ? action : nullptr;
+    return initAutoreleased(new ShatteredTiles3D(), [&](auto* action) {
+        return action->initWithDuration(duration, gridSize, range, shatterZ);
+    });
 }
 
 bool ShatteredTiles3D::initWithDuration(float duration, const Size& gridSize, int range, bool shatterZ) {

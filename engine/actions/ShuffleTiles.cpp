@@ -4,12 +4,14 @@
 #include <numeric>
 #include <random>
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 ShuffleTiles* ShuffleTiles::create(float duration, const Size& gridSize, unsigned int seed) {
-    auto* action = new ShuffleTiles();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, gridSize, seed) ? action : nullptr;
+    return initAutoreleased(new ShuffleTiles(), [&](auto* action) {
+        return action->initWithDuration(duration, gridSize, seed);
+    });
 }
 
 bool ShuffleTiles::initWithDuration(float duration, const Size& gridSize, unsigned int seed) {

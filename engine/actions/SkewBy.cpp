@@ -1,13 +1,14 @@
 #include "engine/actions/SkewBy.h"
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
 SkewBy* SkewBy::create(float duration, float deltaSkewX, float deltaSkewY) {
-    auto* skew = new SkewBy();
-    skew->autorelease();  // released also when init raises a script error
-    return skew->initWithDuration(duration, deltaSkewX, deltaSkewY) ? skew : nullptr;
+    return initAutoreleased(new SkewBy(), [&](auto* skew) {
+        return skew->initWithDuration(duration, deltaSkewX, deltaSkewY);
+    });
 }
 
 bool SkewBy::initWithDuration(float duration, float deltaSkewX, float deltaSkewY) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
@@ -19,9 +20,7 @@ void shortestSkew(float& start, float& delta, float end) {
 }  // namespace
 
 SkewTo* SkewTo::create(float duration, float sx, float sy) {
-    auto* skew = new SkewTo();
-    skew->autorelease();  // released also when init raises a script error
-    return skew->initWithDuration(duration, sx, sy) ? skew : nullptr;
+    return initAutoreleased(new SkewTo(), [&](auto* skew) { return skew->initWithDuration(duration, sx, sy); });
 }
 
 bool SkewTo::initWithDuration(float duration, float sx, float sy) {

@@ -3,14 +3,13 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/ExtraAction.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
-    auto* spawn = new Spawn();
-    spawn->autorelease();  // released also when init raises a script error
-    return spawn->initWithTwoActions(one, two) ? spawn : nullptr;
+    return initAutoreleased(new Spawn(), [&](auto* spawn) { return spawn->initWithTwoActions(one, two); });
 }
 
 Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) {

@@ -1,14 +1,13 @@
 #include "engine/actions/Speed.h"
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 Speed* Speed::create(ActionInterval* action, float speed) {
-    auto* result = new Speed();
-    result->autorelease();  // released also when init raises a script error
-    return result->initWithAction(action, speed) ? result : nullptr;
+    return initAutoreleased(new Speed(), [&](auto* result) { return result->initWithAction(action, speed); });
 }
 
 Speed::~Speed() { MG_SAFE_RELEASE(_innerAction); }

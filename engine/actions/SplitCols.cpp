@@ -1,13 +1,12 @@
 #include "engine/actions/SplitCols.h"
 
 #include "engine/base/Director.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
 SplitCols* SplitCols::create(float duration, unsigned int cols) {
-    auto* action = new SplitCols();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, cols) ? action : nullptr;
+    return initAutoreleased(new SplitCols(), [&](auto* action) { return action->initWithDuration(duration, cols); });
 }
 
 bool SplitCols::initWithDuration(float duration, unsigned int cols) {

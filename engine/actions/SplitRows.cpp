@@ -1,13 +1,12 @@
 #include "engine/actions/SplitRows.h"
 
 #include "engine/base/Director.h"
+#include "engine/base/InitAutoreleased.h"
 
 namespace mg {
 
 SplitRows* SplitRows::create(float duration, unsigned int rows) {
-    auto* action = new SplitRows();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, rows) ? action : nullptr;
+    return initAutoreleased(new SplitRows(), [&](auto* action) { return action->initWithDuration(duration, rows); });
 }
 
 bool SplitRows::initWithDuration(float duration, unsigned int rows) {

@@ -1,14 +1,15 @@
 #include "engine/actions/TargetedAction.h"
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
 
 TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
-    auto* targeted = new TargetedAction();
-    targeted->autorelease();  // released also when init raises a script error
-    return targeted->initWithTarget(target, action) ? targeted : nullptr;
+    return initAutoreleased(new TargetedAction(), [&](auto* targeted) {
+        return targeted->initWithTarget(target, action);
+    });
 }
 
 TargetedAction::~TargetedAction() {

@@ -1,6 +1,7 @@
 #include "engine/actions/TintBy.h"
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Types.h"
 
 namespace mg {
@@ -14,9 +15,9 @@ uint8_t component(int16_t from, int16_t delta, float time) {
 }  // namespace
 
 TintBy* TintBy::create(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {
-    auto* tint = new TintBy();
-    tint->autorelease();  // released also when init raises a script error
-    return tint->initWithDuration(duration, deltaRed, deltaGreen, deltaBlue) ? tint : nullptr;
+    return initAutoreleased(new TintBy(), [&](auto* tint) {
+        return tint->initWithDuration(duration, deltaRed, deltaGreen, deltaBlue);
+    });
 }
 
 bool TintBy::initWithDuration(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {

@@ -1,6 +1,7 @@
 #include "engine/actions/TintTo.h"
 
 #include "engine/2d/Node.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
@@ -11,9 +12,9 @@ uint8_t between(uint8_t from, uint8_t to, float time) { return static_cast<uint8
 }  // namespace
 
 TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue) {
-    auto* tint = new TintTo();
-    tint->autorelease();  // released also when init raises a script error
-    return tint->initWithDuration(duration, red, green, blue) ? tint : nullptr;
+    return initAutoreleased(new TintTo(), [&](auto* tint) {
+        return tint->initWithDuration(duration, red, green, blue);
+    });
 }
 
 TintTo* TintTo::create(float duration, const Color3B& color) { return create(duration, color.r, color.g, color.b); }

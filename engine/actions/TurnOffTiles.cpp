@@ -4,14 +4,16 @@
 #include <numeric>
 #include <random>
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 TurnOffTiles* TurnOffTiles::create(float duration, const Size& gridSize) { return create(duration, gridSize, 0); }
 
 TurnOffTiles* TurnOffTiles::create(float duration, const Size& gridSize, unsigned int seed) {
-    auto* action = new TurnOffTiles();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, gridSize, seed) ? action : nullptr;
+    return initAutoreleased(new TurnOffTiles(), [&](auto* action) {
+        return action->initWithDuration(duration, gridSize, seed);
+    });
 }
 
 bool TurnOffTiles::initWithDuration(float duration, const Size& gridSize, unsigned int seed) {

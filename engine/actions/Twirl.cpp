@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 Twirl* Twirl::create(float duration, const Size& gridSize, Vec2 position, unsigned int twirls, float amplitude) {
-    auto* action = new Twirl();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, gridSize, position, twirls, amplitude) ? action : nullptr;
+    return initAutoreleased(new Twirl(), [&](auto* action) {
+        return action->initWithDuration(duration, gridSize, position, twirls, amplitude);
+    });
 }
 
 bool Twirl::initWithDuration(float duration, const Size& gridSize, Vec2 position, unsigned int twirls,

@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 Waves* Waves::create(float duration, const Size& gridSize, unsigned int waves, float amplitude, bool horizontal,
                      bool vertical) {
-    auto* action = new Waves();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, gridSize, waves, amplitude, horizontal, vertical) ? action : nullptr;
+    return initAutoreleased(new Waves(), [&](auto* action) {
+        return action->initWithDuration(duration, gridSize, waves, amplitude, horizontal, vertical);
+    });
 }
 
 bool Waves::initWithDuration(float duration, const Size& gridSize, unsigned int waves, float amplitude,

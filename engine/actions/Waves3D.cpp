@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 Waves3D* Waves3D::create(float duration, const Size& gridSize, unsigned int waves, float amplitude) {
-    auto* action = new Waves3D();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, gridSize, waves, amplitude) ? action : nullptr;
+    return initAutoreleased(new Waves3D(), [&](auto* action) {
+        return action->initWithDuration(duration, gridSize, waves, amplitude);
+    });
 }
 
 bool Waves3D::initWithDuration(float duration, const Size& gridSize, unsigned int waves, float amplitude) {

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/base/InitAutoreleased.h"
+
 namespace mg {
 
 WavesTiles3D* WavesTiles3D::create(float duration, const Size& gridSize, unsigned int waves, float amplitude) {
-    auto* action = new WavesTiles3D();
-    action->autorelease();  // released also when init raises a script error
-    return action->initWithDuration(duration, gridSize, waves, amplitude) ? action : nullptr;
+    return initAutoreleased(new WavesTiles3D(), [&](auto* action) {
+        return action->initWithDuration(duration, gridSize, waves, amplitude);
+    });
 }
 
 bool WavesTiles3D::initWithDuration(float duration, const Size& gridSize, unsigned int waves, float amplitude) {

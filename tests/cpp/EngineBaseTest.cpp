@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventCustom.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventListenerCustom.h"
+#include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 
@@ -47,6 +50,23 @@ TEST(AutoreleasePool, ClearReleasesOncePerAutorelease) {
     p->autorelease();
     pool.clear();
     EXPECT_EQ(deaths, 1);
+}
+
+// A create function's object is in the pool before its init runs: a failed
+// init answers null, and an init that raises (as a script error does) leaks
+// nothing; the pool frees both.
+TEST(AutoreleasePool, InitAutoreleasedPoolsTheObjectBeforeItsInit) {
+    int deaths = 0;
+    mg::AutoreleasePool pool;
+    Probe* made = mg::initAutoreleased(new Probe(&deaths), [](Probe*) { return true; });
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(pool.contains(made));
+    EXPECT_EQ(mg::initAutoreleased(new Probe(&deaths), [](Probe*) { return false; }), nullptr);
+    EXPECT_THROW(mg::initAutoreleased(new Probe(&deaths), [](Probe*) -> bool { throw std::runtime_error("init"); }),
+                 std::runtime_error);
+    EXPECT_EQ(pool.size(), 3u);
+    pool.clear();
+    EXPECT_EQ(deaths, 3);
 }
 
 TEST(Scheduler, IntervalRepeatAndDelay) {
