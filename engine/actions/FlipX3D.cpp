@@ -20,32 +20,35 @@ bool FlipX3D::initWithSize(const Size& gridSize, float duration) {
 
 FlipX3D* FlipX3D::clone() const { return create(_duration); }
 
-void FlipX3D::update(float time) {
+void FlipX3D::update(float time) { turnOver(Axis::X, time); }
+
+void FlipX3D::turnOver(Axis axis, float time) {
     const float angle = static_cast<float>(M_PI) * time;
     const float mz = std::sin(angle);
     const float my = std::cos(angle / 2);
+    // The moving coordinate of a vertex, and the grid position at a place
+    // across the axis (0 or 1) and along it.
+    auto coordinate = [axis](auto& v) -> auto& { return axis == Axis::X ? v.x : v.y; };
+    auto at = [axis](float across, float along) { return axis == Axis::X ? Vec2(across, along) : Vec2(along, across); };
     const Vec3 v0 = getOriginalVertex(Vec2(1, 1));
     const Vec3 v1 = getOriginalVertex(Vec2(0, 0));
     // The corners on the far side move in, the near ones out.
-    const bool right = v0.x > v1.x;
-    const float x = right ? v0.x : v1.x;
-    const Vec2 a = right ? Vec2(0, 0) : Vec2(1, 0);
-    const Vec2 b = right ? Vec2(0, 1) : Vec2(1, 1);
-    const Vec2 c = right ? Vec2(1, 0) : Vec2(0, 0);
-    const Vec2 d = right ? Vec2(1, 1) : Vec2(0, 1);
-    const float dx = x - x * my;
-    const float dz = std::fabs(std::floor(x * mz / 4));
-    for (const Vec2& p : {a, b}) {
-        Vec3 v = getOriginalVertex(p);
-        v.x = dx;
+    const bool ascending = coordinate(v0) > coordinate(v1);
+    const float edge = ascending ? coordinate(v0) : coordinate(v1);
+    const float low = ascending ? 0.0f : 1.0f;  // the side at the lower coordinate
+    const float d = edge - edge * my;
+    const float dz = std::fabs(std::floor(edge * mz / 4));
+    for (float along : {0.0f, 1.0f}) {
+        Vec3 v = getOriginalVertex(at(low, along));
+        coordinate(v) = d;
         v.z += dz;
-        setVertex(p, v);
+        setVertex(at(low, along), v);
     }
-    for (const Vec2& p : {c, d}) {
-        Vec3 v = getOriginalVertex(p);
-        v.x -= dx;
+    for (float along : {0.0f, 1.0f}) {
+        Vec3 v = getOriginalVertex(at(1 - low, along));
+        coordinate(v) -= d;
         v.z -= dz;
-        setVertex(p, v);
+        setVertex(at(1 - low, along), v);
     }
 }
 

@@ -14,6 +14,12 @@ public:
     FlipX3D() = default;
     bool initWithDuration(float duration);
     bool initWithSize(const Size& gridSize, float duration);
+
+protected:
+    // The coordinate the turn moves: x for a turn around the vertical axis,
+    // y for one around the horizontal axis.
+    enum class Axis { X, Y };
+    void turnOver(Axis axis, float time);
 };
 
 }  // namespace mg
