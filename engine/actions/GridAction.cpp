@@ -41,6 +41,12 @@ float GridAction::jitter(int range) {
     return range > 0 ? static_cast<float>(std::rand() % (range * 2) - range) : 0.0f;
 }
 
+void GridAction::shake(Vec3& v, int range, bool alongZ) {
+    v.x += jitter(range);
+    v.y += jitter(range);
+    if (alongZ) v.z += jitter(range);
+}
+
 float GridAction::wavePhase(float time, unsigned int waves) {
     return time * static_cast<float>(M_PI) * static_cast<float>(waves) * 2;
 }

@@ -2,6 +2,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Size.h"
+#include "engine/math/Vec3.h"
 
 namespace mg {
 class GridBase;
@@ -27,6 +28,8 @@ protected:
     virtual GridBase* makeGrid(const Rect& rect) const = 0;
     // A random whole offset in [-range, range); 0 for a range below 1.
     static float jitter(int range);
+    // Moves v by a jitter along x and y, and along z too when alongZ.
+    static void shake(Vec3& v, int range, bool alongZ);
     // The phase of a wave effect: t of the action times the waves, in radians.
     static float wavePhase(float time, unsigned int waves);
 

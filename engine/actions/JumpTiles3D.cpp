@@ -27,13 +27,8 @@ void JumpTiles3D::update(float time) {
     const float up = std::sin(phase) * _amplitude * _amplitudeRate;
     const float down = std::sin(phase + static_cast<float>(M_PI)) * _amplitude * _amplitudeRate;
     forEachTile([&](int x, int y) {
-        Quad3 coords = getOriginalTile(Vec2(x, y));
         const float z = (x + y) % 2 == 0 ? up : down;
-        coords.bl.z += z;
-        coords.br.z += z;
-        coords.tl.z += z;
-        coords.tr.z += z;
-        setTile(Vec2(x, y), coords);
+        moveCorners(Vec2(x, y), [z](Vec3& corner) { corner.z += z; });
     });
 }
 

@@ -21,9 +21,7 @@ Shaky3D* Shaky3D::clone() const { return create(_duration, _gridSize, _randrange
 
 void Shaky3D::update(float) {
     forEachVertex([&](int x, int y, Vec3 v) {
-        v.x += jitter(_randrange);
-        v.y += jitter(_randrange);
-        if (_shakeZ) v.z += jitter(_randrange);
+        shake(v, _randrange, _shakeZ);
         setVertex(Vec2(x, y), v);
     });
 }

@@ -19,18 +19,10 @@ bool ShakyTiles3D::initWithDuration(float duration, const Size& gridSize, int ra
 
 ShakyTiles3D* ShakyTiles3D::clone() const { return create(_duration, _gridSize, _randrange, _shakeZ); }
 
-void ShakyTiles3D::shakeTile(int x, int y) {
-    Quad3 coords = getOriginalTile(Vec2(x, y));
-    for (Vec3* corner : {&coords.bl, &coords.br, &coords.tl, &coords.tr}) {
-        corner->x += jitter(_randrange);
-        corner->y += jitter(_randrange);
-        if (_shakeZ) corner->z += jitter(_randrange);
-    }
-    setTile(Vec2(x, y), coords);
-}
-
 void ShakyTiles3D::update(float) {
-    forEachTile([this](int x, int y) { shakeTile(x, y); });
+    forEachTile([this](int x, int y) {
+        moveCorners(Vec2(x, y), [this](Vec3& corner) { shake(corner, _randrange, _shakeZ); });
+    });
 }
 
 }  // namespace mg

@@ -15,9 +15,6 @@ public:
     bool initWithDuration(float duration, const Size& gridSize, int range, bool shakeZ);
 
 protected:
-    // Moves the four corners of the tile at (x, y) of the original tiles.
-    void shakeTile(int x, int y);
-
     int _randrange = 0;
     bool _shakeZ = false;
 };

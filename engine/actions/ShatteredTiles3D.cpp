@@ -27,13 +27,7 @@ void ShatteredTiles3D::startWithTarget(Node* target) {
 void ShatteredTiles3D::update(float) {
     if (_once || !getGrid()) return;
     forEachTile([this](int x, int y) {
-        Quad3 coords = getOriginalTile(Vec2(x, y));
-        for (Vec3* corner : {&coords.bl, &coords.br, &coords.tl, &coords.tr}) {
-            corner->x += jitter(_randrange);
-            corner->y += jitter(_randrange);
-            if (_shatterZ) corner->z += jitter(_randrange);
-        }
-        setTile(Vec2(x, y), coords);
+        moveCorners(Vec2(x, y), [this](Vec3& corner) { shake(corner, _randrange, _shatterZ); });
     });
     _once = true;
 }

@@ -1,9 +1,5 @@
 #include "engine/actions/ShuffleTiles.h"
 
-#include <algorithm>
-#include <numeric>
-#include <random>
-
 #include "engine/base/InitAutoreleased.h"
 
 namespace mg {
@@ -32,9 +28,7 @@ Size ShuffleTiles::getDelta(const Size& pos) const {
 
 void ShuffleTiles::startWithTarget(Node* target) {
     GridAction::startWithTarget(target);
-    _tilesOrder.resize(static_cast<size_t>(_gridSize.width * _gridSize.height));
-    std::iota(_tilesOrder.begin(), _tilesOrder.end(), 0u);
-    std::shuffle(_tilesOrder.begin(), _tilesOrder.end(), std::mt19937(_seed));
+    _tilesOrder = shuffledTiles(_seed);
 }
 
 void ShuffleTiles::update(float time) {
@@ -43,12 +37,7 @@ void ShuffleTiles::update(float time) {
     forEachTile([&](int x, int y) {
         const Size delta = getDelta(Size(static_cast<float>(x), static_cast<float>(y)));
         const Vec3 move(delta.width * time * step.x, delta.height * time * step.y, 0);
-        Quad3 coords = getOriginalTile(Vec2(x, y));
-        coords.bl += move;
-        coords.br += move;
-        coords.tl += move;
-        coords.tr += move;
-        setTile(Vec2(x, y), coords);
+        moveCorners(Vec2(x, y), [&move](Vec3& corner) { corner += move; });
     });
 }
 

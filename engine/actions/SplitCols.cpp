@@ -19,14 +19,8 @@ SplitCols* SplitCols::clone() const { return create(_duration, _cols); }
 void SplitCols::update(float time) {
     const float height = Director::getInstance()->getWinSize().height;
     for (unsigned int i = 0; i < _cols; ++i) {
-        const Vec2 pos(static_cast<float>(i), 0);
-        Quad3 coords = getOriginalTile(pos);
         const float dy = (i % 2 == 0 ? -1.0f : 1.0f) * height * time;
-        coords.bl.y += dy;
-        coords.br.y += dy;
-        coords.tl.y += dy;
-        coords.tr.y += dy;
-        setTile(pos, coords);
+        moveCorners(Vec2(static_cast<float>(i), 0), [dy](Vec3& corner) { corner.y += dy; });
     }
 }
 

@@ -19,14 +19,8 @@ SplitRows* SplitRows::clone() const { return create(_duration, _rows); }
 void SplitRows::update(float time) {
     const float width = Director::getInstance()->getWinSize().width;
     for (unsigned int j = 0; j < _rows; ++j) {
-        const Vec2 pos(0, static_cast<float>(j));
-        Quad3 coords = getOriginalTile(pos);
         const float dx = (j % 2 == 0 ? -1.0f : 1.0f) * width * time;
-        coords.bl.x += dx;
-        coords.br.x += dx;
-        coords.tl.x += dx;
-        coords.tr.x += dx;
-        setTile(pos, coords);
+        moveCorners(Vec2(0, static_cast<float>(j)), [dx](Vec3& corner) { corner.x += dx; });
     }
 }
 

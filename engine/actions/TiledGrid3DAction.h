@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/2d/TiledGrid3D.h"
 #include "engine/actions/GridAction.h"
 
@@ -16,6 +18,16 @@ protected:
     Quad3 getTile(const Vec2& pos);
     Quad3 getOriginalTile(const Vec2& pos);
     void setTile(const Vec2& pos, const Quad3& coords);
+    // Sets the tile at pos to its original with f(corner) applied to each
+    // corner: bottom-left, bottom-right, top-left, top-right.
+    template <class F>
+    void moveCorners(const Vec2& pos, F f) {
+        Quad3 coords = getOriginalTile(pos);
+        for (Vec3* corner : {&coords.bl, &coords.br, &coords.tl, &coords.tr}) f(*corner);
+        setTile(pos, coords);
+    }
+    // The numbers of the tiles (x * height + y) in an order drawn from seed.
+    std::vector<unsigned int> shuffledTiles(unsigned int seed) const;
     // Calls f(x, y) for every tile of the grid.
     template <class F>
     void forEachTile(F f) {

@@ -1,9 +1,5 @@
 #include "engine/actions/TurnOffTiles.h"
 
-#include <algorithm>
-#include <numeric>
-#include <random>
-
 #include "engine/base/InitAutoreleased.h"
 
 namespace mg {
@@ -30,9 +26,7 @@ void TurnOffTiles::turnOffTile(const Vec2& pos) { setTile(pos, Quad3{}); }
 
 void TurnOffTiles::startWithTarget(Node* target) {
     GridAction::startWithTarget(target);
-    _tilesOrder.resize(static_cast<size_t>(_gridSize.width * _gridSize.height));
-    std::iota(_tilesOrder.begin(), _tilesOrder.end(), 0u);
-    std::shuffle(_tilesOrder.begin(), _tilesOrder.end(), std::mt19937(_seed));
+    _tilesOrder = shuffledTiles(_seed);
 }
 
 void TurnOffTiles::update(float time) {
