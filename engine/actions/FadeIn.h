@@ -10,17 +10,13 @@ public:
     static FadeIn* create(float duration);
 
     // Retains the partner action and releases the old one.
-    void setReverseAction(FadeTo* action);
+    using FadeTo::setReverseAction;
 
     FadeIn* clone() const override;
     FadeTo* reverse() const override;
     void startWithTarget(Node* target) override;
 
     FadeIn() = default;
-    ~FadeIn() override;
-
-private:
-    FadeTo* _reverseAction = nullptr;  // retained
 };
 
 }  // namespace mg

@@ -1,23 +1,12 @@
 #include "engine/actions/FadeOut.h"
 
-#include "engine/2d/Node.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/base/InitAutoreleased.h"
-#include "engine/base/Macros.h"
 
 namespace mg {
 
 FadeOut* FadeOut::create(float duration) {
     return initAutoreleased(new FadeOut(), [&](auto* fade) { return fade->initWithDuration(duration, 0); });
-}
-
-FadeOut::~FadeOut() { MG_SAFE_RELEASE(_reverseAction); }
-
-void FadeOut::setReverseAction(FadeTo* action) {
-    if (_reverseAction == action) return;
-    MG_SAFE_RETAIN(action);
-    MG_SAFE_RELEASE(_reverseAction);
-    _reverseAction = action;
 }
 
 FadeOut* FadeOut::clone() const { return create(_duration); }
@@ -28,10 +17,6 @@ FadeTo* FadeOut::reverse() const {
     return action;
 }
 
-void FadeOut::startWithTarget(Node* target) {
-    if (!startOn(target)) return;
-    _toOpacity = _reverseAction ? _reverseAction->_fromOpacity : 0;
-    _fromOpacity = target->getOpacity();
-}
+void FadeOut::startWithTarget(Node* target) { startFading(target, 0); }
 
 }  // namespace mg

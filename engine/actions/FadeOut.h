@@ -10,17 +10,13 @@ public:
     static FadeOut* create(float duration);
 
     // Retains the partner action and releases the old one.
-    void setReverseAction(FadeTo* action);
+    using FadeTo::setReverseAction;
 
     FadeOut* clone() const override;
     FadeTo* reverse() const override;
     void startWithTarget(Node* target) override;
 
     FadeOut() = default;
-    ~FadeOut() override;
-
-private:
-    FadeTo* _reverseAction = nullptr;  // retained
 };
 
 }  // namespace mg

@@ -10,6 +10,8 @@ FadeTo* FadeTo::create(float duration, uint8_t opacity) {
     return initAutoreleased(new FadeTo(), [&](auto* fade) { return fade->initWithDuration(duration, opacity); });
 }
 
+FadeTo::~FadeTo() { MG_SAFE_RELEASE(_reverseAction); }
+
 bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
     ActionInterval::initWithDuration(duration);
     _toOpacity = opacity;
@@ -25,6 +27,19 @@ FadeTo* FadeTo::reverse() const {
 
 void FadeTo::startWithTarget(Node* target) {
     if (!startOn(target)) return;
+    _fromOpacity = target->getOpacity();
+}
+
+void FadeTo::setReverseAction(FadeTo* action) {
+    if (_reverseAction == action) return;
+    MG_SAFE_RETAIN(action);
+    MG_SAFE_RELEASE(_reverseAction);
+    _reverseAction = action;
+}
+
+void FadeTo::startFading(Node* target, uint8_t opacity) {
+    if (!startOn(target)) return;
+    _toOpacity = _reverseAction ? _reverseAction->_fromOpacity : opacity;
     _fromOpacity = target->getOpacity();
 }
 

@@ -16,13 +16,20 @@ public:
     void update(float time) override;
 
     FadeTo() = default;
+    ~FadeTo() override;
     bool initWithDuration(float duration, uint8_t opacity);
 
 protected:
-    friend class FadeIn;
-    friend class FadeOut;
+    // The partner of a fade-in or fade-out: retains the new partner and
+    // releases the old one.
+    void setReverseAction(FadeTo* action);
+    // Starts on the target towards the partner's start opacity, or towards
+    // opacity when there is no partner.
+    void startFading(Node* target, uint8_t opacity);
+
     uint8_t _toOpacity = 0;
     uint8_t _fromOpacity = 0;
+    FadeTo* _reverseAction = nullptr;  // retained
 };
 
 }  // namespace mg
