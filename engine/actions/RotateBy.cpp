@@ -1,6 +1,6 @@
 #include "engine/actions/RotateBy.h"
 
-#include "engine/2d/Node.h"
+#include "engine/actions/Angles.h"
 #include "engine/base/InitAutoreleased.h"
 
 namespace mg {
@@ -43,20 +43,11 @@ RotateBy* RotateBy::reverse() const {
 
 void RotateBy::startWithTarget(Node* target) {
     if (!startOn(target)) return;
-    if (_is3D)
-        _startAngle = target->getRotation3D();
-    else
-        _startAngle = Vec3(target->getRotationSkewX(), target->getRotationSkewY(), 0);
+    _startAngle = getRotationAngles(target, _is3D);
 }
 
 void RotateBy::update(float time) {
-    if (!_target) return;
-    if (_is3D) {
-        _target->setRotation3D(_startAngle + _deltaAngle * time);
-    } else {
-        _target->setRotationSkewX(_startAngle.x + _deltaAngle.x * time);
-        _target->setRotationSkewY(_startAngle.y + _deltaAngle.y * time);
-    }
+    if (_target) setRotationAngles(_target, _is3D, _startAngle + _deltaAngle * time);
 }
 
 }  // namespace mg

@@ -1,23 +1,10 @@
 #include "engine/actions/RotateTo.h"
 
-#include <cmath>
-
-#include "engine/2d/Node.h"
+#include "engine/actions/Angles.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
-namespace {
-
-// Brings start into (-360, 360) and picks the turn of at most 180 degrees.
-void shortestTurn(float& start, float& diff, float dst) {
-    start = std::fmod(start, 360.0f);
-    diff = dst - start;
-    if (diff > 180) diff -= 360;
-    if (diff < -180) diff += 360;
-}
-
-}  // namespace
 
 RotateTo* RotateTo::create(float duration, float dstAngle) { return create(duration, dstAngle, dstAngle); }
 
@@ -58,23 +45,14 @@ RotateTo* RotateTo::reverse() const {
 
 void RotateTo::startWithTarget(Node* target) {
     if (!startOn(target)) return;
-    if (_is3D)
-        _startAngle = target->getRotation3D();
-    else
-        _startAngle = Vec3(target->getRotationSkewX(), target->getRotationSkewY(), 0);
-    shortestTurn(_startAngle.x, _diffAngle.x, _dstAngle.x);
-    shortestTurn(_startAngle.y, _diffAngle.y, _dstAngle.y);
-    shortestTurn(_startAngle.z, _diffAngle.z, _dstAngle.z);
+    _startAngle = getRotationAngles(target, _is3D);
+    shortestTurn(_startAngle.x, _diffAngle.x, _dstAngle.x, 360);
+    shortestTurn(_startAngle.y, _diffAngle.y, _dstAngle.y, 360);
+    shortestTurn(_startAngle.z, _diffAngle.z, _dstAngle.z, 360);
 }
 
 void RotateTo::update(float time) {
-    if (!_target) return;
-    if (_is3D) {
-        _target->setRotation3D(_startAngle + _diffAngle * time);
-    } else {
-        _target->setRotationSkewX(_startAngle.x + _diffAngle.x * time);
-        _target->setRotationSkewY(_startAngle.y + _diffAngle.y * time);
-    }
+    if (_target) setRotationAngles(_target, _is3D, _startAngle + _diffAngle * time);
 }
 
 }  // namespace mg

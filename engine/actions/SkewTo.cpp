@@ -1,23 +1,11 @@
 #include "engine/actions/SkewTo.h"
 
-#include <cmath>
-
 #include "engine/2d/Node.h"
+#include "engine/actions/Angles.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
-namespace {
-
-// The start brought into (-180, 180) and the turn of at most 180 degrees.
-void shortestSkew(float& start, float& delta, float end) {
-    start = std::fmod(start, 180.0f);
-    delta = end - start;
-    if (delta > 180) delta -= 360;
-    if (delta < -180) delta += 360;
-}
-
-}  // namespace
 
 SkewTo* SkewTo::create(float duration, float sx, float sy) {
     return initAutoreleased(new SkewTo(), [&](auto* skew) { return skew->initWithDuration(duration, sx, sy); });
@@ -41,8 +29,8 @@ void SkewTo::startWithTarget(Node* target) {
     if (!startOn(target)) return;
     _startSkewX = target->getSkewX();
     _startSkewY = target->getSkewY();
-    shortestSkew(_startSkewX, _deltaX, _endSkewX);
-    shortestSkew(_startSkewY, _deltaY, _endSkewY);
+    shortestTurn(_startSkewX, _deltaX, _endSkewX, 180);
+    shortestTurn(_startSkewY, _deltaY, _endSkewY, 180);
 }
 
 void SkewTo::update(float time) {
