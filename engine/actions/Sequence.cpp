@@ -1,6 +1,6 @@
 #include "engine/actions/Sequence.h"
 
-#include "engine/actions/ExtraAction.h"
+#include "engine/actions/ChainOfPairs.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 
@@ -11,14 +11,7 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction
 }
 
 Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {
-    MG_ASSERT_RETURN(!actions.empty(), "Sequence needs at least one action", nullptr);
-    FiniteTimeAction* chain = actions.at(0);
-    if (actions.size() == 1) return createWithTwoActions(chain, ExtraAction::create());
-    for (ssize_t i = 1; i < actions.size(); ++i) {
-        chain = createWithTwoActions(chain, actions.at(i));
-        if (!chain) return nullptr;
-    }
-    return static_cast<Sequence*>(chain);
+    return chainOfPairs<Sequence>(actions, "Sequence needs at least one action");
 }
 
 Sequence::~Sequence() {

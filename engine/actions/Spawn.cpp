@@ -1,7 +1,7 @@
 #include "engine/actions/Spawn.h"
 
+#include "engine/actions/ChainOfPairs.h"
 #include "engine/actions/DelayTime.h"
-#include "engine/actions/ExtraAction.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
@@ -13,14 +13,7 @@ Spawn* Spawn::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two)
 }
 
 Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) {
-    MG_ASSERT_RETURN(!actions.empty(), "Spawn needs at least one action", nullptr);
-    FiniteTimeAction* chain = actions.at(0);
-    if (actions.size() == 1) return createWithTwoActions(chain, ExtraAction::create());
-    for (ssize_t i = 1; i < actions.size(); ++i) {
-        chain = createWithTwoActions(chain, actions.at(i));
-        if (!chain) return nullptr;
-    }
-    return static_cast<Spawn*>(chain);
+    return chainOfPairs<Spawn>(actions, "Spawn needs at least one action");
 }
 
 Spawn::~Spawn() {
