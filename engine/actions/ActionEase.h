@@ -22,10 +22,11 @@ public:
 
 protected:
     ActionEase() = default;
-    // Makes an ease of class E around action (null when action is null).
-    template <class E>
-    static E* make(ActionInterval* action) {
-        return initAutoreleased(new E(), [&](auto* ease) { return ease->initWithAction(action); });
+    // Makes an ease of class E around action, with the further arguments of
+    // E's initWithAction (a rate, a period); null when action is null.
+    template <class E, class... Args>
+    static E* make(ActionInterval* action, Args... args) {
+        return initAutoreleased(new E(), [&](auto* ease) { return ease->initWithAction(action, args...); });
     }
     // The inner action's clone and reverse, for the subclasses.
     ActionInterval* innerClone() const;

@@ -17,10 +17,6 @@ public:
 
 protected:
     EaseElastic() = default;
-    template <class E>
-    static E* make(ActionInterval* action, float period) {
-        return initAutoreleased(new E(), [&](auto* ease) { return ease->initWithAction(action, period); });
-    }
 
     float _period = 0.3f;
 };

@@ -16,10 +16,6 @@ public:
 
 protected:
     EaseRateAction() = default;
-    template <class E>
-    static E* make(ActionInterval* action, float rate) {
-        return initAutoreleased(new E(), [&](auto* ease) { return ease->initWithAction(action, rate); });
-    }
 
     float _rate = 2.0f;
 };
