@@ -9,7 +9,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Macros.h"
 #include "engine/platform/GLView.h"
-#include "platform/Process.h"
+#include "desktop/Process.h"
 
 namespace mg {
 
@@ -90,7 +90,7 @@ LanguageType Application::getCurrentLanguage() {
 }
 
 bool Application::openURL(const std::string& url) {
-    platform::Process opener;
+    desktop::Process opener;
     const bool started = opener.spawn({"xdg-open", url}, -1, -1, -1, false);
     opener.close();
     return started;

@@ -8,7 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
-#include "platform/Window.h"
+#include "desktop/Window.h"
 
 namespace mg {
 namespace {
@@ -72,7 +72,7 @@ bool GLViewImpl::initWithRect(const std::string& viewName, const Rect& rect, flo
     setViewName(viewName);
     _screenSize = rect.size;
     _frameZoomFactor = frameZoomFactor;
-    _window.reset(new platform::Window(viewName, {0, 0, viewWidth(), viewHeight()}));
+    _window.reset(new desktop::Window(viewName, {0, 0, viewWidth(), viewHeight()}));
     if (displayAvailable() && !(initDisplay() && createDisplayWindow(viewWidth(), viewHeight()))) {
         _window.reset();
         return false;
@@ -138,12 +138,12 @@ void GLViewImpl::pollEvents() {
     if (!_window) return;
     if (g_closeSignal) {
         g_closeSignal = 0;
-        _window->send(platform::WindowMessage::of(platform::MessageType::Close));
+        _window->send(desktop::WindowMessage::of(desktop::MessageType::Close));
     }
     if (_displayWindow) {
         glfwPollEvents();
         // Follow moves made on the platform window.
-        const platform::WindowRect rect = _window->getRect();
+        const desktop::WindowRect rect = _window->getRect();
         if (rect.left != _shownLeft || rect.top != _shownTop) {
             _shownLeft = rect.left;
             _shownTop = rect.top;
@@ -156,19 +156,19 @@ void GLViewImpl::pollEvents() {
 void GLViewImpl::setFrameZoomFactor(float zoomFactor) {
     GLView::setFrameZoomFactor(zoomFactor);
     if (!_window) return;
-    const platform::WindowRect rect = _window->getRect();
+    const desktop::WindowRect rect = _window->getRect();
     _window->move(rect.left, rect.top, viewWidth(), viewHeight(), false);
     if (_displayWindow) glfwSetWindowSize(_displayWindow, viewWidth(), viewHeight());
 }
 
 void GLViewImpl::onDisplayClose(GLFWwindow* window) {
     glfwSetWindowShouldClose(window, GLFW_FALSE);  // the platform window decides
-    viewOf(window)->_window->send(platform::WindowMessage::of(platform::MessageType::Close));
+    viewOf(window)->_window->send(desktop::WindowMessage::of(desktop::MessageType::Close));
 }
 
 void GLViewImpl::onDisplayKey(GLFWwindow* window, int key, int, int action, int) {
     if (action == GLFW_PRESS && key == GLFW_KEY_F5)
-        viewOf(window)->_window->send(platform::WindowMessage::keyDown(platform::vkey::F5));
+        viewOf(window)->_window->send(desktop::WindowMessage::keyDown(desktop::vkey::F5));
 }
 
 void GLViewImpl::onDisplayDrop(GLFWwindow* window, int count, const char** paths) {
@@ -177,7 +177,7 @@ void GLViewImpl::onDisplayDrop(GLFWwindow* window, int count, const char** paths
 
 void GLViewImpl::onDisplayMove(GLFWwindow* window, int x, int y) {
     GLViewImpl* view = viewOf(window);
-    const platform::WindowRect rect = view->_window->getRect();
+    const desktop::WindowRect rect = view->_window->getRect();
     view->_window->move(x, y, rect.width(), rect.height(), false);
     view->_shownLeft = x;
     view->_shownTop = y;

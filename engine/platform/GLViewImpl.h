@@ -7,7 +7,7 @@
 
 struct GLFWwindow;
 
-namespace platform {
+namespace desktop {
 class Window;
 }
 
@@ -31,7 +31,7 @@ public:
     void pollEvents() override;
     void setFrameZoomFactor(float zoomFactor) override;
 
-    platform::Window* getNativeWindow() const { return _window.get(); }
+    desktop::Window* getNativeWindow() const { return _window.get(); }
     // True when the view is shown in a real window on a display.
     bool hasDisplayWindow() const { return _displayWindow != nullptr; }
 
@@ -52,7 +52,7 @@ protected:
     static void onDisplayMove(GLFWwindow* window, int x, int y);
     static void onDisplayIconify(GLFWwindow* window, int iconified);
 
-    std::unique_ptr<platform::Window> _window;
+    std::unique_ptr<desktop::Window> _window;
     GLFWwindow* _displayWindow = nullptr;
     // Where the display window was last put, to follow moves of the platform window.
     int _shownLeft = 0;

@@ -5,18 +5,18 @@
 #include <cstdint>
 
 #include "engine/base/Log.h"
-#include "platform/Control.h"
-#include "platform/Display.h"
-#include "platform/Font.h"
-#include "platform/SystemError.h"
-#include "platform/Window.h"
+#include "desktop/Control.h"
+#include "desktop/Display.h"
+#include "desktop/Font.h"
+#include "desktop/SystemError.h"
+#include "desktop/Window.h"
 
 namespace player {
 namespace {
 
-const uint32_t kSingleLineStyle = platform::style::Child | platform::style::EditAutoHScroll;
-const uint32_t kMultiLineStyle = platform::style::Child | platform::style::VScroll | platform::style::EditMultiLine |
-                                 platform::style::EditAutoVScroll | platform::style::EditWantReturn;
+const uint32_t kSingleLineStyle = desktop::style::Child | desktop::style::EditAutoHScroll;
+const uint32_t kMultiLineStyle = desktop::style::Child | desktop::style::VScroll | desktop::style::EditMultiLine |
+                                 desktop::style::EditAutoVScroll | desktop::style::EditWantReturn;
 
 // A coordinate cut toward zero; values an int cannot hold are clamped, NaN is 0.
 int truncated(float value) {
@@ -41,9 +41,9 @@ int mulDiv(int number, int numerator, int denominator) {
 
 }  // namespace
 
-PlayerEditBoxServiceWin::PlayerEditBoxServiceWin(platform::Window* hwnd) : _hwnd(hwnd) {
-    _singleLineEdit = _hwnd->createControl("Edit", "", platform::style::ExClientEdge, kSingleLineStyle, 0, 0, 0, 0);
-    _multiLineEdit = _hwnd->createControl("Edit", "", platform::style::ExClientEdge, kMultiLineStyle, 0, 0, 0, 0);
+PlayerEditBoxServiceWin::PlayerEditBoxServiceWin(desktop::Window* hwnd) : _hwnd(hwnd) {
+    _singleLineEdit = _hwnd->createControl("Edit", "", desktop::style::ExClientEdge, kSingleLineStyle, 0, 0, 0, 0);
+    _multiLineEdit = _hwnd->createControl("Edit", "", desktop::style::ExClientEdge, kMultiLineStyle, 0, 0, 0, 0);
 }
 
 PlayerEditBoxServiceWin::~PlayerEditBoxServiceWin() {
@@ -56,25 +56,25 @@ void PlayerEditBoxServiceWin::showSingleLineEdit(const mg::Rect& rect) { showEdi
 
 void PlayerEditBoxServiceWin::showMultiLineEdit(const mg::Rect& rect) { showEdit(_multiLineEdit, rect); }
 
-void PlayerEditBoxServiceWin::showEdit(platform::Control* edit, const mg::Rect& rect) {
+void PlayerEditBoxServiceWin::showEdit(desktop::Control* edit, const mg::Rect& rect) {
     if (!edit) return;
     edit->move(truncated(rect.origin.x), truncated(rect.origin.y), truncated(rect.size.width),
                truncated(rect.size.height), true);
-    edit->show(platform::showcmd::Show);
+    edit->show(desktop::showcmd::Show);
     edit->setFocus();
 }
 
 void PlayerEditBoxServiceWin::setFont(const std::string& name, int size) {
     releaseFont();
-    platform::FontDesc desc;
-    desc.height = -mulDiv(size, platform::Display::logPixelsY(), 72);
-    desc.weight = platform::fontflag::WeightNormal;
-    desc.charset = platform::fontflag::CharsetAnsi;
+    desktop::FontDesc desc;
+    desc.height = -mulDiv(size, desktop::Display::logPixelsY(), 72);
+    desc.weight = desktop::fontflag::WeightNormal;
+    desc.charset = desktop::fontflag::CharsetAnsi;
     desc.faceName = name;
-    _font = platform::Font::create(desc);
+    _font = desktop::Font::create(desc);
     if (!_font) {
         mg::log("PlayerEditBoxServiceWin::setFont() - create HFONT for font \"%s\" failed, error code = 0x%08x",
-                name.c_str(), platform::lastError());
+                name.c_str(), desktop::lastError());
         return;
     }
     if (_singleLineEdit) _singleLineEdit->setFont(_font, false);
@@ -85,7 +85,7 @@ void PlayerEditBoxServiceWin::releaseFont() {
     if (_font) {
         if (_singleLineEdit) _singleLineEdit->setFont(nullptr, false);
         if (_multiLineEdit) _multiLineEdit->setFont(nullptr, false);
-        platform::Font::destroy(_font);
+        desktop::Font::destroy(_font);
     }
     _font = nullptr;
 }

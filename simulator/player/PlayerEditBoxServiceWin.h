@@ -1,18 +1,18 @@
 #pragma once
 #include "simulator/player/PlayerEditBoxServiceProtocol.h"
 
-namespace platform {
+namespace desktop {
 class Control;
 class Font;
 class Window;
-}  // namespace platform
+}  // namespace desktop
 
 namespace player {
 
 class PlayerEditBoxServiceWin : public PlayerEditBoxServiceProtocol {
 public:
     // Creates both fields on the window, hidden and empty.
-    explicit PlayerEditBoxServiceWin(platform::Window* hwnd);
+    explicit PlayerEditBoxServiceWin(desktop::Window* hwnd);
     ~PlayerEditBoxServiceWin() override;
 
     // Moves the field to the rectangle, shows it and gives it the focus.
@@ -24,18 +24,18 @@ public:
     void reserved3(int32_t) override {}
     void reserved4(int32_t) override {}
 
-    platform::Control* getSingleLineEdit() const { return _singleLineEdit; }
-    platform::Control* getMultiLineEdit() const { return _multiLineEdit; }
+    desktop::Control* getSingleLineEdit() const { return _singleLineEdit; }
+    desktop::Control* getMultiLineEdit() const { return _multiLineEdit; }
 
 protected:
-    void showEdit(platform::Control* edit, const mg::Rect& rect);
+    void showEdit(desktop::Control* edit, const mg::Rect& rect);
     // Takes the font off both fields and deletes it.
     void releaseFont();
 
-    platform::Window* _hwnd;
-    platform::Control* _singleLineEdit = nullptr;
-    platform::Control* _multiLineEdit = nullptr;
-    platform::Font* _font = nullptr;
+    desktop::Window* _hwnd;
+    desktop::Control* _singleLineEdit = nullptr;
+    desktop::Control* _multiLineEdit = nullptr;
+    desktop::Font* _font = nullptr;
 };
 
 }  // namespace player

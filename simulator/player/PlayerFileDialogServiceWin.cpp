@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 #include "engine/base/Log.h"
-#include "platform/Dialogs.h"
-#include "platform/Utf16.h"
+#include "desktop/Dialogs.h"
+#include "desktop/Utf16.h"
 
 namespace player {
 
-using namespace platform::dlgflag;
+using namespace desktop::dlgflag;
 
 namespace {
 
@@ -84,7 +84,7 @@ std::vector<std::string> PlayerFileDialogServiceWin::openMultipleInternal(const 
                                                                           const std::string& directory,
                                                                           const std::string& extensions,
                                                                           bool multiple) {
-    platform::FileDialogRequest request;
+    desktop::FileDialogRequest request;
     request.owner = _hwnd;
     request.filter = buildFilter(extensions);
     request.title = title;
@@ -92,8 +92,8 @@ std::vector<std::string> PlayerFileDialogServiceWin::openMultipleInternal(const 
     request.maxFile = multiple ? kMultipleUnits : kPathUnits;
     request.flags = multiple ? kOpenManyFlags : kOpenOneFlags;
 
-    if (!platform::Dialogs::getOpenFileName(request)) {
-        if (uint32_t code = platform::Dialogs::extendedError())
+    if (!desktop::Dialogs::getOpenFileName(request)) {
+        if (uint32_t code = desktop::Dialogs::extendedError())
             mg::log("PlayerFileDialogServiceWin::openMultipleInternal() - failed, title (%s),  error code = %u",
                     title.c_str(), code);
         return {};
@@ -124,24 +124,24 @@ std::vector<std::string> PlayerFileDialogServiceWin::openMultipleFiles(const std
 
 std::string PlayerFileDialogServiceWin::saveFile(const std::string& title, const std::string& filename) {
     // The proposed name shares the room of the answer; a longer one could never come back.
-    if (platform::utf16Length(filename) > kPathUnits) {
+    if (desktop::utf16Length(filename) > kPathUnits) {
         mg::log("PlayerFileDialogServiceWin::saveFile() - file name too long, title (%s)", title.c_str());
         return std::string();
     }
-    platform::FileDialogRequest request;
+    desktop::FileDialogRequest request;
     request.owner = _hwnd;
     request.filter = allFilesFilter();
     request.title = title;
     request.file = filename;
     request.maxFile = kPathUnits;
     request.flags = kSaveFlags;
-    if (platform::Dialogs::getSaveFileName(request)) return request.file.c_str();
-    if (uint32_t code = platform::Dialogs::extendedError())
+    if (desktop::Dialogs::getSaveFileName(request)) return request.file.c_str();
+    if (uint32_t code = desktop::Dialogs::extendedError())
         mg::log("PlayerFileDialogServiceWin::saveFile() - failed, title (%s),  error code = %u", title.c_str(), code);
     return std::string();
 }
 
-int PlayerFileDialogServiceWin::folderBrowseCallback(platform::FolderDialog* dialog, uint32_t message, intptr_t,
+int PlayerFileDialogServiceWin::folderBrowseCallback(desktop::FolderDialog* dialog, uint32_t message, intptr_t,
                                                      void* data) {
     if (message == BffmInitialized && data) dialog->setSelection(*static_cast<const std::string*>(data));
     return 0;
@@ -149,14 +149,14 @@ int PlayerFileDialogServiceWin::folderBrowseCallback(platform::FolderDialog* dia
 
 std::string PlayerFileDialogServiceWin::openFolder(const std::string& title, const std::string& directory) {
     std::string start = directory.empty() ? currentDirectory() : directory;
-    platform::FolderDialogRequest request;
+    desktop::FolderDialogRequest request;
     request.owner = _hwnd;
     request.title = title;
     request.flags = BifReturnOnlyFsDirs | BifNewDialogStyle | BifNoNewFolderButton;
     request.callback = &PlayerFileDialogServiceWin::folderBrowseCallback;
     request.data = &start;
     std::string path;
-    return platform::Dialogs::browseForFolder(request, path) ? path : std::string();
+    return desktop::Dialogs::browseForFolder(request, path) ? path : std::string();
 }
 
 }  // namespace player

@@ -3,10 +3,10 @@
 
 #include "simulator/player/PlayerFileDialogServiceProtocol.h"
 
-namespace platform {
+namespace desktop {
 class FolderDialog;
 class Window;
-}  // namespace platform
+}  // namespace desktop
 
 namespace player {
 
@@ -16,7 +16,7 @@ std::vector<std::string> splitWide(const std::string& text, const std::string& d
 
 class PlayerFileDialogServiceWin : public PlayerFileDialogServiceProtocol {
 public:
-    explicit PlayerFileDialogServiceWin(platform::Window* hwnd) : _hwnd(hwnd) {}
+    explicit PlayerFileDialogServiceWin(desktop::Window* hwnd) : _hwnd(hwnd) {}
 
     std::string openSingleFile(const std::string& title, const std::string& directory,
                                const std::string& extensions) override;
@@ -28,13 +28,13 @@ public:
     // The filter of the open dialog: description and pattern strings, each
     // ended by NUL, then one more NUL.
     static std::string buildFilter(const std::string& extensions);
-    static int folderBrowseCallback(platform::FolderDialog* dialog, uint32_t message, intptr_t param, void* data);
+    static int folderBrowseCallback(desktop::FolderDialog* dialog, uint32_t message, intptr_t param, void* data);
 
 protected:
     std::vector<std::string> openMultipleInternal(const std::string& title, const std::string& directory,
                                                   const std::string& extensions, bool multiple);
 
-    platform::Window* _hwnd;
+    desktop::Window* _hwnd;
 };
 
 }  // namespace player

@@ -1,11 +1,11 @@
 #include "simulator/player/PlayerMenuItemWin.h"
 
 #include "engine/base/Log.h"
-#include "platform/SystemError.h"
+#include "desktop/SystemError.h"
 
 namespace player {
 
-using namespace platform::menuflag;
+using namespace desktop::menuflag;
 
 PlayerMenuItemWin* PlayerMenuItemWin::create(const std::string& menuId, const std::string& title) {
     auto* item = new PlayerMenuItemWin(menuId, title);
@@ -20,7 +20,7 @@ PlayerMenuItemWin::~PlayerMenuItemWin() {
     detachFromParent();
     if (_hmenu) {
         mg::log("PlayerMenuItemWin::~PlayerMenuItemWin() - %s (HMENU)", _menuId.c_str());
-        platform::Menu::destroy(_hmenu);
+        desktop::Menu::destroy(_hmenu);
     } else {
         mg::log("PlayerMenuItemWin::~PlayerMenuItemWin() - %s", _menuId.c_str());
     }
@@ -31,12 +31,12 @@ void PlayerMenuItemWin::detachFromParent() {
     _parent = nullptr;
 }
 
-bool PlayerMenuItemWin::updateEntry(const platform::MenuItemInfo& info) const {
+bool PlayerMenuItemWin::updateEntry(const desktop::MenuItemInfo& info) const {
     if (!_parent) {
-        platform::setLastError(platform::errc::InvalidMenuHandle);
+        desktop::setLastError(desktop::errc::InvalidMenuHandle);
         return false;
     }
-    return platform::Menu::setItemInfo(_parent->_hmenu, _commandId, info);
+    return desktop::Menu::setItemInfo(_parent->_hmenu, _commandId, info);
 }
 
 void PlayerMenuItemWin::setTitle(const std::string& title) {
@@ -44,7 +44,7 @@ void PlayerMenuItemWin::setTitle(const std::string& title) {
         mg::log("MenuServiceWin::setTitle() - can not set menu title to empty, menu id (%s)", _menuId.c_str());
         return;
     }
-    platform::MenuItemInfo info;
+    desktop::MenuItemInfo info;
     info.mask = MaskType | MaskString;
     info.type = title == "-" ? TypeSeparator : TypeString;
     info.text = title;
@@ -52,31 +52,31 @@ void PlayerMenuItemWin::setTitle(const std::string& title) {
         _title = title;
     } else {
         mg::log("MenuServiceWin::setTitle() - set menu title failed, menu id (%s). error code = %u", _menuId.c_str(),
-                platform::lastError());
+                desktop::lastError());
     }
 }
 
 void PlayerMenuItemWin::setEnabled(bool enabled) {
-    platform::MenuItemInfo info;
+    desktop::MenuItemInfo info;
     info.mask = MaskState;
     info.state = enabled && _menuBarEnabled ? StateEnabled : StateGrayed;
     if (updateEntry(info)) {
         _enabled = enabled;
     } else {
         mg::log("MenuServiceWin::setEnabled() - set menu enabled failed, menu id (%s). error code = %u",
-                _menuId.c_str(), platform::lastError());
+                _menuId.c_str(), desktop::lastError());
     }
 }
 
 void PlayerMenuItemWin::setChecked(bool checked) {
-    platform::MenuItemInfo info;
+    desktop::MenuItemInfo info;
     info.mask = MaskState;
     info.state = checked ? StateChecked : StateEnabled;
     if (updateEntry(info)) {
         _checked = checked;
     } else {
         mg::log("MenuServiceWin::setChecked() - set menu checked failed, menu id (%s). error code = %u",
-                _menuId.c_str(), platform::lastError());
+                _menuId.c_str(), desktop::lastError());
     }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Vector.h"
-#include "platform/Menu.h"
+#include "desktop/Menu.h"
 #include "simulator/player/PlayerMenuItem.h"
 
 namespace player {
@@ -21,7 +21,7 @@ public:
     void reserved1(int32_t) override {}
 
     uint32_t getCommandId() const { return _commandId; }
-    platform::MenuHandle getMenuHandle() const { return _hmenu; }
+    desktop::MenuHandle getMenuHandle() const { return _hmenu; }
     PlayerMenuItemWin* getParent() const { return _parent; }
     const mg::Vector<PlayerMenuItemWin*>& getChildren() const { return _children; }
     // Gives back the reference on the parent and forgets it.
@@ -32,11 +32,11 @@ protected:
     PlayerMenuItemWin(const std::string& menuId, const std::string& title);
 
     // Sends info to the item's entry in its parent's menu.
-    bool updateEntry(const platform::MenuItemInfo& info) const;
+    bool updateEntry(const desktop::MenuItemInfo& info) const;
 
     PlayerMenuItemWin* _parent = nullptr;  // counted reference
     uint32_t _commandId = 0;
-    platform::MenuHandle _hmenu = 0;
+    desktop::MenuHandle _hmenu = 0;
     bool _menuBarEnabled = true;
     mg::Vector<PlayerMenuItemWin*> _children;  // in menu order
 };

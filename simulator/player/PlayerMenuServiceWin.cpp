@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "platform/SystemError.h"
-#include "platform/Window.h"
+#include "desktop/SystemError.h"
+#include "desktop/Window.h"
 
 namespace player {
 
-using namespace platform::menuflag;
+using namespace desktop::menuflag;
 
 uint16_t PlayerMenuServiceWin::_commandCounter = 0x1000;
 
-PlayerMenuServiceWin::PlayerMenuServiceWin(platform::Window* hwnd) : _hwnd(hwnd), _root("__ROOT__", "") {
+PlayerMenuServiceWin::PlayerMenuServiceWin(desktop::Window* hwnd) : _hwnd(hwnd), _root("__ROOT__", "") {
     _root._hmenu = _hwnd->getMenu();
     if (!_root._hmenu) {
-        _root._hmenu = platform::Menu::create();
+        _root._hmenu = desktop::Menu::create();
         _hwnd->setMenu(_root._hmenu);
     }
 }
@@ -70,19 +70,19 @@ PlayerMenuItem* PlayerMenuServiceWin::addItem(const std::string& menuId, const s
     if (!parent->_hmenu) {
         // The menu bar itself is made by the constructor, never here.
         bool attached = false;
-        platform::MenuHandle submenu = parent->_parent ? platform::Menu::create() : 0;
-        if (!parent->_parent) platform::setLastError(platform::errc::InvalidMenuHandle);
+        desktop::MenuHandle submenu = parent->_parent ? desktop::Menu::create() : 0;
+        if (!parent->_parent) desktop::setLastError(desktop::errc::InvalidMenuHandle);
         if (submenu) {
             parent->_hmenu = submenu;
             parent->_hasSubmenu = true;
-            platform::MenuItemInfo info;
+            desktop::MenuItemInfo info;
             info.mask = MaskSubmenu;
             info.submenu = submenu;
             attached = parent->updateEntry(info);
         }
         if (!attached) {
             mg::log("MenuServiceWin::addItem() - set menu handle failed, menu id (%s). error code = %u",
-                    parent->_menuId.c_str(), platform::lastError());
+                    parent->_menuId.c_str(), desktop::lastError());
             return nullptr;
         }
     }
@@ -93,7 +93,7 @@ PlayerMenuItem* PlayerMenuServiceWin::addItem(const std::string& menuId, const s
     item->_parent = parent;
     parent->retain();
 
-    platform::MenuItemInfo info;
+    desktop::MenuItemInfo info;
     info.mask = MaskState | MaskId | MaskString | MaskType;
     info.type = title == "-" ? TypeSeparator : TypeString;
     info.state = item->_enabled ? StateEnabled : StateGrayed;
@@ -103,9 +103,9 @@ PlayerMenuItem* PlayerMenuServiceWin::addItem(const std::string& menuId, const s
 
     const int count = static_cast<int>(parent->_children.size());
     const int position = std::clamp(order, 0, count);
-    if (!platform::Menu::insertItem(parent->_hmenu, static_cast<uint32_t>(position), info)) {
+    if (!desktop::Menu::insertItem(parent->_hmenu, static_cast<uint32_t>(position), info)) {
         mg::log("MenuServiceWin::addItem() - insert new menu item failed, menu id (%s). error code = %u",
-                menuId.c_str(), platform::lastError());
+                menuId.c_str(), desktop::lastError());
         return nullptr;  // the autorelease pool drops the item and its reference on the parent
     }
 
@@ -143,10 +143,10 @@ bool PlayerMenuServiceWin::detachItem(std::string menuId, bool renumber) {
     }
 
     PlayerMenuItemWin* parent = item->_parent;
-    if (!parent || !platform::Menu::deleteItem(parent->_hmenu, item->_commandId)) {
-        if (!parent) platform::setLastError(platform::errc::InvalidMenuHandle);
+    if (!parent || !desktop::Menu::deleteItem(parent->_hmenu, item->_commandId)) {
+        if (!parent) desktop::setLastError(desktop::errc::InvalidMenuHandle);
         mg::log("MenuServiceWin::removeItem() - remove menu item failed, menu id (%s). error code = %u",
-                menuId.c_str(), platform::lastError());
+                menuId.c_str(), desktop::lastError());
         return false;
     }
 
@@ -173,10 +173,10 @@ bool PlayerMenuServiceWin::detachItem(std::string menuId, bool renumber) {
 void PlayerMenuServiceWin::enableMenuBar(bool enabled) {
     _menuBarEnabled = enabled;
     for (auto* item : _root._children) {
-        platform::MenuItemInfo info;
+        desktop::MenuItemInfo info;
         info.mask = MaskState;
         info.state = enabled ? StateEnabled : StateGrayed;
-        platform::Menu::setItemInfo(item->_parent->_hmenu, item->_commandId, info);
+        desktop::Menu::setItemInfo(item->_parent->_hmenu, item->_commandId, info);
         item->_menuBarEnabled = enabled;
     }
 }

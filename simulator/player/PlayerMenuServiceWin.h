@@ -6,7 +6,7 @@
 #include "simulator/player/PlayerMenuItemWin.h"
 #include "simulator/player/PlayerMenuServiceProtocol.h"
 
-namespace platform {
+namespace desktop {
 class Window;
 }
 
@@ -15,7 +15,7 @@ namespace player {
 class PlayerMenuServiceWin : public PlayerMenuServiceProtocol {
 public:
     // Takes over the window's menu bar, making one when it has none.
-    explicit PlayerMenuServiceWin(platform::Window* hwnd);
+    explicit PlayerMenuServiceWin(desktop::Window* hwnd);
     ~PlayerMenuServiceWin() override;
 
     PlayerMenuItem* addItem(const std::string& menuId, const std::string& title) override;
@@ -33,7 +33,7 @@ protected:
     void reorderChildren(PlayerMenuItemWin* parent);
     uint16_t nextCommandId();
 
-    platform::Window* _hwnd;
+    desktop::Window* _hwnd;
     bool _menuBarEnabled = true;
     PlayerMenuItemWin _root;
     std::unordered_map<std::string, PlayerMenuItemWin*> _items;

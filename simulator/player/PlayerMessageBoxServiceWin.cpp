@@ -1,11 +1,11 @@
 #include "simulator/player/PlayerMessageBoxServiceWin.h"
 
 #include "engine/base/Log.h"
-#include "platform/Dialogs.h"
+#include "desktop/Dialogs.h"
 
 namespace player {
 
-using namespace platform::dlgflag;
+using namespace desktop::dlgflag;
 
 int PlayerMessageBoxServiceWin::showMessageBox(const std::string& title, const std::string& message, int buttons) {
     mg::log("PlayerMessageBoxServiceWin::showMessageBox() - title = %s, message = %s", title.c_str(),
@@ -18,7 +18,7 @@ int PlayerMessageBoxServiceWin::showMessageBox(const std::string& title, const s
     default: type = MbOk | MbIconInformation; break;
     }
     int result;
-    switch (platform::Dialogs::messageBox(_hwnd, message, title, type)) {
+    switch (desktop::Dialogs::messageBox(_hwnd, message, title, type)) {
     case IdCancel: result = BUTTON_CANCEL; break;
     case IdYes: result = BUTTON_YES; break;
     case IdNo: result = BUTTON_NO; break;

@@ -1,7 +1,7 @@
 #pragma once
 #include "simulator/player/PlayerMessageBoxServiceProtocol.h"
 
-namespace platform {
+namespace desktop {
 class Window;
 }
 
@@ -9,11 +9,11 @@ namespace player {
 
 class PlayerMessageBoxServiceWin : public PlayerMessageBoxServiceProtocol {
 public:
-    explicit PlayerMessageBoxServiceWin(platform::Window* hwnd) : _hwnd(hwnd) {}
+    explicit PlayerMessageBoxServiceWin(desktop::Window* hwnd) : _hwnd(hwnd) {}
     int showMessageBox(const std::string& title, const std::string& message, int buttons) override;
 
 protected:
-    platform::Window* _hwnd;
+    desktop::Window* _hwnd;
 };
 
 }  // namespace player

@@ -4,7 +4,7 @@
 
 #include "simulator/player/PlayerTaskServiceProtocol.h"
 
-namespace platform {
+namespace desktop {
 class Window;
 }
 
@@ -14,7 +14,7 @@ class PlayerTaskWin;
 
 class PlayerTaskServiceWin : public PlayerTaskServiceProtocol {
 public:
-    explicit PlayerTaskServiceWin(platform::Window* hwnd) : _hwnd(hwnd) {}
+    explicit PlayerTaskServiceWin(desktop::Window* hwnd) : _hwnd(hwnd) {}
     // Terminates every task and lets go of it.
     ~PlayerTaskServiceWin() override;
 
@@ -24,7 +24,7 @@ public:
     void discardTask(const std::string& name) override;
 
 protected:
-    platform::Window* _hwnd;
+    desktop::Window* _hwnd;
     std::unordered_map<std::string, PlayerTaskWin*> _tasks;  // counted references
 };
 

@@ -6,10 +6,10 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
-#include "platform/CommandLine.h"
-#include "platform/Console.h"
-#include "platform/Pipe.h"
-#include "platform/SystemError.h"
+#include "desktop/CommandLine.h"
+#include "desktop/TerminalLauncher.h"
+#include "desktop/Pipe.h"
+#include "desktop/SystemError.h"
 
 namespace player {
 namespace {
@@ -37,7 +37,7 @@ PlayerTaskWin::~PlayerTaskWin() {
 
 std::vector<std::string> PlayerTaskWin::commandLine() const {
     std::vector<std::string> argv{_executePath};
-    std::vector<std::string> args = platform::CommandLine::split(_commandLineArguments);
+    std::vector<std::string> args = desktop::CommandLine::split(_commandLineArguments);
     argv.insert(argv.end(), args.begin(), args.end());
     return argv;
 }
@@ -47,8 +47,8 @@ bool PlayerTaskWin::run() {
         mg::log("PlayerTaskWin::run() - task is not idle");
         return false;
     }
-    if (!platform::Pipe::create(_childStdOutRead, _childStdOutWrite) ||
-        !platform::Pipe::create(_childStdInRead, _childStdInWrite)) {
+    if (!desktop::Pipe::create(_childStdOutRead, _childStdOutWrite) ||
+        !desktop::Pipe::create(_childStdInRead, _childStdInWrite)) {
         mg::log("PlayerTaskWin::run() - create stdout handle failed, for execute %s", _executePath.c_str());
         finish();
         return false;
@@ -68,9 +68,9 @@ bool PlayerTaskWin::run() {
 void PlayerTaskWin::readOutput() {
     char buffer[kChunk];
     for (size_t reads = 0; reads < kReadsPerPoll; ++reads) {
-        size_t available = platform::Pipe::available(_childStdOutRead);
+        size_t available = desktop::Pipe::available(_childStdOutRead);
         if (available == 0) break;
-        long n = platform::Pipe::read(_childStdOutRead, buffer, std::min(available, sizeof buffer));
+        long n = desktop::Pipe::read(_childStdOutRead, buffer, std::min(available, sizeof buffer));
         if (n <= 0) break;
         // Past the limit the pipe is still emptied, so the child never waits on it.
         if (_output.size() <= OUTPUT_LIMIT) _decoder.decode(buffer, static_cast<size_t>(n), _output);
@@ -83,13 +83,13 @@ void PlayerTaskWin::pollOutput(float interval) {
     readOutput();
     uint32_t code = 0;
     if (_process.exitCode(code)) {
-        if (code == platform::Process::StillActive) {
+        if (code == desktop::Process::StillActive) {
             release();
             return;
         }
         _resultCode = static_cast<int32_t>(code);
     } else {
-        _resultCode = static_cast<int32_t>(platform::lastError());
+        _resultCode = static_cast<int32_t>(desktop::lastError());
     }
     readOutput();  // what the child wrote just before it ended
     stopPolling();
@@ -120,6 +120,6 @@ void PlayerTaskWin::terminate() {
     finish();
 }
 
-void PlayerTaskWin::openInConsole() { platform::Console::open(commandLine()); }
+void PlayerTaskWin::openInConsole() { desktop::TerminalLauncher::open(commandLine()); }
 
 }  // namespace player

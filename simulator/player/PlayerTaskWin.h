@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ConsoleTextDecoder.h"
-#include "platform/Handle.h"
-#include "platform/Process.h"
+#include "desktop/ConsoleTextDecoder.h"
+#include "desktop/Handle.h"
+#include "desktop/Process.h"
 #include "simulator/player/PlayerTask.h"
 
 namespace player {
@@ -39,12 +39,12 @@ protected:
     void finish();
     void stopPolling();
 
-    platform::Handle _childStdInRead;
-    platform::Handle _childStdInWrite;
-    platform::Handle _childStdOutRead;
-    platform::Handle _childStdOutWrite;
-    platform::Process _process;
-    platform::ConsoleTextDecoder _decoder;
+    desktop::Handle _childStdInRead;
+    desktop::Handle _childStdInWrite;
+    desktop::Handle _childStdOutRead;
+    desktop::Handle _childStdOutWrite;
+    desktop::Process _process;
+    desktop::ConsoleTextDecoder _decoder;
 };
 
 }  // namespace player

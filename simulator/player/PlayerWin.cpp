@@ -9,7 +9,7 @@
 
 namespace player {
 
-PlayerWin* PlayerWin::createWithWindow(platform::Window* hwnd) {
+PlayerWin* PlayerWin::createWithWindow(desktop::Window* hwnd) {
     auto* player = new PlayerWin();
     player->_hwnd = hwnd;
     player->startServices();

@@ -2,7 +2,7 @@
 #include "engine/base/Ref.h"
 #include "simulator/player/PlayerProtocol.h"
 
-namespace platform {
+namespace desktop {
 class Window;
 }
 
@@ -19,7 +19,7 @@ class PlayerWin : public PlayerProtocol, public mg::Ref {
 public:
     // A player on the window with its services started; the caller keeps the
     // one reference it is returned with.
-    static PlayerWin* createWithWindow(platform::Window* hwnd);
+    static PlayerWin* createWithWindow(desktop::Window* hwnd);
     ~PlayerWin() override;
 
     void startServices();
@@ -38,7 +38,7 @@ protected:
     PlayerFileDialogServiceWin* _fileDialogService = nullptr;
     PlayerEditBoxServiceWin* _editBoxService = nullptr;
     PlayerTaskServiceWin* _taskService = nullptr;
-    platform::Window* _hwnd = nullptr;
+    desktop::Window* _hwnd = nullptr;
 };
 
 }  // namespace player

@@ -8,7 +8,7 @@
 #include "engine/base/ScriptSupport.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
-#include "host/AppDelegate.h"
+#include "simulator/app/AppDelegate.h"
 #include "scripting/core/LuaEngine.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "LogCapture.h"
-#include "platform/CommandLine.h"
-#include "simulator/ProjectSettings.h"
+#include "desktop/CommandLine.h"
+#include "simulator/settings/ProjectSettings.h"
 
 namespace {
 
@@ -178,7 +178,7 @@ TEST(CommandLineBuild, OrderMaskAndValues) {
         c.setup(s);
         EXPECT_EQ(s.buildArgumentString(c.mask), c.expected);
         // The argument list holds the same arguments, unquoted.
-        EXPECT_EQ(s.buildArgumentList(c.mask), platform::CommandLine::split(c.expected)) << c.expected;
+        EXPECT_EQ(s.buildArgumentList(c.mask), desktop::CommandLine::split(c.expected)) << c.expected;
     }
 }
 
@@ -195,7 +195,7 @@ TEST(CommandLineBuild, Quoting) {
     };
     for (const auto& c : paths) {
         EXPECT_EQ(ProjectSettings::quotePath(c.first), c.second);
-        EXPECT_EQ(platform::CommandLine::split(ProjectSettings::quotePath(c.first)), std::vector<std::string>{c.first});
+        EXPECT_EQ(desktop::CommandLine::split(ProjectSettings::quotePath(c.first)), std::vector<std::string>{c.first});
     }
     const std::pair<const char*, const char*> plain[] = {
         {"abc", "abc"},
@@ -207,7 +207,7 @@ TEST(CommandLineBuild, Quoting) {
     };
     for (const auto& c : plain) {
         EXPECT_EQ(ProjectSettings::quoteArgument(c.first), c.second);
-        EXPECT_EQ(platform::CommandLine::split(ProjectSettings::quoteArgument(c.first)), std::vector<std::string>{c.first});
+        EXPECT_EQ(desktop::CommandLine::split(ProjectSettings::quoteArgument(c.first)), std::vector<std::string>{c.first});
     }
 }
 
@@ -227,7 +227,7 @@ TEST(CommandLineBuild, ValuesCannotInjectOptions) {
         s.setSearchPaths({value, value});
 
         for (const auto& args : {s.buildArgumentList(ProjectSettings::kArgAll),
-                                 platform::CommandLine::split(s.buildArgumentString(ProjectSettings::kArgAll))}) {
+                                 desktop::CommandLine::split(s.buildArgumentString(ProjectSettings::kArgAll))}) {
             ProjectSettings relaunched(W);
             relaunched.applyCommandLine(withProgram(args));
             EXPECT_FALSE(relaunched.isWriteDebugLog()) << value;
@@ -266,7 +266,7 @@ TEST(CommandLineRoundTrip, ParseOfBuildGivesTheSettingsBack) {
         original.setSearchPaths({"a b", "", "c\\\"d\\"});
 
         const auto list = original.buildArgumentList(ProjectSettings::kArgAll);
-        const auto split = platform::CommandLine::split(original.buildArgumentString(ProjectSettings::kArgAll));
+        const auto split = desktop::CommandLine::split(original.buildArgumentString(ProjectSettings::kArgAll));
         EXPECT_EQ(split, list);
         ProjectSettings parsed(src.style);
         parsed.applyCommandLine(withProgram(list));

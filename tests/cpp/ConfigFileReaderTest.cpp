@@ -6,8 +6,8 @@
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "engine/platform/FileUtils.h"
-#include "simulator/ConfigFileReader.h"
-#include "simulator/LanguageTable.h"
+#include "simulator/settings/ConfigFileReader.h"
+#include "simulator/settings/LanguageTable.h"
 
 namespace {
 

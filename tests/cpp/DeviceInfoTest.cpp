@@ -6,12 +6,12 @@
 #include "engine/base/EventCustom.h"
 #include "engine/base/EventDispatcher.h"
 #include "LogCapture.h"
-#include "simulator/AppEvent.h"
-#include "simulator/DeviceInfo.h"
+#include "simulator/app/AppEvent.h"
+#include "simulator/settings/DeviceInfo.h"
 
 namespace {
 
-using platform::NetworkAdapter;
+using desktop::NetworkAdapter;
 using Kind = NetworkAdapter::Kind;
 
 DeviceInfo::Environment environment(std::map<std::string, std::string> values) {

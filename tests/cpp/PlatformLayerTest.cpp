@@ -3,25 +3,25 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/CommandLine.h"
-#include "platform/ConsoleTextDecoder.h"
-#include "platform/FailPoint.h"
-#include "platform/Menu.h"
-#include "platform/Pipe.h"
-#include "platform/Process.h"
-#include "platform/SystemError.h"
-#include "platform/Window.h"
+#include "desktop/CommandLine.h"
+#include "desktop/ConsoleTextDecoder.h"
+#include "desktop/FailPoint.h"
+#include "desktop/Menu.h"
+#include "desktop/Pipe.h"
+#include "desktop/Process.h"
+#include "desktop/SystemError.h"
+#include "desktop/Window.h"
 
 namespace {
 
-using platform::MessageType;
-using platform::Window;
-using platform::WindowMessage;
+using desktop::MessageType;
+using desktop::Window;
+using desktop::WindowMessage;
 
 TEST(PlatformWindow, ReplacedProcedureChainsToThePreviousOne) {
     Window window("w", {10, 20, 110, 220});
     std::vector<std::string> seen;
-    platform::WindowProcedure previous = window.setProcedure([&](Window& w, const WindowMessage& m) -> intptr_t {
+    desktop::WindowProcedure previous = window.setProcedure([&](Window& w, const WindowMessage& m) -> intptr_t {
         if (m.type == MessageType::Command) seen.push_back("cmd " + std::to_string(m.param & 0xFFFF));
         if (m.type == MessageType::KeyDown) seen.push_back("key " + std::to_string(m.param));
         if (m.type == MessageType::CopyData) seen.push_back("copy " + std::to_string(m.tag) + " " + m.data);
@@ -29,7 +29,7 @@ TEST(PlatformWindow, ReplacedProcedureChainsToThePreviousOne) {
         return previous(w, m);
     });
     window.send(WindowMessage::command(4097));
-    window.send(WindowMessage::keyDown(platform::vkey::F5));
+    window.send(WindowMessage::keyDown(desktop::vkey::F5));
     window.send(WindowMessage::copyData(1, std::string("abc\0def", 7)));
     EXPECT_FALSE(window.dropFiles({"/tmp/a"}));  // drops not accepted yet
     window.setAcceptsDrops(true);
@@ -54,69 +54,69 @@ TEST(PlatformWindow, MoveAndDestroy) {
         if (m.type == MessageType::Destroy) ++destroys;
         return 0;
     });
-    platform::MenuHandle bar = platform::Menu::create();
+    desktop::MenuHandle bar = desktop::Menu::create();
     window.setMenu(bar);
     window.destroy();
     window.destroy();
     EXPECT_EQ(destroys, 1);
-    EXPECT_FALSE(platform::Menu::isMenu(bar));  // a window takes its menu with it
+    EXPECT_FALSE(desktop::Menu::isMenu(bar));  // a window takes its menu with it
     EXPECT_EQ(window.send(WindowMessage::command(1)), 0);
 }
 
 TEST(PlatformMenu, EntriesByPositionAndByCommand) {
-    using namespace platform::menuflag;
-    platform::MenuHandle bar = platform::Menu::create();
-    platform::MenuHandle sub = platform::Menu::create();
-    platform::MenuItemInfo info;
+    using namespace desktop::menuflag;
+    desktop::MenuHandle bar = desktop::Menu::create();
+    desktop::MenuHandle sub = desktop::Menu::create();
+    desktop::MenuItemInfo info;
     info.mask = MaskId | MaskString | MaskSubmenu;
     info.id = 1;
     info.text = "File";
     info.submenu = sub;
-    ASSERT_TRUE(platform::Menu::insertItem(bar, 0, info));
+    ASSERT_TRUE(desktop::Menu::insertItem(bar, 0, info));
     info = {};
     info.mask = MaskId | MaskString;
     info.id = 2;
     info.text = "Exit";
-    ASSERT_TRUE(platform::Menu::insertItem(sub, 99, info));  // past the end appends
+    ASSERT_TRUE(desktop::Menu::insertItem(sub, 99, info));  // past the end appends
     info.id = 3;
     info.text = "Open";
-    ASSERT_TRUE(platform::Menu::insertItem(sub, 0, info));
+    ASSERT_TRUE(desktop::Menu::insertItem(sub, 0, info));
 
-    platform::MenuItemInfo got;
-    ASSERT_TRUE(platform::Menu::itemAt(sub, 0, got));
+    desktop::MenuItemInfo got;
+    ASSERT_TRUE(desktop::Menu::itemAt(sub, 0, got));
     EXPECT_EQ(got.text, "Open");
     // By command the search goes into submenus; only the masked parts change.
-    platform::MenuItemInfo state;
+    desktop::MenuItemInfo state;
     state.mask = MaskState;
     state.state = StateChecked;
     state.text = "ignored";
-    ASSERT_TRUE(platform::Menu::setItemInfo(bar, 2, state));
-    ASSERT_TRUE(platform::Menu::itemAt(sub, 1, got));
+    ASSERT_TRUE(desktop::Menu::setItemInfo(bar, 2, state));
+    ASSERT_TRUE(desktop::Menu::itemAt(sub, 1, got));
     EXPECT_EQ(got.state, StateChecked);
     EXPECT_EQ(got.text, "Exit");
 
-    EXPECT_FALSE(platform::Menu::setItemInfo(bar, 77, state));
-    EXPECT_EQ(platform::lastError(), platform::errc::MenuItemNotFound);
+    EXPECT_FALSE(desktop::Menu::setItemInfo(bar, 77, state));
+    EXPECT_EQ(desktop::lastError(), desktop::errc::MenuItemNotFound);
 
     // Deleting the entry that opens a submenu destroys the submenu.
-    ASSERT_TRUE(platform::Menu::deleteItem(bar, 1));
-    EXPECT_FALSE(platform::Menu::isMenu(sub));
-    EXPECT_FALSE(platform::Menu::destroy(sub));
-    EXPECT_EQ(platform::lastError(), platform::errc::InvalidMenuHandle);
-    EXPECT_EQ(platform::Menu::itemCount(bar), 0);
-    EXPECT_TRUE(platform::Menu::destroy(bar));
+    ASSERT_TRUE(desktop::Menu::deleteItem(bar, 1));
+    EXPECT_FALSE(desktop::Menu::isMenu(sub));
+    EXPECT_FALSE(desktop::Menu::destroy(sub));
+    EXPECT_EQ(desktop::lastError(), desktop::errc::InvalidMenuHandle);
+    EXPECT_EQ(desktop::Menu::itemCount(bar), 0);
+    EXPECT_TRUE(desktop::Menu::destroy(bar));
 }
 
 TEST(PlatformMenu, FailPointFailsTheChosenCallOnce) {
-    platform::MenuHandle bar = platform::Menu::create();
-    platform::MenuItemInfo info;
-    info.mask = platform::menuflag::MaskId;
-    platform::FailPoint::arm(platform::FailPoint::Op::MenuInsert, 1234, 1);
-    EXPECT_TRUE(platform::Menu::insertItem(bar, 0, info));
-    EXPECT_FALSE(platform::Menu::insertItem(bar, 0, info));
-    EXPECT_EQ(platform::lastError(), 1234u);
-    EXPECT_TRUE(platform::Menu::insertItem(bar, 0, info));
-    platform::Menu::destroy(bar);
+    desktop::MenuHandle bar = desktop::Menu::create();
+    desktop::MenuItemInfo info;
+    info.mask = desktop::menuflag::MaskId;
+    desktop::FailPoint::arm(desktop::FailPoint::Op::MenuInsert, 1234, 1);
+    EXPECT_TRUE(desktop::Menu::insertItem(bar, 0, info));
+    EXPECT_FALSE(desktop::Menu::insertItem(bar, 0, info));
+    EXPECT_EQ(desktop::lastError(), 1234u);
+    EXPECT_TRUE(desktop::Menu::insertItem(bar, 0, info));
+    desktop::Menu::destroy(bar);
 }
 
 TEST(PlatformCommandLine, SplitsByTheDesktopRules) {
@@ -136,7 +136,7 @@ TEST(PlatformCommandLine, SplitsByTheDesktopRules) {
         {"a\\\"b", {"a\"b"}},
         {"-c \"echo $HOME; rm x\"", {"-c", "echo $HOME; rm x"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(platform::CommandLine::split(c.text), c.args) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(desktop::CommandLine::split(c.text), c.args) << c.text;
 }
 
 TEST(PlatformConsoleText, DecodesAcrossChunks) {
@@ -157,7 +157,7 @@ TEST(PlatformConsoleText, DecodesAcrossChunks) {
         {{"\xF0\x9F\x98\x80"}, "\xF0\x9F\x98\x80"},
     };
     for (const auto& c : cases) {
-        platform::ConsoleTextDecoder decoder;
+        desktop::ConsoleTextDecoder decoder;
         std::string out;
         for (const auto& chunk : c.chunks) decoder.decode(chunk.data(), chunk.size(), out);
         decoder.finish(out);
@@ -165,29 +165,29 @@ TEST(PlatformConsoleText, DecodesAcrossChunks) {
     }
 }
 
-std::string readAll(platform::Handle& readEnd) {
+std::string readAll(desktop::Handle& readEnd) {
     std::string out;
     char buffer[256];
     for (int i = 0; i < 1000; ++i) {
-        long n = platform::Pipe::read(readEnd, buffer, sizeof buffer);
+        long n = desktop::Pipe::read(readEnd, buffer, sizeof buffer);
         if (n <= 0) break;
         out.append(buffer, static_cast<size_t>(n));
     }
     return out;
 }
 
-uint32_t waitForExit(platform::Process& process) {
-    uint32_t code = platform::Process::StillActive;
-    for (int i = 0; i < 2000 && process.exitCode(code) && code == platform::Process::StillActive; ++i)
+uint32_t waitForExit(desktop::Process& process) {
+    uint32_t code = desktop::Process::StillActive;
+    for (int i = 0; i < 2000 && process.exitCode(code) && code == desktop::Process::StillActive; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return code;
 }
 
 TEST(PlatformProcess, ArgumentsReachTheChildAsGivenAndNoOtherDescriptor) {
-    platform::Handle outRead, outWrite, stray, strayWrite;
-    ASSERT_TRUE(platform::Pipe::create(outRead, outWrite));
-    ASSERT_TRUE(platform::Pipe::create(stray, strayWrite));  // must not reach the child
-    platform::Process process;
+    desktop::Handle outRead, outWrite, stray, strayWrite;
+    ASSERT_TRUE(desktop::Pipe::create(outRead, outWrite));
+    ASSERT_TRUE(desktop::Pipe::create(stray, strayWrite));  // must not reach the child
+    desktop::Process process;
     const std::string tricky = "a b; echo injected $(id) \"q\"";
     ASSERT_TRUE(process.spawn({"/bin/sh", "-c", "printf '%s|' \"$1\"; ls /proc/self/fd | tr '\\n' ' '; exit 7",
                                "sh", tricky},
@@ -205,16 +205,16 @@ TEST(PlatformProcess, ArgumentsReachTheChildAsGivenAndNoOtherDescriptor) {
 }
 
 TEST(PlatformProcess, MissingProgramAndTermination) {
-    platform::Process missing;
+    desktop::Process missing;
     EXPECT_FALSE(missing.spawn({"/nonexistent/program"}, -1, -1, -1, false));
-    EXPECT_EQ(platform::lastError(), 2u);
+    EXPECT_EQ(desktop::lastError(), 2u);
     EXPECT_FALSE(missing.isSet());
 
-    platform::Process sleeper;
+    desktop::Process sleeper;
     ASSERT_TRUE(sleeper.spawn({"/bin/sh", "-c", "sleep 30; exit 0"}, -1, -1, -1, true));
     uint32_t code = 0;
     ASSERT_TRUE(sleeper.exitCode(code));
-    EXPECT_EQ(code, platform::Process::StillActive);
+    EXPECT_EQ(code, desktop::Process::StillActive);
     EXPECT_TRUE(sleeper.terminate(0));
     ASSERT_TRUE(sleeper.exitCode(code));
     EXPECT_EQ(code, 0u);

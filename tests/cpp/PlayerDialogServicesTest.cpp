@@ -3,16 +3,16 @@
 #include <unistd.h>
 
 #include "LogCapture.h"
-#include "platform/Dialogs.h"
-#include "platform/Window.h"
+#include "desktop/Dialogs.h"
+#include "desktop/Window.h"
 #include "simulator/player/PlayerFileDialogServiceWin.h"
 #include "simulator/player/PlayerMessageBoxServiceWin.h"
 
 namespace {
 
-using platform::DialogAnswer;
-using platform::Dialogs;
-using namespace platform::dlgflag;
+using desktop::DialogAnswer;
+using desktop::Dialogs;
+using namespace desktop::dlgflag;
 
 class PlayerDialogServicesTest : public ::testing::Test {
 protected:
@@ -32,7 +32,7 @@ protected:
     }
 
     LogCapture log;
-    platform::Window window{"w", {0, 0, 100, 100}};
+    desktop::Window window{"w", {0, 0, 100, 100}};
     player::PlayerMessageBoxServiceWin messageBox{&window};
     player::PlayerFileDialogServiceWin fileDialog{&window};
 };

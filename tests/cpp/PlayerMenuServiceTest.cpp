@@ -4,14 +4,14 @@
 
 #include "LogCapture.h"
 #include "engine/base/AutoreleasePool.h"
-#include "platform/FailPoint.h"
-#include "platform/Window.h"
+#include "desktop/FailPoint.h"
+#include "desktop/Window.h"
 #include "simulator/player/PlayerMenuServiceWin.h"
 
 namespace {
 
-using namespace platform::menuflag;
-using platform::FailPoint;
+using namespace desktop::menuflag;
+using desktop::FailPoint;
 using player::PlayerMenuItem;
 using player::PlayerMenuItemWin;
 
@@ -26,8 +26,8 @@ protected:
     void SetUp() override {
         FailPoint::reset();
         MenuService::restartCommandIds();
-        baselineMenus = platform::Menu::liveCount();
-        window = std::make_unique<platform::Window>("w", platform::WindowRect{0, 0, 960, 640});
+        baselineMenus = desktop::Menu::liveCount();
+        window = std::make_unique<desktop::Window>("w", desktop::WindowRect{0, 0, 960, 640});
         service = std::make_unique<MenuService>(window.get());
         log.clear();
     }
@@ -35,7 +35,7 @@ protected:
         service.reset();
         endFrame();
         window.reset();
-        EXPECT_EQ(platform::Menu::liveCount(), baselineMenus);
+        EXPECT_EQ(desktop::Menu::liveCount(), baselineMenus);
         FailPoint::reset();
     }
     static void endFrame() { mg::PoolManager::getInstance()->getCurrentPool()->clear(); }
@@ -46,16 +46,16 @@ protected:
     }
     static PlayerMenuItemWin* win(PlayerMenuItem* item) { return static_cast<PlayerMenuItemWin*>(item); }
     // The entries of a menu as the window shows them.
-    static std::vector<platform::MenuItemInfo> entries(platform::MenuHandle menu) {
-        std::vector<platform::MenuItemInfo> out;
-        for (int i = 0; i < platform::Menu::itemCount(menu); ++i) {
-            platform::MenuItemInfo info;
-            platform::Menu::itemAt(menu, i, info);
+    static std::vector<desktop::MenuItemInfo> entries(desktop::MenuHandle menu) {
+        std::vector<desktop::MenuItemInfo> out;
+        for (int i = 0; i < desktop::Menu::itemCount(menu); ++i) {
+            desktop::MenuItemInfo info;
+            desktop::Menu::itemAt(menu, i, info);
             out.push_back(info);
         }
         return out;
     }
-    std::vector<std::string> titles(platform::MenuHandle menu) const {
+    std::vector<std::string> titles(desktop::MenuHandle menu) const {
         std::vector<std::string> out;
         for (const auto& e : entries(menu)) out.push_back(e.text);
         return out;
@@ -68,15 +68,15 @@ protected:
 
     LogCapture log;
     size_t baselineMenus = 0;
-    std::unique_ptr<platform::Window> window;
+    std::unique_ptr<desktop::Window> window;
     std::unique_ptr<MenuService> service;
 };
 
 TEST_F(PlayerMenuServiceTest, TakesOverTheMenuBar) {
-    EXPECT_TRUE(platform::Menu::isMenu(window->getMenu()));
+    EXPECT_TRUE(desktop::Menu::isMenu(window->getMenu()));
     // A window that has a menu bar keeps it.
-    platform::Window other("o", {0, 0, 10, 10});
-    platform::MenuHandle bar = platform::Menu::create();
+    desktop::Window other("o", {0, 0, 10, 10});
+    desktop::MenuHandle bar = desktop::Menu::create();
     other.setMenu(bar);
     {
         MenuService second(&other);
@@ -84,7 +84,7 @@ TEST_F(PlayerMenuServiceTest, TakesOverTheMenuBar) {
         ASSERT_NE(second.addItem("X", "x"), nullptr);
         EXPECT_EQ(titles(bar), std::vector<std::string>{"x"});
     }
-    EXPECT_FALSE(platform::Menu::isMenu(bar));  // the service destroys the bar it held
+    EXPECT_FALSE(desktop::Menu::isMenu(bar));  // the service destroys the bar it held
     endFrame();
 }
 
@@ -241,7 +241,7 @@ TEST_F(PlayerMenuServiceTest, StateWordsOfTheSetters) {
     auto* view = win(service->addItem("VIEW", "View"));
     auto* zoom = win(service->addItem("ZOOM", "Zoom", "VIEW", 9999));
     auto stateOf = [&](PlayerMenuItemWin* item) {
-        platform::MenuHandle menu = item->getParent()->getMenuHandle();
+        desktop::MenuHandle menu = item->getParent()->getMenuHandle();
         for (const auto& e : entries(menu))
             if (e.id == item->getCommandId()) return e.state;
         return 0xFFFFFFFFu;
@@ -297,7 +297,7 @@ TEST_F(PlayerMenuServiceTest, EndOfTheServiceReleasesItemsAndTheMenuBar) {
                              "PlayerMenuItemWin::~PlayerMenuItemWin() - VIEW (HMENU)",
                              "PlayerMenuItemWin::~PlayerMenuItemWin() - ZOOM",
                          }));
-    EXPECT_FALSE(platform::Menu::isMenu(window->getMenu()));
+    EXPECT_FALSE(desktop::Menu::isMenu(window->getMenu()));
     exit->setChecked(true);  // its entry is gone: reported, no harm
     EXPECT_EQ(takeLog().size(), 1u);
     exit->release();

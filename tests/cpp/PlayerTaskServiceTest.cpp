@@ -15,8 +15,8 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventListenerCustom.h"
 #include "engine/base/Scheduler.h"
-#include "platform/Console.h"
-#include "platform/FailPoint.h"
+#include "desktop/TerminalLauncher.h"
+#include "desktop/FailPoint.h"
 #include "simulator/player/PlayerTaskServiceWin.h"
 #include "simulator/player/PlayerTaskWin.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 using player::PlayerTask;
 using player::PlayerTaskState;
-using platform::FailPoint;
+using desktop::FailPoint;
 
 class PlayerTaskServiceTest : public ::testing::Test {
 protected:
@@ -243,12 +243,12 @@ TEST_F(PlayerTaskServiceTest, ConsoleGetsTheProgramAsAnArgumentNeverAsShellText)
                << ".tmp' '" << result << "'\n";
     }
     ::chmod(program.c_str(), 0755);
-    auto saved = platform::Console::getTerminal();
-    platform::Console::setTerminal({"/usr/bin/env", "SHELL=/bin/true"});
+    auto saved = desktop::TerminalLauncher::getTerminal();
+    desktop::TerminalLauncher::setTerminal({"/usr/bin/env", "SHELL=/bin/true"});
 
     PlayerTask* task = service->makeTask("console", program, "one \"two words\" $(id)");
     task->openInConsole();
-    platform::Console::setTerminal(saved);
+    desktop::TerminalLauncher::setTerminal(saved);
     EXPECT_TRUE(task->stateIsIdle());
 
     std::string args;

@@ -5,24 +5,24 @@
 
 #include "LogCapture.h"
 #include "engine/base/AutoreleasePool.h"
-#include "platform/Control.h"
-#include "platform/Display.h"
-#include "platform/FailPoint.h"
-#include "platform/Font.h"
-#include "platform/Window.h"
+#include "desktop/Control.h"
+#include "desktop/Display.h"
+#include "desktop/FailPoint.h"
+#include "desktop/Font.h"
+#include "desktop/Window.h"
 #include "simulator/player/PlayerEditBoxServiceWin.h"
 #include "simulator/player/PlayerMenuServiceProtocol.h"
 #include "simulator/player/PlayerWin.h"
 
 namespace {
 
-using platform::FailPoint;
+using desktop::FailPoint;
 using player::PlayerProtocol;
 using player::PlayerWin;
 
 TEST(PlayerWin, OnePlayerRegisteredAtATime) {
     LogCapture log;
-    platform::Window window("w", {0, 0, 100, 100});
+    desktop::Window window("w", {0, 0, 100, 100});
     EXPECT_EQ(PlayerProtocol::getInstance(), nullptr);
     PlayerProtocol::destroyInstance();  // nothing registered: nothing happens
 
@@ -63,18 +63,18 @@ class PlayerEditBoxTest : public ::testing::Test {
 protected:
     void SetUp() override { FailPoint::reset(); }
     void TearDown() override {
-        platform::Display::setLogPixels(96, 96);
+        desktop::Display::setLogPixels(96, 96);
         FailPoint::reset();
     }
 
     LogCapture log;
-    platform::Window window{"w", {0, 0, 960, 640}};
+    desktop::Window window{"w", {0, 0, 960, 640}};
 };
 
 TEST_F(PlayerEditBoxTest, FieldsStartHiddenAndShowWhereAsked) {
     player::PlayerEditBoxServiceWin service(&window);
-    platform::Control* single = service.getSingleLineEdit();
-    platform::Control* multi = service.getMultiLineEdit();
+    desktop::Control* single = service.getSingleLineEdit();
+    desktop::Control* multi = service.getMultiLineEdit();
     ASSERT_TRUE(single && multi);
     for (auto* edit : {single, multi}) {
         EXPECT_FALSE(edit->isVisible());
@@ -98,7 +98,7 @@ TEST_F(PlayerEditBoxTest, FieldsStartHiddenAndShowWhereAsked) {
         {false, {0, 0, 1e20f, NAN}, 0, 0, INT_MAX, 0},
     };
     for (const auto& c : cases) {
-        platform::Control* edit = c.multiLine ? multi : single;
+        desktop::Control* edit = c.multiLine ? multi : single;
         if (c.multiLine)
             service.showMultiLineEdit(c.rect);
         else
@@ -114,7 +114,7 @@ TEST_F(PlayerEditBoxTest, FieldsStartHiddenAndShowWhereAsked) {
 }
 
 TEST_F(PlayerEditBoxTest, FontHeightFollowsTheResolutionAndFontsAreReplacedSafely) {
-    const size_t fontsBefore = platform::Font::liveCount();
+    const size_t fontsBefore = desktop::Font::liveCount();
     {
         player::PlayerEditBoxServiceWin service(&window);
         struct Case {
@@ -122,15 +122,15 @@ TEST_F(PlayerEditBoxTest, FontHeightFollowsTheResolutionAndFontsAreReplacedSafel
         };
         const Case cases[] = {{96, 12, -16}, {120, 12, -20}, {96, 9, -12}, {144, 11, -22}, {96, 10, -13}};
         for (const auto& c : cases) {
-            platform::Display::setLogPixels(c.dpi, c.dpi);
+            desktop::Display::setLogPixels(c.dpi, c.dpi);
             service.setFont("Arial", c.size);
-            platform::Font* font = service.getSingleLineEdit()->getFont();
+            desktop::Font* font = service.getSingleLineEdit()->getFont();
             ASSERT_NE(font, nullptr);
             EXPECT_EQ(font->getDesc().height, c.height) << c.dpi << " " << c.size;
             EXPECT_EQ(font->getDesc().faceName, "Arial");
             EXPECT_EQ(font->getDesc().weight, 400);
             EXPECT_EQ(service.getMultiLineEdit()->getFont(), font);
-            EXPECT_EQ(platform::Font::liveCount(), fontsBefore + 1);  // the previous one is gone
+            EXPECT_EQ(desktop::Font::liveCount(), fontsBefore + 1);  // the previous one is gone
         }
         FailPoint::arm(FailPoint::Op::FontCreate, 0x57);
         service.setFont("Missing Face", 12);
@@ -140,10 +140,10 @@ TEST_F(PlayerEditBoxTest, FontHeightFollowsTheResolutionAndFontsAreReplacedSafel
         // Both fields went back to the system font before the old one was deleted.
         EXPECT_EQ(service.getSingleLineEdit()->getFont(), nullptr);
         EXPECT_EQ(service.getMultiLineEdit()->getFont(), nullptr);
-        EXPECT_EQ(platform::Font::liveCount(), fontsBefore);
+        EXPECT_EQ(desktop::Font::liveCount(), fontsBefore);
         service.setFont("Arial", 12);
     }
-    EXPECT_EQ(platform::Font::liveCount(), fontsBefore);
+    EXPECT_EQ(desktop::Font::liveCount(), fontsBefore);
     EXPECT_TRUE(window.getControls().empty());
 }
 

@@ -3,7 +3,7 @@
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "engine/platform/FileUtils.h"
-#include "simulator/ProjectSettings.h"
+#include "simulator/settings/ProjectSettings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "simulator/ScreenSizePresets.h"
+#include "simulator/settings/ScreenSizePresets.h"
 
 namespace {
 

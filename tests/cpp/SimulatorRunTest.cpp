@@ -16,9 +16,9 @@
 
 #include "TempDir.h"
 #include "engine/platform/GLViewImpl.h"
-#include "host/ScriptLaunch.h"
-#include "platform/Process.h"
-#include "platform/Window.h"
+#include "scripting/core/ScriptLaunch.h"
+#include "desktop/Process.h"
+#include "desktop/Window.h"
 #include "scripting/core/xxtea.h"
 
 namespace {
@@ -48,7 +48,7 @@ SimRun runSimulator(const Argv& args, const std::string& stopOnceLogged = "") {
     const int fd = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     Argv argv{MG_SIM_EXECUTABLE};
     argv.insert(argv.end(), args.begin(), args.end());
-    platform::Process process;
+    desktop::Process process;
     const bool started = process.spawn(argv, -1, fd, fd, false);
     ::close(fd);
     SimRun run;
@@ -56,16 +56,16 @@ SimRun runSimulator(const Argv& args, const std::string& stopOnceLogged = "") {
         ADD_FAILURE() << "cannot start " << MG_SIM_EXECUTABLE;
         return run;
     }
-    run.status = platform::Process::StillActive;
+    run.status = desktop::Process::StillActive;
     bool stopped = false;
-    for (int i = 0; i < 3000 && process.exitCode(run.status) && run.status == platform::Process::StillActive; ++i) {
+    for (int i = 0; i < 3000 && process.exitCode(run.status) && run.status == desktop::Process::StillActive; ++i) {
         if (!stopOnceLogged.empty() && !stopped && readFile(outPath).find(stopOnceLogged) != std::string::npos) {
             ::kill(process.getPid(), SIGTERM);
             stopped = true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    if (run.status == platform::Process::StillActive) {
+    if (run.status == desktop::Process::StillActive) {
         process.terminate(1);
         ADD_FAILURE() << "the simulator did not end";
     }
@@ -176,7 +176,7 @@ TEST_F(SimulatorRun, ViewThatCannotBeCreatedEndsTheRunWithAnError) {
     EXPECT_EQ(run.output.find("never"), std::string::npos);
 }
 
-// Needs a display: run under xvfb-run (the test "host/display" does).
+// Needs a display: run under xvfb-run (the test "simulator/app/display" does).
 TEST(SimulatorDisplay, RunsInARealWindow) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display";

@@ -21,21 +21,21 @@
 #include "engine/base/Scheduler.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLViewImpl.h"
-#include "host/SimulatorWin.h"
+#include "simulator/app/SimulatorWin.h"
 #include "scripting/core/LuaEngine.h"
-#include "platform/Dialogs.h"
-#include "platform/Display.h"
-#include "platform/FailPoint.h"
-#include "platform/Window.h"
-#include "simulator/AppEvent.h"
+#include "desktop/Dialogs.h"
+#include "desktop/Display.h"
+#include "desktop/FailPoint.h"
+#include "desktop/Window.h"
+#include "simulator/app/AppEvent.h"
 #include "simulator/player/PlayerMenuServiceWin.h"
 #include "simulator/player/PlayerProtocol.h"
 
 namespace {
 
 using Frame = std::function<void(SimulatorWin&)>;
-using platform::WindowMessage;
-using platform::WindowRect;
+using desktop::WindowMessage;
+using desktop::WindowRect;
 using Argv = std::vector<std::string>;
 
 const char kDemoConfig[] = R"({"init_cfg": {"name": "demo", "width": 800, "height": 600}})";
@@ -161,12 +161,12 @@ TEST(SimulatorStartUp, WindowFrameZoomAndPaths) {
         SCOPED_TRACE(c.args.empty() ? "no arguments" : c.args.back());
         runInChild([&] {
             LogCapture log;
-            platform::Display::setLogPixels(c.dpi, c.dpi);
+            desktop::Display::setLogPixels(c.dpi, c.dpi);
             const int result = runSimulator(c.args, {[&](SimulatorWin& sim) {
                 auto* director = mg::Director::getInstance();
                 auto* view = dynamic_cast<mg::GLViewImpl*>(director->getOpenGLView());
                 ASSERT_NE(view, nullptr);
-                platform::Window* window = sim.getWindow();
+                desktop::Window* window = sim.getWindow();
                 ASSERT_EQ(view->getNativeWindow(), window);
                 EXPECT_EQ(window->getTitle(), c.title);
                 EXPECT_EQ(view->getViewName(), c.title);
@@ -250,7 +250,7 @@ TEST(SimulatorMenus, PicksRaiseAppEventsZoomAndAbout) {
             {"-workdir", project.path()},
             {[&](SimulatorWin& sim) {
                  heard = listenTo("APP.EVENT");
-                 platform::Window* window = sim.getWindow();
+                 desktop::Window* window = sim.getWindow();
                  expectRect(window->getRect(), {0, 0, 960, 660});
 
                  window->send(pick("VIEW_SCALE_MENU_50"));
@@ -275,8 +275,8 @@ TEST(SimulatorMenus, PicksRaiseAppEventsZoomAndAbout) {
                  EXPECT_EQ(heard->size(), 2u);
 
                  // About: OK, Escape, an unknown button then OK, and no one to answer.
-                 using platform::DialogAnswer;
-                 using platform::Dialogs;
+                 using desktop::DialogAnswer;
+                 using desktop::Dialogs;
                  const WindowMessage about = WindowMessage::command(32778);
                  const std::vector<std::vector<DialogAnswer>> answers = {
                      {DialogAnswer::button(1)}, {DialogAnswer::cancel()}, {DialogAnswer::button(7), DialogAnswer::button(1)}, {}};
@@ -313,7 +313,7 @@ TEST(SimulatorDrop, ProjectFolderIsTakenAndCarriedByTheNextRelaunch) {
         runSimulator({"-workdir", running.path()},
                      {[&](SimulatorWin& sim) {
                          heard = listenTo("APP.EVENT.DROP");
-                         platform::Window* window = sim.getWindow();
+                         desktop::Window* window = sim.getWindow();
                          const ProjectSettings& settings = sim.getProjectSettings();
                          // A file, and a folder without "config.json": announced, ignored.
                          EXPECT_TRUE(window->dropFiles({file}));
@@ -330,7 +330,7 @@ TEST(SimulatorDrop, ProjectFolderIsTakenAndCarriedByTheNextRelaunch) {
                          EXPECT_EQ(settings.entryScriptFullPath(), dropped.path() + "src/game.lua");
                          EXPECT_EQ(settings.writableFullPath(), dropped.path());
 
-                         window->send(WindowMessage::keyDown(platform::vkey::F5));
+                         window->send(WindowMessage::keyDown(desktop::vkey::F5));
                      }},
                      [&](const Argv& argv) {
                          relaunch = argv;
@@ -372,10 +372,10 @@ TEST(SimulatorRelaunch, ArgumentVectorsOfF5PresetsAndOrientation) {
             bool closedTooLate = false;
             runSimulator({"-workdir", dir},
                          {[&](SimulatorWin& sim) {
-                              platform::Window* window = sim.getWindow();
+                              desktop::Window* window = sim.getWindow();
                               const WindowRect rect = window->getRect();
                               window->move(c.moveTo.left, c.moveTo.top, rect.width(), rect.height(), false);
-                              window->send(c.picked == "F5" ? WindowMessage::keyDown(platform::vkey::F5)
+                              window->send(c.picked == "F5" ? WindowMessage::keyDown(desktop::vkey::F5)
                                                             : pick(c.picked));
                           },
                           [&](SimulatorWin&) { closedTooLate = true; }},
@@ -402,13 +402,13 @@ TEST(SimulatorRelaunch, FailedStartIsLoggedAndTheSimulatorKeepsRunning) {
     TempDir project;
     runInChild([&] {
         LogCapture log;
-        using platform::FailPoint;
+        using desktop::FailPoint;
         bool stillRunning = false;
         Argv spawned;
         runSimulator({"-workdir", project.path()},
                      {[&](SimulatorWin& sim) {
                           FailPoint::arm(FailPoint::Op::ProcessSpawn, ENOENT);
-                          sim.getWindow()->send(WindowMessage::keyDown(platform::vkey::F5));
+                          sim.getWindow()->send(WindowMessage::keyDown(desktop::vkey::F5));
                           FailPoint::arm(FailPoint::Op::ProcessSpawn, ENOENT);
                           sim.getWindow()->send(pick("VIEWSIZE_ITEM_MENU_9"));
                           // The running settings keep what this process shows.
@@ -450,7 +450,7 @@ TEST(SimulatorRelaunch, StartsANewSimulatorOnTheDroppedProject) {
         runSimulator({"-workdir", running.path()},
                      {[&](SimulatorWin& sim) {
                          sim.getWindow()->dropFiles({withoutSlash(next.path())});
-                         sim.getWindow()->send(WindowMessage::keyDown(platform::vkey::F5));
+                         sim.getWindow()->send(WindowMessage::keyDown(desktop::vkey::F5));
                      }},
                      [&](const Argv& argv) {
                          relaunch = argv;
@@ -485,7 +485,7 @@ TEST(SimulatorDebugLog, CopyDataWithTagOneIsAppended) {
         LogCapture log;
         runSimulator({"-workdir", project.path(), "-write-debug-log", "debug.log"}, {[&](SimulatorWin& sim) {
             EXPECT_EQ(readFile(path), "");  // emptied at start-up
-            platform::Window* window = sim.getWindow();
+            desktop::Window* window = sim.getWindow();
             window->send(WindowMessage::copyData(1, std::string("first line\0rest of the block", 28)));
             window->send(WindowMessage::copyData(2, "another tag"));
             window->send(WindowMessage::copyData(1, "second"));

@@ -13,7 +13,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "host/ScriptLaunch.h"
+#include "scripting/core/ScriptLaunch.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"

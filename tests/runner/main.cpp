@@ -14,7 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/platform/FileUtils.h"
-#include "host/ScriptLaunch.h"
+#include "scripting/core/ScriptLaunch.h"
 #include "scripting/core/LuaEngine.h"
 #include "tests/runner/TestKit.h"
 

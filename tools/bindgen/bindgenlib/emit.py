@@ -4,7 +4,7 @@ one group."""
 from . import vocab
 
 OUT_DIR_INCLUDE = "scripting/auto"
-SUPPORT = "scripting/auto/BindingSupport.h"
+SUPPORT = "scripting/support/BindingSupport.h"
 
 
 def c_string(text):

@@ -1,7 +1,0 @@
-// morrowgate-sim [PROJECT_DIR] [options]: the simulator.
-#include "host/SimulatorWin.h"
-
-int main(int argc, char** argv) {
-    SimulatorWin::setArguments(std::vector<std::string>(argv, argv + argc));
-    return SimulatorWin::getInstance()->startAndRun();
-}

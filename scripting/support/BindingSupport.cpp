@@ -1,0 +1,88 @@
+#include "scripting/support/BindingSupport.h"
+
+#include <cstdio>
+#include <cstring>
+#include <typeindex>
+
+#include "scripting/conversions/LuaTypeNames.h"
+
+namespace mgbind {
+namespace {
+
+// Raises tolua++'s report of a failed check of argument 1.
+void raiseFerror(lua_State* L, const char* fn, tolua_Error* error) {
+    char message[256];
+    std::snprintf(message, sizeof message, "#ferror in function '%s'.", fn);
+    tolua_error(L, message, error);
+}
+
+// A table made by a script class helper: ".isclass" set and the class table
+// of luaType as its metatable.
+bool isScriptClassOf(lua_State* L, const char* luaType) {
+    if (!lua_istable(L, 1)) return false;
+    lua_pushstring(L, ".isclass");
+    lua_rawget(L, 1);
+    const bool isClass = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (!isClass || !lua_getmetatable(L, 1)) return false;
+    lua_rawget(L, LUA_REGISTRYINDEX);  // registry[metatable] is the Lua type name
+    const char* name = lua_tostring(L, -1);
+    const bool same = name && std::strcmp(name, luaType) == 0;
+    lua_pop(L, 1);
+    return same;
+}
+
+}  // namespace
+
+void* self(lua_State* L, const char* luaType, const char* fn) {
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, luaType, 0, &error)) {
+        raiseFerror(L, fn, &error);
+        return nullptr;
+    }
+    void* object = tolua_tousertype(L, 1, nullptr);
+    if (!object) luaL_error(L, "invalid 'cobj' in function '%s'", fn);
+    return object;
+}
+
+void checkClass(lua_State* L, const char* luaType, const char* fn) {
+    tolua_Error error;
+    if (!tolua_isusertable(L, 1, luaType, 0, &error) && !isScriptClassOf(L, luaType)) raiseFerror(L, fn, &error);
+}
+
+int wrongCount(lua_State* L, CountFormat format, const char* label, int argc, int expected) {
+    static const char* const formats[] = {
+        "%s has wrong number of arguments: %d, was expecting %d \n",
+        "%s has wrong number of arguments: %d, was expecting %d\n ",
+        "%s has wrong number of arguments: %d, was expecting %d",
+    };
+    return luaL_error(L, formats[format], label, argc, expected);
+}
+
+int invalidArguments(lua_State* L, const char* fn) { return luaL_error(L, "invalid arguments in function '%s'", fn); }
+
+void pushPlainNew(lua_State* L, void* object, const char* luaType, bool collect) {
+    tolua_pushusertype_flagged(L, object, luaType, 0);
+    if (collect && !lua_isnil(L, -1)) tolua_register_gc(L, lua_gettop(L));
+}
+
+void registerClass(lua_State* L, const ClassSpec& spec) {
+    tolua_usertype(L, spec.luaType);
+    if (spec.openModule) {
+        tolua_beginmodule(L, nullptr);  // the global table
+        tolua_module(L, spec.openModule, 0);
+        tolua_beginmodule(L, spec.openModule);
+    }
+    tolua_cclass(L, spec.name, spec.luaType, spec.base, spec.collector);
+    tolua_beginmodule(L, spec.name);
+    for (size_t i = 0; i < spec.functionCount; ++i) tolua_function(L, spec.functions[i].name, spec.functions[i].function);
+    tolua_endmodule(L);
+    if (spec.openModule) {
+        tolua_endmodule(L);
+        tolua_endmodule(L);
+    }
+    if (spec.type) luaTypeNameByTypeId[std::type_index(*spec.type)] = spec.luaType;
+    luaTypeNameByClassName[spec.name] = spec.luaType;
+}
+
+}  // namespace mgbind

@@ -1,0 +1,34 @@
+#include "simulator/app/AppDelegate.h"
+
+#include "engine/audio/SimpleAudioEngine.h"
+#include "engine/base/Director.h"
+#include "engine/platform/GLView.h"
+#include "scripting/core/ScriptLaunch.h"
+#include "scripting/core/LuaEngine.h"
+
+void applyGLContextAttributes() {
+    mg::GLContextAttrs attrs = {8, 8, 8, 8, 24, 8};
+    mg::GLView::setGLContextAttrs(attrs);
+}
+
+AppDelegate::AppDelegate() = default;
+
+AppDelegate::~AppDelegate() { MgSound::SimpleAudioEngine::end(); }
+
+bool AppDelegate::onLaunchComplete() {
+    mg::Director::getInstance()->setAnimationInterval(1.0 / 60);
+    mg::LuaEngine* engine = startScriptEngine();
+    return engine->executeScriptFile("src/main.lua") == 0;
+}
+
+void AppDelegate::onSuspend() {
+    mg::Director::getInstance()->stopAnimation();
+    MgSound::SimpleAudioEngine::getInstance()->pauseBackgroundMusic();
+}
+
+void AppDelegate::onResume() {
+    mg::Director::getInstance()->startAnimation();
+    MgSound::SimpleAudioEngine::getInstance()->resumeBackgroundMusic();
+}
+
+void AppDelegate::applyGLContextAttributes() { ::applyGLContextAttributes(); }

@@ -1,0 +1,398 @@
+#include "simulator/settings/ProjectSettings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <locale>
+#include <sstream>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+const char kMacro[] = "$(PROJDIR)";
+const size_t kMacroLength = sizeof kMacro - 1;
+const char kBlanks[] = " \t\n\v\f\r";
+
+bool startsWithMacro(const std::string& path) { return path.compare(0, kMacroLength, kMacro) == 0; }
+
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// The integer that leads the text, as atoi reads it, clamped to int.
+int leadingInt(const std::string& text) {
+    size_t i = text.find_first_not_of(kBlanks);
+    if (i == std::string::npos) return 0;
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+    const long long limit = static_cast<long long>(INT_MAX) + 1;
+    long long value = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i)
+        value = std::min(limit, value * 10 + (text[i] - '0'));
+    if (negative) return static_cast<int>(-value);
+    return static_cast<int>(std::min(value, static_cast<long long>(INT_MAX)));
+}
+
+// The decimal number (sign, fraction, exponent) that leads the text, 0 when
+// there is none or it does not fit a float.
+float leadingFloat(const std::string& text) {
+    size_t i = text.find_first_not_of(kBlanks);
+    if (i == std::string::npos) return 0.0f;
+    if (text[i] == '+') ++i;
+    const size_t start = i;
+    if (i < text.size() && text[i] == '-') ++i;
+    size_t digits = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) ++digits;
+    if (i < text.size() && text[i] == '.')
+        for (++i; i < text.size() && isDigit(text[i]); ++i) ++digits;
+    if (digits == 0) return 0.0f;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < text.size() && isDigit(text[j])) {
+            while (j < text.size() && isDigit(text[j])) ++j;
+            i = j;
+        }
+    }
+    float value = 0.0f;
+    auto result = std::from_chars(text.data() + start, text.data() + i, value);
+    return result.ec == std::errc() ? value : 0.0f;
+}
+
+// Towards zero, clamped to int (NaN gives 0).
+int truncToInt(float value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483648.0f) return INT_MAX;
+    if (value < -2147483648.0f) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+std::string formatScale(float scale) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out.precision(2);
+    out << scale;
+    return out.str();
+}
+
+// Reads the two integers of "<a><sep><b>"; false when sep is missing or first.
+bool splitPair(const std::string& value, char sep, int& a, int& b) {
+    size_t at = value.find(sep);
+    if (at == std::string::npos || at == 0) return false;
+    a = leadingInt(value.substr(0, at));
+    b = leadingInt(value.substr(at + 1));
+    return true;
+}
+
+std::string join(const std::vector<std::string>& pieces, const std::string& separator) {
+    std::string out;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (i) out += separator;
+        out += pieces[i];
+    }
+    return out;
+}
+
+const char* debuggerName(int type) {
+    switch (type) {
+        case ProjectSettings::kDebuggerLdt: return "Eclipse LDT";
+        case ProjectSettings::kDebuggerCodeIde: return "Morrowgate Code IDE";
+        case ProjectSettings::kDebuggerStudio: return "Morrowgate Studio";
+        default: return "none";
+    }
+}
+
+}  // namespace
+
+void unifySeparators(std::string& path, const std::string& separator) {
+    size_t pos = path.find_first_of("/\\");
+    while (pos != std::string::npos) {
+        path.replace(pos, 1, separator);
+        pos = path.find_first_of("/\\", pos + separator.size());
+    }
+}
+
+std::vector<std::string> splitByChar(const std::string& text, char c) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(c, start);
+        if (end == std::string::npos) end = text.size();
+        pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pieces;
+}
+
+ProjectSettings::ProjectSettings(PathStyle style) : _pathStyle(style) {
+    _entryScript = std::string(kMacro) + "/src/main.lua";
+    normalisePaths();
+}
+
+void ProjectSettings::setProjectDir(const std::string& dir) {
+    _projectDir = dir;
+    normalisePaths();
+}
+
+void ProjectSettings::setEntryScript(const std::string& path) {
+    _entryScript = path;
+    normalisePaths();
+}
+
+void ProjectSettings::setWritablePath(const std::string& path) {
+    _writablePath = path;
+    normalisePaths();
+}
+
+void ProjectSettings::appendPackagePath(const std::string& path) {
+    if (path.empty()) return;
+    if (!_packagePath.empty()) _packagePath += ';';
+    _packagePath += path;
+    normalisePaths();
+}
+
+void ProjectSettings::setFrameSize(const mg::Size& size) {
+    if (size.width > 0 && size.height > 0) _frameSize = size;
+}
+
+void ProjectSettings::setFrameScale(float scale) {
+    if (scale > 0) _frameScale = scale;
+}
+
+std::string ProjectSettings::entryScriptFullPath() const { return expandProjectDirMacro(_entryScript); }
+
+std::string ProjectSettings::writableFullPath() const { return expandProjectDirMacro(_writablePath); }
+
+std::string ProjectSettings::debugLogFullPath() const {
+    return isAbsolutePath(_debugLogPath) ? _debugLogPath : _projectDir + _debugLogPath;
+}
+
+std::vector<std::string> ProjectSettings::packagePathList() const {
+    std::vector<std::string> list;
+    for (auto& piece : splitByChar(_packagePath, ';'))
+        if (!piece.empty()) list.push_back(std::move(piece));
+    return list;
+}
+
+std::string ProjectSettings::expandedPackagePath() const {
+    std::string path = _packagePath;
+    for (size_t pos = path.find(kMacro); pos != std::string::npos;
+         pos = path.find(kMacro, pos + _projectDir.size()))
+        path.replace(pos, kMacroLength, _projectDir);
+    if (!path.empty() && path.back() != ';') path += ';';
+    path += ';';
+    if (_pathStyle == PathStyle::Windows) unifySeparators(path, "/");
+    return path;
+}
+
+void ProjectSettings::makeLandscape() {
+    if (!(_frameSize.width > _frameSize.height)) std::swap(_frameSize.width, _frameSize.height);
+}
+
+void ProjectSettings::makePortrait() {
+    if (_frameSize.width > _frameSize.height) std::swap(_frameSize.width, _frameSize.height);
+}
+
+bool ProjectSettings::pathsExist() const {
+    auto* files = mg::FileUtils::getInstance();
+    return files->isDirectoryExist(_projectDir) && files->isDirectoryExist(writableFullPath()) &&
+           files->isFileExist(entryScriptFullPath());
+}
+
+void ProjectSettings::logSettings() const {
+    mg::log("Project Config:");
+    mg::log("    project dir: %s", _projectDir.c_str());
+    mg::log("    writable path: %s", _writablePath.empty() ? "-" : _writablePath.c_str());
+    mg::log("    script file: %s", _entryScript.c_str());
+    mg::log("    frame size: %0.0f x %0.0f", _frameSize.width, _frameSize.height);
+    mg::log("    frame scale: %0.2f", _frameScale);
+    mg::log("    show console: %s", _showConsole ? "YES" : "NO");
+    if (_writeDebugLog) {
+        std::string path = debugLogFullPath();
+        mg::log("    write debug log: %s (%s)", path.c_str(), path.c_str());
+    } else {
+        mg::log("    write debug log: %s (%s)", "NO", "");
+    }
+    mg::log("    listen: %s", _listenAddress.c_str());
+    mg::log("    debugger: %s", debuggerName(_debuggerType));
+    mg::log("    add searching path:");
+    for (const auto& path : _searchPaths) mg::log("        %s", path.c_str());
+    mg::log("\n\n");
+}
+
+bool ProjectSettings::isAbsolutePath(const std::string& path) const {
+    if (_pathStyle == PathStyle::Windows) return path.size() > 2 && path[1] == ':';
+    return !path.empty() && path[0] == '/';
+}
+
+void ProjectSettings::unify(std::string& path) const {
+    if (_pathStyle == PathStyle::Windows) unifySeparators(path, "\\");
+}
+
+std::string ProjectSettings::expandProjectDirMacro(const std::string& path) const {
+    if (isAbsolutePath(path)) return path;
+    if (path.empty()) return _projectDir;
+    if (!startsWithMacro(path)) return path;
+    size_t rest = kMacroLength;
+    if (rest < path.size() && path[rest] == separator()) ++rest;
+    return _projectDir + path.substr(rest);
+}
+
+std::string ProjectSettings::collapseProjectDirMacro(const std::string& path) const {
+    const std::string macroDir = kMacro + std::string(1, separator());
+    if (isAbsolutePath(path)) {
+        if (!_projectDir.empty() && path.compare(0, _projectDir.size(), _projectDir) == 0)
+            return macroDir + path.substr(_projectDir.size());
+        return path;
+    }
+    return startsWithMacro(path) ? path : macroDir + path;
+}
+
+void ProjectSettings::normalisePaths() {
+    const char sep = separator();
+    unify(_projectDir);
+    unify(_entryScript);
+    unify(_writablePath);
+    unify(_packagePath);
+    if (!_projectDir.empty() && _projectDir.back() != sep) _projectDir += sep;
+    if (!_projectDir.empty() && _writablePath.empty()) _writablePath = _projectDir;
+    if (!_writablePath.empty() && _writablePath.back() != sep) _writablePath += sep;
+    _writablePath = collapseProjectDirMacro(_writablePath);
+    _entryScript = collapseProjectDirMacro(_entryScript);
+    std::vector<std::string> pieces = packagePathList();
+    for (auto& piece : pieces) piece = collapseProjectDirMacro(piece);
+    _packagePath = join(pieces, ";");
+}
+
+void ProjectSettings::applyCommandLine(const std::vector<std::string>& args) {
+    using Flag = void (*)(ProjectSettings&);
+    using WithValue = void (*)(ProjectSettings&, const std::string&);
+    static const std::pair<const char*, Flag> flags[] = {
+        {"-landscape", [](ProjectSettings& s) { s.setFrameSize(mg::Size(960, 640)); }},
+        {"-portrait", [](ProjectSettings& s) { s.setFrameSize(mg::Size(640, 960)); }},
+        {"-app-menu", [](ProjectSettings& s) { s._appMenu = true; }},
+        {"-resize-window", [](ProjectSettings& s) { s._resizableWindow = true; }},
+        {"-retina-display", [](ProjectSettings& s) { s._retinaDisplay = true; }},
+        {"-port", [](ProjectSettings&) { mg::log("TODO:"); }},
+    };
+    static const std::pair<const char*, WithValue> withValue[] = {
+        {"-workdir", [](ProjectSettings& s, const std::string& v) { s.setProjectDir(v); }},
+        {"-writable-path", [](ProjectSettings& s, const std::string& v) { s.setWritablePath(v); }},
+        {"-entry", [](ProjectSettings& s, const std::string& v) { s.setEntryScript(v); }},
+        {"-resolution",
+         [](ProjectSettings& s, const std::string& v) {
+             int w, h;
+             if (splitPair(v, 'x', w, h)) s.setFrameSize(mg::Size(w, h));
+         }},
+        {"-scale", [](ProjectSettings& s, const std::string& v) { s.setFrameScale(leadingFloat(v)); }},
+        {"-write-debug-log",
+         [](ProjectSettings& s, const std::string& v) {
+             s.setDebugLogPath(v);
+             s.setWriteDebugLog(true);
+         }},
+        {"-console", [](ProjectSettings& s, const std::string& v) { s.setShowConsole(v == "enable"); }},
+        {"-position",
+         [](ProjectSettings& s, const std::string& v) {
+             int x, y;
+             if (splitPair(v, ',', x, y)) s.setWindowOffset(mg::Vec2(x, y));
+         }},
+        {"-debugger",
+         [](ProjectSettings& s, const std::string& v) {
+             if (v == "codeide") s.setDebuggerType(kDebuggerCodeIde);
+             else if (v == "studio") s.setDebuggerType(kDebuggerStudio);
+         }},
+        {"-listen", [](ProjectSettings& s, const std::string& v) { s.setListenAddress(v); }},
+        {"-search-path", [](ProjectSettings& s, const std::string& v) { s.setSearchPaths(splitByChar(v, ';')); }},
+    };
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        bool matched = false;
+        for (const auto& flag : flags) {
+            if (arg == flag.first) {
+                flag.second(*this);
+                matched = true;
+                break;
+            }
+        }
+        if (matched) continue;
+        for (const auto& option : withValue) {
+            if (arg != option.first) continue;
+            if (i + 1 >= args.size()) return;  // an option without its value ends parsing
+            option.second(*this, args[++i]);
+            break;
+        }
+    }
+}
+
+std::vector<ProjectSettings::Argument> ProjectSettings::collectArguments(uint32_t mask) const {
+    std::vector<Argument> out;
+    auto option = [&out](const char* name, std::string value, std::string display) {
+        out.push_back({name, name});
+        out.push_back({std::move(value), std::move(display)});
+    };
+    auto path = [&option](const char* name, const std::string& p) { option(name, p, quotePath(p)); };
+    auto plain = [&option](const char* name, const std::string& v) { option(name, v, quoteArgument(v)); };
+
+    if ((mask & kArgWorkDir) && !_projectDir.empty()) path("-workdir", _projectDir);
+    const std::string entry = entryScriptFullPath();
+    if ((mask & kArgEntry) && !entry.empty()) path("-entry", entry);
+    const std::string writable = writableFullPath();
+    if ((mask & kArgWritablePath) && !writable.empty()) path("-writable-path", writable);
+    if (mask & kArgResolution)
+        plain("-resolution", std::to_string(truncToInt(_frameSize.width)) + "x" +
+                                 std::to_string(truncToInt(_frameSize.height)));
+    if ((mask & kArgScale) && _frameScale < 1.0f) plain("-scale", formatScale(_frameScale));
+    if ((mask & kArgWriteDebugLog) && _writeDebugLog) plain("-write-debug-log", debugLogFullPath());
+    if (mask & kArgConsole) plain("-console", _showConsole ? "enable" : "disable");
+    if ((mask & kArgPosition) && _windowOffset.x != 0 && _windowOffset.y != 0)
+        plain("-position", std::to_string(truncToInt(_windowOffset.x)) + "," +
+                               std::to_string(truncToInt(_windowOffset.y)));
+    if ((mask & kArgDebugger) && _debuggerType == kDebuggerCodeIde) plain("-debugger", "codeide");
+    if ((mask & kArgDebugger) && _debuggerType == kDebuggerStudio) plain("-debugger", "studio");
+    if ((mask & kArgListen) && !_listenAddress.empty()) plain("-listen", _listenAddress);
+    if ((mask & kArgSearchPath) && !_searchPaths.empty()) {
+        std::vector<std::string> quoted;
+        for (const auto& p : _searchPaths) quoted.push_back(quotePath(p));
+        option("-search-path", join(_searchPaths, ";"), join(quoted, ";"));
+    }
+    return out;
+}
+
+std::vector<std::string> ProjectSettings::buildArgumentList(uint32_t mask) const {
+    std::vector<std::string> list;
+    for (auto& arg : collectArguments(mask)) list.push_back(std::move(arg.value));
+    return list;
+}
+
+std::string ProjectSettings::buildArgumentString(uint32_t mask) const {
+    std::vector<std::string> shown;
+    for (auto& arg : collectArguments(mask)) shown.push_back(std::move(arg.display));
+    return join(shown, " ");
+}
+
+std::string ProjectSettings::quotePath(const std::string& path) {
+    std::string out = "\"";
+    size_t backslashes = 0;
+    for (char c : path) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes before a quote are doubled and the quote escaped; others stay.
+        out.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+        out += c;
+        backslashes = 0;
+    }
+    out.append(backslashes * 2, '\\');  // before the closing quote
+    out += '"';
+    return out;
+}
+
+std::string ProjectSettings::quoteArgument(const std::string& text) {
+    if (!text.empty() && text.find_first_of(" \t\n\v\"") == std::string::npos) return text;
+    return quotePath(text);
+}
