@@ -85,4 +85,28 @@ void registerClass(lua_State* L, const ClassSpec& spec) {
     luaTypeNameByClassName[spec.name] = spec.luaType;
 }
 
+void addToClass(lua_State* L, const char* luaType, const Entry* functions, size_t count) {
+    lua_pushstring(L, luaType);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_type(L, -1) == LUA_TTABLE) {
+        for (size_t i = 0; i < count; ++i) {
+            lua_pushstring(L, functions[i].name);
+            lua_pushcfunction(L, functions[i].function);
+            lua_rawset(L, -3);
+        }
+    }
+    lua_settop(L, -2);
+}
+
+void registerTable(lua_State* L, const char* const* path, size_t depth, const Entry* functions, size_t count) {
+    tolua_open(L);
+    tolua_beginmodule(L, nullptr);  // the global table
+    for (size_t i = 0; i < depth; ++i) {
+        tolua_module(L, path[i], 0);
+        tolua_beginmodule(L, path[i]);
+    }
+    for (size_t i = 0; i < count; ++i) tolua_function(L, functions[i].name, functions[i].function);
+    for (size_t i = 0; i <= depth; ++i) tolua_endmodule(L);
+}
+
 }  // namespace mgbind

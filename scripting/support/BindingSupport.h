@@ -84,4 +84,15 @@ struct ClassSpec {
 // enters the class in the two type-name maps.
 void registerClass(lua_State* L, const ClassSpec& spec);
 
+// A manual registration: when the Lua registry holds a table under luaType
+// (the class table that a class registration made), sets the functions into
+// it in order, each taking the place of a function of the same name; else
+// sets nothing. The stack is left as it was.
+void addToClass(lua_State* L, const char* luaType, const Entry* functions, size_t count);
+
+// Opens the tables of the path from the global table (each made when
+// missing: "mg", "utils" for mg.utils; no components for the globals
+// themselves) and registers the functions in the last one.
+void registerTable(lua_State* L, const char* const* path, size_t depth, const Entry* functions, size_t count);
+
 }  // namespace mgbind

@@ -19,6 +19,13 @@
 #include "scripting/core/tolua_fix.h"
 #include "tests/bindgen/FixtureTypes.h"
 
+// Hand-written functions of the fixture declarations' manual rows.
+int fx_counter_twice(lua_State* L) { return lua_pushstring(L, "twice"), 1; }
+int fx_counter_twiceAgain(lua_State* L) { return lua_pushstring(L, "twice again"), 1; }
+int fx_counter_handAdd(lua_State* L) { return lua_pushstring(L, "hand add"), 1; }
+int fx_counter_extra(lua_State* L) { return lua_pushstring(L, "extra"), 1; }
+int fx_tools_answer(lua_State* L) { return lua_pushinteger(L, 42), 1; }
+
 namespace {
 
 class GeneratedBindings : public ::testing::Test {
@@ -203,6 +210,37 @@ TEST_F(GeneratedBindings, OldFlavour) {
     EXPECT_EQ(errorOf("fx.Old.setBlend, fx.Old:new(), 5"), "invalid arguments in function 'lua_fx_Old_setBlend'");
     EXPECT_EQ(errorOf("fx.Old.new, fx.Old, 1"), "fx.Old:new has wrong number of arguments: 1, was expecting 0 \n");
     EXPECT_EQ(errorOf("fx.Old.create, fx.Old, 't'"), "fx.Old:create has wrong number of arguments: 1, was expecting 2");
+}
+
+TEST_F(GeneratedBindings, ManualRowsAreSetIntoTheirClassTables) {
+    lua_pushstring(L, "below");
+    const int top = lua_gettop(L);
+    EXPECT_EQ(lua_fx_manual_register_module(L), 0);
+    EXPECT_EQ(lua_fx_tools_register(L), 0);
+    EXPECT_EQ(lua_gettop(L), top);
+    EXPECT_EQ(run(R"(
+        assert(c:twice() == "twice again")             -- a name set twice keeps the last
+        assert(c:add(1) == "hand add")                 -- takes the place of the generated add
+        assert(c:addTwo(1, 2) == 3)                    -- the other generated names stay
+        assert(fx.Counter.extra == nil)                -- another group's row waits for its group
+        assert(fx.tools.answer() == 42)
+    )"), "");
+    lua_fx_old_Counter_extend(L);
+    EXPECT_EQ(lua_gettop(L), top);
+    EXPECT_EQ(run("assert(c:extra() == 'extra')"), "");
+    EXPECT_EQ(lua_fx_manual_register_module(nullptr), 0);
+    EXPECT_EQ(lua_fx_tools_register(nullptr), 0);
+}
+
+TEST(ManualRegistration, AClassThatIsNotRegisteredGetsNothing) {
+    lua_State* L = luaL_newstate();
+    lua_pushstring(L, "below");
+    EXPECT_EQ(lua_fx_manual_register_module(L), 0);
+    EXPECT_EQ(lua_gettop(L), 1);
+    lua_pushstring(L, "fx.Counter");
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    EXPECT_TRUE(lua_isnil(L, -1));
+    lua_close(L);
 }
 
 }  // namespace

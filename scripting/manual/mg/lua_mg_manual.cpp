@@ -10,7 +10,7 @@
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
-#include "scripting/manual/lua_module_register.h"
+#include "scripting/auto/lua_mg_auto.h"
 
 namespace {
 
@@ -63,6 +63,8 @@ mg::LuaCallFunc::Callback callFuncCallback(std::shared_ptr<ScriptTableRef> table
     };
 }
 
+}  // namespace
+
 int tolua_mg_CallFunc_create(lua_State* L) {
     tolua_Error err;
     if (!tolua_isusertable(L, 1, "mg.CallFunc", 0, &err)) goto tolua_lerror;
@@ -107,25 +109,4 @@ int tolua_mg_UserDefault_getInstance(lua_State* L) {
     }
     return luaL_error(L, "%s has wrong number of arguments: %d, was expecting %d\n", "mg.UserDefault:getInstance",
                       argc, 0);
-}
-
-// Sets a function of the class registered under a Lua type, when it exists.
-void addToClass(lua_State* L, const char* type, const char* name, lua_CFunction function) {
-    lua_pushstring(L, type);
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1)) {
-        lua_pushstring(L, name);
-        lua_pushcfunction(L, function);
-        lua_rawset(L, -3);
-    }
-    lua_pop(L, 1);
-}
-
-}  // namespace
-
-int lua_mg_manual_register_module(lua_State* L) {
-    if (!L) return 0;
-    addToClass(L, "mg.CallFunc", "create", tolua_mg_CallFunc_create);
-    addToClass(L, "mg.UserDefault", "getInstance", tolua_mg_UserDefault_getInstance);
-    return 0;
 }

@@ -80,6 +80,18 @@ class Function:
 
 
 @dataclass
+class Manual:
+    """A hand-written function: the manual registration of its group sets it
+    into the class (or table) under the Lua name."""
+    lua_name: str
+    native: str                # C function of hand-written code
+    group: str                 # group whose manual registration sets it
+    replaces: bool = False     # the name is set earlier (generated or manual)
+    row: int = None
+    where: str = ""
+
+
+@dataclass
 class Class:
     name: str                  # bare class name, the key in the module table
     module: object
@@ -87,6 +99,7 @@ class Class:
     cpp: str = None
     includes: list = field(default_factory=list)
     functions: list = field(default_factory=list)
+    manual: list = field(default_factory=list)     # [Manual] in registration order
     attrs: dict = field(default_factory=dict)
     where: str = ""
 
@@ -122,6 +135,21 @@ class Class:
 
 
 @dataclass
+class Table:
+    """A plain table of hand-written functions: a path from the globals
+    ("mg.utils", "gl"), or the globals themselves ("_G")."""
+    path: str
+    module: object             # declaring group
+    register: str = None       # the function that makes it and sets its functions
+    manual: list = field(default_factory=list)
+    where: str = ""
+
+    @property
+    def components(self):
+        return [] if self.path == "_G" else self.path.split(".")
+
+
+@dataclass
 class Module:
     group: str                 # folder name; names the generated files
     name: str = None           # Lua module table
@@ -133,10 +161,18 @@ class Module:
     order: list = field(default_factory=list)      # [(class name, base Lua type or None)]
     order_lines: dict = field(default_factory=dict)
     classes: dict = field(default_factory=dict)
+    tables: list = field(default_factory=list)
+    manual_entry: str = None   # the manual registration of the group, None for none
+    manual_class: str = None   # name of a class's manual registration, '*' for the bare name
+    manual_order: list = field(default_factory=list)  # [(Lua type, line)] the entry's order
     where: str = ""
 
     def ordered_classes(self):
         return [self.classes[n] for n, _ in self.order if n in self.classes]
+
+    def manual_function(self, cls):
+        pattern = self.manual_class or self.prefix + "*_manual_register"
+        return pattern.replace("*", cls.name)
 
 
 class Api:
@@ -150,6 +186,23 @@ class Api:
             if m.name == name:
                 return m
         return None
+
+    def manual_classes(self, group):
+        """{Lua type: (class, [Manual])} of the rows that the group registers,
+        classes of every module included."""
+        out = {}
+        for m in self.modules.values():
+            for c in m.classes.values():
+                rows = [r for r in c.manual if r.group == group]
+                if rows:
+                    out[c.lua_type] = (c, rows)
+        return out
+
+    def is_class(self, lua_type):
+        """Declared, or listed in the order of its module."""
+        mod, _, name = lua_type.rpartition(".")
+        return self.find_class(lua_type) is not None or any(
+            m.name == mod and any(n == name for n, _ in m.order) for m in self.modules.values())
 
     def find_class(self, lua_type):
         for m in self.modules.values():
@@ -331,6 +384,22 @@ def parse_attrs(words, allowed, where):
 
 FUNCTION_ATTRS = {"label": True, "expects": True, "overloaded": False, "strict": False}
 CLASS_ATTRS = {"cpp": True, "plain": False, "collector": False, "flavour": True}
+MANUAL_ATTRS = {"group": True, "replaces": False}
+MANUAL_RE = re.compile(r"(?:(?P<row>\d+)\s+)?manual\s+(?P<lua>" + IDENT + r")\s*=\s*(?P<native>" + IDENT +
+                       r")(?P<attrs>(?:\s+\S+)*)")
+
+
+def is_manual_row(text):
+    return re.match(r"(?:\d+\s+)?manual\b", text) is not None
+
+
+def parse_manual(text, group, where):
+    m = MANUAL_RE.fullmatch(text)
+    if not m:
+        raise DeclError("%s: 'manual luaName = nativeFunction [attributes]' expected" % where)
+    attrs = parse_attrs(m.group("attrs").split(), MANUAL_ATTRS, where)
+    return Manual(m.group("lua"), m.group("native"), attrs.get("group", group), "replaces" in attrs,
+                  int(m.group("row")) if m.group("row") else None, where)
 
 
 def parse_function(text, where):
@@ -393,22 +462,44 @@ def parse_order(lines, module, path):
             module.order_lines[m.group(1)] = no
 
 
+def parse_manual_order(lines, module, path):
+    for no, text, _ in lines:
+        body = re.sub(r"^-?\s*\d+\s*-\s*\d+\s*:", "", text).strip().rstrip(".")
+        for item in split_top(body, ","):
+            item = item.strip().rstrip(".")
+            if not item:
+                continue
+            if not re.fullmatch(r"(?:[a-z][A-Za-z0-9_]*\.)?" + IDENT, item):
+                raise DeclError("%s:%d: a class name expected, not '%s'" % (path, no, item))
+            lua_type = item if "." in item else module.name + "." + item
+            if any(t == lua_type for t, _ in module.manual_order):
+                raise DeclError("%s:%d: '%s' is listed twice" % (path, no, item))
+            module.manual_order.append((lua_type, no))
+
+
 def parse_module_file(path, text, group):
     module = Module(group=group, where=path)
     lines = logical_lines(path, text)
     if not lines or not lines[0][1].startswith("module "):
         raise DeclError("%s: the file must start with 'module <name>'" % path)
     module.name = lines[0][1].split()[1]
+    sections = {}
+    for i, (_, line, indent) in enumerate(lines):
+        if indent == 0 and line in ("order", "manual order"):
+            if line in sections:
+                raise DeclError("%s: a second '%s' list" % (path, line))
+            sections[line] = i
+    ends = sorted(sections.values()) + [len(lines)]
+    for name, start in sections.items():
+        body = lines[start + 1:ends[ends.index(start) + 1]]
+        (parse_order if name == "order" else parse_manual_order)(body, module, path)
     i = 1
-    while i < len(lines):
+    while i < (min(sections.values()) if sections else len(lines)):
         no, line, _ = lines[i]
         words = line.split()
         key, args = words[0], words[1:]
         where = "%s:%d" % (path, no)
-        if key == "order":
-            parse_order(lines[i + 1:], module, path)
-            break
-        if key in ("namespace", "prefix", "register", "parts") and len(args) != 1:
+        if key in ("namespace", "prefix", "register", "parts", "manual", "manual-class") and len(args) != 1:
             raise DeclError("%s: '%s' takes one value" % (where, key))
         if key == "namespace":
             module.namespace = args[0]
@@ -416,6 +507,12 @@ def parse_module_file(path, text, group):
             module.prefix = args[0]
         elif key == "register":
             module.register = None if args[0] == "none" else args[0]
+        elif key == "manual":
+            module.manual_entry = None if args[0] == "none" else args[0]
+        elif key == "manual-class":
+            if args[0].count("*") != 1:
+                raise DeclError("%s: the name of a class's manual registration has one '*'" % where)
+            module.manual_class = args[0]
         elif key == "parts":
             module.parts = int(args[0])
             if module.parts < 1:
@@ -428,14 +525,24 @@ def parse_module_file(path, text, group):
     for key in ("namespace", "prefix"):
         if getattr(module, key) is None:
             raise DeclError("%s: the module needs a '%s' line" % (path, key))
+    if module.manual_order and not module.manual_entry:
+        raise DeclError("%s: a 'manual order' needs a 'manual <entry>' line" % path)
     return module
 
 
 def parse_class_file(path, text, module):
+    """The classes and tables of one file."""
     classes = []
     cur = None
     for no, line, indent in logical_lines(path, text):
         where = "%s:%d" % (path, no)
+        if indent == 0 and line.startswith("table "):
+            m = re.fullmatch(r"table\s+(_G|" + IDENT + r"(?:\." + IDENT + r")*)", line)
+            if not m:
+                raise DeclError("%s: 'table path' expected ('mg.utils', 'gl' or '_G')" % where)
+            cur = Table(m.group(1), module, where=where)
+            classes.append(cur)
+            continue
         if indent == 0:
             m = re.fullmatch(r"class\s+(" + IDENT + r")(?:\s*:\s*([A-Za-z_][A-Za-z0-9_.]*))?((?:\s+\S+)*)", line)
             if not m:
@@ -452,6 +559,15 @@ def parse_class_file(path, text, module):
             continue
         if cur is None:
             raise DeclError("%s: a 'class' line must come first" % where)
+        if is_manual_row(line):
+            cur.manual.append(parse_manual(line, module.group, where))
+            continue
+        if isinstance(cur, Table):
+            words = line.split()
+            if words[0] != "register" or len(words) != 2 or cur.register:
+                raise DeclError("%s: a table holds one 'register' line and manual rows" % where)
+            cur.register = words[1]
+            continue
         if line.startswith("include "):
             cur.includes.append(line.split(None, 1)[1].strip().strip('"'))
             continue
@@ -481,6 +597,26 @@ def check_class(c):
             raise DeclError("%s: 'strict' belongs to the old flavour" % fn.where)
     if c.collector and not c.plain:
         raise DeclError("%s: only plain (not reference-counted) classes take a collector" % c.where)
+    check_manual_rows(c.manual, lua_names)
+
+
+def check_manual_rows(rows, generated):
+    """Rows in registration order: a name set before (by a generated row or
+    an earlier manual row of the same group) must say 'replaces'; no other may."""
+    names = {}
+    expect_row = None
+    for r in rows:
+        earlier = r.lua_name in generated or r.lua_name in names.get(r.group, ())
+        if earlier and not r.replaces:
+            raise DeclError("%s: '%s' is set before; a row that takes its place says 'replaces'" % (
+                r.where, r.lua_name))
+        if r.replaces and not earlier:
+            raise DeclError("%s: '%s' replaces nothing" % (r.where, r.lua_name))
+        names.setdefault(r.group, set()).add(r.lua_name)
+        if r.row is not None:
+            if expect_row is not None and r.row != expect_row:
+                raise DeclError("%s: manual row %d where row %d was due" % (r.where, r.row, expect_row))
+            expect_row = r.row + 1
 
 
 def load(roots):
@@ -504,12 +640,39 @@ def load(roots):
             path = os.path.join(folder, fname)
             with open(path, encoding="utf-8") as f:
                 for c in parse_class_file(path, f.read(), module):
+                    if isinstance(c, Table):
+                        module.tables.append(c)
+                        continue
                     if c.name in module.classes:
                         raise DeclError("%s: class '%s' is declared twice" % (c.where, c.name))
                     module.classes[c.name] = c
     for module in api.modules.values():
         check_module(api, module)
+    for module in api.modules.values():
+        check_manual(api, module)
     return api
+
+
+def check_manual(api, module):
+    for r in [r for c in module.classes.values() for r in c.manual] + \
+             [r for t in module.tables for r in t.manual]:
+        if r.group not in api.modules:
+            raise DeclError("%s: no group '%s' registers manual rows" % (r.where, r.group))
+    for t in module.tables:
+        if not t.register:
+            raise DeclError("%s: a table needs a 'register' line" % t.where)
+        if any(r.group != module.group for r in t.manual):
+            raise DeclError("%s: a table's rows are registered by its own group" % t.where)
+        check_manual_rows(t.manual, ())
+    for lua_type, no in module.manual_order:
+        if not api.is_class(lua_type):
+            raise DeclError("%s:%d: no module has the class '%s'" % (module.where, no, lua_type))
+    if module.manual_entry:
+        listed = {t for t, _ in module.manual_order}
+        for lua_type, (c, rows) in api.manual_classes(module.group).items():
+            if lua_type not in listed:
+                raise DeclError("%s: the manual rows of %s are registered by group '%s', whose 'manual order' "
+                                "does not list it" % (rows[0].where, lua_type, module.group))
 
 
 def check_module(api, module):

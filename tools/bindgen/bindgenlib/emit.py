@@ -15,10 +15,15 @@ def header_name(module):
     return "lua_%s_auto.h" % module.group
 
 
+def manual_unit_name(module):
+    return "lua_%s_auto_manual.cpp" % module.group
+
+
 def unit_names(module):
     names = ["lua_%s_auto_%d.cpp" % (module.group, i + 1) for i in range(module.parts)]
     if module.register:
         names.append("lua_%s_auto_module.cpp" % module.group)
+    names.append(manual_unit_name(module))
     return names
 
 
@@ -259,6 +264,78 @@ class Emitter:
                 out.append("int %s%s_collect(lua_State* L);" % (m.prefix, c.name))
             for fn in c.functions:
                 out.append("int %s(lua_State* L);" % c.binding_name(fn))
+        out += self.manual_declarations()
+        return "\n".join(out) + "\n"
+
+    # ------------------------------------------------------------ manual rows
+
+    def manual_sets(self):
+        """(comment, registration function, Lua type or None, table or None,
+        rows) for every class and table whose rows this group registers."""
+        m = self.module
+        out = []
+        for lua_type, (c, rows) in self.api.manual_classes(m.group).items():
+            out.append((lua_type, m.manual_function(c), lua_type, None, rows))
+        for t in m.tables:
+            out.append((t.path, t.register, None, t, t.manual))
+        return out
+
+    def manual_declarations(self):
+        m = self.module
+        out = []
+        sets = self.manual_sets()
+        if m.manual_entry or sets:
+            out += ["", "// Manual registration: the hand-written functions that the declarations list,",
+                    "// defined in hand-written code (a missing one fails the link)."]
+        if m.manual_entry:
+            out.append("int %s(lua_State* L);" % m.manual_entry)
+        natives = []
+        for comment, fname, lua_type, table, rows in sets:
+            out.append(("int %s(lua_State* L);" if table else "void %s(lua_State* L);") % fname)
+            for r in rows:
+                if r.native not in natives:
+                    natives.append(r.native)
+        out += ["int %s(lua_State* L);" % n for n in natives]
+        return out
+
+    @staticmethod
+    def entries(rows):
+        if not rows:
+            return [], "nullptr, 0"
+        out = ["    static const mgbind::Entry functions[] = {"]
+        out += ["        {%s, %s}," % (c_string(r.lua_name), r.native) for r in rows]
+        out.append("    };")
+        return out, "functions, sizeof functions / sizeof functions[0]"
+
+    def manual_unit(self):
+        m = self.module
+        out = [self.banner(), '#include "%s/%s"' % (OUT_DIR_INCLUDE, header_name(m)), "",
+               '#include "%s"' % SUPPORT]
+        functions = {}
+        for comment, fname, lua_type, table, rows in self.manual_sets():
+            entries, args = self.entries(rows)
+            out += ["", "// " + comment]
+            if table:
+                comps = table.components
+                out += ["int %s(lua_State* L)" % fname, "{", "    if (!L) return 0;"]
+                out += entries
+                if comps:
+                    out.append("    static const char* const path[] = {%s};" % ", ".join(c_string(c) for c in comps))
+                out.append("    mgbind::registerTable(L, %s, %d, %s);" % ("path" if comps else "nullptr", len(comps),
+                                                                          args))
+                out += ["    return 0;", "}"]
+            else:
+                functions[lua_type] = fname
+                out += ["void %s(lua_State* L)" % fname, "{"] + entries
+                out += ["    mgbind::addToClass(L, %s, %s);" % (c_string(lua_type), args), "}"]
+        if m.manual_entry:
+            out += ["", "int %s(lua_State* L)" % m.manual_entry, "{", "    if (!L) return 0;"]
+            for lua_type, _ in m.manual_order:
+                if lua_type in functions:
+                    out.append("    %s(L);" % functions[lua_type])
+                else:
+                    out.append("    // %s: no hand-written functions declared" % lua_type)
+            out += ["    return 0;", "}"]
         return "\n".join(out) + "\n"
 
     def unit(self, items):
@@ -312,4 +389,5 @@ class Emitter:
             result["lua_%s_auto_%d.cpp" % (m.group, i + 1)] = self.unit(items)
         if m.register:
             result["lua_%s_auto_module.cpp" % m.group] = self.module_unit()
+        result[manual_unit_name(m)] = self.manual_unit()
         return result

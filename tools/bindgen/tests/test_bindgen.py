@@ -231,6 +231,71 @@ class Emission(unittest.TestCase):
         self.assertLessEqual(abs(counts[0] - counts[1]), 2)
 
 
+MANUAL_MODULE = MODULE.replace("  parts 2\n", "  parts 2\n  manual lua_t_manual_register_module\n") + \
+    "manual order\n  Later, Thing, Base\n"
+
+
+class ManualRows(unittest.TestCase):
+    def test_rows_tables_and_the_entry(self):
+        api = load(thing("""
+            a () -> self
+            1 manual hand = t_Thing_hand
+            2 manual a = t_Thing_a  replaces
+            3 manual hand = t_Thing_handAgain  replaces
+            4 manual lent = t_Thing_lent  group=u
+            """) + "table t.tools\n  register lua_t_tools_register\n  manual one = t_tools_one\n",
+            MANUAL_MODULE, extra={"u": {"module.api": "module u\n  namespace uu\n  prefix lua_u_\n  register none\n"
+                                                      "  manual none\n  manual-class lua_u_*_extend\n"}})
+        rows = api.modules["t"].classes["Thing"].manual
+        self.assertEqual([(r.lua_name, r.native, r.group, r.replaces) for r in rows], [
+            ("hand", "t_Thing_hand", "t", False), ("a", "t_Thing_a", "t", True),
+            ("hand", "t_Thing_handAgain", "t", True), ("lent", "t_Thing_lent", "u", False)])
+        files = emit.Emitter(api, api.modules["t"]).files()
+        unit, header = files["lua_t_auto_manual.cpp"], files["lua_t_auto.h"]
+        self.assertIn('{"hand", t_Thing_hand},\n        {"a", t_Thing_a},\n        {"hand", t_Thing_handAgain},', unit)
+        self.assertNotIn("t_Thing_lent", unit)
+        entry = unit[unit.index("int lua_t_manual_register_module"):]
+        self.assertIn("// t.Later: no hand-written functions declared\n    lua_t_Thing_manual_register(L);\n"
+                      "    // t.Base: no hand-written functions declared", entry)
+        self.assertIn('static const char* const path[] = {"t", "tools"};', unit)
+        for decl in ("int t_Thing_hand(lua_State* L);", "void lua_t_Thing_manual_register(lua_State* L);",
+                     "int lua_t_tools_register(lua_State* L);", "int lua_t_manual_register_module(lua_State* L);"):
+            self.assertIn(decl, header)
+        other = emit.Emitter(api, api.modules["u"]).files()
+        self.assertIn("void lua_u_Thing_extend(lua_State* L)", other["lua_u_auto_manual.cpp"])
+        self.assertIn('mgbind::addToClass(L, "t.Thing", functions', other["lua_u_auto_manual.cpp"])
+        self.assertIn("int t_Thing_lent(lua_State* L);", other["lua_u_auto.h"])
+
+    def test_rows_that_are_refused(self):
+        cases = [
+            ("a () -> self\n  manual a = f", "'a' is set before; a row that takes its place says 'replaces'"),
+            ("manual b = f  replaces", "'b' replaces nothing"),
+            ("manual b = f  group=nobody", "no group 'nobody' registers manual rows"),
+            ("manual b", "'manual luaName = nativeFunction [attributes]' expected"),
+            ("1 manual b = f\n  3 manual c = g", "manual row 3 where row 2 was due"),
+        ]
+        for row, message in cases:
+            with self.subTest(row=row):
+                with self.assertRaises(decl.DeclError) as e:
+                    load(thing(row), MANUAL_MODULE)
+                self.assertIn(message, str(e.exception))
+
+    def test_modules_that_are_refused(self):
+        cases = [
+            (MANUAL_MODULE.replace("Later, Thing, Base", "Later, Base"), thing("manual b = f"),
+             "does not list it"),
+            (MANUAL_MODULE.replace("Later, Thing", "Later, Nowhere, Thing"), thing(""), "no module has the class 't.Nowhere'"),
+            (MODULE + "manual order\n  Thing\n", thing(""), "a 'manual order' needs a 'manual <entry>' line"),
+            (MANUAL_MODULE, "table t.x\n  manual b = f\n", "a table needs a 'register' line"),
+            (MANUAL_MODULE.replace("  parts 2", "  parts 2\n  manual-class lua_t_x"), thing(""), "has one '*'"),
+        ]
+        for module, classes, message in cases:
+            with self.subTest(message=message):
+                with self.assertRaises(decl.DeclError) as e:
+                    load(classes, module)
+                self.assertIn(message, str(e.exception))
+
+
 class RealDeclarations(unittest.TestCase):
     def test_the_project_declarations_load(self):
         api = decl.load([os.path.join(REPO, "scripting", "api"), os.path.join(REPO, "tests", "bindgen", "api")])
