@@ -3,6 +3,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Macros.h"
 #include "engine/base/ScriptSupport.h"
+#include "engine/base/WeakPtr.h"
 
 namespace mg {
 namespace {
@@ -12,6 +13,7 @@ unsigned int g_nextScriptId = 0;
 Ref::Ref() : _ID(++g_nextScriptId) {}
 
 Ref::~Ref() {
+    while (_weakLinks) _weakLinks->unlink();
     if (_luaID != 0) {
         if (auto* engine = ScriptEngineManager::getInstance()->getScriptEngine())
             engine->dropScriptObject(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace mg {
+class WeakLink;
 
 // Base of every reference-counted engine object. It must stay the first base
 // of every derived class so that a Ref* and the derived pointer share an address.
@@ -22,7 +23,10 @@ protected:
     Ref();
 
 private:
+    friend class WeakLink;
     unsigned int _referenceCount = 1;
+    // The weak pointers that name this object, cleared when it is destroyed.
+    WeakLink* _weakLinks = nullptr;
 };
 
 // Objects that can copy themselves (actions and the like).

@@ -10,6 +10,7 @@
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/WeakPtr.h"
 
 namespace {
 
@@ -39,6 +40,30 @@ TEST(Ref, ScriptIdsAreDistinct) {
     EXPECT_LT(a->_ID, b->_ID);
     a->release();
     b->release();
+}
+
+TEST(WeakPtr, ReadsNullOnceTheObjectIsDestroyed) {
+    int deaths = 0;
+    auto* a = new Probe(&deaths);
+    auto* b = new Probe(&deaths);
+    mg::WeakPtr<Probe> first(a), second(a), third;
+    third = second;                     // a copy names the same object
+    mg::WeakPtr<Probe> moved(first);
+    second = b;                         // relinked to another object
+    {
+        mg::WeakPtr<Probe> scoped(a);   // unlinks itself when it goes
+    }
+    EXPECT_EQ(a->getReferenceCount(), 1u);  // weak pointers do not retain
+    a->release();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(first.get(), nullptr);
+    EXPECT_EQ(third.get(), nullptr);
+    EXPECT_EQ(moved.get(), nullptr);
+    EXPECT_EQ(second.get(), b);
+    second = nullptr;
+    b->release();
+    EXPECT_EQ(deaths, 2);
+    EXPECT_FALSE(second);
 }
 
 TEST(AutoreleasePool, ClearReleasesOncePerAutorelease) {
