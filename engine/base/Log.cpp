@@ -8,6 +8,7 @@ namespace {
 bool g_echo = true;
 bool g_capture = false;
 std::vector<std::string> g_lines;
+void (*g_observer)(const std::string&) = nullptr;
 }  // namespace
 
 void logLine(const std::string& line) {
@@ -17,6 +18,7 @@ void logLine(const std::string& line) {
         std::fflush(stdout);
     }
     if (g_capture) g_lines.push_back(line);
+    if (g_observer) g_observer(line);
 }
 
 void log(const char* format, ...) {
@@ -49,6 +51,7 @@ void setCapture(bool on) { g_capture = on; }
 bool capturing() { return g_capture; }
 const std::vector<std::string>& lines() { return g_lines; }
 void clear() { g_lines.clear(); }
+void setObserver(void (*observer)(const std::string& line)) { g_observer = observer; }
 }  // namespace logsink
 
 }  // namespace mg

@@ -15,6 +15,8 @@ void setCapture(bool on);        // keep lines in memory
 bool capturing();
 const std::vector<std::string>& lines();
 void clear();
+// Called with every line logged while it is set (nullptr: none).
+void setObserver(void (*observer)(const std::string& line));
 }  // namespace logsink
 
 }  // namespace mg

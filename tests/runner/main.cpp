@@ -1,6 +1,9 @@
 // morrowgate-test FILE.lua [...]: runs each Lua test file in a fresh process
 // with the script engine set up as the host sets it up, headless. A file
-// passes when it runs to its end without an uncaught error.
+// passes when it runs to its end without an uncaught error and no script
+// error was reported while it ran, other than those it expects through
+// mgtest.expectError; a process that ends before the file does fails.
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +19,7 @@
 #include "engine/platform/FileUtils.h"
 #include "scripting/core/ScriptLaunch.h"
 #include "scripting/core/LuaEngine.h"
+#include "tests/runner/ScriptErrorWatch.h"
 #include "tests/runner/TestKit.h"
 
 namespace {
@@ -56,6 +60,7 @@ int runFile(const std::string& path) {
     auto* stack = engine->getStack();
     lua_State* L = stack->getState();
     mgtest::registerTestKit(L);
+    mgtest::ScriptErrorWatch::start(L);
 
     const mg::Data data = files->getDataFromFile(path);
     if (data.isNull()) {
@@ -71,13 +76,41 @@ int runFile(const std::string& path) {
         lua_insert(L, -2);
         stack->callFunction(1);
     }
+    mgtest::ScriptErrorWatch::checkHookWatched(L);
 
     mg::PoolManager::getInstance()->getCurrentPool()->clear();
     mg::ScriptEngineManager::destroyInstance();
+    mgtest::ScriptErrorWatch::stop();
     mgtest::removeTempDirs();
     if (g_failed) std::printf("%s\n", g_failure.c_str());
+    for (const auto& error : mgtest::ScriptErrorWatch::unexpected()) std::printf("script error: %s\n", error.c_str());
     std::fflush(stdout);
-    return g_failed ? 1 : 0;
+    return g_failed || !mgtest::ScriptErrorWatch::unexpected().empty() ? 1 : 0;
+}
+
+// Runs the file in a child process. The child says it reached the end
+// through a pipe, so that a process ended early fails even with status 0.
+bool runInChild(const std::string& path) {
+    int verdict[2];
+    if (pipe2(verdict, O_CLOEXEC) != 0) return false;
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(verdict[0]);
+        const int result = runFile(path);
+        const char done = 'd';
+        if (write(verdict[1], &done, 1) != 1) std::_Exit(1);
+        std::exit(result);
+    }
+    close(verdict[1]);
+    char done = 0;
+    const bool finished = pid > 0 && read(verdict[0], &done, 1) == 1;
+    close(verdict[0]);
+    int status = 0;
+    const bool exited = pid > 0 && waitpid(pid, &status, 0) == pid;
+    if (exited && WIFSIGNALED(status)) std::printf("killed by signal %d\n", WTERMSIG(status));
+    if (exited && WIFEXITED(status) && !finished) std::printf("the process ended before the file did\n");
+    return finished && exited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -90,12 +123,7 @@ int main(int argc, char** argv) {
     int passed = 0, failed = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string path = argv[i];
-        std::fflush(stdout);
-        const pid_t pid = fork();
-        if (pid == 0) std::exit(runFile(path));
-        int status = 0;
-        const bool ok = pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (pid > 0 && WIFSIGNALED(status)) std::printf("killed by signal %d\n", WTERMSIG(status));
+        const bool ok = runInChild(path);
         std::printf("%s %s\n", ok ? "PASS" : "FAIL", path.c_str());
         ok ? ++passed : ++failed;
     }

@@ -29,13 +29,16 @@ local cases = {
 for _, case in ipairs(cases) do
     local name, bytes = unpack(case)
     put("src/bad.lua", bytes)
-    mgtest.clearLog()
-    assert(mgtest.executeScriptFile("src/bad.lua") == 0, name)
-    assert(mgtest.hasLine('[LUA ERROR] load "' .. project .. '/src/bad.lua", error: decryption failed.'),
-        name .. ": " .. tostring(mgtest.lines()[1]))
+    local seen = mgtest.expectError("decryption failed", function()
+        assert(mgtest.executeScriptFile("src/bad.lua") == 0, name)
+    end)
+    assert(seen[1] == '[LUA ERROR] load "' .. project .. '/src/bad.lua", error: decryption failed.',
+        name .. ": " .. seen[1])
     package.loaded.bad = nil
-    local ok, message = pcall(require, "bad")
-    assert(not ok and message:find("cannot decrypt chunk \"src/bad.lua\"", 1, true), message)
+    mgtest.expectError('load "src/bad.lua", error: decryption failed.', function()
+        local ok, message = pcall(require, "bad")
+        assert(not ok and message:find("cannot decrypt chunk \"src/bad.lua\"", 1, true), message)
+    end)
     assert(ran == nil, name .. " ran")
 end
 

@@ -9,13 +9,13 @@ local function only(expected)
 end
 
 mgtest.clearLog()
-assert(mgtest.runScriptText("error('first', 0)") == 0)
+mgtest.expectError("first", function() assert(mgtest.runScriptText("error('first', 0)") == 0) end)
 only({"[LUA ERROR] first"})
 
 for _, notAFunction in ipairs({true, 7, "handler", {}}) do
     __G__TRACKBACK__ = notAFunction
     mgtest.clearLog()
-    mgtest.runScriptText("error('ignored hook', 0)")
+    mgtest.expectError("ignored hook", function() mgtest.runScriptText("error('ignored hook', 0)") end)
     only({"[LUA ERROR] ignored hook"})
 end
 
@@ -25,15 +25,19 @@ __G__TRACKBACK__ = function(message)
     return "from hook"
 end
 mgtest.clearLog()
-assert(mgtest.runScriptText("local t = nil; return t.field") == 0)
+mgtest.expectError("attempt to index local 't'", function()
+    assert(mgtest.runScriptText("local t = nil; return t.field") == 0)
+end)
 only({})
 assert(#seen == 1 and seen[1]:find("attempt to index local 't'"), seen[1])
 
 -- The hook also sees errors of scripts run from files, and of nested calls.
 local dir = mgtest.tmpdir()
 mgtest.writeFile(dir .. "/broken.lua", "local n = 1 + {}")
-assert(mgtest.executeScriptFile(dir .. "/broken.lua") == 0)
+mgtest.expectError("arithmetic", function() assert(mgtest.executeScriptFile(dir .. "/broken.lua") == 0) end)
 assert(#seen == 2 and seen[2]:find("arithmetic"), seen[2])
-assert(mgtest.runScriptText("return mgtest.runScriptText('error(\"inner\", 0)') + 5") == 5)
+mgtest.expectError("inner", function()
+    assert(mgtest.runScriptText("return mgtest.runScriptText('error(\"inner\", 0)') + 5") == 5)
+end)
 assert(seen[3] == "inner")
 __G__TRACKBACK__ = nil

@@ -39,7 +39,6 @@ assert(mgtest.executeScriptFile("lib/helper") == 8)
 
 -- A compile error is logged with the full path and nothing runs.
 local broken = layout({["broken.lua"] = "ran = true\nlocal = 1"})
-mgtest.clearLog()
-assert(mgtest.executeScriptFile(broken .. "/broken.lua") == 0)
-assert(mgtest.hasLine('[LUA ERROR] load "' .. broken .. '/broken.lua", error: syntax error during pre-compilation.'))
+mgtest.expectError('[LUA ERROR] load "' .. broken .. '/broken.lua", error: syntax error during pre-compilation.',
+    function() assert(mgtest.executeScriptFile(broken .. "/broken.lua") == 0) end)
 assert(ran == nil)

@@ -36,7 +36,9 @@ assert(mgtest.hasLine("can not get file data of b/no/such/module.lua"), mgtest.l
 -- A compile error reaches require as the loader's answer.
 package.path = "?.lua"
 put("bad.lua", "return +")
-ok, message = pcall(require, "bad")
+mgtest.expectError('[LUA ERROR] load "bad.lua", error: syntax error during pre-compilation.', function()
+    ok, message = pcall(require, "bad")
+end)
 assert(not ok and message:find("bad.lua"), message)
 
 -- addScriptPath appends "<dir>/?.lua".
@@ -55,7 +57,7 @@ mgtest.clearLog()
 assert(mgtest.reloadScriptModule("") == 1)
 assert(mgtest.hasLine("moudulFileName is null"))
 -- The name is a value, never source text.
-mgtest.clearLog()
-assert(mgtest.reloadScriptModule("x'); injected = true; require('y") == 0)
-assert(injected == nil)
-assert(mgtest.count("module 'x'%); injected", true) == 1, table.concat(mgtest.lines(), "\n"))
+local seen = mgtest.expectError("[LUA ERROR] module 'x'); injected = true; require('y' not found", function()
+    assert(mgtest.reloadScriptModule("x'); injected = true; require('y") == 0)
+end)
+assert(injected == nil and #seen == 1)

@@ -21,7 +21,6 @@ assert(mgtest.registryCount("toluafix_refid_function_mapping") == functions)
 -- A Lua error in a scheduled function is reported and the schedule goes on.
 local runs = 0
 local failing = mgtest.scheduleScriptFunc(function() runs = runs + 1 error("tick failed", 0) end, 0, false)
-mgtest.clearLog()
-mgtest.step(3)
-assert(runs >= 2 and mgtest.count("[LUA ERROR] tick failed") == runs, runs)
+local seen = mgtest.expectError("[LUA ERROR] tick failed", function() mgtest.step(3) end)
+assert(runs >= 2 and #seen == runs, runs)
 mgtest.unscheduleScriptEntry(failing)

@@ -16,14 +16,15 @@ local archive = mgtest.zip({
 mgtest.writeFile(dir .. "/game.zip", archive)
 
 mgtest.clearLog()
-assert(mgtest.loadZipChunks("game.zip") == true)
+mgtest.expectError('[LUA ERROR] load "broken", error: syntax error during pre-compilation.', function()
+    assert(mgtest.loadZipChunks("game.zip") == true)
+end)
 for _, line in ipairs({
     "lua_loadChunksFromZIP() - load zip file: " .. dir .. "/game.zip",
     "[luaLoadChunksFromZIP] add app.views.Main to preload",
     "[luaLoadChunksFromZIP] add ui.dialogs.Confirm to preload",
     "[luaLoadChunksFromZIP] add x to preload",
     "[luaLoadChunksFromZIP] add readme to preload",
-    '[LUA ERROR] load "broken", error: syntax error during pre-compilation.',
     "lua_loadChunksFromZIP() - loaded chunks count: 5",
 }) do
     assert(mgtest.hasLine(line), line)
