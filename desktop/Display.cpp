@@ -1,16 +1,49 @@
 #include "desktop/Display.h"
 
+#include <GLFW/glfw3.h>
+
+#include <cmath>
+#include <cstdlib>
+
 namespace desktop {
 namespace {
-int g_dpiX = 96;
-int g_dpiY = 96;
+const int kHeadlessDpi = 96;
+int g_dpiX = kHeadlessDpi;
+int g_dpiY = kHeadlessDpi;
+bool g_dpiKnown = false;
 int g_menuBarHeight = 20;
+
+int dpiOfScale(float scale) {
+    return scale > 0 && scale < 64 ? static_cast<int>(std::lround(kHeadlessDpi * scale)) : kHeadlessDpi;
+}
+
+// With a display, the primary monitor's content scale times 96; headless, 96.
+void readDisplayDpi() {
+    if (g_dpiKnown) return;
+    g_dpiKnown = true;
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display || !glfwInit()) return;
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    if (!monitor) return;
+    float scaleX = 1, scaleY = 1;
+    glfwGetMonitorContentScale(monitor, &scaleX, &scaleY);
+    g_dpiX = dpiOfScale(scaleX);
+    g_dpiY = dpiOfScale(scaleY);
+}
 }  // namespace
 
-int Display::logPixelsX() { return g_dpiX; }
-int Display::logPixelsY() { return g_dpiY; }
+int Display::logPixelsX() {
+    readDisplayDpi();
+    return g_dpiX;
+}
+
+int Display::logPixelsY() {
+    readDisplayDpi();
+    return g_dpiY;
+}
 
 void Display::setLogPixels(int x, int y) {
+    g_dpiKnown = true;
     g_dpiX = x;
     g_dpiY = y;
 }

@@ -3,7 +3,8 @@
 namespace desktop {
 
 // The screen the windows live on: its resolution in pixels per logical inch
-// and the height of a window's menu bar. Headless default: 96 DPI.
+// (with a display, read once from the primary monitor's content scale;
+// headless, 96) and the height of a window's menu bar.
 class Display {
 public:
     static int logPixelsX();

@@ -17,6 +17,7 @@
 #include "TempDir.h"
 #include "engine/platform/GLViewImpl.h"
 #include "scripting/core/ScriptLaunch.h"
+#include "desktop/Display.h"
 #include "desktop/Process.h"
 #include "desktop/Window.h"
 #include "scripting/core/xxtea.h"
@@ -176,10 +177,11 @@ TEST_F(SimulatorRun, ViewThatCannotBeCreatedEndsTheRunWithAnError) {
     EXPECT_EQ(run.output.find("never"), std::string::npos);
 }
 
-// Needs a display: run under xvfb-run (the test "simulator/app/display" does).
+// Runs only under the virtual display of the test "simulator/display" (144 DPI).
 TEST(SimulatorDisplay, RunsInARealWindow) {
     const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(display && *display) << "needs a display";
+    EXPECT_EQ(desktop::Display::logPixelsX(), 144);
 
     mg::GLViewImpl* view = mg::GLViewImpl::createWithRect("Morrowgate - window", mg::Rect(0, 0, 320, 240), 1.5f);
     ASSERT_NE(view, nullptr);
@@ -200,6 +202,7 @@ TEST(SimulatorDisplay, RunsInARealWindow) {
     const SimRun run = runSimulator({project.path()});
     EXPECT_EQ(run.status, 0u) << run.output;
     EXPECT_NE(run.output.find("\n[LUA-print] shown\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("SCREEN DPI = 144, SCREEN SCALE = 1.50\n"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("GLFW error"), std::string::npos) << run.output;
 }
 
