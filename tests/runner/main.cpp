@@ -3,6 +3,9 @@
 // passes when it runs to its end without an uncaught error and no script
 // error was reported while it ran, other than those it expects through
 // mgtest.expectError; a process that ends before the file does fails.
+//
+// morrowgate-test --api-listing DIR: writes the listing of the Lua API that
+// the start-up registers into DIR (see ApiListing.h).
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +22,7 @@
 #include "engine/platform/FileUtils.h"
 #include "scripting/core/ScriptLaunch.h"
 #include "scripting/core/LuaEngine.h"
+#include "tests/runner/ApiListing.h"
 #include "tests/runner/ScriptErrorWatch.h"
 #include "tests/runner/TestKit.h"
 
@@ -60,6 +64,7 @@ int runFile(const std::string& path) {
     auto* stack = engine->getStack();
     lua_State* L = stack->getState();
     mgtest::registerTestKit(L);
+    mgtest::ApiListing::addToTestKit(L);
     mgtest::ScriptErrorWatch::start(L);
 
     const mg::Data data = files->getDataFromFile(path);
@@ -113,12 +118,27 @@ bool runInChild(const std::string& path) {
     return finished && exited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+int writeApiListing(const std::string& folder) {
+    auto* engine = startScriptEngine();
+    const bool written = mgtest::ApiListing::write(engine->getStack()->getState(), folder);
+    mg::ScriptEngineManager::destroyInstance();
+    if (!written) std::fprintf(stderr, "cannot write the API listing into %s\n", folder.c_str());
+    return written ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: morrowgate-test FILE.lua [...]\n");
+        std::fprintf(stderr, "usage: morrowgate-test FILE.lua [...] | --api-listing DIR\n");
         return 2;
+    }
+    if (std::string(argv[1]) == "--api-listing") {
+        if (argc != 3) {
+            std::fprintf(stderr, "usage: morrowgate-test --api-listing DIR\n");
+            return 2;
+        }
+        return writeApiListing(argv[2]);
     }
     int passed = 0, failed = 0;
     for (int i = 1; i < argc; ++i) {

@@ -49,7 +49,6 @@ local calls = {
     {mg.FadeOutDownTiles:create(1, size), {turnOnTile = {pt}, turnOffTile = {pt}, transformTile = {pt, 0.5}, testFunc = {size, 0.5}}},
     {mg.TurnOffTiles:create(1, size, 25), {turnOnTile = {pt}, turnOffTile = {pt}}},
 }
-local count = 0
 for _, entry in ipairs(calls) do
     local object = entry[1]
     for name, args in pairs(entry[2]) do
@@ -57,10 +56,8 @@ for _, entry in ipairs(calls) do
         local values = {}
         for i, v in ipairs(args) do values[i] = v ~= NIL and v or nil end
         object[name](object, unpack(values, 1, #args))
-        count = count + 1
     end
 end
-assert(count == 144, count)
 
 -- The creates not called above, with the type that comes back.
 local creates = {

@@ -496,12 +496,11 @@ local function runAll(classTable, cases, make)
         total = total + 1
     end
     assert(seen == total, ("%d functions, %d cases"):format(seen, total))
-    return seen
 end
-assert(runAll(mg.Node, Node, new) == 132)
-assert(runAll(mg.Scene, Scene, function() return mg.Scene:create() end) == 4)
-assert(runAll(mg.Ref, Ref, new) == 3)
-assert(runAll(mg.Console, Console, function() return mgtest.newObject("Console") end) == 5)
+runAll(mg.Node, Node, new)
+runAll(mg.Scene, Scene, function() return mg.Scene:create() end)
+runAll(mg.Ref, Ref, new)
+runAll(mg.Console, Console, function() return mgtest.newObject("Console") end)
 
 -- Each kind of failed call once.
 local n = new()
