@@ -57,6 +57,7 @@ public:
     int byteValue(uint8_t v) const { return v; }
     Counter* child() const { return _child; }
     void setChild(Counter* c) { _child = c; }
+    void adopt(Counter* c) { _child = c; }
     mg::Vec2 point() const { return mg::Vec2(1.5f, -2.0f); }
     void forced(int n) { value = n; }
     void addPair(int a, int b) { value += a * b; }

@@ -110,6 +110,7 @@ TEST_F(GeneratedBindings, ReportsAreByteForByte) {
         {"c.add, c, 'x'", "invalid arguments in function 'lua_fx_Counter_add'"},
         {"c.forced, c, 'x'", "fx.Counter:forced has wrong number of arguments: 1, was expecting 1 \n"},
         {"c.onDone, c, function() end", "invalid arguments in function 'lua_fx_Counter_onDone'"},
+        {"c.adopt, c, nil", "invalid arguments in function 'lua_fx_Counter_adopt'"},  // a required object
         {"c.watch, c, 'k', function() end", "fx.Counter:watch has wrong number of arguments: 2, was expecting 1 \n"},
         // mg.Node.
         {"n.addChild, n, 'x'", "mg.Node:addChild has wrong number of arguments: 1, was expecting 3 \n"},
@@ -142,6 +143,7 @@ TEST_F(GeneratedBindings, ShapesReadersAndResults) {
         assert(c:child() == nil)
         c:setChild(c); assert(c:child() == c)
         c:setChild(nil); assert(c:child() == nil)
+        c:adopt(c); assert(c:child() == c); c:setChild(nil)
         local p = c:point(); assert(p.x == 1.5 and p.y == -2)
         c:sum(2, 3); c:sum(1)
         assert(c:reset(function() end) == c)

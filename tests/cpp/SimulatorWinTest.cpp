@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -181,10 +182,10 @@ TEST(SimulatorStartUp, WindowFrameZoomAndPaths) {
                                             attrs.depthBits, attrs.stencilBits}),
                           std::vector<int>({8, 8, 8, 8, 24, 8}));
 
-                char scaleLine[64];
-                std::snprintf(scaleLine, sizeof scaleLine, "SCREEN DPI = %d, SCREEN SCALE = %0.2f", c.dpi,
-                              screenScaleForDpi(c.dpi));
-                EXPECT_TRUE(logged(log, scaleLine));
+                const std::map<int, std::string> scaleLines = {{96, "SCREEN DPI = 96, SCREEN SCALE = 1.00"},
+                                                               {120, "SCREEN DPI = 120, SCREEN SCALE = 1.25"},
+                                                               {144, "SCREEN DPI = 144, SCREEN SCALE = 1.50"}};
+                EXPECT_TRUE(logged(log, scaleLines.at(c.dpi)));
                 EXPECT_TRUE(logged(log, "Project Config:"));
 
                 auto* files = mg::FileUtils::getInstance();

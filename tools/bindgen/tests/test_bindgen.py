@@ -149,82 +149,22 @@ class Errors(unittest.TestCase):
 
 
 class Emission(unittest.TestCase):
+    """What the emitted code does is checked by compiling the fixture groups
+    (tests/bindgen/api) and calling them from Lua (GeneratedBindingsTest.cpp);
+    here only the files the build expects."""
+
     def emitted(self, rows, cls="class Base\nclass Thing : Base"):
         api = load(cls + "\n" + textwrap.indent(textwrap.dedent(rows), "  "))
         m = api.modules["t"]
-        e = emit.Emitter(api, m)
-        c = m.classes["Thing"]
-        return {f.lua_name: e.function(c, f) for f in c.functions}, e.files()
+        return emit.Emitter(api, m).files()
 
-    def test_single_signature_runs_every_reader(self):
-        text = self.emitted("a (int x, Vec2 p) -> self")[0]["a"]
-        self.assertIn("ok &= int32FromLua(L, 2, &a1, label);", text)
-        self.assertIn("ok &= vec2FromLua(L, 3, &a2, label);", text)
-        self.assertIn("if (!ok) return mgbind::invalidArguments(L, fn);", text)
-        self.assertIn('mgbind::wrongCount(L, mgbind::kInstance, label, argc, 2)', text)
-
-    def test_overloads_stop_at_the_first_failing_reader(self):
-        f, _ = self.emitted("""
-            a (int x, int y) | (string s) -> bool
-            static b () | (int x) -> t.Thing
-            static c (int x) -> self
-            """)
-        self.assertIn("if (int32FromLua(L, 2, &a1, label)\n            && int32FromLua(L, 3, &a2, label)) {", f["a"])
-        self.assertNotIn("invalidArguments", f["a"])
-        self.assertIn("mgbind::kStaticOverloaded", f["b"])
-        self.assertIn("mgbind::kStaticSingle", f["c"])
-        self.assertIn("mgbind::checkClass(L, \"t.Thing\", fn);", f["c"])
-        self.assertIn("tt::Thing::c(a1);\n        lua_settop(L, 1);", f["c"])
-
-    def test_callbacks_defaults_and_casts(self):
-        f, _ = self.emitted("""
-            a (string k, callback) -> self
-            b (string k, callback) | (string k) -> self
-            c (nocallback) -> self
-            d (int(tt::Mode) m, string(const char*) s, bool flag = true) -> self
-            e () -> int
-            """)
-        self.assertIn("(void)stringFromLua(L, 2, &a1, label);", f["a"])
-        self.assertIn("return mgbind::invalidArguments(L, fn);", f["a"])
-        self.assertNotIn("cobj->a(", f["a"])
-        self.assertIn("(void)(stringFromLua(L, 2, &a1, label));", f["b"])
-        self.assertIn("cobj->c({});", f["c"])
-        self.assertIn("cobj->d(static_cast<tt::Mode>(a1), a2.c_str(), true);", f["d"])
-        self.assertIn("tolua_pushnumber(L, mgbind::toNumber(cobj->e()));", f["e"])
-        self.assertIn('    mgbind::self(L, "t.Thing", fn);\n', f["a"])  # no engine object needed
-
-    def test_a_required_object_refuses_nil(self):
-        f, _ = self.emitted("a (t.Base! b, int n) -> self")
-        self.assertIn('ok &= (luaval_to_object<tt::Base>(L, 2, "t.Base", &a1) && a1 != nullptr);', f["a"])
-        self.assertIn("ok &= int32FromLua(L, 3, &a2, label);", f["a"])
-
-    def test_old_flavour_and_plain_classes(self):
-        f, files = self.emitted("""
-            new ()
-            a (int x) -> nothing
-            b (BlendFunc f) -> nothing  strict
-            """, "class Base\nclass Thing : Base flavour=old")
-        self.assertIn("if (!ok) return 0;", f["a"])
-        self.assertIn("cobj->a(a1);\n        return 0;", f["a"])
-        self.assertIn("if (!ok) return mgbind::invalidArguments(L, fn);", f["b"])
-        self.assertIn('"t.Thing:new"', f["new"])
-        f, files = self.emitted("new (number size)", "class Base\nclass Thing : Base plain collector")
-        self.assertIn('mgbind::pushPlainNew(L, new tt::Thing(a1), "t.Thing", true);', f["new"])
-        unit = "".join(files.values())
-        self.assertIn("int lua_t_Thing_collect(lua_State* L)", unit)
-        self.assertIn("static_assert(!std::is_base_of<mg::Ref, tt::Thing>::value", unit)
-
-    def test_module_registration_keeps_the_order_and_pending_classes(self):
-        _, files = self.emitted("a () -> self")
-        module = files["lua_t_auto_module.cpp"]
-        order = [module.index(s) for s in ("lua_t_Base_register(L)", "lua_t_Thing_register(L)",
-                                           '"Later", "t.Later", "t.Thing"')]
-        self.assertEqual(order, sorted(order))
+    def test_the_files_are_those_listed_for_the_build(self):
+        files = self.emitted("a () -> self")
         self.assertEqual(sorted(files), sorted(emit.outputs(load(thing("a () -> self")).modules["t"])))
 
     def test_units_split_by_function(self):
         rows = "\n".join("f%d () -> self" % i for i in range(20))
-        _, files = self.emitted(rows)
+        files = self.emitted(rows)
         bodies = [files["lua_t_auto_%d.cpp" % i] for i in (1, 2)]
         counts = [len(re.findall(r"^int lua_t_Thing_f\d+\(", b, re.M)) for b in bodies]
         self.assertEqual(sum(counts), 20)
