@@ -18,7 +18,7 @@ using desktop::MessageType;
 using desktop::Window;
 using desktop::WindowMessage;
 
-TEST(PlatformWindow, ReplacedProcedureChainsToThePreviousOne) {
+TEST(DesktopWindow, ReplacedProcedureChainsToThePreviousOne) {
     Window window("w", {10, 20, 110, 220});
     std::vector<std::string> seen;
     desktop::WindowProcedure previous = window.setProcedure([&](Window& w, const WindowMessage& m) -> intptr_t {
@@ -43,7 +43,7 @@ TEST(PlatformWindow, ReplacedProcedureChainsToThePreviousOne) {
                                               "drop /tmp/a", "cmd 5"}));
 }
 
-TEST(PlatformWindow, MoveAndDestroy) {
+TEST(DesktopWindow, MoveAndDestroy) {
     Window window("w", {0, 0, 100, 50});
     window.move(5, 6, 100, 70, false);
     EXPECT_EQ(window.getRect().left, 5);
@@ -63,7 +63,7 @@ TEST(PlatformWindow, MoveAndDestroy) {
     EXPECT_EQ(window.send(WindowMessage::command(1)), 0);
 }
 
-TEST(PlatformMenu, EntriesByPositionAndByCommand) {
+TEST(DesktopMenu, EntriesByPositionAndByCommand) {
     using namespace desktop::menuflag;
     desktop::MenuHandle bar = desktop::Menu::create();
     desktop::MenuHandle sub = desktop::Menu::create();
@@ -107,7 +107,7 @@ TEST(PlatformMenu, EntriesByPositionAndByCommand) {
     EXPECT_TRUE(desktop::Menu::destroy(bar));
 }
 
-TEST(PlatformMenu, FailPointFailsTheChosenCallOnce) {
+TEST(DesktopMenu, FailPointFailsTheChosenCallOnce) {
     desktop::MenuHandle bar = desktop::Menu::create();
     desktop::MenuItemInfo info;
     info.mask = desktop::menuflag::MaskId;
@@ -119,7 +119,7 @@ TEST(PlatformMenu, FailPointFailsTheChosenCallOnce) {
     desktop::Menu::destroy(bar);
 }
 
-TEST(PlatformCommandLine, SplitsByTheDesktopRules) {
+TEST(DesktopCommandLine, SplitsByTheDesktopRules) {
     struct Case {
         const char* text;
         std::vector<std::string> args;
@@ -139,7 +139,7 @@ TEST(PlatformCommandLine, SplitsByTheDesktopRules) {
     for (const auto& c : cases) EXPECT_EQ(desktop::CommandLine::split(c.text), c.args) << c.text;
 }
 
-TEST(PlatformConsoleText, DecodesAcrossChunks) {
+TEST(DesktopConsoleText, DecodesAcrossChunks) {
     struct Case {
         std::vector<std::string> chunks;
         std::string text;
@@ -183,7 +183,7 @@ uint32_t waitForExit(desktop::Process& process) {
     return code;
 }
 
-TEST(PlatformProcess, ArgumentsReachTheChildAsGivenAndNoOtherDescriptor) {
+TEST(DesktopProcess, ArgumentsReachTheChildAsGivenAndNoOtherDescriptor) {
     desktop::Handle outRead, outWrite, stray, strayWrite;
     ASSERT_TRUE(desktop::Pipe::create(outRead, outWrite));
     ASSERT_TRUE(desktop::Pipe::create(stray, strayWrite));  // must not reach the child
@@ -204,7 +204,7 @@ TEST(PlatformProcess, ArgumentsReachTheChildAsGivenAndNoOtherDescriptor) {
     EXPECT_EQ(fds.size(), 4u) << rest;
 }
 
-TEST(PlatformProcess, MissingProgramAndTermination) {
+TEST(DesktopProcess, MissingProgramAndTermination) {
     desktop::Process missing;
     EXPECT_FALSE(missing.spawn({"/nonexistent/program"}, -1, -1, -1, false));
     EXPECT_EQ(desktop::lastError(), 2u);
