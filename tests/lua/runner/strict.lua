@@ -40,13 +40,22 @@ local cases = {
         "FAIL", "script error: [LUA ERROR] two"},
 }
 
+-- One run of the runner over every case; each file's output ends at its verdict.
 mgtest.mkdir(dir .. "/runs")
+local files = {}
 for i, case in ipairs(cases) do
-    local name, source, verdict, text = unpack(case)
-    mgtest.writeFile(("%s/runs/%d.lua"):format(dir, i), source)
-    local run = io.popen(("cd '%s' && '%s' runs/%d.lua 2>&1"):format(dir, mgtest.runner, i))
-    local output = "\n" .. run:read("*a")
-    run:close()
-    assert(output:find(("\n%s runs/%d.lua\n"):format(verdict, i), 1, true), name .. ":\n" .. output)
-    assert(not text or output:find(text, 1, true), name .. ":\n" .. output)
+    files[i] = ("runs/%d.lua"):format(i)
+    mgtest.writeFile(dir .. "/" .. files[i], case[2])
 end
+local run = io.popen(("cd '%s' && '%s' %s 2>&1"):format(dir, mgtest.runner, table.concat(files, " ")))
+local output = run:read("*a")
+run:close()
+local rest, passed = output, 0
+for i, case in ipairs(cases) do
+    local name, _, verdict, text = unpack(case)
+    local before, got, after = rest:match("^(.-)(%u+) runs/" .. i .. "%.lua\n(.*)$")
+    assert(got == verdict, name .. ":\n" .. output)
+    assert(not text or before:find(text, 1, true), name .. ":\n" .. before)
+    rest, passed = after, passed + (verdict == "PASS" and 1 or 0)
+end
+assert(rest == ("%d passed, %d failed\n"):format(passed, #cases - passed), rest)
