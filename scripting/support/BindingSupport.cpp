@@ -32,17 +32,23 @@ bool isScriptClassOf(lua_State* L, const char* luaType) {
     return same;
 }
 
-}  // namespace
-
-void* self(lua_State* L, const char* luaType, const char* fn) {
+// Argument 1 as an object of luaType whose engine object exists; emptyFormat
+// names fn when it does not.
+void* checkedSelf(lua_State* L, const char* luaType, const char* fn, const char* emptyFormat) {
     tolua_Error error;
     if (!tolua_isusertype(L, 1, luaType, 0, &error)) {
         raiseFerror(L, fn, &error);
         return nullptr;
     }
     void* object = tolua_tousertype(L, 1, nullptr);
-    if (!object) luaL_error(L, "invalid 'cobj' in function '%s'", fn);
+    if (!object) luaL_error(L, emptyFormat, fn);
     return object;
+}
+
+}  // namespace
+
+void* self(lua_State* L, const char* luaType, const char* fn) {
+    return checkedSelf(L, luaType, fn, "invalid 'cobj' in function '%s'");
 }
 
 void checkClass(lua_State* L, const char* luaType, const char* fn) {
@@ -60,6 +66,24 @@ int wrongCount(lua_State* L, CountFormat format, const char* label, int argc, in
 }
 
 int invalidArguments(lua_State* L, const char* fn) { return luaL_error(L, "invalid arguments in function '%s'", fn); }
+
+int ferror(lua_State* L, const char* fn, tolua_Error* error) {
+    raiseFerror(L, fn, error);
+    return 0;
+}
+
+void* handSelf(lua_State* L, const char* luaType, const char* fn) {
+    return checkedSelf(L, luaType, fn, "invalid 'self' in function '%s'\n");
+}
+
+void checkFunction(lua_State* L, int index, const char* fn) {
+    tolua_Error error;
+    if (!toluafix_check_function(L, index, "LUA_FUNCTION", 0, &error)) raiseFerror(L, fn, &error);
+}
+
+int countError(lua_State* L, const char* format, const char* label, int argc, int expected) {
+    return luaL_error(L, format, label, argc, expected);
+}
 
 void pushPlainNew(lua_State* L, void* object, const char* luaType, bool collect) {
     tolua_pushusertype_flagged(L, object, luaType, 0);

@@ -35,6 +35,19 @@ int wrongCount(lua_State* L, CountFormat format, const char* label, int argc, in
 // "invalid arguments in function '<fn>'"; raises a Lua error.
 int invalidArguments(lua_State* L, const char* fn);
 
+// Hand-written bindings, with texts of their own.
+// "#ferror in function '<fn>'." with the record of the failed check; raises.
+int ferror(lua_State* L, const char* fn, tolua_Error* error);
+// Instance methods: argument 1 must be an object of luaType or of a class
+// derived from it ("#ferror in function '<fn>'." otherwise), and its engine
+// object must still exist ("invalid 'self' in function '<fn>'\n" otherwise).
+void* handSelf(lua_State* L, const char* luaType, const char* fn);
+// "#ferror in function '<fn>'." unless the value at index is a Lua function.
+void checkFunction(lua_State* L, int index, const char* fn);
+// The wrong-count report in the binding's own format (the label, argc and
+// the expected count fill it); raises.
+int countError(lua_State* L, const char* format, const char* label, int argc, int expected);
+
 template <class T>
 lua_Number toNumber(T value) {
     if constexpr (std::is_enum<T>::value)

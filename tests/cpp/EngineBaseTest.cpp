@@ -6,7 +6,9 @@
 #include "engine/base/Director.h"
 #include "engine/base/EventCustom.h"
 #include "engine/base/EventDispatcher.h"
+#include "engine/base/EventFocus.h"
 #include "engine/base/EventListenerCustom.h"
+#include "engine/base/EventListenerFocus.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -97,13 +99,17 @@ TEST(AutoreleasePool, InitAutoreleasedPoolsTheObjectBeforeItsInit) {
 TEST(Scheduler, IntervalRepeatAndDelay) {
     mg::Scheduler scheduler;
     int target = 0;
-    std::vector<int> fired;
+    std::vector<int> fired, delayed;
     int frame = 0;
     // repeat 2 means three calls; first update only starts the clock.
     scheduler.schedule([&](float) { fired.push_back(frame); }, &target, 0.25f, 2, 0.0f, false, "k");
-    for (frame = 1; frame <= 12; ++frame) scheduler.update(0.1f);
-    EXPECT_EQ(fired, (std::vector<int>{4, 7, 10}));
+    // A delay of 0.5 s before the first call, then the interval.
+    scheduler.schedule([&](float) { delayed.push_back(frame); }, &target, 0.25f, 1, 0.5f, false, "d");
+    for (frame = 1; frame <= 16; ++frame) scheduler.update(0.125f);
+    EXPECT_EQ(fired, (std::vector<int>{3, 5, 7}));
+    EXPECT_EQ(delayed, (std::vector<int>{5, 7}));
     EXPECT_FALSE(scheduler.isScheduled("k", &target));
+    EXPECT_FALSE(scheduler.isScheduled("d", &target));
 }
 
 TEST(Scheduler, UnscheduleFromInsideCallbackAndPause) {
@@ -155,6 +161,24 @@ TEST(EventDispatcher, CustomEventsInPriorityOrderWithRemovalDuringDispatch) {
     EXPECT_EQ(dispatcher.listenerCount("ping"), 1u);
     dispatcher.dispatchCustomEvent("other");
     EXPECT_EQ(seen, "1:x");
+}
+
+TEST(EventDispatcher, FocusEventsReachFocusListeners) {
+    mg::EventDispatcher dispatcher;
+    int heard = 0;
+    auto* listener = mg::EventListenerFocus::create();
+    listener->onFocusChanged = [&](mg::ui::Widget* lost, mg::ui::Widget* gained) {
+        EXPECT_EQ(lost, nullptr);
+        EXPECT_EQ(gained, nullptr);
+        ++heard;
+    };
+    dispatcher.addEventListenerWithFixedPriority(listener, 1);
+    mg::EventFocus event(nullptr, nullptr);
+    dispatcher.dispatchEvent(&event);
+    EXPECT_EQ(heard, 1);
+    dispatcher.removeAllEventListeners();
+    dispatcher.dispatchEvent(&event);
+    EXPECT_EQ(heard, 1);
 }
 
 TEST(Log, CaptureKeepsWholeLines) {

@@ -7,24 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/2d/Node.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventAcceleration.h"
 #include "engine/base/EventCustom.h"
 #include "engine/base/EventDispatcher.h"
-#include "engine/base/EventFocus.h"
 #include "engine/base/EventKeyboard.h"
-#include "engine/base/EventListenerAcceleration.h"
-#include "engine/base/EventListenerCustom.h"
-#include "engine/base/EventListenerFocus.h"
-#include "engine/base/EventListenerKeyboard.h"
-#include "engine/base/EventListenerMouse.h"
-#include "engine/base/EventListenerTouchAllAtOnce.h"
-#include "engine/base/EventListenerTouchOneByOne.h"
 #include "engine/base/EventMouse.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/ScriptSupport.h"
-#include "engine/base/Touch.h"
 #include "engine/platform/GLView.h"
 #include "scripting/conversions/ObjectConversions.h"
 #include "scripting/core/LuaEngine.h"
@@ -46,57 +36,21 @@ public:
         stack()->pushFloatValue(dt);
         stack()->callHandler(_handler, 1);
     }
-    // Calls the function with a phase name and what push leaves on the
-    // stack; answers its result as an integer.
-    template <class Push>
-    int call(const char* phase, Push push) const {
-        stack()->pushText(phase);
-        return stack()->callHandler(_handler, 1 + push(stack()->getState()));
-    }
     static mg::LuaStack* stack() { return mg::LuaEngine::getInstance()->getStack(); }
 
 private:
     int _handler;
 };
 
-std::shared_ptr<ScriptFunction> scriptFunction(lua_State* L, int index) {
-    luaL_checktype(L, index, LUA_TFUNCTION);
-    return std::make_shared<ScriptFunction>(toluafix_store_function(L, index, 0));
-}
-
 std::function<void(float)> scriptCallback(lua_State* L, int index) {
-    auto function = scriptFunction(L, index);
+    luaL_checktype(L, index, LUA_TFUNCTION);
+    auto function = std::make_shared<ScriptFunction>(toluafix_store_function(L, index, 0));
     return [function](float dt) { function->call(dt); };
-}
-
-void pushRef(lua_State* L, mg::Ref* object, const char* type) {
-    objectToLua<mg::Ref>(L, type, object);
-}
-
-mg::Node* nodeAt(lua_State* L, int index) {
-    mg::Node* node = nullptr;
-    if (!luaval_to_object(L, index, "mg.Node", &node) || !node) luaL_error(L, "a node is needed");
-    return node;
 }
 
 unsigned int repeatAt(lua_State* L, int index) {
     const lua_Number repeat = luaL_optnumber(L, index, -1);
     return repeat < 0 ? UINT_MAX : static_cast<unsigned int>(repeat);
-}
-
-// mgtest.schedule(node, fn, interval [, repeat [, delay [, key]]]): fn(dt)
-// scheduled on the node; repeat -1 (the default) repeats for ever.
-int schedule(lua_State* L) {
-    mg::Node* node = nodeAt(L, 1);
-    node->schedule(scriptCallback(L, 2), static_cast<float>(luaL_checknumber(L, 3)), repeatAt(L, 4),
-                   static_cast<float>(luaL_optnumber(L, 5, 0)), luaL_optstring(L, 6, "mgtest"));
-    return 0;
-}
-
-// mgtest.unschedule(node [, key])
-int unschedule(lua_State* L) {
-    nodeAt(L, 1)->unschedule(luaL_optstring(L, 2, "mgtest"));
-    return 0;
 }
 
 // mgtest.timer(fn, interval [, repeat [, delay]]): a new timer of no
@@ -189,13 +143,6 @@ int accelerate(lua_State* L) {
     return 0;
 }
 
-// mgtest.focus(): the focus moves between no widgets.
-int focus(lua_State*) {
-    mg::EventFocus event(nullptr, nullptr);
-    dispatch(&event);
-    return 0;
-}
-
 // mgtest.dispatchCustom(name [, payload]): a custom event whose user data is
 // the payload text.
 int dispatchCustom(lua_State* L) {
@@ -203,135 +150,6 @@ int dispatchCustom(lua_State* L) {
     mg::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         luaL_checkstring(L, 1), lua_isnoneornil(L, 2) ? nullptr : const_cast<char*>(payload.c_str()));
     return 0;
-}
-
-void pushTouches(lua_State* L, const std::vector<mg::Touch*>& touches) {
-    lua_createtable(L, static_cast<int>(touches.size()), 0);
-    int i = 1;
-    for (mg::Touch* t : touches) {
-        pushRef(L, t, "mg.Touch");
-        lua_rawseti(L, -2, i++);
-    }
-}
-
-mg::EventListener* makeListener(lua_State* L, const std::string& kind) {
-    auto f = scriptFunction(L, 2);
-    if (kind == "touch") {
-        auto* l = mg::EventListenerTouchOneByOne::create();
-        auto phase = [f](const char* name) {
-            return [f, name](mg::Touch* t, mg::Event* e) {
-                return f->call(name, [&](lua_State* S) {
-                    pushRef(S, t, "mg.Touch");
-                    pushRef(S, e, "mg.Event");
-                    return 2;
-                }) != 0;
-            };
-        };
-        l->onTouchBegan = phase("began");
-        auto moved = phase("moved"), ended = phase("ended"), cancelled = phase("cancelled");
-        l->onTouchMoved = [moved](mg::Touch* t, mg::Event* e) { moved(t, e); };
-        l->onTouchEnded = [ended](mg::Touch* t, mg::Event* e) { ended(t, e); };
-        l->onTouchCancelled = [cancelled](mg::Touch* t, mg::Event* e) { cancelled(t, e); };
-        return l;
-    }
-    if (kind == "touches") {
-        auto* l = mg::EventListenerTouchAllAtOnce::create();
-        auto phase = [f](const char* name) {
-            return [f, name](const std::vector<mg::Touch*>& touches, mg::Event* e) {
-                f->call(name, [&](lua_State* S) {
-                    pushTouches(S, touches);
-                    pushRef(S, e, "mg.Event");
-                    return 2;
-                });
-            };
-        };
-        l->onTouchesBegan = phase("began");
-        l->onTouchesMoved = phase("moved");
-        l->onTouchesEnded = phase("ended");
-        l->onTouchesCancelled = phase("cancelled");
-        return l;
-    }
-    if (kind == "keyboard") {
-        auto* l = mg::EventListenerKeyboard::create();
-        auto phase = [f](const char* name) {
-            return [f, name](mg::EventKeyboard::KeyCode code, mg::Event* e) {
-                f->call(name, [&](lua_State* S) {
-                    lua_pushinteger(S, static_cast<int>(code));
-                    pushRef(S, e, "mg.Event");
-                    return 2;
-                });
-            };
-        };
-        l->onKeyPressed = phase("pressed");
-        l->onKeyReleased = phase("released");
-        return l;
-    }
-    if (kind == "mouse") {
-        auto* l = mg::EventListenerMouse::create();
-        auto phase = [f](const char* name) {
-            return [f, name](mg::EventMouse* e) {
-                f->call(name, [&](lua_State* S) {
-                    pushRef(S, e, "mg.Event");
-                    return 1;
-                });
-            };
-        };
-        l->onMouseDown = phase("down");
-        l->onMouseUp = phase("up");
-        l->onMouseMove = phase("move");
-        l->onMouseScroll = phase("scroll");
-        return l;
-    }
-    if (kind == "acceleration") {
-        return mg::EventListenerAcceleration::create([f](mg::Acceleration* a, mg::Event* e) {
-            f->call("acceleration", [&](lua_State* S) {
-                pushRef(S, e, "mg.Event");
-                for (double v : {a->x, a->y, a->z, a->timestamp}) lua_pushnumber(S, v);
-                return 5;
-            });
-        });
-    }
-    if (kind == "focus") {
-        auto* l = mg::EventListenerFocus::create();
-        l->onFocusChanged = [f](mg::ui::Widget* lost, mg::ui::Widget* gained) {
-            f->call("focus", [&](lua_State* S) {
-                lua_pushboolean(S, lost != nullptr);
-                lua_pushboolean(S, gained != nullptr);
-                return 2;
-            });
-        };
-        return l;
-    }
-    if (kind == "custom") {
-        return mg::EventListenerCustom::create(luaL_checkstring(L, 3), [f](mg::EventCustom* e) {
-            f->call("custom", [&](lua_State* S) {
-                pushRef(S, e, "mg.EventCustom");
-                if (e->getUserData())
-                    lua_pushstring(S, static_cast<const char*>(e->getUserData()));
-                else
-                    lua_pushnil(S);
-                return 2;
-            });
-        });
-    }
-    luaL_error(L, "mgtest.listener: unknown kind '%s'", kind.c_str());
-    return nullptr;
-}
-
-// mgtest.listener(kind, fn [, eventName]): a new listener (autoreleased, not
-// registered) whose callbacks call fn(phase, ...) as native code would:
-//   "touch"        fn(phase, touch, event), phase "began" (the result claims),
-//                  "moved", "ended" or "cancelled"
-//   "touches"      fn(phase, {touch, ...}, event)
-//   "keyboard"     fn("pressed" or "released", keyCode, event)
-//   "mouse"        fn("down", "up", "move" or "scroll", event)
-//   "acceleration" fn("acceleration", event, x, y, z, timestamp)
-//   "focus"        fn("focus", hadLosingWidget, hadGainingWidget)
-//   "custom"       fn("custom", event, payload) for the events named eventName
-int listener(lua_State* L) {
-    mg::EventListener* l = makeListener(L, luaL_checkstring(L, 1));
-    pushRef(L, l, "mg.EventListener");
-    return 1;
 }
 
 // Calls each generated function of a class once: with its arguments, checking
@@ -392,12 +210,10 @@ end
 
 void registerEngineKit(lua_State* L) {
     lua_getglobal(L, "mgtest");
-    const luaL_Reg functions[] = {{"schedule", schedule},   {"unschedule", unschedule},
-                                  {"timer", timer},         {"openView", openView},
+    const luaL_Reg functions[] = {{"timer", timer},         {"openView", openView},
                                   {"touch", touch},         {"key", key},
                                   {"mouse", mouse},         {"accelerate", accelerate},
-                                  {"focus", focus},         {"dispatchCustom", dispatchCustom},
-                                  {"listener", listener}};
+                                  {"dispatchCustom", dispatchCustom}};
     for (const auto& f : functions) {
         lua_pushcfunction(L, f.func);
         lua_setfield(L, -2, f.name);

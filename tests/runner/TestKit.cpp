@@ -8,15 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/2d/Scene.h"
 #include "engine/base/Director.h"
-#include "engine/base/Scheduler.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "scripting/core/ScriptLaunch.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
-#include "scripting/core/tolua_fix.h"
 #include "scripting/core/xxtea.h"
 #include "tests/runner/BindingTestKit.h"
 #include "tests/runner/EngineKit.h"
@@ -46,30 +43,6 @@ int lines(lua_State* L) {
         lua_rawseti(L, -2, i++);
     }
     return 1;
-}
-
-// mgtest.runWithScene(scene): the scene takes over at the end of the next frame.
-int runWithScene(lua_State* L) {
-    auto* scene = static_cast<mg::Scene*>(tolua_tousertype(L, 1, nullptr));
-    if (!scene) return luaL_error(L, "mgtest.runWithScene: a scene is needed");
-    mg::Director::getInstance()->runWithScene(scene);
-    return 0;
-}
-
-// mgtest.scheduleScriptFunc(fn, interval, paused): the scheduler's entry id.
-int scheduleScriptFunc(lua_State* L) {
-    luaL_checktype(L, 1, LUA_TFUNCTION);
-    const int handler = toluafix_store_function(L, 1, 0);
-    auto* scheduler = mg::Director::getInstance()->getScheduler();
-    lua_pushnumber(L, scheduler->scheduleScriptFunc(handler, static_cast<float>(luaL_checknumber(L, 2)),
-                                                    lua_toboolean(L, 3)));
-    return 1;
-}
-
-int unscheduleScriptEntry(lua_State* L) {
-    mg::Director::getInstance()->getScheduler()->unscheduleScriptEntry(
-        static_cast<unsigned int>(luaL_checknumber(L, 1)));
-    return 0;
 }
 
 // mgtest.handlerObjects(): how many objects the handler registry holds.
@@ -205,9 +178,6 @@ void registerTestKit(lua_State* L) {
     const luaL_Reg functions[] = {{"step", step},
                                   {"lines", lines},
                                   {"clearLog", clearLog},
-                                  {"runWithScene", runWithScene},
-                                  {"scheduleScriptFunc", scheduleScriptFunc},
-                                  {"unscheduleScriptEntry", unscheduleScriptEntry},
                                   {"handlerObjects", handlerObjects},
                                   {"tmpdir", tmpdir},
                                   {"setResourceRoot", setResourceRoot},

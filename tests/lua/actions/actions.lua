@@ -4,7 +4,7 @@ local dt = 1 / 60
 local function near(a, b, what, tolerance) assert(math.abs(a - b) <= (tolerance or 1e-3), ("%s: %s, expected %s"):format(what, a, b)) end
 
 local scene = mg.Scene:create()
-mgtest.runWithScene(scene)
+mg.Director:getInstance():runWithScene(scene)
 mgtest.step()
 
 local function freshNode()

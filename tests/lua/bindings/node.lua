@@ -294,7 +294,7 @@ local Node = {
         assert(n:isRunning() == false)
         local scene = mg.Scene:create()
         scene:addChild(n)
-        mgtest.runWithScene(scene)
+        mg.Director:getInstance():runWithScene(scene)
         mgtest.step()
         assert(n:isRunning() == true and scene:isRunning() == true)
     end,
@@ -480,11 +480,19 @@ local Console = {
     listenOnFileDescriptor = function(c) assert(c:listenOnFileDescriptor(-1) == false) end,
 }
 
--- Every registered function has its case, and every case runs on a fresh object.
+-- Every registered function has its case, and every case runs on a fresh
+-- object; the hand-written functions are tested in node_handlers.lua.
+local handWritten = {}
+for _, name in ipairs({"registerScriptHandler", "unregisterScriptHandler", "scheduleUpdateWithPriorityLua",
+        "unscheduleUpdate", "getPosition", "setContentSize", "setAnchorPoint", "enumerateChildren",
+        "setAdditionalTransform", "setRotationQuat", "setPhysicsBody", "removeFromPhysicsWorld", "getPhysicsBody",
+        "getPhysicsWorld", "createWithPhysics"}) do
+    handWritten[name] = true
+end
 local function runAll(classTable, cases, make)
     local seen = 0
     for name, f in pairs(classTable) do
-        if type(f) == "function" and not name:find("^__") then
+        if type(f) == "function" and not name:find("^__") and not handWritten[name] then
             assert(cases[name], "no case for " .. name)
             seen = seen + 1
         end

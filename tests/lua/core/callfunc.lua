@@ -4,7 +4,7 @@ local node = mg.Node:create()
 node:setTag(5)
 local scene = mg.Scene:create()
 scene:addChild(node)
-mgtest.runWithScene(scene)
+mg.Director:getInstance():runWithScene(scene)
 mgtest.step()
 
 local functions = mgtest.registryCount("toluafix_refid_function_mapping")

@@ -11,7 +11,7 @@ local scene = mg.Scene:create()
 local node = mg.Node:create()
 mgr:registerScriptHandler(node, recorder("node"), NODE_EVENT)
 scene:addChild(node)
-mgtest.runWithScene(scene)
+mg.Director:getInstance():runWithScene(scene)
 mgtest.step()
 assert(table.concat(events, " ") == "node:enter node:enterTransitionFinish", table.concat(events, " "))
 

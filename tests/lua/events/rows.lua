@@ -76,21 +76,24 @@ mgtest.callEach(mg.EventFocus, "mg.EventFocus", {
 ok, err = pcall(mg.EventFocus.new, mg.EventFocus, touch, nil)  -- not a widget
 assert(not ok and err == "invalid arguments in function 'lua_mg_EventFocus_constructor'", err)
 
-local listener = mgtest.listener("touch", function() return true end)
+local listener = mg.EventListenerTouchOneByOne:create()
+listener:registerScriptHandler(function() return true end, 40)
 mgtest.callEach(listener, "mg.EventListenerTouchOneByOne", {
     {"setSwallowTouches", args = {true}, result = S},
     {"isSwallowTouches", result = true},
 })
-mgtest.callEach(listener, "mg.EventListener", {
-    {"setEnabled", args = {false}, result = S},
-    {"isEnabled", result = false},
-    {"checkAvailable", result = true},
-    {"clone", result = function(r) return tolua.type(r) == "mg.EventListenerTouchOneByOne" and r:isSwallowTouches() end},
+-- Through mg.EventListener's own table: the class's hand-written clone hides its clone.
+mgtest.callEach(mg.EventListener, "mg.EventListener", {
+    {"setEnabled", on = listener, args = {false}, result = S},
+    {"isEnabled", on = listener, result = false},
+    {"checkAvailable", on = listener, result = true},
+    {"clone", on = listener,
+     result = function(r) return tolua.type(r) == "mg.EventListenerTouchOneByOne" and r:isSwallowTouches() end},
 })
 
 local dispatcher = mg.EventDispatcher:new()
 local node = mg.Node:create()
-local other = mgtest.listener("custom", function() end, "x")
+local other = mg.EventListenerCustom:create("x", function() end)
 mgtest.callEach(dispatcher, "mg.EventDispatcher", {
     {"new", on = mg.EventDispatcher, result = typed("mg.EventDispatcher"), label = "EventDispatcher"},
     {"addEventListenerWithSceneGraphPriority", args = {listener, node}, result = S},
@@ -113,13 +116,17 @@ assert(not ok and err == "mg.EventDispatcher:addCustomEventListener has wrong nu
 ok, err = pcall(dispatcher.pauseEventListenersForTarget, dispatcher, node, 1)
 assert(not ok and err == "invalid arguments in function 'lua_mg_EventDispatcher_pauseEventListenersForTarget'", err)
 
--- The listener classes without functions of their own answer those of their base.
-local kinds = {touches = "EventListenerTouchAllAtOnce", keyboard = "EventListenerKeyboard",
-    mouse = "EventListenerMouse", acceleration = "EventListenerAcceleration", custom = "EventListenerCustom",
-    focus = "EventListenerFocus"}
-for kind, name in pairs(kinds) do
-    local l = mgtest.listener(kind, function() end, "x")
+-- The listener classes answer the functions of their base.
+local made = {
+    EventListenerTouchAllAtOnce = mg.EventListenerTouchAllAtOnce:create(),
+    EventListenerKeyboard = mg.EventListenerKeyboard:create(),
+    EventListenerMouse = mg.EventListenerMouse:create(),
+    EventListenerAcceleration = mg.EventListenerAcceleration:create(function() end),
+    EventListenerCustom = mg.EventListenerCustom:create("x", function() end),
+}
+for name, l in pairs(made) do
     assert(tolua.type(l) == "mg." .. name and rawget(mg[name], "isEnabled") == nil, name)
     assert(l.isEnabled == mg.EventListener.isEnabled and l:isEnabled(), name)
 end
+assert(getmetatable(mg.EventListenerFocus) == mg.EventListener and rawget(mg.EventListenerFocus, "isEnabled") == nil)
 assert(rawget(mg.EventAcceleration, "getType") == nil)

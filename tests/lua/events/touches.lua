@@ -11,9 +11,19 @@ d:runWithScene(scene)
 mgtest.step()
 
 local seen, took = mgtest.recorder()
+-- Listeners whose functions of the four phases call fn(phase, ...).
+local function listener(class, firstKind, fn)
+    local l = class:create()
+    for i, phase in ipairs({"began", "moved", "ended", "cancelled"}) do
+        l:registerScriptHandler(function(...) return fn(phase, ...) end, firstKind + i - 1)
+    end
+    return l
+end
+local function touchListener(fn) return listener(mg.EventListenerTouchOneByOne, 40, fn) end
+local mistyped = 0  -- calls whose touch or event came under another type
 local function oneByOne(name, claim)
-    return mgtest.listener("touch", function(phase, touch, event)
-        assert(tolua.type(touch) == "mg.Touch" and tolua.type(event) == "mg.EventTouch")
+    return touchListener(function(phase, touch, event)
+        if tolua.type(touch) ~= "mg.Touch" or tolua.type(event) ~= "mg.EventTouch" then mistyped = mistyped + 1 end
         seen[#seen + 1] = name .. ":" .. phase .. ":" .. touch:getId()
         if phase == "began" then return claim end
     end)
@@ -90,7 +100,7 @@ took("back:began:0 idle:began:0 back:ended:0")
 front:resume()
 
 -- Two fingers at once; all-at-once listeners get what no one swallowed.
-local all = mgtest.listener("touches", function(phase, touches, event)
+local all = listener(mg.EventListenerTouchAllAtOnce, 44, function(phase, touches, event)
     local ids = {}
     for i, t in ipairs(touches) do ids[i] = t:getId() end
     seen[#seen + 1] = "all:" .. phase .. ":" .. table.concat(ids, ",")
@@ -116,7 +126,7 @@ took("front:ended:0 front:ended:1 all:ended:0,1")
 -- hears the next event.
 local second = oneByOne("second", false)
 local added = oneByOne("added", false)
-local remover = mgtest.listener("touch", function(phase)
+local remover = touchListener(function(phase)
     seen[#seen + 1] = "remover:" .. phase
     dispatcher:removeEventListener(second)
     dispatcher:addEventListenerWithFixedPriority(added, 9)
@@ -135,7 +145,7 @@ dispatcher:removeEventListener(added)
 
 -- Locations: view pixels become design points, GL coordinates count up.
 local where
-local probe = mgtest.listener("touch", function(phase, touch)
+local probe = touchListener(function(phase, touch)
     where = {touch:getLocation(), touch:getLocationInView(), touch:getDelta(), touch:getStartLocation()}
     return true
 end)
@@ -162,3 +172,4 @@ assert(goneL:getReferenceCount() == 1)
 goneL:release()
 mgtest.touch("began", 4, 1, 1)
 took("")
+assert(mistyped == 0, mistyped)

@@ -1,0 +1,308 @@
+// Hand-written functions of the event listeners: create, registerScriptHandler
+// and clone of the keyboard, touch and mouse listeners, and create of the
+// custom and acceleration listeners. A listener's script callbacks find the
+// Lua function filed for the listener and the handler kind at each event.
+#include <tolua++.h>
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/base/Acceleration.h"
+#include "engine/base/EventCustom.h"
+#include "engine/base/EventListenerAcceleration.h"
+#include "engine/base/EventListenerCustom.h"
+#include "engine/base/EventListenerKeyboard.h"
+#include "engine/base/EventListenerMouse.h"
+#include "engine/base/EventListenerTouchAllAtOnce.h"
+#include "engine/base/EventListenerTouchOneByOne.h"
+#include "engine/base/EventMouse.h"
+#include "engine/base/ScriptSupport.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/conversions/NumberRules.h"
+#include "scripting/conversions/ObjectConversions.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/LuaEventRecords.h"
+#include "scripting/core/ScriptHandlerMgr.h"
+#include "scripting/manual/ScopedHandler.h"
+#include "scripting/manual/mg/lua_mg_manual_texts.h"
+#include "scripting/support/BindingSupport.h"
+
+namespace {
+
+using mg::ScriptHandlerMgr;
+using mgtext::Binding;
+
+int handCount(lua_State* L, const Binding& binding, int argc, int expected) {
+    return mgbind::countError(L, mgtext::kCount, binding.label, argc, expected);
+}
+
+// Hands the event data to the Lua function filed for the listener under the kind.
+int dispatch(mg::EventListener* listener, int kind, void* payload) {
+    mg::ObjectValueRecord record(listener, payload);
+    return mg::LuaEngine::getInstance()->dispatchHandlerEvent(kind, &record);
+}
+
+void fileHandler(mg::EventListener* listener, int handler, int kind) {
+    ScriptHandlerMgr::getInstance()->bindObjectHandler(listener, handler,
+                                                       static_cast<ScriptHandlerMgr::HandlerType>(kind));
+}
+
+// ---- the script callbacks of each kind ----
+
+void setScriptCallback(mg::EventListenerKeyboard* listener, int kind) {
+    auto callback = [listener, kind](mg::EventKeyboard::KeyCode code, mg::Event* event) {
+        mg::KeyEventRecord payload(static_cast<int>(code), event);
+        dispatch(listener, kind, &payload);
+    };
+    (kind == 38 ? listener->onKeyPressed : listener->onKeyReleased) = callback;
+}
+
+// The began callback claims the touch when the Lua function answers non-zero.
+void setScriptCallback(mg::EventListenerTouchOneByOne* listener, int kind) {
+    if (kind == 40) {
+        listener->onTouchBegan = [listener](mg::Touch* touch, mg::Event* event) {
+            mg::TouchEventRecord payload(touch, event);
+            return dispatch(listener, 40, &payload) != 0;
+        };
+        return;
+    }
+    auto callback = [listener, kind](mg::Touch* touch, mg::Event* event) {
+        mg::TouchEventRecord payload(touch, event);
+        dispatch(listener, kind, &payload);
+    };
+    (kind == 41 ? listener->onTouchMoved : kind == 42 ? listener->onTouchEnded : listener->onTouchCancelled) =
+        callback;
+}
+
+void setScriptCallback(mg::EventListenerTouchAllAtOnce* listener, int kind) {
+    auto callback = [listener, kind](const std::vector<mg::Touch*>& touches, mg::Event* event) {
+        mg::TouchesEventRecord payload(touches, event);
+        dispatch(listener, kind, &payload);
+    };
+    mg::EventListenerTouchAllAtOnce::TouchesCallback* members[] = {
+        &listener->onTouchesBegan, &listener->onTouchesMoved, &listener->onTouchesEnded,
+        &listener->onTouchesCancelled};
+    *members[kind - 44] = callback;
+}
+
+void setScriptCallback(mg::EventListenerMouse* listener, int kind) {
+    auto callback = [listener, kind](mg::EventMouse* event) {
+        mg::EventOnlyRecord payload(event);
+        dispatch(listener, kind, &payload);
+    };
+    mg::EventListenerMouse::MouseCallback* members[] = {&listener->onMouseDown, &listener->onMouseUp,
+                                                        &listener->onMouseMove, &listener->onMouseScroll};
+    *members[kind - 48] = callback;
+}
+
+// ---- the four listeners with handler kinds ----
+
+template <class T>
+struct ListenerClass;
+
+template <>
+struct ListenerClass<mg::EventListenerKeyboard> {
+    static constexpr const char* luaType = "mg.EventListenerKeyboard";
+    static constexpr int first = 38, last = 39;
+    static constexpr int cloneOrder[] = {38, 39};
+    static constexpr const Binding& create = mgtext::kKeyboardListenerCreate;
+    static constexpr const Binding& registerScriptHandler = mgtext::kKeyboardListenerRegisterScriptHandler;
+    static constexpr const Binding& clone = mgtext::kKeyboardListenerClone;
+};
+
+template <>
+struct ListenerClass<mg::EventListenerTouchOneByOne> {
+    static constexpr const char* luaType = "mg.EventListenerTouchOneByOne";
+    static constexpr int first = 40, last = 43;
+    static constexpr int cloneOrder[] = {40, 41, 42, 43};
+    static constexpr const Binding& create = mgtext::kTouchOneByOneListenerCreate;
+    static constexpr const Binding& registerScriptHandler = mgtext::kTouchOneByOneListenerRegisterScriptHandler;
+    static constexpr const Binding& clone = mgtext::kTouchOneByOneListenerClone;
+};
+
+template <>
+struct ListenerClass<mg::EventListenerTouchAllAtOnce> {
+    static constexpr const char* luaType = "mg.EventListenerTouchAllAtOnce";
+    static constexpr int first = 44, last = 47;
+    static constexpr int cloneOrder[] = {44, 45, 46, 47};
+    static constexpr const Binding& create = mgtext::kTouchAllAtOnceListenerCreate;
+    static constexpr const Binding& registerScriptHandler = mgtext::kTouchAllAtOnceListenerRegisterScriptHandler;
+    static constexpr const Binding& clone = mgtext::kTouchAllAtOnceListenerClone;
+};
+
+template <>
+struct ListenerClass<mg::EventListenerMouse> {
+    static constexpr const char* luaType = "mg.EventListenerMouse";
+    static constexpr int first = 48, last = 51;
+    static constexpr int cloneOrder[] = {48, 50, 51, 49};
+    static constexpr const Binding& create = mgtext::kMouseListenerCreate;
+    static constexpr const Binding& registerScriptHandler = mgtext::kMouseListenerRegisterScriptHandler;
+    static constexpr const Binding& clone = mgtext::kMouseListenerClone;
+};
+
+// A new listener without script callbacks.
+template <class T>
+int createListener(lua_State* L) {
+    using C = ListenerClass<T>;
+    mgbind::checkClass(L, C::luaType, C::create.name);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return handCount(L, C::create, argc, 0);
+    T* listener = T::create();
+    if (!listener) return 0;
+    objectToLua(L, C::luaType, listener);
+    return 1;
+}
+
+// Files the Lua function under a kind of the class and sets the callback of
+// that kind; a number that is no kind of the class keeps nothing.
+template <class T>
+int registerScriptHandler(lua_State* L) {
+    using C = ListenerClass<T>;
+    const Binding& b = C::registerScriptHandler;
+    auto* self = static_cast<T*>(mgbind::handSelf(L, C::luaType, b.name));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 2) return handCount(L, b, argc, 2);
+    tolua_Error error;
+    if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) || !tolua_isnumber(L, 3, 0, &error))
+        return mgbind::ferror(L, b.name, &error);
+    ScopedHandler handler(L, 2);
+    const int kind = conv::toInt32(tolua_tonumber(L, 3, 0));
+    if (kind >= C::first && kind <= C::last) {
+        fileHandler(self, handler.keep(), kind);
+        setScriptCallback(self, kind);
+    }
+    return 0;
+}
+
+// The clone holds the source's Lua function of the kind under a handler id of
+// its own, with its own script callback.
+template <class T>
+void copyListenerScriptHandlers(T* source, T* clone, int kind) {
+    if (!source || !clone) return;
+    const int handler =
+        ScriptHandlerMgr::getInstance()->findObjectHandler(source, static_cast<ScriptHandlerMgr::HandlerType>(kind));
+    if (!handler) return;
+    auto* engine = mg::ScriptEngineManager::getInstance()->getScriptEngine();
+    const int copy = engine ? engine->rebindHandler(handler) : 0;
+    if (copy <= 0) return;
+    fileHandler(clone, copy, kind);
+    setScriptCallback(clone, kind);
+}
+
+// A new listener of the class with the source's Lua functions (and, touch by
+// touch, its swallowing); nothing else of the source is carried over.
+template <class T>
+int cloneListener(lua_State* L) {
+    using C = ListenerClass<T>;
+    const Binding& b = C::clone;
+    auto* self = static_cast<T*>(mgbind::handSelf(L, C::luaType, b.name));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return handCount(L, b, argc, 0);
+    T* clone = T::create();
+    if (!clone) return 0;
+    for (int kind : C::cloneOrder) copyListenerScriptHandlers(self, clone, kind);
+    if constexpr (std::is_same<T, mg::EventListenerTouchOneByOne>::value)
+        clone->setSwallowTouches(self->isSwallowTouches());
+    objectToLua(L, C::luaType, clone);
+    return 1;
+}
+
+// ---- the custom and acceleration listeners ----
+
+// Made as the engine makes its own, with a script callback of kind 37.
+class LuaEventListenerCustom : public mg::EventListenerCustom {
+public:
+    static mg::EventListenerCustom* create(const std::string& eventName) {
+        auto* listener = new LuaEventListenerCustom();
+        if (!listener->init(eventName, [listener](mg::EventCustom* event) { dispatch(listener, 37, event); })) {
+            delete listener;
+            return nullptr;
+        }
+        listener->autorelease();
+        return listener;
+    }
+};
+
+// Made as the engine makes its own, with a script callback of kind 36.
+class LuaEventListenerAcceleration : public mg::EventListenerAcceleration {
+public:
+    static mg::EventListenerAcceleration* create() {
+        auto* listener = new LuaEventListenerAcceleration();
+        if (!listener->init([listener](mg::Acceleration* acceleration, mg::Event* event) {
+                mg::AccelerationEventRecord payload(acceleration, event);
+                dispatch(listener, 36, &payload);
+            })) {
+            delete listener;
+            return nullptr;
+        }
+        listener->autorelease();
+        return listener;
+    }
+};
+
+// Files the stored function under the new listener and pushes the listener
+// (nil, with the function let go, when none was made).
+int pushNewListener(lua_State* L, mg::EventListener* listener, ScopedHandler& handler, int kind,
+                    const char* luaType) {
+    if (listener) fileHandler(listener, handler.keep(), kind);
+    objectToLua(L, luaType, listener);
+    return 1;
+}
+
+}  // namespace
+
+int tolua_mg_EventListenerKeyboard_create(lua_State* L) { return createListener<mg::EventListenerKeyboard>(L); }
+int tolua_mg_EventListenerKeyboard_registerScriptHandler(lua_State* L) {
+    return registerScriptHandler<mg::EventListenerKeyboard>(L);
+}
+int tolua_mg_EventListenerKeyboard_clone(lua_State* L) { return cloneListener<mg::EventListenerKeyboard>(L); }
+
+int tolua_mg_EventListenerTouchOneByOne_create(lua_State* L) {
+    return createListener<mg::EventListenerTouchOneByOne>(L);
+}
+int tolua_mg_EventListenerTouchOneByOne_registerScriptHandler(lua_State* L) {
+    return registerScriptHandler<mg::EventListenerTouchOneByOne>(L);
+}
+int tolua_mg_EventListenerTouchOneByOne_clone(lua_State* L) {
+    return cloneListener<mg::EventListenerTouchOneByOne>(L);
+}
+
+int tolua_mg_EventListenerTouchAllAtOnce_create(lua_State* L) {
+    return createListener<mg::EventListenerTouchAllAtOnce>(L);
+}
+int tolua_mg_EventListenerTouchAllAtOnce_registerScriptHandler(lua_State* L) {
+    return registerScriptHandler<mg::EventListenerTouchAllAtOnce>(L);
+}
+int tolua_mg_EventListenerTouchAllAtOnce_clone(lua_State* L) {
+    return cloneListener<mg::EventListenerTouchAllAtOnce>(L);
+}
+
+int tolua_mg_EventListenerMouse_create(lua_State* L) { return createListener<mg::EventListenerMouse>(L); }
+int tolua_mg_EventListenerMouse_registerScriptHandler(lua_State* L) {
+    return registerScriptHandler<mg::EventListenerMouse>(L);
+}
+int tolua_mg_EventListenerMouse_clone(lua_State* L) { return cloneListener<mg::EventListenerMouse>(L); }
+
+int tolua_mg_LuaEventListenerCustom_create(lua_State* L) {
+    const Binding& b = mgtext::kCustomListenerCreate;
+    mgbind::checkClass(L, "mg.EventListenerCustom", b.name);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 2) return handCount(L, b, argc, 2);
+    tolua_Error error;
+    if (!tolua_isstring(L, 2, 0, &error) || !toluafix_check_function(L, 3, "LUA_FUNCTION", 0, &error))
+        return mgbind::ferror(L, b.name, &error);
+    const std::string name = tolua_tocppstring(L, 2, "");
+    ScopedHandler handler(L, 3);
+    return pushNewListener(L, LuaEventListenerCustom::create(name), handler, 37, "mg.EventListenerCustom");
+}
+
+int tolua_mg_LuaEventListenerAcceleration_create(lua_State* L) {
+    const Binding& b = mgtext::kAccelerationListenerCreate;
+    mgbind::checkClass(L, "mg.EventListenerAcceleration", b.name);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 1) return handCount(L, b, argc, 1);
+    mgbind::checkFunction(L, 2, b.name);
+    ScopedHandler handler(L, 2);
+    return pushNewListener(L, LuaEventListenerAcceleration::create(), handler, 36, "mg.EventListenerAcceleration");
+}

@@ -1,0 +1,242 @@
+// Hand-written functions of mg.Node and mg.Scene: node event and update
+// handlers, forms that take a table or two numbers, the enumeration of named
+// children, the additional transform, the rotation quaternion and physics.
+#include <tolua++.h>
+
+#include "engine/2d/Node.h"
+#include "engine/2d/Scene.h"
+#include "engine/math/AffineTransform.h"
+#include "engine/math/Mat4.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/conversions/GeometryConversions.h"
+#include "scripting/conversions/ScalarConversions.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/ScriptHandlerMgr.h"
+#include "scripting/manual/ScopedHandler.h"
+#include "scripting/manual/mg/lua_mg_manual_texts.h"
+#include "scripting/support/BindingSupport.h"
+
+namespace {
+
+using mg::ScriptHandlerMgr;
+using mgtext::Binding;
+
+// The handler functions: "invalid 'self'" and the hand-written count format.
+mg::Node* handNode(lua_State* L, const Binding& binding) {
+    return static_cast<mg::Node*>(mgbind::handSelf(L, "mg.Node", binding.name));
+}
+
+int handCount(lua_State* L, const Binding& binding, int argc, int expected) {
+    return mgbind::countError(L, mgtext::kCount, binding.label, argc, expected);
+}
+
+// The functions in the generated style: "invalid 'cobj'" and its count format.
+mg::Node* node(lua_State* L, const Binding& binding) {
+    return static_cast<mg::Node*>(mgbind::self(L, "mg.Node", binding.name));
+}
+
+int count(lua_State* L, const Binding& binding, int argc, int expected) {
+    return mgbind::wrongCount(L, mgbind::kInstance, binding.label, argc, expected);
+}
+
+int returnSelf(lua_State* L) {
+    lua_settop(L, 1);
+    return 1;
+}
+
+// Reads the one-table form (read) or the two-number form of a pair of values.
+template <class T, class Read>
+bool readPair(lua_State* L, int argc, const char* label, Read read, T* out) {
+    if (argc == 1) return read(L, 2, out, label);
+    double a = 0, b = 0;
+    if (!numberFromLua(L, 2, &a, label) || !numberFromLua(L, 3, &b, label)) return false;
+    *out = T(static_cast<float>(a), static_cast<float>(b));
+    return true;
+}
+
+}  // namespace
+
+int tolua_mg_Node_registerScriptHandler(lua_State* L) {
+    if (!L) return 0;
+    const Binding& b = mgtext::kNodeRegisterScriptHandler;
+    mg::Node* self = handNode(L, b);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 1) return handCount(L, b, argc, 1);
+    mgbind::checkFunction(L, 2, b.name);
+    ScriptHandlerMgr::getInstance()->bindObjectHandler(self, toluafix_store_function(L, 2, 0),
+                                                       ScriptHandlerMgr::HandlerType::NodeEvent);
+    return 0;
+}
+
+int tolua_mg_Node_unregisterScriptHandler(lua_State* L) {
+    if (!L) return 0;
+    const Binding& b = mgtext::kNodeUnregisterScriptHandler;
+    mg::Node* self = handNode(L, b);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return handCount(L, b, argc, 0);
+    ScriptHandlerMgr::getInstance()->unbindObjectHandler(self, ScriptHandlerMgr::HandlerType::NodeEvent);
+    return 0;
+}
+
+// The node keeps the handler and releases it when it unschedules the update.
+int tolua_Mg_Node_scheduleUpdateWithPriorityLua(lua_State* L) {
+    if (!L) return 0;
+    const Binding& b = mgtext::kNodeScheduleUpdateWithPriorityLua;
+    mg::Node* self = handNode(L, b);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 2) return handCount(L, b, argc, 2);
+    mgbind::checkFunction(L, 2, b.name);
+    ScopedHandler handler(L, 2);
+    int priority = 0;
+    if (!int32FromLua(L, 3, &priority, b.label)) return 0;
+    self->scheduleUpdateWithPriorityLua(handler.keep(), priority);
+    return 0;
+}
+
+int tolua_mg_Node_unscheduleUpdate(lua_State* L) {
+    if (!L) return 0;
+    const Binding& b = mgtext::kNodeUnscheduleUpdate;
+    mg::Node* self = handNode(L, b);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return handCount(L, b, argc, 0);
+    self->unscheduleUpdate();
+    return 0;
+}
+
+// The position as two numbers; the optional arguments are tested as numbers
+// and play no part.
+int tolua_mg_Node_getPosition(lua_State* L) {
+    if (!L) return 0;
+    const Binding& b = mgtext::kNodeGetPosition;
+    mg::Node* self = handNode(L, b);
+    const int argc = lua_gettop(L) - 1;
+    if (argc > 2) return mgbind::countError(L, mgtext::kNodeGetPositionCount, b.label, argc, 0);
+    tolua_Error error;
+    if (!tolua_isnumber(L, 2, 1, &error) || !tolua_isnumber(L, 3, 1, &error)) return mgbind::ferror(L, b.name, &error);
+    float x = 0, y = 0;
+    self->getPosition(&x, &y);
+    tolua_pushnumber(L, x);
+    tolua_pushnumber(L, y);
+    return 2;
+}
+
+int lua_mg_Node_setContentSize(lua_State* L) {
+    const Binding& b = mgtext::kNodeSetContentSize;
+    mg::Node* self = node(L, b);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 1 && argc != 2) return count(L, b, argc, 1);
+    mg::Size size;
+    if (!readPair(L, argc, b.label, sizeFromLua, &size)) return 0;
+    self->setContentSize(size);
+    return returnSelf(L);
+}
+
+int lua_mg_Node_setAnchorPoint(lua_State* L) {
+    const Binding& b = mgtext::kNodeSetAnchorPoint;
+    mg::Node* self = node(L, b);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 1 && argc != 2) return count(L, b, argc, 1);
+    mg::Vec2 point;
+    if (!readPair(L, argc, b.label, vec2FromLua, &point)) return 0;
+    self->setAnchorPoint(point);
+    return returnSelf(L);
+}
+
+// Calls the Lua function with every child that the name selects until it
+// answers true; the function is let go when the enumeration ends.
+int lua_mg_Node_enumerateChildren(lua_State* L) {
+    const Binding& b = mgtext::kNodeEnumerateChildren;
+    mg::Node* self = node(L, b);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 2) return count(L, b, argc, 2);
+    tolua_Error error;
+    if (!tolua_isstring(L, 2, 0, &error)) return mgbind::ferror(L, b.name, &error);
+    mgbind::checkFunction(L, 3, b.name);
+    const std::string name = tolua_tocppstring(L, 2, "");
+    ScopedHandler handler(L, 3);
+    const int id = handler.handler();
+    self->enumerateChildren(name, [id](mg::Node* child) {
+        mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
+        stack->pushRefObject(child, "mg.Node");
+        return stack->callHandler(id, 1) != 0;
+    });
+    return returnSelf(L);
+}
+
+// A matrix (an array of 16 numbers) or else an affine transform.
+int lua_mg_Node_setAdditionalTransform(lua_State* L) {
+    const Binding& b = mgtext::kNodeSetAdditionalTransform;
+    mg::Node* self = node(L, b);
+    const int argc = lua_gettop(L) - 1;
+    if (argc == 1) {
+        mg::Mat4 matrix;
+        if (mat4FromLua(L, 2, &matrix, b.label)) {
+            self->setAdditionalTransform(&matrix);
+            return returnSelf(L);
+        }
+        mg::AffineTransform transform;
+        if (affineTransformFromLua(L, 2, &transform, b.label)) {
+            self->setAdditionalTransform(transform);
+            return returnSelf(L);
+        }
+    }
+    return count(L, b, argc, 1);
+}
+
+int lua_mg_Node_setRotationQuat(lua_State* L) {
+    const Binding& b = mgtext::kNodeSetRotationQuat;
+    mg::Node* self = node(L, b);
+    const int argc = lua_gettop(L) - 1;
+    mg::Quaternion quat;
+    if (argc == 1 && quaternionFromLua(L, 2, &quat, b.label)) {
+        self->setRotationQuat(quat);
+        return returnSelf(L);
+    }
+    return count(L, b, argc, 1);
+}
+
+// Physics: the engine has no physics layer, so no value reads as a body but
+// nil, a node has no body and a scene no world.
+int lua_mg_Node_setPhysicsBody(lua_State* L) {
+    const Binding& b = mgtext::kNodeSetPhysicsBody;
+    node(L, b);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 1) return count(L, b, argc, 1);
+    if (!lua_isnil(L, 2)) return mgbind::invalidArguments(L, b.name);
+    return returnSelf(L);
+}
+
+int lua_mg_Node_removeFromPhysicsWorld(lua_State* L) {
+    const Binding& b = mgtext::kNodeRemoveFromPhysicsWorld;
+    node(L, b);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return count(L, b, argc, 0);
+    return returnSelf(L);
+}
+
+int lua_mg_Node_getPhysicsBody(lua_State* L) {
+    const Binding& b = mgtext::kNodeGetPhysicsBody;
+    node(L, b);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return count(L, b, argc, 0);
+    lua_pushnil(L);
+    return 1;
+}
+
+int lua_mg_Scene_getPhysicsWorld(lua_State* L) {
+    const Binding& b = mgtext::kSceneGetPhysicsWorld;
+    mgbind::self(L, "mg.Scene", b.name);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return count(L, b, argc, 0);
+    lua_pushnil(L);
+    return 1;
+}
+
+int lua_mg_Scene_createWithPhysics(lua_State* L) {
+    const Binding& b = mgtext::kSceneCreateWithPhysics;
+    mgbind::checkClass(L, "mg.Scene", b.name);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return mgbind::wrongCount(L, mgbind::kStaticSingle, b.label, argc, 0);
+    lua_pushnil(L);
+    return 1;
+}
