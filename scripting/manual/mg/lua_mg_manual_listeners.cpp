@@ -1,7 +1,9 @@
 // Hand-written functions of the event listeners: create, registerScriptHandler
 // and clone of the keyboard, touch and mouse listeners, and create of the
 // custom and acceleration listeners. A listener's script callbacks find the
-// Lua function filed for the listener and the handler kind at each event.
+// Lua function filed for the listener and the handler kind at each event; they
+// hold the listener weakly, so a copy of a callback (the engine's own clone
+// of a listener copies them) does nothing once that listener is gone.
 #include <tolua++.h>
 
 #include <string>
@@ -18,6 +20,7 @@
 #include "engine/base/EventListenerTouchOneByOne.h"
 #include "engine/base/EventMouse.h"
 #include "engine/base/ScriptSupport.h"
+#include "engine/base/WeakPtr.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/conversions/ObjectConversions.h"
@@ -37,9 +40,12 @@ int handCount(lua_State* L, const Binding& binding, int argc, int expected) {
     return mgbind::countError(L, mgtext::kCount, binding.label, argc, expected);
 }
 
+using Owner = mg::WeakPtr<mg::EventListener>;
+
 // Hands the event data to the Lua function filed for the listener under the kind.
-int dispatch(mg::EventListener* listener, int kind, void* payload) {
-    mg::ObjectValueRecord record(listener, payload);
+int dispatch(const Owner& listener, int kind, void* payload) {
+    if (!listener) return 0;
+    mg::ObjectValueRecord record(listener.get(), payload);
     return mg::LuaEngine::getInstance()->dispatchHandlerEvent(kind, &record);
 }
 
@@ -51,9 +57,9 @@ void fileHandler(mg::EventListener* listener, int handler, int kind) {
 // ---- the script callbacks of each kind ----
 
 void setScriptCallback(mg::EventListenerKeyboard* listener, int kind) {
-    auto callback = [listener, kind](mg::EventKeyboard::KeyCode code, mg::Event* event) {
+    auto callback = [owner = Owner(listener), kind](mg::EventKeyboard::KeyCode code, mg::Event* event) {
         mg::KeyEventRecord payload(static_cast<int>(code), event);
-        dispatch(listener, kind, &payload);
+        dispatch(owner, kind, &payload);
     };
     (kind == 38 ? listener->onKeyPressed : listener->onKeyReleased) = callback;
 }
@@ -61,24 +67,24 @@ void setScriptCallback(mg::EventListenerKeyboard* listener, int kind) {
 // The began callback claims the touch when the Lua function answers non-zero.
 void setScriptCallback(mg::EventListenerTouchOneByOne* listener, int kind) {
     if (kind == 40) {
-        listener->onTouchBegan = [listener](mg::Touch* touch, mg::Event* event) {
+        listener->onTouchBegan = [owner = Owner(listener)](mg::Touch* touch, mg::Event* event) {
             mg::TouchEventRecord payload(touch, event);
-            return dispatch(listener, 40, &payload) != 0;
+            return dispatch(owner, 40, &payload) != 0;
         };
         return;
     }
-    auto callback = [listener, kind](mg::Touch* touch, mg::Event* event) {
+    auto callback = [owner = Owner(listener), kind](mg::Touch* touch, mg::Event* event) {
         mg::TouchEventRecord payload(touch, event);
-        dispatch(listener, kind, &payload);
+        dispatch(owner, kind, &payload);
     };
     (kind == 41 ? listener->onTouchMoved : kind == 42 ? listener->onTouchEnded : listener->onTouchCancelled) =
         callback;
 }
 
 void setScriptCallback(mg::EventListenerTouchAllAtOnce* listener, int kind) {
-    auto callback = [listener, kind](const std::vector<mg::Touch*>& touches, mg::Event* event) {
+    auto callback = [owner = Owner(listener), kind](const std::vector<mg::Touch*>& touches, mg::Event* event) {
         mg::TouchesEventRecord payload(touches, event);
-        dispatch(listener, kind, &payload);
+        dispatch(owner, kind, &payload);
     };
     mg::EventListenerTouchAllAtOnce::TouchesCallback* members[] = {
         &listener->onTouchesBegan, &listener->onTouchesMoved, &listener->onTouchesEnded,
@@ -87,9 +93,9 @@ void setScriptCallback(mg::EventListenerTouchAllAtOnce* listener, int kind) {
 }
 
 void setScriptCallback(mg::EventListenerMouse* listener, int kind) {
-    auto callback = [listener, kind](mg::EventMouse* event) {
+    auto callback = [owner = Owner(listener), kind](mg::EventMouse* event) {
         mg::EventOnlyRecord payload(event);
-        dispatch(listener, kind, &payload);
+        dispatch(owner, kind, &payload);
     };
     mg::EventListenerMouse::MouseCallback* members[] = {&listener->onMouseDown, &listener->onMouseUp,
                                                         &listener->onMouseMove, &listener->onMouseScroll};
@@ -215,7 +221,7 @@ class LuaEventListenerCustom : public mg::EventListenerCustom {
 public:
     static mg::EventListenerCustom* create(const std::string& eventName) {
         auto* listener = new LuaEventListenerCustom();
-        if (!listener->init(eventName, [listener](mg::EventCustom* event) { dispatch(listener, 37, event); })) {
+        if (!listener->init(eventName, [owner = Owner(listener)](mg::EventCustom* event) { dispatch(owner, 37, event); })) {
             delete listener;
             return nullptr;
         }
@@ -229,9 +235,9 @@ class LuaEventListenerAcceleration : public mg::EventListenerAcceleration {
 public:
     static mg::EventListenerAcceleration* create() {
         auto* listener = new LuaEventListenerAcceleration();
-        if (!listener->init([listener](mg::Acceleration* acceleration, mg::Event* event) {
+        if (!listener->init([owner = Owner(listener)](mg::Acceleration* acceleration, mg::Event* event) {
                 mg::AccelerationEventRecord payload(acceleration, event);
-                dispatch(listener, 36, &payload);
+                dispatch(owner, 36, &payload);
             })) {
             delete listener;
             return nullptr;

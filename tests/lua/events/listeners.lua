@@ -171,10 +171,22 @@ dispatcher:addEventListenerWithFixedPriority(keysCopy, 1)
 mgtest.key(5, true)
 took("pressed:number5:mg.EventKeyboard")
 
+-- The base class's clone of a custom listener calls the source's function
+-- while the source lives, and nothing once it is gone.
+local short = mg.EventListenerCustom:create("late", function() note("late") end)
+local kept = short:clone()
+dispatcher:addEventListenerWithFixedPriority(kept, 1)
+mgtest.dispatchCustom("late")
+took("late")
+short = nil
+mgtest.step()
+mgtest.dispatchCustom("late")
+took("")
+
 -- When the listeners go, so do their functions and registry entries.
 dispatcher:removeAllEventListeners()
 keys, touch, all, mouse, custom, customCopy, accel, source, clone, behind = nil
-fresh, bare, mouseCopy, allCopy, keysCopy = nil
+fresh, bare, mouseCopy, allCopy, keysCopy, kept = nil
 mgtest.step()
 collectgarbage()
 assert(functions() == baseFunctions, functions() - baseFunctions)
