@@ -3,7 +3,7 @@
 
   bindgen.py --api DIR [--api DIR ...] --group NAME --out DIR
   bindgen.py --api DIR [--api DIR ...] --group NAME --list-outputs
-  bindgen.py --api DIR [--api DIR ...] --check
+  bindgen.py --api DIR [--api DIR ...] --check [--listing DIR]
 """
 
 import argparse
@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from bindgenlib import decl, emit  # noqa: E402
+from bindgenlib import decl, emit, listing  # noqa: E402
 
 
 def main(argv):
@@ -23,6 +23,7 @@ def main(argv):
     ap.add_argument("--stamp", help="file touched after a run that wrote the outputs")
     ap.add_argument("--list-outputs", action="store_true", help="print the files a run writes")
     ap.add_argument("--check", action="store_true", help="only read and check every group")
+    ap.add_argument("--listing", help="with --check: the listing of the registered API to hold them against")
     args = ap.parse_args(argv)
     try:
         api = decl.load(args.api)
@@ -30,6 +31,11 @@ def main(argv):
         print("bindgen: %s" % e, file=sys.stderr)
         return 1
     if args.check:
+        if args.listing:
+            found = listing.differences(api, args.listing)
+            for line in found:
+                print("bindgen: %s" % line, file=sys.stderr)
+            return 1 if found else 0
         return 0
     if not args.group or args.group not in api.modules:
         print("bindgen: unknown group %r" % args.group, file=sys.stderr)

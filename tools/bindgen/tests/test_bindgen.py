@@ -7,7 +7,7 @@ import tempfile
 import textwrap
 import unittest
 
-from bindgenlib import decl, emit
+from bindgenlib import decl, emit, listing
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -190,21 +190,13 @@ class ManualRows(unittest.TestCase):
         self.assertEqual([(r.lua_name, r.native, r.group, r.replaces) for r in rows], [
             ("hand", "t_Thing_hand", "t", False), ("a", "t_Thing_a", "t", True),
             ("hand", "t_Thing_handAgain", "t", True), ("lent", "t_Thing_lent", "u", False)])
-        files = emit.Emitter(api, api.modules["t"]).files()
-        unit, header = files["lua_t_auto_manual.cpp"], files["lua_t_auto.h"]
-        self.assertIn('{"hand", t_Thing_hand},\n        {"a", t_Thing_a},\n        {"hand", t_Thing_handAgain},', unit)
-        self.assertNotIn("t_Thing_lent", unit)
-        entry = unit[unit.index("int lua_t_manual_register_module"):]
-        self.assertIn("// t.Later: no hand-written functions declared\n    lua_t_Thing_manual_register(L);\n"
-                      "    // t.Base: no hand-written functions declared", entry)
-        self.assertIn('static const char* const path[] = {"t", "tools"};', unit)
-        for decl in ("int t_Thing_hand(lua_State* L);", "void lua_t_Thing_manual_register(lua_State* L);",
-                     "int lua_t_tools_register(lua_State* L);", "int lua_t_manual_register_module(lua_State* L);"):
-            self.assertIn(decl, header)
-        other = emit.Emitter(api, api.modules["u"]).files()
-        self.assertIn("void lua_u_Thing_extend(lua_State* L)", other["lua_u_auto_manual.cpp"])
-        self.assertIn('mgbind::addToClass(L, "t.Thing", functions', other["lua_u_auto_manual.cpp"])
-        self.assertIn("int t_Thing_lent(lua_State* L);", other["lua_u_auto.h"])
+        self.assertEqual(list(api.manual_classes("u")), ["t.Thing"])
+        self.assertEqual(api.modules["u"].manual_function(api.modules["t"].classes["Thing"]), "lua_u_Thing_extend")
+        self.assertEqual(api.modules["t"].manual_function(api.modules["t"].classes["Thing"]),
+                         "lua_t_Thing_manual_register")
+        self.assertEqual([r.lua_name for r in api.modules["t"].tables[0].manual], ["one"])
+        # What the emitted registrations do is checked on the compiled fixtures
+        # (tests/cpp/GeneratedBindingsTest.cpp).
 
     def test_rows_that_are_refused(self):
         cases = [
@@ -234,6 +226,24 @@ class ManualRows(unittest.TestCase):
                 with self.assertRaises(decl.DeclError) as e:
                     load(classes, module)
                 self.assertIn(message, str(e.exception))
+
+
+class Listing(unittest.TestCase):
+    def test_declarations_against_the_registered_functions(self):
+        api = load(thing("""
+            a () -> self
+            manual hand = t_hand
+            """) + "table _G\n  register lua_t_math\n  manual cross = t_cross\n", MANUAL_MODULE)
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "t.txt"), "w") as f:
+                f.write("module t\nclass t.Base\nclass t.Thing : t.Base\nfunction t.Thing.a\n"
+                        "function t.Thing.sneaked\nfunction t.Later.other\n")
+            with open(os.path.join(folder, "_G.txt"), "w") as f:
+                f.write("function print\nfunction cross\n")
+            found = listing.differences(api, folder)
+        self.assertEqual(len(found), 2, found)
+        self.assertIn("t.Thing.hand is declared but not registered", found[0])
+        self.assertIn("t.Thing.sneaked is registered but no declaration lists it", found[1])
 
 
 class RealDeclarations(unittest.TestCase):

@@ -1,0 +1,49 @@
+"""Declarations held against the committed listing of the registered Lua API
+(scripting/api/listing/*.txt, written by the test runner): every function of a
+declared class or table must be declared, as a generated or a manual row, and
+every declared row must be registered."""
+
+import os
+
+
+def read(folder):
+    """{table path: set of function names} of the listing's "function" lines."""
+    functions = {}
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".txt"):
+            continue
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            for line in f:
+                words = line.split()
+                if len(words) == 2 and words[0] == "function":
+                    path, _, fn = words[1].rpartition(".")
+                    functions.setdefault(path or "_G", set()).add(fn)
+    return functions
+
+
+def declared(api):
+    """{table path: (where, set of Lua names, whether other functions may be
+    there)} of the declared classes and tables."""
+    out = {}
+    for m in api.modules.values():
+        for c in m.classes.values():
+            names = {f.lua_name for f in c.functions} | {r.lua_name for r in c.manual}
+            out[c.lua_type] = (c.where, names, False)
+        for t in m.tables:
+            # The global table holds functions of the script engine as well.
+            out[t.path] = (t.where, {r.lua_name for r in t.manual}, t.path == "_G")
+    return out
+
+
+def differences(api, folder):
+    """Lines that tell where the declarations and the listing differ."""
+    listed = read(folder)
+    out = []
+    for path, (where, names, open_ended) in sorted(declared(api).items()):
+        registered = listed.get(path, set())
+        for name in sorted(names - registered):
+            out.append("%s: %s.%s is declared but not registered" % (where, path, name))
+        if not open_ended:
+            for name in sorted(registered - names):
+                out.append("%s: %s.%s is registered but no declaration lists it" % (where, path, name))
+    return out
