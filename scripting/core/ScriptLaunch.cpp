@@ -25,6 +25,8 @@ int openLuaModules(lua_State* L) {
     lua_mg_spine_open_module(L);
     lua_mg_3d_open_module(L);
     lua_mg_audioengine_open_module(L);
+    // The modules' class tables find the functions of their bases too.
+    toluafix_link_class_tables(L);
     return 1;
 }
 

@@ -20,6 +20,7 @@ SCALARS = {
 # token: (C++ type, reader or None, writer or None)
 VALUES = {
     "Vec2": ("mg::Vec2", "vec2FromLua", "vec2ToLua"),
+    "Point": ("mg::Vec2", "pointFromLua", "pointToLua"),  # a Vec2 whose reader reports no function name
     "Vec3": ("mg::Vec3", "vec3FromLua", "vec3ToLua"),
     "Vec4": ("mg::Vec4", "vec4FromLua", "vec4ToLua"),
     "Quaternion": ("mg::Quaternion", "quaternionFromLua", "quaternionToLua"),

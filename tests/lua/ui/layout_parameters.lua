@@ -1,0 +1,85 @@
+-- The layout parameter classes: margins through the hand-written pair, kinds,
+-- clones, and every generated function called once.
+local S = mgtest.SELF
+local function typed(luaType) return function(r) return tolua.type(r) == luaType end end
+
+-- Margins: absent keys read 0, the table has exactly the four sides, and the
+-- functions work on every parameter kind.
+for _, class in ipairs({mgui.LayoutParameter, mgui.LinearLayoutParameter, mgui.RelativeLayoutParameter}) do
+    local p = class:create()
+    assert(p:setMargin({left = 10}) == nil)
+    local m, keys = p:getMargin(), 0
+    for _ in pairs(m) do keys = keys + 1 end
+    assert(keys == 4 and m.left == 10 and m.top == 0 and m.right == 0 and m.bottom == 0)
+    p:setMargin({left = 1.5, top = "2", right = {}, bottom = 4})
+    m = p:getMargin()
+    assert(m.left == 1.5 and m.top == 2 and m.right == 0 and m.bottom == 4)
+end
+-- The margin table is read through its metatable.
+local p = mgui.LayoutParameter:create()
+p:setMargin(setmetatable({}, {__index = function(_, k) return k == "bottom" and 9 or nil end}))
+assert(p:getMargin().bottom == 9 and p:getMargin().left == 0)
+
+-- Clones keep the kind and the values.
+local linear = mgui.LinearLayoutParameter:create():setGravity(3)
+linear:setMargin({top = 5})
+local copy = linear:clone()
+assert(tolua.type(copy) == "mgui.LinearLayoutParameter" and copy ~= linear)
+assert(copy:getGravity() == 3 and copy:getMargin().top == 5 and copy:getLayoutType() == 1)
+local relative = mgui.RelativeLayoutParameter:create():setAlign(12):setRelativeName("a"):setRelativeToWidgetName("b")
+local rcopy = relative:clone()
+assert(rcopy:getAlign() == 12 and rcopy:getRelativeName() == "a" and rcopy:getRelativeToWidgetName() == "b")
+-- copyProperties takes what the kind has; nil changes nothing.
+local plain = mgui.LayoutParameter:create()
+plain:copyProperties(linear)
+assert(plain:getMargin().top == 5 and plain:getLayoutType() == 0)
+assert(plain:copyProperties(nil) == plain and plain:getMargin().top == 5)
+
+-- Enumeration values the engine does not know are refused.
+local function fails(text, f, ...)
+    local ok, err = pcall(f, ...)
+    assert(not ok and err == text, tostring(err))
+end
+fails("ASSERT FAILED ON LUA EXECUTE: Invalid linear gravity.", linear.setGravity, linear, 7)
+fails("ASSERT FAILED ON LUA EXECUTE: Invalid relative align.", relative.setAlign, relative, 22)
+assert(linear:getGravity() == 3 and relative:getAlign() == 12)
+
+-- The texts of the hand-written pair, on every failing path.
+local P = mgui.LayoutParameter
+fails("'setMargin' function of LayoutParameter has wrong number of arguments: 0, was expecting 1\n", p.setMargin, p)
+fails("'setMargin' function of LayoutParameter has wrong number of arguments: 2, was expecting 1\n", p.setMargin, p, {}, {})
+fails("'getMargin' function of LayoutParameter has wrong number of arguments: 1, was expecting 0\n", p.getMargin, p, {})
+fails("error in function 'setMargin'.\n     argument #2 is 'number'; 'table' expected.\n", p.setMargin, p, 3)
+fails("error in function 'setMargin'.\n     argument #1 is 'number'; 'mgui.LayoutParameter' expected.\n",
+    P.setMargin, 1, {})
+fails("error in function 'getMargin'.\n     argument #1 is 'mg.Node'; 'mgui.LayoutParameter' expected.\n",
+    P.getMargin, mg.Node:create())
+fails("invalid 'self' in function 'lua_mg_LayoutParameter_setMargin'\n", P.setMargin, nil, {})
+fails("invalid 'self' in function 'lua_mg_LayoutParameter_getMargin'\n", P.getMargin, nil)
+
+-- Every generated function once.
+mgtest.callEach(p, "mgui.LayoutParameter", {
+    {"new", on = P, result = typed("mgui.LayoutParameter"), label = "LayoutParameter"},
+    {"clone", result = function(r) return tolua.type(r) == "mgui.LayoutParameter" and r:getMargin().bottom == 9 end},
+    {"getLayoutType", result = 0},
+    {"createCloneInstance", result = function(r) return r:getMargin().bottom == 0 end},
+    {"copyProperties", args = {linear}, result = S},
+    {"create", on = P, kind = "static", result = typed("mgui.LayoutParameter")},
+})
+mgtest.callEach(linear, "mgui.LinearLayoutParameter", {
+    {"new", on = mgui.LinearLayoutParameter, result = typed("mgui.LinearLayoutParameter"), label = "LinearLayoutParameter"},
+    {"setGravity", args = {6}, result = S},
+    {"getGravity", result = 6},
+    {"create", on = mgui.LinearLayoutParameter, kind = "static", result = typed("mgui.LinearLayoutParameter")},
+})
+mgtest.callEach(relative, "mgui.RelativeLayoutParameter", {
+    {"new", on = mgui.RelativeLayoutParameter, result = typed("mgui.RelativeLayoutParameter"),
+        label = "RelativeLayoutParameter"},
+    {"setAlign", args = {21}, result = S},
+    {"getAlign", result = 21},
+    {"setRelativeToWidgetName", args = {"to"}, result = S},
+    {"getRelativeToWidgetName", result = "to"},
+    {"setRelativeName", args = {7}, result = S},
+    {"getRelativeName", result = "7"},
+    {"create", on = mgui.RelativeLayoutParameter, kind = "static", result = typed("mgui.RelativeLayoutParameter")},
+})
