@@ -1,7 +1,9 @@
 #include "tests/runner/ApiListing.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -178,7 +180,7 @@ std::map<std::string, std::string> ApiListing::of(lua_State* L) {
 
 bool ApiListing::write(lua_State* L, const std::string& folder) {
     const auto files = of(L);
-    if (files.empty()) return false;
+    if (files.empty() || (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)) return false;
     if (DIR* dir = opendir(folder.c_str())) {
         while (dirent* entry = readdir(dir)) {
             const std::string name = entry->d_name;

@@ -24,7 +24,8 @@ class ApiListing {
 public:
     // File name -> text.
     static std::map<std::string, std::string> of(lua_State* L);
-    // Writes the listing of L into folder, replacing the ".txt" files there.
+    // Writes the listing of L into folder (made when missing), replacing the
+    // ".txt" files there.
     static bool write(lua_State* L, const std::string& folder);
     // Adds mgtest.apiListing(): the listing of the test's state, as a table
     // of file name -> text.
