@@ -142,6 +142,18 @@ int zip(lua_State* L) {
 
 const char* const kLuaPart = R"(
 local mgtest = ...
+-- A new scene that the director runs (after one frame), and a function that
+-- makes nodes in it: local scene, newNode = mgtest.runningScene().
+function mgtest.runningScene()
+    local scene = mg.Scene:create()
+    mg.Director:getInstance():runWithScene(scene)
+    mgtest.step()
+    return scene, function()
+        local node = mg.Node:create()
+        scene:addChild(node)
+        return node
+    end
+end
 function mgtest.mkdir(path)
     assert(os.execute("mkdir -p '" .. path .. "'") == 0)
 end

@@ -104,59 +104,47 @@ void setScriptCallback(mg::EventListenerMouse* listener, int kind) {
 
 // ---- the four listeners with handler kinds ----
 
+// What the bindings of a listener class name: its Lua type, its handler kinds
+// (first to last), the order in which clone copies them, and its texts.
+struct ListenerClass {
+    const char* luaType;
+    int first, last;
+    int cloneOrder[4];
+    const Binding& create;
+    const Binding& registerScriptHandler;
+    const Binding& clone;
+};
+
 template <class T>
-struct ListenerClass;
+const ListenerClass kListener;
 
 template <>
-struct ListenerClass<mg::EventListenerKeyboard> {
-    static constexpr const char* luaType = "mg.EventListenerKeyboard";
-    static constexpr int first = 38, last = 39;
-    static constexpr int cloneOrder[] = {38, 39};
-    static constexpr const Binding& create = mgtext::kKeyboardListenerCreate;
-    static constexpr const Binding& registerScriptHandler = mgtext::kKeyboardListenerRegisterScriptHandler;
-    static constexpr const Binding& clone = mgtext::kKeyboardListenerClone;
-};
-
+const ListenerClass kListener<mg::EventListenerKeyboard>{
+    "mg.EventListenerKeyboard", 38, 39, {38, 39}, mgtext::kKeyboardListenerCreate,
+    mgtext::kKeyboardListenerRegisterScriptHandler, mgtext::kKeyboardListenerClone};
 template <>
-struct ListenerClass<mg::EventListenerTouchOneByOne> {
-    static constexpr const char* luaType = "mg.EventListenerTouchOneByOne";
-    static constexpr int first = 40, last = 43;
-    static constexpr int cloneOrder[] = {40, 41, 42, 43};
-    static constexpr const Binding& create = mgtext::kTouchOneByOneListenerCreate;
-    static constexpr const Binding& registerScriptHandler = mgtext::kTouchOneByOneListenerRegisterScriptHandler;
-    static constexpr const Binding& clone = mgtext::kTouchOneByOneListenerClone;
-};
-
+const ListenerClass kListener<mg::EventListenerTouchOneByOne>{
+    "mg.EventListenerTouchOneByOne", 40, 43, {40, 41, 42, 43}, mgtext::kTouchOneByOneListenerCreate,
+    mgtext::kTouchOneByOneListenerRegisterScriptHandler, mgtext::kTouchOneByOneListenerClone};
 template <>
-struct ListenerClass<mg::EventListenerTouchAllAtOnce> {
-    static constexpr const char* luaType = "mg.EventListenerTouchAllAtOnce";
-    static constexpr int first = 44, last = 47;
-    static constexpr int cloneOrder[] = {44, 45, 46, 47};
-    static constexpr const Binding& create = mgtext::kTouchAllAtOnceListenerCreate;
-    static constexpr const Binding& registerScriptHandler = mgtext::kTouchAllAtOnceListenerRegisterScriptHandler;
-    static constexpr const Binding& clone = mgtext::kTouchAllAtOnceListenerClone;
-};
-
+const ListenerClass kListener<mg::EventListenerTouchAllAtOnce>{
+    "mg.EventListenerTouchAllAtOnce", 44, 47, {44, 45, 46, 47}, mgtext::kTouchAllAtOnceListenerCreate,
+    mgtext::kTouchAllAtOnceListenerRegisterScriptHandler, mgtext::kTouchAllAtOnceListenerClone};
 template <>
-struct ListenerClass<mg::EventListenerMouse> {
-    static constexpr const char* luaType = "mg.EventListenerMouse";
-    static constexpr int first = 48, last = 51;
-    static constexpr int cloneOrder[] = {48, 50, 51, 49};
-    static constexpr const Binding& create = mgtext::kMouseListenerCreate;
-    static constexpr const Binding& registerScriptHandler = mgtext::kMouseListenerRegisterScriptHandler;
-    static constexpr const Binding& clone = mgtext::kMouseListenerClone;
-};
+const ListenerClass kListener<mg::EventListenerMouse>{
+    "mg.EventListenerMouse", 48, 51, {48, 50, 51, 49}, mgtext::kMouseListenerCreate,
+    mgtext::kMouseListenerRegisterScriptHandler, mgtext::kMouseListenerClone};
 
 // A new listener without script callbacks.
 template <class T>
 int createListener(lua_State* L) {
-    using C = ListenerClass<T>;
-    mgbind::checkClass(L, C::luaType, C::create.name);
+    const ListenerClass& c = kListener<T>;
+    mgbind::checkClass(L, c.luaType, c.create.name);
     const int argc = lua_gettop(L) - 1;
-    if (argc != 0) return handCount(L, C::create, argc, 0);
+    if (argc != 0) return handCount(L, c.create, argc, 0);
     T* listener = T::create();
     if (!listener) return 0;
-    objectToLua(L, C::luaType, listener);
+    objectToLua(L, c.luaType, listener);
     return 1;
 }
 
@@ -164,9 +152,9 @@ int createListener(lua_State* L) {
 // that kind; a number that is no kind of the class keeps nothing.
 template <class T>
 int registerScriptHandler(lua_State* L) {
-    using C = ListenerClass<T>;
-    const Binding& b = C::registerScriptHandler;
-    auto* self = static_cast<T*>(mgbind::handSelf(L, C::luaType, b.name));
+    const ListenerClass& c = kListener<T>;
+    const Binding& b = c.registerScriptHandler;
+    auto* self = static_cast<T*>(mgbind::handSelf(L, c.luaType, b.name));
     const int argc = lua_gettop(L) - 1;
     if (argc != 2) return handCount(L, b, argc, 2);
     tolua_Error error;
@@ -174,7 +162,7 @@ int registerScriptHandler(lua_State* L) {
         return mgbind::ferror(L, b.name, &error);
     ScopedHandler handler(L, 2);
     const int kind = conv::toInt32(tolua_tonumber(L, 3, 0));
-    if (kind >= C::first && kind <= C::last) {
+    if (kind >= c.first && kind <= c.last) {
         fileHandler(self, handler.keep(), kind);
         setScriptCallback(self, kind);
     }
@@ -200,17 +188,17 @@ void copyListenerScriptHandlers(T* source, T* clone, int kind) {
 // touch, its swallowing); nothing else of the source is carried over.
 template <class T>
 int cloneListener(lua_State* L) {
-    using C = ListenerClass<T>;
-    const Binding& b = C::clone;
-    auto* self = static_cast<T*>(mgbind::handSelf(L, C::luaType, b.name));
+    const ListenerClass& c = kListener<T>;
+    const Binding& b = c.clone;
+    auto* self = static_cast<T*>(mgbind::handSelf(L, c.luaType, b.name));
     const int argc = lua_gettop(L) - 1;
     if (argc != 0) return handCount(L, b, argc, 0);
     T* clone = T::create();
     if (!clone) return 0;
-    for (int kind : C::cloneOrder) copyListenerScriptHandlers(self, clone, kind);
+    for (int i = 0; i <= c.last - c.first; ++i) copyListenerScriptHandlers(self, clone, c.cloneOrder[i]);
     if constexpr (std::is_same<T, mg::EventListenerTouchOneByOne>::value)
         clone->setSwallowTouches(self->isSwallowTouches());
-    objectToLua(L, C::luaType, clone);
+    objectToLua(L, c.luaType, clone);
     return 1;
 }
 

@@ -3,15 +3,7 @@
 local dt = 1 / 60
 local function near(a, b, what, tolerance) assert(math.abs(a - b) <= (tolerance or 1e-3), ("%s: %s, expected %s"):format(what, a, b)) end
 
-local scene = mg.Scene:create()
-mg.Director:getInstance():runWithScene(scene)
-mgtest.step()
-
-local function freshNode()
-    local node = mg.Node:create()
-    scene:addChild(node)
-    return node
-end
+local scene, freshNode = mgtest.runningScene()
 
 -- action, frames after the start, property, expected value (the formulas),
 -- tolerance for byte values.

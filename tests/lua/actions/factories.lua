@@ -5,14 +5,7 @@ local function near(a, b, what) assert(math.abs(a - b) <= 1e-3, ("%s: %s, expect
 local functions = function() return mgtest.registryCount("toluafix_refid_function_mapping") end
 local baseFunctions = functions()
 
-local scene = mg.Scene:create()
-mg.Director:getInstance():runWithScene(scene)
-mgtest.step()
-local function freshNode()
-    local node = mg.Node:create()
-    scene:addChild(node)
-    return node
-end
+local scene, freshNode = mgtest.runningScene()
 local function move(duration, x, y) return mg.MoveBy:create(duration, {x = x, y = y}) end
 
 -- A sequence of a move, a CallFunc and a spawn of a move and a turn.

@@ -8,6 +8,13 @@ local functions = function() return mgtest.registryCount("toluafix_refid_functio
 local baseFunctions, baseObjects = functions(), mgtest.handlerObjects()
 local seen, took = mgtest.recorder()
 local function note(text) seen[#seen + 1] = text end
+-- Registers fn(name, ...) on the listener under each kind of names (kind -> name).
+local function registerEach(listener, names, fn)
+    for kind, name in pairs(names) do
+        listener:registerScriptHandler(function(...) return fn(name, ...) end, kind)
+    end
+    return listener
+end
 
 -- Keyboard: the key code first, then the event.
 local keys = mg.EventListenerKeyboard:create()
@@ -57,15 +64,12 @@ took("")
 dispatcher:removeEventListener(touch)
 
 -- All at once: an array of the touches, in the engine's order.
-local all = mg.EventListenerTouchAllAtOnce:create()
-local phases = {[44] = "began", [45] = "moved", [46] = "ended", [47] = "cancelled"}
-for kind, phase in pairs(phases) do
-    all:registerScriptHandler(function(touches, event)
+local all = registerEach(mg.EventListenerTouchAllAtOnce:create(),
+    {[44] = "began", [45] = "moved", [46] = "ended", [47] = "cancelled"}, function(phase, touches, event)
         local ids = {}
         for i, t in ipairs(touches) do ids[i] = t:getId() end
         note(phase .. ":" .. table.concat(ids, ",") .. ":" .. tolua.type(event))
-    end, kind)
-end
+    end)
 dispatcher:addEventListenerWithFixedPriority(all, 1)
 mgtest.touch("began", 11, 5, 5, 12, 6, 6)
 mgtest.touch("moved", 12, 7, 7)
@@ -75,11 +79,8 @@ took("began:0,1:mg.EventTouch moved:1:mg.EventTouch ended:0:mg.EventTouch cancel
 dispatcher:removeEventListener(all)
 
 -- Mouse: kinds 48 to 51 take the event; 52 keeps nothing.
-local mouse = mg.EventListenerMouse:create()
-local mouseKinds = {[48] = "down", [49] = "up", [50] = "move", [51] = "scroll"}
-for kind, name in pairs(mouseKinds) do
-    mouse:registerScriptHandler(function(event) note(name .. ":" .. tolua.type(event) .. ":" .. event:getCursorX()) end, kind)
-end
+local mouse = registerEach(mg.EventListenerMouse:create(), {[48] = "down", [49] = "up", [50] = "move", [51] = "scroll"},
+    function(name, event) note(name .. ":" .. tolua.type(event) .. ":" .. event:getCursorX()) end)
 local before = functions()
 assert(select("#", mouse:registerScriptHandler(function() note("52") end, 52)) == 0)
 assert(functions() == before)

@@ -443,38 +443,39 @@ def parse_function(text, where):
     return fn
 
 
-def parse_order(lines, module, path):
+def list_items(lines):
+    """(line number, item) of a comma-separated list over lines; leading
+    "1-10:" counters and final full stops are ignored."""
     for no, text, _ in lines:
         body = re.sub(r"^-?\s*\d+\s*-\s*\d+\s*:", "", text).strip().rstrip(".")
         for item in split_top(body, ","):
             item = item.strip().rstrip(".")
-            if not item:
-                continue
-            m = re.fullmatch(r"(" + IDENT + r")\s*\(\s*([A-Za-z_][A-Za-z0-9_.]*)\s*\)", item)
-            if not m:
-                raise DeclError("%s:%d: 'Name (Base)' expected, not '%s'" % (path, no, item))
-            base = None if m.group(2) == "none" else m.group(2)
-            if base and "." not in base:
-                base = module.name + "." + base
-            if any(n == m.group(1) for n, _ in module.order):
-                raise DeclError("%s:%d: '%s' is listed twice" % (path, no, m.group(1)))
-            module.order.append((m.group(1), base))
-            module.order_lines[m.group(1)] = no
+            if item:
+                yield no, item
+
+
+def parse_order(lines, module, path):
+    for no, item in list_items(lines):
+        m = re.fullmatch(r"(" + IDENT + r")\s*\(\s*([A-Za-z_][A-Za-z0-9_.]*)\s*\)", item)
+        if not m:
+            raise DeclError("%s:%d: 'Name (Base)' expected, not '%s'" % (path, no, item))
+        base = None if m.group(2) == "none" else m.group(2)
+        if base and "." not in base:
+            base = module.name + "." + base
+        if any(n == m.group(1) for n, _ in module.order):
+            raise DeclError("%s:%d: '%s' is listed twice" % (path, no, m.group(1)))
+        module.order.append((m.group(1), base))
+        module.order_lines[m.group(1)] = no
 
 
 def parse_manual_order(lines, module, path):
-    for no, text, _ in lines:
-        body = re.sub(r"^-?\s*\d+\s*-\s*\d+\s*:", "", text).strip().rstrip(".")
-        for item in split_top(body, ","):
-            item = item.strip().rstrip(".")
-            if not item:
-                continue
-            if not re.fullmatch(r"(?:[a-z][A-Za-z0-9_]*\.)?" + IDENT, item):
-                raise DeclError("%s:%d: a class name expected, not '%s'" % (path, no, item))
-            lua_type = item if "." in item else module.name + "." + item
-            if any(t == lua_type for t, _ in module.manual_order):
-                raise DeclError("%s:%d: '%s' is listed twice" % (path, no, item))
-            module.manual_order.append((lua_type, no))
+    for no, item in list_items(lines):
+        if not re.fullmatch(r"(?:[a-z][A-Za-z0-9_]*\.)?" + IDENT, item):
+            raise DeclError("%s:%d: a class name expected, not '%s'" % (path, no, item))
+        lua_type = item if "." in item else module.name + "." + item
+        if any(t == lua_type for t, _ in module.manual_order):
+            raise DeclError("%s:%d: '%s' is listed twice" % (path, no, item))
+        module.manual_order.append((lua_type, no))
 
 
 def parse_module_file(path, text, group):
