@@ -1,0 +1,15 @@
+#include "engine/studio/timeline/TextureFrame.h"
+
+#include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrame.h"
+
+namespace mgstudio {
+namespace timeline {
+
+void TextureFrame::show(mg::Node* node, const std::string& textureName) const {
+    auto* sprite = dynamic_cast<mg::Sprite*>(node);
+    if (sprite && !textureName.empty()) sprite->setSpriteFrame(mg::SpriteFrame::create(textureName, mg::Rect()));
+}
+
+}  // namespace timeline
+}  // namespace mgstudio
