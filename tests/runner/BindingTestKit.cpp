@@ -12,6 +12,7 @@
 #include "engine/base/Touch.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
+#include "engine/studio/Bone.h"
 #include "scripting/conversions/ObjectConversions.h"
 
 namespace mgtest {
@@ -37,7 +38,7 @@ T* autoreleased(T* object) {
 }
 
 // mgtest.newObject(kind, ...): "Action" [duration, tag], "ActionManager",
-// "Component" [name], "Console" (the director's), "Director", "EventDispatcher",
+// "Bone" (a studio bone), "Component" [name], "Console" (the director's), "Director", "EventDispatcher",
 // "GLProgram", "GLProgramState", "Scheduler", "Touch" [id, x, y].
 int newObject(lua_State* L) {
     const std::string kind = luaL_checkstring(L, 1);
@@ -47,6 +48,8 @@ int newObject(lua_State* L) {
         objectToLua(L, "mg.Action", action);
     } else if (kind == "ActionManager") {
         objectToLua(L, "mg.ActionManager", autoreleased(new mg::ActionManager()));
+    } else if (kind == "Bone") {
+        objectToLua(L, "mgs.Bone", mgstudio::Bone::create());
     } else if (kind == "Component") {
         auto* component = mg::Component::create();
         component->setName(luaL_optstring(L, 2, ""));

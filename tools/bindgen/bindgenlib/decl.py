@@ -686,7 +686,9 @@ def check_module(api, module):
         check_class(c)
     listed = set()
     for name, base in module.order:
-        if base and base.rsplit(".", 1)[0] == module.name and base.rsplit(".", 1)[1] not in listed:
+        # A base of this module that no row lists is registered nowhere: allowed.
+        own = base and base.rsplit(".", 1)[0] == module.name and base.rsplit(".", 1)[1] in bases
+        if own and base.rsplit(".", 1)[1] not in listed:
             raise DeclError("%s:%d: '%s' is listed before its base '%s'" % (
                 module.where, module.order_lines[name], name, base))
         listed.add(name)

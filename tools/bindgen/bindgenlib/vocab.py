@@ -40,6 +40,7 @@ VALUES = {
     "ValueVector": ("mg::ValueVector", "valueVectorFromLua", "valueVectorToLua"),
     "ValueMapIntKey": ("mg::ValueMapIntKey", "valueMapIntKeyFromLua", "valueMapIntKeyToLua"),
     "[string]": ("std::vector<std::string>", "stringListFromLua", "stringListToLua"),
+    "AnimationInfo": ("mgstudio::timeline::AnimationInfo", "animationInfoFromLua", "animationInfoToLua"),
 }
 
 CALLBACKS = ("callback", "nocallback")

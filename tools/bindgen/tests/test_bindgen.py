@@ -162,6 +162,13 @@ class Emission(unittest.TestCase):
         files = self.emitted("a () -> self")
         self.assertEqual(sorted(files), sorted(emit.outputs(load(thing("a () -> self")).modules["t"])))
 
+    def test_a_base_that_no_row_lists_is_registered_by_name(self):
+        api = load("class Base\nclass Later : Missing\n", MODULE.replace("Later (Thing)", "Later (Missing)"))
+        files = emit.Emitter(api, api.modules["t"]).files()
+        self.assertIn("lua_t_Later_register(L)", files["lua_t_auto_module.cpp"])
+        units = files["lua_t_auto_1.cpp"] + files["lua_t_auto_2.cpp"]
+        self.assertIn('"Later", "t.Later", "t.Missing"', units)
+
     def test_units_split_by_function(self):
         rows = "\n".join("f%d () -> self" % i for i in range(20))
         files = self.emitted(rows)

@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+
+namespace mg {
+
+// A Lua function (handler id) owned by an engine callback that captures a
+// shared pointer to it: the function is released when the last copy of the
+// callback goes (replaced, cleared, or dropped with its engine object).
+class LuaHandlerRef {
+public:
+    static std::shared_ptr<LuaHandlerRef> create(int handler) { return std::make_shared<LuaHandlerRef>(handler); }
+    explicit LuaHandlerRef(int handler) : _handler(handler) {}
+    ~LuaHandlerRef();
+    LuaHandlerRef(const LuaHandlerRef&) = delete;
+    LuaHandlerRef& operator=(const LuaHandlerRef&) = delete;
+
+    int handler() const { return _handler; }
+
+private:
+    int _handler;
+};
+
+}  // namespace mg

@@ -1,0 +1,160 @@
+// The studio module's entry and its hand-written functions: the bone's flag
+// pair, the timeline cache's getInstance, the action timeline's frame-event
+// function and the loader's createTimeline. The manual registrations that add
+// them to their classes are generated from the class declarations.
+#include "scripting/manual/studio/lua_mg_studio_manual.h"
+
+#include <string>
+
+#include "engine/studio/Bone.h"
+#include "engine/studio/CSLoader.h"
+#include "engine/studio/timeline/ActionTimeline.h"
+#include "engine/studio/timeline/ActionTimelineCache.h"
+#include "scripting/auto/lua_csloader_auto.h"
+#include "scripting/auto/lua_studio_auto.h"
+#include "scripting/conversions/LuaBasicConversions.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/LuaHandlerRef.h"
+#include "scripting/manual/lua_module_register.h"
+#include "scripting/support/BindingSupport.h"
+
+namespace {
+
+using mgstudio::timeline::ActionTimeline;
+using mgstudio::timeline::Frame;
+
+// The texts of a hand-written instance function.
+struct InstanceTexts {
+    const char* luaType;
+    const char* typeCheck;  // "#ferror in function '...'."
+    const char* nullSelf;   // "invalid 'self' in function '...'\n"
+};
+
+// Argument 1 as the engine object of an instance function; null, after the
+// report (type check with the error record, or the null-self text), when it
+// is no object of the class or a destroyed one, and for a null state.
+template <class T>
+T* selfOf(lua_State* L, const InstanceTexts& texts) {
+    if (!L) return nullptr;
+    tolua_Error err;
+    if (!tolua_isusertype(L, 1, texts.luaType, 0, &err)) {
+        tolua_error(L, texts.typeCheck, &err);
+        return nullptr;
+    }
+    auto* self = static_cast<T*>(tolua_tousertype(L, 1, nullptr));
+    if (!self) tolua_error(L, texts.nullSelf, nullptr);
+    return self;
+}
+
+// Argument 1 must be the class table of luaType.
+bool isClassTable(lua_State* L, const char* luaType, const char* typeCheck) {
+    tolua_Error err;
+    if (tolua_isusertable(L, 1, luaType, 0, &err)) return true;
+    tolua_error(L, typeCheck, &err);
+    return false;
+}
+
+const InstanceTexts kSetIgnore = {"mgs.Bone", "#ferror in function 'setIgnoreMovementBoneData'.",
+                                  "invalid 'self' in function 'lua_mg_extension_Bone_setIgnoreMovementBoneData'\n"};
+const InstanceTexts kGetIgnore = {"mgs.Bone", "#ferror in function 'getIgnoreMovementBoneData'.",
+                                  "invalid 'self' in function 'lua_mg_extension_Bone_getIgnoreMovementBoneData'\n"};
+const InstanceTexts kSetFrameEvent = {"mgs.ActionTimeline", "#ferror in function 'setFrameEventCallFunc'.",
+                                      "invalid 'self' in function 'lua_mg_ActionTimeline_setFrameEventCallFunc'\n"};
+
+// Calls the Lua function with each frame event, the frame typed by its own
+// class. It pushes on and calls the engine's main state at call time, whatever
+// state or coroutine set it; the function is released with the callback.
+ActionTimeline::FrameEventCallback frameEventCallback(std::shared_ptr<mg::LuaHandlerRef> handler) {
+    return [handler](Frame* frame) {
+        mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
+        stack->pushRefObject(frame, "mgs.Frame");
+        stack->callHandler(handler->handler(), 1);
+    };
+}
+
+}  // namespace
+
+int lua_mg_extension_Bone_setIgnoreMovementBoneData(lua_State* L) {
+    auto* self = selfOf<mgstudio::Bone>(L, kSetIgnore);
+    if (!self) return 0;
+    const int argc = lua_gettop(L) - 1;
+    if (argc == 1) {
+        tolua_Error err;
+        if (!tolua_isboolean(L, 2, 0, &err)) {
+            tolua_error(L, kSetIgnore.typeCheck, &err);
+            return 0;
+        }
+        self->setIgnoreMovementBoneData(tolua_toboolean(L, 2, 0) != 0);
+        return 0;
+    }
+    return luaL_error(L, "'setIgnoreMovementBoneData' function of Bone  has wrong number of arguments: %d, was expecting %d\n",
+                      argc, 1);
+}
+
+int lua_mg_extension_Bone_getIgnoreMovementBoneData(lua_State* L) {
+    auto* self = selfOf<mgstudio::Bone>(L, kGetIgnore);
+    if (!self) return 0;
+    const int argc = lua_gettop(L) - 1;
+    if (argc == 0) {
+        tolua_pushboolean(L, self->getIgnoreMovementBoneData());
+        return 1;
+    }
+    return luaL_error(L, "'getIgnoreMovementBoneData' function of Bone  has wrong number of arguments: %d, was expecting %d\n",
+                      argc, 0);
+}
+
+// The cache is not reference counted: a plain typed value without script id.
+int lua_mg_studio_ActionTimelineCache_getInstance(lua_State* L) {
+    if (!isClassTable(L, "mgs.ActionTimelineCache", "#ferror in function 'lua_mg_studio_ActionTimelineCache_getInstance'."))
+        return 0;
+    const int argc = lua_gettop(L) - 1;
+    if (argc == 0) {
+        tolua_pushusertype(L, mgstudio::timeline::ActionTimelineCache::getInstance(), "mgs.ActionTimelineCache");
+        return 1;
+    }
+    return luaL_error(L, "%s has wrong number of arguments: %d, was expecting %d\n ",
+                      "mgs.ActionTimelineCache:getInstance", argc, 0);
+}
+
+int lua_mg_ActionTimeline_setFrameEventCallFunc(lua_State* L) {
+    auto* self = selfOf<ActionTimeline>(L, kSetFrameEvent);
+    if (!self) return 0;
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 1)
+        return luaL_error(L, "'setFrameEventCallFunc' function of ActionTimeline has wrong number of arguments: %d, was expecting %d\n",
+                          argc, 1);
+    tolua_Error err;
+    if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &err)) {
+        tolua_error(L, kSetFrameEvent.typeCheck, &err);
+        return 0;
+    }
+    self->setFrameEventCallFunc(frameEventCallback(mg::LuaHandlerRef::create(toluafix_store_function(L, 2, 0))));
+    return 0;
+}
+
+int lua_mg_CSLoader_createTimeline(lua_State* L) {
+    if (!isClassTable(L, "mg.CSLoader", "#ferror in function 'lua_mg_CSLoader_createTimeline'.")) return 0;
+    const int argc = lua_gettop(L) - 1;
+    if (argc == 1) {
+        std::string fileName;
+        if (!stringFromLua(L, 2, &fileName, "mg.CSLoader:createTimeline")) return 0;
+        objectToLua<ActionTimeline>(L, "mgs.ActionTimeline", mg::CSLoader::createTimeline(fileName));
+        return 1;
+    }
+    return luaL_error(L, "%s has wrong number of arguments: %d, was expecting %d\n ", "mg.CSLoader:createTimeline", argc, 1);
+}
+
+int lua_mg_studio_CustomGUIReader_register(lua_State* L) {
+    mgbind::registerClass(L, {"mgs", "CustomGUIReader", "mgs.CustomGUIReader", "mg.Ref", nullptr, nullptr, 0, nullptr});
+    return 1;
+}
+
+int lua_mg_studio_open_module(lua_State* L) {
+    return openWhenGlobalsExist(L, [](lua_State* L) {
+        lua_mg_studio_register_module(L);
+        lua_mg_csloader_register_module(L);
+        lua_mg_studio_register_manual(L);
+        lua_mg_csloader_register_manual(L);
+        lua_mg_studio_CustomGUIReader_register(L);
+    });
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The studio module's registrations beside the generated ones.
+#include <lua.hpp>
+
+// "mgs.CustomGUIReader" in the module table "mgs", which it opens itself.
+int lua_mg_studio_CustomGUIReader_register(lua_State* L);

@@ -1,0 +1,88 @@
+-- Every function of the declared studio classes and of the loader called
+-- once with a valid shape; the table must name each function of each class.
+local NIL = {}  -- stands for a nil argument
+local dir = mgtest.tmpdir()
+local file = dir .. "/layout.json"
+mgtest.writeFile(file, '{"name": "root", "timeline": {"duration": 5}}')
+local pt, color = {x = 1, y = 2}, {r = 1, g = 2, b = 3}
+local node = mg.Node:create()
+local function frameRows(rows)
+    rows.new = {}
+    rows.create = {}
+    return rows
+end
+local action = mgs.ActionTimeline:create()
+action:setDuration(20)
+local timeline = mgs.Timeline:create()
+local loader = mg.CSLoader:getInstance()
+
+local classes = {
+    Frame = {mgs.PositionFrame:create(), {clone = {}, setNode = {node}, setTimeline = {timeline}, isEnterWhenPassed = {},
+        getFrameIndex = {}, apply = {0.5}, isTween = {}, setFrameIndex = {3}, setTween = {false}, getTimeline = {},
+        getNode = {}}},
+    VisibleFrame = {mgs.VisibleFrame:create(), frameRows({isVisible = {}, setVisible = {false}})},
+    TextureFrame = {mgs.TextureFrame:create(), frameRows({getTextureName = {}, setTextureName = {"a.png"}})},
+    RotationFrame = {mgs.RotationFrame:create(), frameRows({setRotation = {30}, getRotation = {}})},
+    SkewFrame = {mgs.SkewFrame:create(), frameRows({getSkewY = {}, setSkewX = {1}, setSkewY = {2}, getSkewX = {}})},
+    RotationSkewFrame = {mgs.RotationSkewFrame:create(), frameRows({})},
+    PositionFrame = {mgs.PositionFrame:create(), frameRows({getX = {}, getY = {}, setPosition = {pt}, setX = {1}, setY = {2},
+        getPosition = {}})},
+    ScaleFrame = {mgs.ScaleFrame:create(), frameRows({setScaleY = {2}, setScaleX = {3}, getScaleY = {}, getScaleX = {},
+        setScale = {4}})},
+    AnchorPointFrame = {mgs.AnchorPointFrame:create(), frameRows({setAnchorPoint = {pt}, getAnchorPoint = {}})},
+    InnerActionFrame = {mgs.InnerActionFrame:create(), frameRows({getEndFrameIndex = {}, getStartFrameIndex = {},
+        getInnerActionType = {}, setEndFrameIndex = {4}, setEnterWithName = {true}, setSingleFrameIndex = {2},
+        setStartFrameIndex = {1}, getSingleFrameIndex = {}, setInnerActionType = {1}, setAnimationName = {"run"}})},
+    ColorFrame = {mgs.ColorFrame:create(), frameRows({getColor = {}, setColor = {color}})},
+    AlphaFrame = {mgs.AlphaFrame:create(), frameRows({getAlpha = {}, setAlpha = {7}})},
+    EventFrame = {mgs.EventFrame:create(), frameRows({setEvent = {"e"}, init = {}, getEvent = {}})},
+    ZOrderFrame = {mgs.ZOrderFrame:create(), frameRows({getZOrder = {}, setZOrder = {3}})},
+    Timeline = {timeline, {new = {}, clone = {}, gotoFrame = {2}, setNode = {node}, getActionTimeline = {},
+        insertFrame = {mgs.AlphaFrame:create(), 0}, setActionTag = {4}, addFrame = {mgs.AlphaFrame:create()},
+        getFrames = {}, getActionTag = {}, getNode = {}, removeFrame = {mgs.AlphaFrame:create()},
+        setActionTimeline = {action}, stepToFrame = {3}, create = {}}},
+    ActionTimelineData = {mgs.ActionTimelineData:create(1), {setActionTag = {2}, getActionTag = {}, create = {3}}},
+    ActionTimeline = {action, {new = {}, addTimeline = {mgs.Timeline:create()}, getCurrentFrame = {},
+        getStartFrame = {}, pause = {}, init = {}, removeTimeline = {timeline}, clearFrameEventCallFunc = {},
+        setLastFrameCallFunc = {NIL}, getTimelines = {}, play = {"a", true}, getAnimationInfo = {"a"}, resume = {},
+        removeAnimationInfo = {"b"}, getTimeSpeed = {}, addAnimationInfo = {{name = "a", startIndex = 1, endIndex = 4}},
+        getDuration = {}, gotoFrameAndPause = {2}, isPlaying = {}, gotoFrameAndPlay = {1}, IsAnimationInfoExists = {"a"},
+        getEndFrame = {}, setTimeSpeed = {1}, clearLastFrameCallFunc = {}, setDuration = {20}, setCurrentFrame = {3},
+        create = {}, setFrameEventCallFunc = {function() end}}},
+    ActionTimelineNode = {mgs.ActionTimelineNode:create(nil, nil), {new = {}, getRoot = {},
+        getActionTimeline = {}, setActionTimeline = {mgs.ActionTimeline:create()}, init = {}, setRoot = {mg.Node:create()},
+        create = {mg.Node:create(), mgs.ActionTimeline:create()}}},
+    ActionTimelineCache = {mgs.ActionTimelineCache:getInstance(), {createActionFromJson = {file},
+        createActionWithFlatBuffersFile = {file}, loadAnimationActionWithFlatBuffersFile = {file}, purge = {}, init = {},
+        loadAnimationActionWithFile = {file}, loadAnimationActionWithContent = {"content", "{}"}, removeAction = {file},
+        createActionWithFlatBuffersForSimulator = {file}, destroyInstance = {}, createAction = {file}, getInstance = {}}},
+    Bone = {mgtest.newObject("Bone"), {setIgnoreMovementBoneData = {true}, getIgnoreMovementBoneData = {}}},
+    CSLoader = {loader, {new = {}, setJsonPath = {"p/"}, createNodeFromJson = {file},
+        createNodeWithFlatBuffersFile = {file}, loadNodeWithFile = {file}, bindCallback = {"a", "Click", NIL, node},
+        purge = {}, init = {}, loadNodeWithContent = {"{}"}, isRecordJsonPath = {}, getJsonPath = {},
+        setRecordJsonPath = {true}, createNodeWithFlatBuffersForSimulator = {file}, destroyInstance = {},
+        createNode = {file}, getInstance = {}, createTimeline = {file}}, mg.CSLoader},
+}
+
+local statics = {new = true, create = true, createAction = true, destroyInstance = true, getInstance = true,
+                 createNode = true, createTimeline = true}
+for name, entry in pairs(classes) do
+    local object, rows = entry[1], entry[2]
+    local class = entry[3] or mgs[name]
+    -- Each function the class table holds (not those of its bases) has a row.
+    for key, value in pairs(class) do
+        if type(value) == "function" and not key:find("^[_.]") then assert(rows[key], name .. ":" .. key) end
+    end
+    local names = {}
+    for fn in pairs(rows) do names[#names + 1] = fn end
+    table.sort(names)  -- a fixed order: some rows set up later ones
+    for _, fn in ipairs(names) do
+        local args = rows[fn]
+        local values = {}
+        for i, v in ipairs(args) do values[i] = v ~= NIL and v or nil end
+        local first = statics[fn] and class or object
+        assert(class[fn], name .. " has no " .. fn)
+        local ok, message = pcall(class[fn], first, unpack(values, 1, #args))
+        assert(ok, name .. ":" .. fn .. ": " .. tostring(message))
+    end
+end
