@@ -90,6 +90,35 @@ void pushPlainNew(lua_State* L, void* object, const char* luaType, bool collect)
     if (collect && !lua_isnil(L, -1)) tolua_register_gc(L, lua_gettop(L));
 }
 
+void* takeOwned(lua_State* L, const char* luaType) {
+    tolua_Error error;
+    if (!lua_isuserdata(L, 1) || lua_islightuserdata(L, 1) || !tolua_isusertype(L, 1, luaType, 0, &error))
+        return nullptr;
+    void* object = tolua_tousertype(L, 1, nullptr);
+    if (!object) return nullptr;
+    lua_pushstring(L, "tolua_gc");  // registry.tolua_gc[object]: set while Lua owns the object
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        return nullptr;
+    }
+    lua_pushlightuserdata(L, object);
+    lua_rawget(L, -2);
+    const bool owned = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (owned) {
+        lua_pushlightuserdata(L, object);
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+    if (!owned) return nullptr;
+    // The value no longer refers to the object: later calls find a null object.
+    toluafix_remove_plain_object(L, object, luaType);
+    *static_cast<void**>(lua_touserdata(L, 1)) = nullptr;
+    return object;
+}
+
 void registerClass(lua_State* L, const ClassSpec& spec) {
     tolua_usertype(L, spec.luaType);
     if (spec.openModule) {

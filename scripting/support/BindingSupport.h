@@ -77,6 +77,13 @@ void pushNew(lua_State* L, T* object, const char* luaType) {
 // collector deletes it.
 void pushPlainNew(lua_State* L, void* object, const char* luaType, bool collect);
 
+// For a collector: the object of argument 1 when it is a luaType value that
+// Lua owns; the value then neither owns nor refers to it. Null for anything
+// else. A script can call a collector itself (it is a field of the class
+// table): it deletes nothing Lua does not own, nothing twice, and leaves no
+// value that refers to what it deleted.
+void* takeOwned(lua_State* L, const char* luaType);
+
 struct Entry {
     const char* name;
     lua_CFunction function;

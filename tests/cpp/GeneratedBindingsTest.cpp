@@ -199,6 +199,25 @@ TEST_F(GeneratedBindings, PlainObjectsAndCollectors) {
     fx::Box::destroyed = 0;
     EXPECT_EQ(run("local b = fx.Box:new(3) assert(b:getSize() == 3) b = nil collectgarbage() collectgarbage()"), "");
     EXPECT_EQ(fx::Box::destroyed, 1);
+    // The collector is a field of the class table: called by a script, it
+    // deletes only what Lua owns, once, and the value's collection then
+    // deletes nothing more.
+    EXPECT_EQ(run(R"(
+        local collect = fx.Box[".collector"]
+        local b = fx.Box:new(2)
+        collect(b)
+        collect(b)
+        assert(not pcall(b.getSize, b))
+        collect(fx.Plain:instance())
+        collect(5)
+        collect(fx.Box)
+        b = nil
+        collectgarbage()
+        collectgarbage()
+    )"), "");
+    EXPECT_EQ(fx::Box::destroyed, 2);
+    EXPECT_EQ(errorOf("function() local b = fx.Box:new(1) fx.Box['.collector'](b) return b:getSize() end"),
+              "invalid 'cobj' in function 'lua_fx_Box_getSize'");
 }
 
 TEST_F(GeneratedBindings, OldFlavour) {

@@ -47,6 +47,12 @@ assert(loader:isRecordJsonPath() == false)
 own = nil
 collectgarbage()
 collectgarbage()
+-- The collector deletes only loaders that Lua owns, and their values go null.
+local collect, doomed = mg.CSLoader[".collector"], mg.CSLoader:new()
+collect(loader)
+collect(doomed)
+assert(loader:getJsonPath() == "elsewhere/" and tolua.isnull(doomed))
+expectError("invalid 'cobj' in function 'lua_mg_csloader_CSLoader_getJsonPath'", doomed.getJsonPath, doomed)
 mg.CSLoader:destroyInstance()
 assert(loader:isRecordJsonPath() and loader:getJsonPath() == "" and loader:init() == loader and loader:purge() == loader)
 

@@ -213,7 +213,7 @@ class Emitter:
         return "\n".join([
             "int %s%s_collect(lua_State* L)" % (self.module.prefix, cls.name),
             "{",
-            "    delete static_cast<%s*>(tolua_tousertype(L, 1, nullptr));" % cls.cpp,
+            "    delete static_cast<%s*>(mgbind::takeOwned(L, %s));" % (cls.cpp, c_string(cls.lua_type)),
             "    return 0;",
             "}",
         ])
