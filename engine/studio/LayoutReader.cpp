@@ -75,7 +75,8 @@ public:
     }
     template <class Set>
     void string(const char* key, Set set) {
-        if (const Value* v = find(key, &Value::IsString, "a string")) set(std::string(v->GetString(), v->GetStringLength()));
+        if (const Value* v = find(key, &Value::IsString, "a string"))
+            set(std::string(v->GetString(), v->GetStringLength()));
     }
     const Value* object(const char* key) { return find(key, &Value::IsObject, "an object"); }
     const Value* array(const char* key) { return find(key, &Value::IsArray, "an array"); }
@@ -173,10 +174,12 @@ Kind* pairFrame(Members& m, const char* xKey, const char* yKey, void (Kind::*set
 
 Frame* readFrameOfType(const std::string& type, Members& m) {
     if (type == "Position") return pairFrame<PositionFrame>(m, "x", "y", &PositionFrame::setX, &PositionFrame::setY);
-    if (type == "Scale") return pairFrame<ScaleFrame>(m, "scaleX", "scaleY", &ScaleFrame::setScaleX, &ScaleFrame::setScaleY);
+    if (type == "Scale")
+        return pairFrame<ScaleFrame>(m, "scaleX", "scaleY", &ScaleFrame::setScaleX, &ScaleFrame::setScaleY);
     if (type == "Skew") return pairFrame<SkewFrame>(m, "skewX", "skewY", &SkewFrame::setSkewX, &SkewFrame::setSkewY);
     if (type == "RotationSkew")
-        return pairFrame<RotationSkewFrame>(m, "skewX", "skewY", &RotationSkewFrame::setSkewX, &RotationSkewFrame::setSkewY);
+        return pairFrame<RotationSkewFrame>(m, "skewX", "skewY", &RotationSkewFrame::setSkewX,
+                                            &RotationSkewFrame::setSkewY);
     if (type == "AnchorPoint") {
         auto* frame = AnchorPointFrame::create();
         mg::Vec2 point = frame->getAnchorPoint();

@@ -37,17 +37,18 @@ const std::vector<Frame*>& Timeline::byIndex() {
 
 void Timeline::moveTo(int frameIndex, bool enterPassed) {
     if (_frames.empty()) return;
-    mg::KeepAlive hold(this);  // entering a frame can run scripts that change or drop the timeline
-    const std::vector<Frame*> frames = byIndex();
-    const unsigned int changes = _changes;
-    const int count = static_cast<int>(frames.size());
-    const auto after = std::upper_bound(frames.begin(), frames.end(), static_cast<int64_t>(frameIndex),
+    mg::KeepAlive hold(this);  // entering a frame can run scripts that change the frames or drop the timeline
+    const std::vector<Frame*>& sorted = byIndex();
+    const auto after = std::upper_bound(sorted.begin(), sorted.end(), static_cast<int64_t>(frameIndex),
                                         [](int64_t index, const Frame* f) { return index < f->getFrameIndex(); });
-    const int position = static_cast<int>(after - frames.begin()) - 1;  // -1 before the first key frame
+    const int position = static_cast<int>(after - sorted.begin()) - 1;  // -1 before the first key frame
     const int key = std::max(position, 0);
-    Frame* next = key + 1 < count ? frames[key + 1] : nullptr;
+    Frame* const keyFrame = sorted[key];
+    Frame* const next = key + 1 < static_cast<int>(sorted.size()) ? sorted[key + 1] : nullptr;
 
     if (position != _current) {
+        const std::vector<Frame*> frames = sorted;  // the frames may change meanwhile
+        const unsigned int changes = _changes;
         const int passedFrom = _current == kNoKeyFrame ? position : std::max(_current + 1, 0);
         _current = position;
         for (int i = passedFrom; enterPassed && i < position; ++i) {
@@ -56,13 +57,13 @@ void Timeline::moveTo(int frameIndex, bool enterPassed) {
             frames[i]->onEnter(frames[i + 1], frameIndex);
             if (changes != _changes) return;
         }
-        mg::KeepAlive frameHold(frames[key]);
-        frames[key]->onEnter(next, frameIndex);
+        mg::KeepAlive frameHold(keyFrame);
+        keyFrame->onEnter(next, frameIndex);
         if (changes != _changes) return;
     }
-    if (position >= 0 && next && frames[key]->isTween()) {
-        const double from = frames[key]->getFrameIndex();
-        frames[key]->apply(static_cast<float>((frameIndex - from) / (next->getFrameIndex() - from)));
+    if (position >= 0 && next && keyFrame->isTween()) {
+        const double from = keyFrame->getFrameIndex();
+        keyFrame->apply(static_cast<float>((frameIndex - from) / (next->getFrameIndex() - from)));
     }
 }
 

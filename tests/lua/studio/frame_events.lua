@@ -90,9 +90,23 @@ stopper:gotoFrameAndPlay(0, false)
 mgtest.step(4)
 assert(stops == 1 and stopperNode:getNumberOfRunningActions() == 0)
 
+-- A function that takes the frames and the timeline away while they play.
+local changer = play({[1] = "drop", [2] = "after"})
+local changed = {}
+changer:setFrameEventCallFunc(function(frame)
+    changed[#changed + 1] = frame:getEvent()
+    local timeline = changer:getTimelines()[1]
+    for _, f in ipairs(timeline:getFrames()) do timeline:removeFrame(f) end
+    changer:removeTimeline(timeline)
+end)
+changer:gotoFrameAndPlay(0, false)
+mgtest.step(4)
+assert(table.concat(changed, ",") == "drop" and #changer:getTimelines() == 0)
+
 -- The functions go with their action timelines.
 node:stopAllActions()
 later:clearFrameEventCallFunc()
+changer:clearFrameEventCallFunc()
 mgtest.step(2)
 assert(tolua.isnull(action) and tolua.isnull(stopper))
 assert(mgtest.registryCount("toluafix_refid_function_mapping") == functions,
