@@ -4,14 +4,6 @@
 #include "engine/studio/timeline/ActionTimelineCache.h"
 
 namespace mg {
-namespace {
-
-Node* noBinaryForm(const std::string& fileName) {
-    mgstudio::LayoutReader::refuseBinary(fileName);
-    return nullptr;
-}
-
-}  // namespace
 
 CSLoader* CSLoader::getInstance() {
     static auto* instance = new CSLoader();
@@ -23,7 +15,7 @@ void CSLoader::destroyInstance() { getInstance()->init(); }
 Node* CSLoader::createNode(const std::string& fileName) { return createNode(fileName, nullptr); }
 
 Node* CSLoader::createNode(const std::string& fileName, const std::function<void(Ref*)>& callback) {
-    if (mgstudio::LayoutReader::isBinary(fileName)) return noBinaryForm(fileName);
+    if (mgstudio::LayoutReader::isBinary(fileName)) return mgstudio::LayoutReader::refuseBinary(fileName);
     return getInstance()->loadFile(fileName, callback);
 }
 
@@ -55,9 +47,13 @@ Node* CSLoader::loadNodeWithContent(const std::string& content) {
     return mgstudio::LayoutReader::readNodeTree(content, "(content)");
 }
 
-Node* CSLoader::createNodeWithFlatBuffersFile(const std::string& fileName) { return noBinaryForm(fileName); }
+Node* CSLoader::createNodeWithFlatBuffersFile(const std::string& fileName) {
+    return mgstudio::LayoutReader::refuseBinary(fileName);
+}
 
-Node* CSLoader::createNodeWithFlatBuffersForSimulator(const std::string& fileName) { return noBinaryForm(fileName); }
+Node* CSLoader::createNodeWithFlatBuffersForSimulator(const std::string& fileName) {
+    return mgstudio::LayoutReader::refuseBinary(fileName);
+}
 
 bool CSLoader::bindCallback(const std::string&, const std::string&, ui::Widget*, Node*) { return false; }
 

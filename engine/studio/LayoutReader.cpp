@@ -354,8 +354,9 @@ bool LayoutReader::isBinary(const std::string& fileName) {
     return fileName.size() >= 4 && fileName.compare(fileName.size() - 4, 4, ".csb") == 0;
 }
 
-void LayoutReader::refuseBinary(const std::string& fileName) {
+std::nullptr_t LayoutReader::refuseBinary(const std::string& fileName) {
     mg::log("studio layout %s: there is no FlatBuffers reader", fileName.c_str());
+    return nullptr;
 }
 
 }  // namespace mgstudio

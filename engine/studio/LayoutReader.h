@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -29,8 +30,9 @@ public:
     static bool readFile(const std::string& fileName, std::string* text);
     // Whether the file name asks for the binary (FlatBuffers) form: ".csb".
     static bool isBinary(const std::string& fileName);
-    // There is no reader of the binary form: logs that the file is not read.
-    static void refuseBinary(const std::string& fileName);
+    // There is no reader of the binary form: logs that the file is not read
+    // and answers null, for any result type.
+    static std::nullptr_t refuseBinary(const std::string& fileName);
 };
 
 }  // namespace mgstudio

@@ -5,14 +5,6 @@
 
 namespace mgstudio {
 namespace timeline {
-namespace {
-
-ActionTimeline* noBinaryForm(const std::string& fileName) {
-    LayoutReader::refuseBinary(fileName);
-    return nullptr;
-}
-
-}  // namespace
 
 ActionTimelineCache* ActionTimelineCache::getInstance() {
     static auto* instance = new ActionTimelineCache();
@@ -50,15 +42,15 @@ ActionTimeline* ActionTimelineCache::loadAnimationActionWithContent(const std::s
 }
 
 ActionTimeline* ActionTimelineCache::createActionWithFlatBuffersFile(const std::string& fileName) {
-    return noBinaryForm(fileName);
+    return LayoutReader::refuseBinary(fileName);
 }
 
 ActionTimeline* ActionTimelineCache::loadAnimationActionWithFlatBuffersFile(const std::string& fileName) {
-    return noBinaryForm(fileName);
+    return LayoutReader::refuseBinary(fileName);
 }
 
 ActionTimeline* ActionTimelineCache::createActionWithFlatBuffersForSimulator(const std::string& fileName) {
-    return noBinaryForm(fileName);
+    return LayoutReader::refuseBinary(fileName);
 }
 
 }  // namespace timeline
