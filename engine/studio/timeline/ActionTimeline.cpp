@@ -112,7 +112,7 @@ void ActionTimeline::step(float delta) {
     mg::KeepAlive hold(this);
     const double advance = static_cast<double>(delta) * _timeSpeed * kFramesPerSecond;
     if (advance > 0) _position += advance;  // a zero, negative or NaN speed holds the frame
-    const bool past = !(_position < _endFrame + 1 - kEpsilon);
+    const bool past = !(_position < _endFrame + 1.0 - kEpsilon);
     const int frame = past ? _endFrame : static_cast<int>(std::floor(_position + kEpsilon));
     const unsigned int jumps = _jumps;
     if (frame != _currentFrame) {

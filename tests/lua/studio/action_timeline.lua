@@ -63,6 +63,17 @@ end
 action:setTimeSpeed(1 / 0)
 action:step(1 / 60)
 assert(action:getCurrentFrame() == 3, "an endless speed passes the end and loops")
+-- Frames up to the largest integer.
+local far = mgs.ActionTimeline:create()
+far:addTimeline(mgs.Timeline:create())
+far:setDuration(2147483647)
+far:gotoFrameAndPlay(2147483646, 2147483647, true)
+local shown = {}
+for i = 1, 4 do
+    far:step(1 / 60)
+    shown[i] = far:getCurrentFrame()
+end
+assert(table.concat(shown, " ") == "2147483647 2147483646 2147483647 2147483646", table.concat(shown, " "))
 action:setTimeSpeed(1)
 action:pause()
 assert(not action:isPlaying())
