@@ -15,6 +15,8 @@
 #include "engine/base/Scheduler.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/base/Touch.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 
@@ -55,6 +57,7 @@ Node::~Node() {
     if (_actionManager) _actionManager->removeAllActionsFromTarget(this);
     if (_scheduler) _scheduler->unscheduleAllForTarget(this);
     EventDispatcher::forgetNode(this);
+    setPhysicsBody(nullptr);
     MG_SAFE_RELEASE(_userObject);
     MG_SAFE_RELEASE(_glProgramState);
     MG_SAFE_RELEASE(_actionManager);
@@ -150,6 +153,7 @@ void Node::setPosition(float x, float y) {
     _position.set(x, y);
     _usingNormalizedPosition = false;
     markTransformDirty();
+    if (_physicsBody) _physicsBody->followNode();
 }
 
 void Node::getPosition(float* x, float* y) const {
@@ -200,6 +204,7 @@ void Node::setRotation(float rotation) {
     _rotationZ_X = _rotationZ_Y = rotation;
     _rotationQuat = eulerToQuat(_rotationX, _rotationY, rotation);
     markTransformDirty();
+    if (_physicsBody) _physicsBody->followNode();
 }
 
 float Node::getRotation() const { return _rotationZ_X; }
@@ -459,6 +464,9 @@ void Node::onEnter() {
     forEachOf(_children, [](Node* child) { child->onEnter(); });
     resume();
     _running = true;
+    if (_physicsBody)
+        if (Scene* scene = getScene())
+            if (PhysicsWorld* world = scene->getPhysicsWorld()) world->addBody(_physicsBody);
     sendScriptEvent(kNodeOnEnter);
 }
 
@@ -480,6 +488,7 @@ void Node::onExit() {
     for (Component* component : _components) component->onExit();
     pause();
     _running = false;
+    if (_physicsBody) _physicsBody->removeFromWorld();
     forEachOf(_children, [](Node* child) { child->onExit(); });
     sendScriptEvent(kNodeOnExit);
 }
@@ -872,6 +881,31 @@ void Node::updateCascadeColor() {
 void Node::disableCascadeColor() {
     _displayedColor = _realColor;
     for (Node* child : _children) child->updateDisplayedColor(Color3B::WHITE);
+}
+
+void Node::setPhysicsBody(PhysicsBody* body) {
+    if (body == _physicsBody) return;
+    if (body) {
+        body->retain();
+        if (Node* owner = body->getNode()) owner->setPhysicsBody(nullptr);
+    }
+    if (_physicsBody) {
+        _physicsBody->removeFromWorld();
+        _physicsBody->setNode(nullptr);
+        _physicsBody->release();
+    }
+    _physicsBody = body;
+    if (!body) return;
+    body->setNode(this);
+    body->followNode();
+    if (_running)
+        if (Scene* scene = getScene())
+            if (PhysicsWorld* world = scene->getPhysicsWorld()) world->addBody(body);
+}
+
+void Node::removeFromPhysicsWorld() {
+    if (_physicsBody) _physicsBody->removeFromWorld();
+    for (Node* child : _children) child->removeFromPhysicsWorld();
 }
 
 void Node::setCameraMask(unsigned short mask, bool applyChildren) {

@@ -23,6 +23,7 @@ class ActionManager;
 class EventDispatcher;
 class GLProgram;
 class GLProgramState;
+class PhysicsBody;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -273,6 +274,14 @@ public:
     virtual unsigned short getCameraMask() const { return _cameraMask; }
     virtual void setCameraMask(unsigned short mask, bool applyChildren = true);
 
+    // Physics. The node holds its body; the body joins the world of the
+    // physics scene while the node runs in it. A body set here leaves the
+    // node it was on.
+    virtual void setPhysicsBody(PhysicsBody* body);
+    PhysicsBody* getPhysicsBody() const { return _physicsBody; }
+    // Takes the bodies of the node and its descendants out of their world.
+    void removeFromPhysicsWorld();
+
 protected:
     Node();
     ~Node() override;
@@ -346,6 +355,7 @@ protected:
     bool _cascadeOpacityEnabled = false;
     bool _opacityModifyRGB = false;
     unsigned short _cameraMask = 1;
+    PhysicsBody* _physicsBody = nullptr;
 
     std::function<void()> _onEnterCallback;
     std::function<void()> _onExitCallback;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/2d/Camera.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace mg {
 
@@ -21,6 +22,28 @@ Scene* Scene::create() {
     }
     delete scene;
     return nullptr;
+}
+
+Scene::~Scene() { delete _physicsWorld; }
+
+Scene* Scene::createWithPhysics() {
+    auto* scene = new Scene();
+    if (scene->initWithPhysics()) {
+        scene->autorelease();
+        return scene;
+    }
+    delete scene;
+    return nullptr;
+}
+
+bool Scene::initWithPhysics() {
+    if (!init()) return false;
+    _physicsWorld = new PhysicsWorld(*this);
+    return true;
+}
+
+void Scene::stepPhysics(float delta) {
+    if (_physicsWorld) _physicsWorld->update(delta);
 }
 
 Scene* Scene::createWithSize(const Size& size) {

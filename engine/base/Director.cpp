@@ -251,6 +251,7 @@ void Director::calculateDeltaTime() {
 void Director::drawScene() {
     calculateDeltaTime();
     if (!_paused) _scheduler->update(_deltaTime);
+    if (_runningScene && !_paused) _runningScene->stepPhysics(_deltaTime);
     if (_nextScene) setNextScene();
     if (_runningScene) _runningScene->visit();
     if (_notificationNode) _notificationNode->visit();

@@ -13,5 +13,9 @@ struct PhysicsMaterial {
 };
 
 const PhysicsMaterial PHYSICSSHAPE_MATERIAL_DEFAULT(0.0f, 0.5f, 0.5f);
+const PhysicsMaterial PHYSICSBODY_MATERIAL_DEFAULT(0.1f, 0.5f, 0.5f);
+
+// Mass and moment that stand for "immovable".
+constexpr float PHYSICS_INFINITY = 3.402823466e+38f;
 
 }  // namespace mg
