@@ -85,6 +85,13 @@ int countError(lua_State* L, const char* format, const char* label, int argc, in
     return luaL_error(L, format, label, argc, expected);
 }
 
+void pushContactData(lua_State* L, const mg::PhysicsContactData* data) {
+    if (data)
+        physicsContactDataToLua(L, data);
+    else
+        lua_pushnil(L);
+}
+
 void pushPlainNew(lua_State* L, void* object, const char* luaType, bool collect) {
     tolua_pushusertype_flagged(L, object, luaType, 0);
     if (collect && !lua_isnil(L, -1)) tolua_register_gc(L, lua_gettop(L));

@@ -12,6 +12,10 @@
 #include "scripting/conversions/LuaBasicConversions.h"
 #include "scripting/core/tolua_fix.h"
 
+namespace mg {
+struct PhysicsContactData;
+}
+
 namespace mgbind {
 
 // The three forms of the wrong-count report.
@@ -65,6 +69,9 @@ template <class T>
 void pushObject(lua_State* L, const char* luaType, const T* object) {
     objectToLua<T>(L, luaType, const_cast<T*>(object));
 }
+
+// The table of physicsContactDataToLua; nil for no data.
+void pushContactData(lua_State* L, const mg::PhysicsContactData* data);
 
 // A constructor's new reference-counted object: autoreleased, then pushed.
 template <class T>

@@ -7,8 +7,11 @@
 #include "engine/2d/Scene.h"
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Mat4.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/conversions/GeometryConversions.h"
+#include "scripting/conversions/ObjectConversions.h"
 #include "scripting/conversions/ScalarConversions.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
@@ -195,40 +198,42 @@ int lua_mg_Node_setRotationQuat(lua_State* L) {
     return count(L, b, argc, 1);
 }
 
-// Physics: the engine has no physics layer, so no value reads as a body but
-// nil, a node has no body and a scene no world.
+// Physics: the node's body (any "mg.PhysicsBody", or nil for none) and the scene's world.
 int lua_mg_Node_setPhysicsBody(lua_State* L) {
     const Binding& b = mgtext::kNodeSetPhysicsBody;
-    node(L, b);
+    mg::Node* self = node(L, b);
     const int argc = lua_gettop(L) - 1;
     if (argc != 1) return count(L, b, argc, 1);
-    if (!lua_isnil(L, 2)) return mgbind::invalidArguments(L, b.name);
+    mg::PhysicsBody* body = nullptr;
+    if (!luaval_to_object(L, 2, "mg.PhysicsBody", &body)) return mgbind::invalidArguments(L, b.name);
+    self->setPhysicsBody(body);
     return returnSelf(L);
 }
 
 int lua_mg_Node_removeFromPhysicsWorld(lua_State* L) {
     const Binding& b = mgtext::kNodeRemoveFromPhysicsWorld;
-    node(L, b);
+    mg::Node* self = node(L, b);
     const int argc = lua_gettop(L) - 1;
     if (argc != 0) return count(L, b, argc, 0);
+    self->removeFromPhysicsWorld();
     return returnSelf(L);
 }
 
 int lua_mg_Node_getPhysicsBody(lua_State* L) {
     const Binding& b = mgtext::kNodeGetPhysicsBody;
-    node(L, b);
+    mg::Node* self = node(L, b);
     const int argc = lua_gettop(L) - 1;
     if (argc != 0) return count(L, b, argc, 0);
-    lua_pushnil(L);
+    objectToLua(L, "mg.PhysicsBody", self->getPhysicsBody());
     return 1;
 }
 
 int lua_mg_Scene_getPhysicsWorld(lua_State* L) {
     const Binding& b = mgtext::kSceneGetPhysicsWorld;
-    mgbind::self(L, "mg.Scene", b.name);
+    auto* scene = static_cast<mg::Scene*>(mgbind::self(L, "mg.Scene", b.name));
     const int argc = lua_gettop(L) - 1;
     if (argc != 0) return count(L, b, argc, 0);
-    lua_pushnil(L);
+    objectToLua(L, "mg.PhysicsWorld", scene->getPhysicsWorld());
     return 1;
 }
 
@@ -237,6 +242,6 @@ int lua_mg_Scene_createWithPhysics(lua_State* L) {
     mgbind::checkClass(L, "mg.Scene", b.name);
     const int argc = lua_gettop(L) - 1;
     if (argc != 0) return mgbind::wrongCount(L, mgbind::kStaticSingle, b.label, argc, 0);
-    lua_pushnil(L);
+    objectToLua(L, "mg.Scene", mg::Scene::createWithPhysics());
     return 1;
 }

@@ -138,10 +138,13 @@ local q = math.sqrt(0.5)
 assert(t:setRotationQuat({x = 0, y = 0, z = q, w = q}) == t)
 assert(math.abs(math.abs(t:getRotation3D().z) - 90) < 1e-3, t:getRotation3D().z)
 
--- Physics: no node has a body and no scene a world.
-assert(t:setPhysicsBody(nil) == t and t:getPhysicsBody() == nil and t:removeFromPhysicsWorld() == t)
+-- Physics: a node holds its body, a physics scene its world (more in tests/lua/physics/).
+local body = mg.PhysicsBody:create()
+assert(t:setPhysicsBody(body) == t and t:getPhysicsBody() == body and body:getNode() == t)
+assert(t:removeFromPhysicsWorld() == t and t:setPhysicsBody(nil) == t and t:getPhysicsBody() == nil)
+assert(body:getNode() == nil)
 assert(scene:getPhysicsWorld() == nil)
-assert(select("#", mg.Scene:createWithPhysics()) == 1)
+assert(tolua.type(mg.Scene:createWithPhysics():getPhysicsWorld()) == "mg.PhysicsWorld")
 
 -- The wrong counts and types, and the empty objects.
 local gone = mg.Node:create()

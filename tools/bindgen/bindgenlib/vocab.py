@@ -34,6 +34,8 @@ VALUES = {
     "BlendFunc": ("mg::BlendFunc", "blendFuncFromLua", "blendFuncToLua"),
     "FontDefinition": ("mg::FontDefinition", "fontDefinitionFromLua", "fontDefinitionToLua"),
     "TTFConfig": ("mg::TTFConfig", "ttfConfigFromLua", "ttfConfigToLua"),
+    "PhysicsMaterial": ("mg::PhysicsMaterial", "physicsMaterialFromLua", "physicsMaterialToLua"),
+    "PhysicsContactData": ("const mg::PhysicsContactData*", None, "mgbind::pushContactData"),
     "GLContextAttrs": ("mg::GLContextAttrs", None, "glContextAttrsToLua"),
     "Value": ("mg::Value", None, "valueToLua"),
     "ValueMap": ("mg::ValueMap", "valueMapFromLua", "valueMapToLua"),

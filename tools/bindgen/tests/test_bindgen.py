@@ -147,6 +147,14 @@ class Errors(unittest.TestCase):
         self.assertRefused("class Base\n", "is listed before its base",
                            MODULE.replace("Base (none), Thing (Base)", "Thing (Base), Base (none)"))
 
+    def test_a_second_group_of_a_module_builds_on_the_first(self):
+        second = {"module.api": MODULE.replace("prefix lua_t_", "prefix lua_t_more_").replace(
+            "register lua_t_register_module", "register lua_t_more_register_module").replace(
+            "Base (none), Thing (Base), Later (Thing)", "Extra (t.Thing)"),
+                  "Extra.api": "class Extra : t.Thing\n  1 static create () -> t.Extra\n"}
+        api = load(thing(""), extra={"more": second})
+        self.assertEqual(api.modules["more"].classes["Extra"].base, "t.Thing")
+
 
 class Emission(unittest.TestCase):
     """What the emitted code does is checked by compiling the fixture groups
