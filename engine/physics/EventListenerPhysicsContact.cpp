@@ -20,18 +20,19 @@ void EventListenerPhysicsContact::onContact(EventCustom* event) {
     // Scripts can send any custom event under the contacts' name.
     auto* contact = dynamic_cast<PhysicsContact*>(event);
     if (!contact || !hitTest(contact->getShapeA(), contact->getShapeB())) return;
+    // Each callback is called from a copy: it may replace itself.
     switch (contact->getEventCode()) {
         case PhysicsContact::EventCode::BEGIN:
-            if (onContactBegin) contact->combineResult(onContactBegin(*contact));
+            if (auto begin = onContactBegin) contact->combineResult(begin(*contact));
             break;
         case PhysicsContact::EventCode::PRESOLVE:
-            if (onContactPreSolve) contact->combineResult(onContactPreSolve(*contact, contact->preSolve()));
+            if (auto preSolve = onContactPreSolve) contact->combineResult(preSolve(*contact, contact->preSolve()));
             break;
         case PhysicsContact::EventCode::POSTSOLVE:
-            if (onContactPostSolve) onContactPostSolve(*contact, contact->postSolve());
+            if (auto postSolve = onContactPostSolve) postSolve(*contact, contact->postSolve());
             break;
         case PhysicsContact::EventCode::SEPARATE:
-            if (onContactSeparate) onContactSeparate(*contact);
+            if (auto separate = onContactSeparate) separate(*contact);
             break;
         case PhysicsContact::EventCode::NONE:
             break;

@@ -378,7 +378,7 @@ bool PhysicsWorld::begin(cpArbiter* arbiter) {
     _contacts.push_back(contact);
     cpArbiterSetUserData(arbiter, contact);
     contact->readData(arbiter);
-    const bool answer = dispatch(contact, static_cast<int>(PhysicsContact::EventCode::BEGIN));
+    const bool answer = dispatch(contact, PhysicsContact::EventCode::BEGIN);
     return collide && answer;
 }
 
@@ -388,7 +388,7 @@ unsigned char PhysicsWorld::contactPreSolve(cpArbiter* arbiter, cpSpace*, void* 
     if (!contact) return cpTrue;
     contact->readData(arbiter);
     contact->preSolve().setArbiter(arbiter);
-    const bool answer = self->dispatch(contact, static_cast<int>(PhysicsContact::EventCode::PRESOLVE));
+    const bool answer = self->dispatch(contact, PhysicsContact::EventCode::PRESOLVE);
     contact->preSolve().setArbiter(nullptr);
     return answer;
 }
@@ -397,7 +397,7 @@ void PhysicsWorld::contactPostSolve(cpArbiter* arbiter, cpSpace*, void* world) {
     auto* contact = static_cast<PhysicsContact*>(cpArbiterGetUserData(arbiter));
     if (!contact) return;
     contact->postSolve().setArbiter(arbiter);
-    static_cast<PhysicsWorld*>(world)->dispatch(contact, static_cast<int>(PhysicsContact::EventCode::POSTSOLVE));
+    static_cast<PhysicsWorld*>(world)->dispatch(contact, PhysicsContact::EventCode::POSTSOLVE);
     contact->postSolve().setArbiter(nullptr);
 }
 
@@ -406,19 +406,19 @@ void PhysicsWorld::contactSeparate(cpArbiter* arbiter, cpSpace*, void* world) {
     auto* contact = static_cast<PhysicsContact*>(cpArbiterGetUserData(arbiter));
     if (!contact) return;
     cpArbiterSetUserData(arbiter, nullptr);
-    self->dispatch(contact, static_cast<int>(PhysicsContact::EventCode::SEPARATE));
+    self->dispatch(contact, PhysicsContact::EventCode::SEPARATE);
     eraseAll(self->_contacts, contact);
     contact->release();
 }
 
-bool PhysicsWorld::dispatch(PhysicsContact* contact, int code) {
+bool PhysicsWorld::dispatch(PhysicsContact* contact, PhysicsContact::EventCode code) {
     if (_destroying) return true;
     EventDispatcher* dispatcher = _scene.getEventDispatcher();
     if (!dispatcher) return true;
     // Whatever the listeners change waits until the solver is done.
     Lock lock(*this);
     contact->retain();
-    contact->setEventCode(static_cast<PhysicsContact::EventCode>(code));
+    contact->setEventCode(code);
     contact->resetResult();
     dispatcher->dispatchEvent(contact);
     const bool answer = contact->result();

@@ -6,6 +6,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsContact.h"
 #include "engine/physics/PhysicsRayCastInfo.h"
 #include "engine/physics/PhysicsShape.h"
 
@@ -14,7 +15,6 @@ struct cpSpace;
 
 namespace mg {
 class PhysicsBody;
-class PhysicsContact;
 class PhysicsJoint;
 class PhysicsShape;
 class PhysicsWorld;
@@ -112,7 +112,7 @@ private:
     static void contactPostSolve(cpArbiter* arbiter, cpSpace* space, void* world);
     static void contactSeparate(cpArbiter* arbiter, cpSpace* space, void* world);
     bool begin(cpArbiter* arbiter);
-    bool dispatch(PhysicsContact* contact, int code);
+    bool dispatch(PhysicsContact* contact, PhysicsContact::EventCode code);
 
     Scene& _scene;
     cpSpace* _space;

@@ -377,11 +377,11 @@ namespace {
 
 // Calls a contact handler on the engine's own state with the contact and,
 // for the solve phases, the solver's view; the answer is the handler's.
-template <class Solve>
-bool callContactHandler(int handler, mg::PhysicsContact& contact, Solve* solve, const char* solveType) {
+bool callContactHandler(int handler, mg::PhysicsContact& contact, const void* solve = nullptr,
+                        const char* solveType = nullptr) {
     mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
     stack->pushRefObject(&contact, "mg.PhysicsContact");
-    if (solve) objectToLua(stack->getState(), solveType, solve);
+    if (solve) tolua_pushusertype_flagged(stack->getState(), const_cast<void*>(solve), solveType, 0);
     return stack->callHandler(handler, solve ? 2 : 1) != 0;
 }
 
@@ -390,7 +390,7 @@ void installContactHandler(mg::EventListenerPhysicsContact* listener, HandlerTyp
     switch (kind) {
         case HandlerType::ContactBegin:
             listener->onContactBegin = [handler](PhysicsContact& contact) {
-                return callContactHandler<mg::PhysicsContactPreSolve>(handler, contact, nullptr, nullptr);
+                return callContactHandler(handler, contact);
             };
             break;
         case HandlerType::ContactPreSolve:
@@ -406,7 +406,7 @@ void installContactHandler(mg::EventListenerPhysicsContact* listener, HandlerTyp
             break;
         default:
             listener->onContactSeparate = [handler](PhysicsContact& contact) {
-                callContactHandler<mg::PhysicsContactPreSolve>(handler, contact, nullptr, nullptr);
+                callContactHandler(handler, contact);
             };
             break;
     }

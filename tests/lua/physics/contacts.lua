@@ -89,6 +89,19 @@ mgtest.expectError("broken begin", function() steps(90) end)
 assert(node:getPositionY() < -10, node:getPositionY())
 node:removeFromParent()
 
+-- A handler may put another in its place while it runs.
+local replaced = 0
+listener:registerScriptHandler(function()
+    listener:registerScriptHandler(function() replaced = replaced + 1 return true end, 53)
+    return true
+end, 53)
+node, body = ball(40)
+steps(60)
+node:setPosition(0, 40)  -- lands again, heard by the new handler
+steps(60)
+assert(replaced == 1 and node:getPositionY() > 5)
+node:removeFromParent()
+
 -- Pre-solve may change the contact: a ball of no restitution bounces.
 listener:registerScriptHandler(function() return 1 end, 53.7)  -- kind 53
 listener:registerScriptHandler(function(contact, solve)
