@@ -18,13 +18,13 @@ constexpr double kFramesPerSecond = 60.0;
 // Absorbs the rounding of steps of 1/60 second.
 constexpr double kEpsilon = 1e-4;
 
-// Counts a move in progress for its scope.
-class Moving {
+// Counts something in progress for its scope, also when a script error ends it.
+class InProgress {
 public:
-    explicit Moving(int& count) : _count(count) { ++_count; }
-    ~Moving() { --_count; }
-    Moving(const Moving&) = delete;
-    Moving& operator=(const Moving&) = delete;
+    explicit InProgress(int& count) : _count(count) { ++_count; }
+    ~InProgress() { --_count; }
+    InProgress(const InProgress&) = delete;
+    InProgress& operator=(const InProgress&) = delete;
 
 private:
     int& _count;
@@ -88,7 +88,7 @@ template <class Move>
 void ActionTimeline::eachTimeline(Move move) {
     mg::KeepAlive hold(this);                            // event handlers may drop the action
     const mg::Vector<Timeline*> timelines = _timelines;  // or change its timelines
-    Moving moving(_moving);
+    InProgress moving(_moving);
     for (Timeline* timeline : timelines) move(timeline);
 }
 
@@ -145,12 +145,11 @@ void ActionTimeline::startWithTarget(mg::Node* target) {
         for (mg::Node* child : node->getChildren()) pending.push_back(child);
     }
     // The nodes take the frame shown; its events have happened already.
-    _muted = true;
+    InProgress muted(_muted);
     eachTimeline([this](Timeline* timeline) {
         timeline->resetKeyFrame();
         timeline->gotoFrame(_currentFrame);
     });
-    _muted = false;
 }
 
 void ActionTimeline::addTimeline(Timeline* timeline) {
@@ -182,7 +181,7 @@ AnimationInfo ActionTimeline::getAnimationInfo(const std::string& animationName)
 }
 
 void ActionTimeline::emitFrameEvent(Frame* frame) {
-    if (_muted || !_frameEventCallback || !frame) return;
+    if (_muted > 0 || !_frameEventCallback || !frame) return;
     const auto index = static_cast<long long>(frame->getFrameIndex());
     if (index < _startFrame || index > _endFrame) return;
     const FrameEventCallback callback = _frameEventCallback;  // it may replace itself

@@ -105,7 +105,7 @@ private:
     int _currentFrame = 0;
     double _position = 0.0;  // in frames, the fraction included
     unsigned int _jumps = 0;  // counts jumps of the play head, seen by steps in progress
-    bool _muted = false;      // no frame events while set
+    int _muted = 0;           // no frame events while above 0
     int _moving = 0;          // moves in progress
 };
 
