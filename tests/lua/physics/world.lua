@@ -88,6 +88,20 @@ messages = mgtest.expectError("no further", function()
 end)
 assert(#messages == 1)
 
+-- Queried from a coroutine: the handlers run on the main state, and the
+-- coroutine's own values and results are left as they were.
+local fromCoroutine = {}
+coroutine.wrap(function(marker)
+    local got = world:rayCast(function(w, info)
+        fromCoroutine[#fromCoroutine + 1] = info.shape:getTag()
+        return true
+    end, {x = 0, y = 200}, {x = 0, y = 0})
+    assert(got == world and marker == "kept")
+    assert(world:queryPoint(collect, {x = 0, y = 100}) == world)
+    fromCoroutine.done = true
+end)("kept")
+assert(fromCoroutine.done and #fromCoroutine == 2 and fromCoroutine[1] == 2)
+
 -- A handler may change the world: the change waits for the query's end.
 world:queryRect(function(w, shape)
     w:removeBody(shape:getBody())
