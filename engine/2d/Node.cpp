@@ -29,14 +29,6 @@ float radians(float degrees) { return degrees * 0.01745329252f; }
 
 ScriptEngineProtocol* scriptEngine() { return ScriptEngineManager::getInstance()->getScriptEngine(); }
 
-// Runs f on a retained copy of the list, so that f may change the list.
-template <class F>
-void forEachOf(const Vector<Node*>& nodes, F f) {
-    if (nodes.empty()) return;
-    Vector<Node*> copy(nodes);
-    for (Node* node : copy) f(node);
-}
-
 }  // namespace
 
 Node::Node() {
@@ -102,17 +94,25 @@ void Node::setLocalZOrder(int localZOrder) {
 void Node::reorderChild(Node* child, int localZOrder) {
     MG_ASSERT_RETURN(child != nullptr, "Child must be non-nil");
     _reorderChildDirty = true;
+    setOrder(child, localZOrder);
+}
+
+void Node::setOrder(Node* child, int localZOrder) {
     child->_orderOfArrival = ++g_globalOrderOfArrival;
     child->_localZOrder = localZOrder;
 }
 
 void Node::sortAllChildren() {
     if (!_reorderChildDirty) return;
-    std::stable_sort(_children.begin(), _children.end(), [](const Node* a, const Node* b) {
+    sortByOrder(_children);
+    _reorderChildDirty = false;
+}
+
+void Node::sortByOrder(Vector<Node*>& nodes) {
+    std::stable_sort(nodes.begin(), nodes.end(), [](const Node* a, const Node* b) {
         return a->_localZOrder < b->_localZOrder ||
                (a->_localZOrder == b->_localZOrder && a->_orderOfArrival < b->_orderOfArrival);
     });
-    _reorderChildDirty = false;
 }
 
 // ---------------------------------------------------------------- geometry
@@ -264,12 +264,12 @@ void Node::ignoreAnchorPointForPosition(bool ignore) {
 
 void Node::addChild(Node* child) {
     MG_ASSERT_RETURN(child != nullptr, "Argument must be non-nil");
-    insertChild(child, child->_localZOrder, 0, child->_name, false);
+    addChild(child, child->_localZOrder, child->_name);
 }
 
 void Node::addChild(Node* child, int localZOrder) {
     MG_ASSERT_RETURN(child != nullptr, "Argument must be non-nil");
-    insertChild(child, localZOrder, 0, child->_name, false);
+    addChild(child, localZOrder, child->_name);
 }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
@@ -281,14 +281,16 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 }
 
 void Node::insertChild(Node* child, int z, int tag, const std::string& name, bool setTag) {
-    MG_ASSERT_RETURN(child != nullptr, "Argument must be non-nil");
-    MG_ASSERT_RETURN(child->_parent == nullptr, "child already added. It can't be added again");
+    if (insertChild(_children, child, z, tag, name, setTag)) _reorderChildDirty = true;
+}
+
+bool Node::insertChild(Vector<Node*>& list, Node* child, int z, int tag, const std::string& name, bool setTag) {
+    MG_ASSERT_RETURN(child != nullptr, "Argument must be non-nil", false);
+    MG_ASSERT_RETURN(child->_parent == nullptr, "child already added. It can't be added again", false);
     for (const Node* n = this; n; n = n->_parent)
-        MG_ASSERT_RETURN(n != child, "a node can't be added below itself");
-    _reorderChildDirty = true;
-    _children.pushBack(child);
-    child->_localZOrder = z;
-    child->_orderOfArrival = ++g_globalOrderOfArrival;
+        MG_ASSERT_RETURN(n != child, "a node can't be added below itself", false);
+    list.pushBack(child);
+    setOrder(child, z);
     if (setTag)
         child->setTag(tag);
     else
@@ -301,6 +303,7 @@ void Node::insertChild(Node* child, int z, int tag, const std::string& name, boo
     }
     if (_cascadeColorEnabled) child->updateDisplayedColor(_displayedColor);
     if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(_displayedOpacity);
+    return true;
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -390,17 +393,19 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (index >= 0) detachChild(child, cleanup);
 }
 
-void Node::detachChild(Node* child, bool cleanup) {
+void Node::detachChild(Node* child, bool cleanup) { detachChild(_children, child, cleanup); }
+
+void Node::detachChild(Vector<Node*>& list, Node* child, bool cleanup) {
     child->retain();  // life-cycle handlers may remove it on their own
     if (_running) {
         child->onExitTransitionDidStart();
         child->onExit();
     }
     if (cleanup) child->cleanup();
-    ssize_t index = _children.getIndex(child);
+    ssize_t index = list.getIndex(child);
     if (index >= 0) {
         child->setParent(nullptr);
-        _children.erase(index);
+        list.erase(index);
     }
     child->release();
 }
@@ -417,9 +422,11 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 
 void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
-void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    Vector<Node*> children(std::move(_children));
-    _children.clear();
+void Node::removeAllChildrenWithCleanup(bool cleanup) { detachAll(_children, cleanup); }
+
+void Node::detachAll(Vector<Node*>& list, bool cleanup) {
+    Vector<Node*> children(std::move(list));
+    list.clear();
     for (Node* child : children) {
         if (_running) {
             child->onExitTransitionDidStart();
@@ -848,6 +855,16 @@ void Node::updateCascadeOpacity() {
 void Node::disableCascadeOpacity() {
     _displayedOpacity = _realOpacity;
     for (Node* child : _children) child->updateDisplayedOpacity(255);
+}
+
+Color4B Node::displayedColor4B() const {
+    Color4B color(_displayedColor, _displayedOpacity);
+    if (_opacityModifyRGB) {
+        color.r = static_cast<uint8_t>(color.r * _displayedOpacity / 255);
+        color.g = static_cast<uint8_t>(color.g * _displayedOpacity / 255);
+        color.b = static_cast<uint8_t>(color.b * _displayedOpacity / 255);
+    }
+    return color;
 }
 
 void Node::setColor(const Color3B& color) {

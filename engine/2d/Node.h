@@ -108,7 +108,8 @@ public:
     virtual void setVisible(bool visible) { _visible = visible; }
     virtual bool isVisible() const { return _visible; }
 
-    // Children.
+    // Children. The first two forms add through the last one, keeping the
+    // child's name.
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
@@ -290,11 +291,26 @@ protected:
     // Sends a life-cycle event (kNodeOnEnter ...) to the script engine.
     void sendScriptEvent(int action);
     void insertChild(Node* child, int z, int tag, const std::string& name, bool setTag);
+    // Adds child to list, the children or another list of nodes this node
+    // parents, with the z-order and the tag (setTag) or the name; the child
+    // enters when this node runs. False, with nothing changed, for a null
+    // child, one that has a parent, or an ancestor of this node.
+    bool insertChild(Vector<Node*>& list, Node* child, int z, int tag, const std::string& name, bool setTag);
     void detachChild(Node* child, bool cleanup);
+    // Takes child out of list: it exits, cleans up when asked and loses its parent.
+    void detachChild(Vector<Node*>& list, Node* child, bool cleanup);
+    void detachAll(Vector<Node*>& list, bool cleanup);
+    // Gives child the z-order and the next order of arrival.
+    static void setOrder(Node* child, int localZOrder);
+    // Orders nodes by local z-order, then order of arrival.
+    static void sortByOrder(Vector<Node*>& nodes);
+    // The displayed colour with the displayed opacity, the colour scaled by
+    // the opacity when opacity modifies RGB.
+    Color4B displayedColor4B() const;
     void updateCascadeOpacity();
-    void disableCascadeOpacity();
+    virtual void disableCascadeOpacity();
     void updateCascadeColor();
-    void disableCascadeColor();
+    virtual void disableCascadeColor();
     void markTransformDirty();
     Mat4 transformOf(const Node* ancestor) const;
 

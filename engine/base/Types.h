@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Size.h"
+#include "engine/math/Vec3.h"
 
 // Small value types of the engine: colours, blend functions, text alignment
 // and font definitions.
@@ -102,6 +103,27 @@ struct BlendFunc {
     static const BlendFunc ALPHA_PREMULTIPLIED;      // {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}
     static const BlendFunc ALPHA_NON_PREMULTIPLIED;  // {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}
     static const BlendFunc ADDITIVE;                 // {GL_SRC_ALPHA, GL_ONE}
+};
+
+// Texture coordinates.
+struct Tex2F {
+    float u = 0.0f;
+    float v = 0.0f;
+};
+
+// A vertex with a colour and texture coordinates.
+struct V3F_C4B_T2F {
+    Vec3 vertices;
+    Color4B colors;
+    Tex2F texCoords;
+};
+
+// The four corners of a textured rectangle.
+struct V3F_C4B_T2F_Quad {
+    V3F_C4B_T2F tl;
+    V3F_C4B_T2F bl;
+    V3F_C4B_T2F tr;
+    V3F_C4B_T2F br;
 };
 
 enum class TextHAlignment { LEFT, CENTER, RIGHT };

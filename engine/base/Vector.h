@@ -171,4 +171,13 @@ private:
     std::vector<T> _data;
 };
 
+// Runs f on each object of a retained copy of objects, so that f may change
+// the vector it was given.
+template <class T, class F>
+void forEachOf(const Vector<T>& objects, F f) {
+    if (objects.empty()) return;
+    Vector<T> copy(objects);
+    for (T object : copy) f(object);
+}
+
 }  // namespace mg
