@@ -159,6 +159,7 @@ class Module:
     parts: int = 1
     open_module: bool = False  # class registrations open the module table themselves
     order: list = field(default_factory=list)      # [(class name, base Lua type or None)]
+    opaque: list = field(default_factory=list)     # class names of Lua types with no class table
     order_lines: dict = field(default_factory=dict)
     classes: dict = field(default_factory=dict)
     tables: list = field(default_factory=list)
@@ -520,6 +521,11 @@ def parse_module_file(path, text, group):
                 raise DeclError("%s: parts must be at least 1" % where)
         elif key == "open-module" and not args:
             module.open_module = True
+        elif key == "opaque" and args:
+            for name in args:
+                if not re.fullmatch(IDENT, name) or name in module.opaque:
+                    raise DeclError("%s: bad or repeated opaque type '%s'" % (where, name))
+            module.opaque += args
         else:
             raise DeclError("%s: unknown module line '%s'" % (where, line))
         i += 1
@@ -678,6 +684,9 @@ def check_manual(api, module):
 
 def check_module(api, module):
     bases = dict(module.order)
+    for name in module.opaque:
+        if name in bases:
+            raise DeclError("%s: '%s' is both opaque and in the order list" % (module.where, name))
     for c in module.classes.values():
         if c.name not in bases:
             raise DeclError("%s: '%s' is missing from the order list of %s" % (c.where, c.name, module.where))

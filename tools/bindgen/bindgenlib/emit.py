@@ -373,6 +373,8 @@ class Emitter:
                "    tolua_beginmodule(L, nullptr);  // the global table, whatever the caller left on the stack",
                "    tolua_module(L, %s, 0);" % c_string(m.name),
                "    tolua_beginmodule(L, %s);" % c_string(m.name)]
+        for name in m.opaque:
+            out.append("    tolua_usertype(L, %s);  // objects only: no class table" % c_string(m.name + "." + name))
         for name, base in m.order:
             if name in m.classes:
                 out.append("    %s%s_register(L);" % (m.prefix, name))

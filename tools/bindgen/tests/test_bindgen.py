@@ -177,6 +177,16 @@ class Emission(unittest.TestCase):
         units = files["lua_t_auto_1.cpp"] + files["lua_t_auto_2.cpp"]
         self.assertIn('"Later", "t.Later", "t.Missing"', units)
 
+    def test_opaque_types_are_declared_without_a_class(self):
+        module = MODULE.replace("  parts 2", "  parts 2\n  opaque Atlas Font")
+        api = load(thing("get () -> t.Atlas\nset (t.Atlas a) -> self"), module)
+        files = emit.Emitter(api, api.modules["t"]).files()
+        self.assertIn('tolua_usertype(L, "t.Atlas");', files["lua_t_auto_module.cpp"])
+        self.assertIn('tolua_usertype(L, "t.Font");', files["lua_t_auto_module.cpp"])
+        self.assertIn('luaval_to_object<tt::Atlas>(L, 2, "t.Atlas", &a1)', "".join(files.values()))
+        with self.assertRaises(decl.DeclError):
+            load(thing("a () -> self"), MODULE.replace("  parts 2", "  parts 2\n  opaque Thing"))
+
     def test_units_split_by_function(self):
         rows = "\n".join("f%d () -> self" % i for i in range(20))
         files = self.emitted(rows)
