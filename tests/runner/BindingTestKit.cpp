@@ -10,8 +10,18 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Touch.h"
+#include "engine/2d/Animation.h"
+#include "engine/2d/AnimationCache.h"
+#include "engine/2d/AtlasNode.h"
+#include "engine/2d/DrawNode.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteBatchNode.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureAtlas.h"
 #include "engine/studio/Bone.h"
 #include "scripting/conversions/ObjectConversions.h"
 
@@ -88,14 +98,183 @@ int consoleLog(lua_State* L) {
     return 1;
 }
 
+// mgtest.cacheSpriteFrame(frame, name), mgtest.cacheAnimation(animation,
+// name): file them in the engine's shared caches.
+int cacheSpriteFrame(lua_State* L) {
+    auto* frame = engineObjectAt<mg::SpriteFrame>(L, 1);
+    if (!frame) return luaL_argerror(L, 1, "a sprite frame expected");
+    mg::SpriteFrameCache::getInstance()->addSpriteFrame(frame, luaL_checkstring(L, 2));
+    return 0;
+}
+
+int cacheAnimation(lua_State* L) {
+    auto* animation = engineObjectAt<mg::Animation>(L, 1);
+    if (!animation) return luaL_argerror(L, 1, "an animation expected");
+    mg::AnimationCache::getInstance()->addAnimation(animation, luaL_checkstring(L, 2));
+    return 0;
+}
+
+void setNumber(lua_State* L, const char* key, double value) {
+    lua_pushnumber(L, value);
+    lua_setfield(L, -2, key);
+}
+
+void pushNumbers(lua_State* L, const double* values, size_t count) {
+    lua_createtable(L, static_cast<int>(count), 0);
+    for (size_t i = 0; i < count; ++i) {
+        lua_pushnumber(L, values[i]);
+        lua_rawseti(L, -2, static_cast<int>(i + 1));
+    }
+}
+
+void inspectAtlas(lua_State* L, const mg::TextureAtlas* atlas) {
+    if (!atlas) return;
+    setNumber(L, "capacity", static_cast<double>(atlas->getCapacity()));
+    setNumber(L, "totalQuads", static_cast<double>(atlas->getTotalQuads()));
+    // Each quad as its bottom-left corner: position {x, y} and texture
+    // coordinates {u, v}.
+    lua_newtable(L);
+    int i = 0;
+    for (const auto& quad : atlas->getQuads()) {
+        lua_newtable(L);
+        setNumber(L, "x", quad.bl.vertices.x);
+        setNumber(L, "y", quad.bl.vertices.y);
+        setNumber(L, "u", quad.bl.texCoords.u);
+        setNumber(L, "v", quad.bl.texCoords.v);
+        lua_rawseti(L, -2, ++i);
+    }
+    lua_setfield(L, -2, "quads");
+}
+
+void inspectState(lua_State* L, const mg::GLProgramState* state) {
+    static const char* const types[] = {"NONE", "INT", "FLOAT", "VEC2", "VEC3", "VEC4", "MAT4", "TEXTURE"};
+    static const size_t sizes[] = {0, 0, 1, 2, 3, 4, 16, 0};
+    lua_newtable(L);
+    for (const auto& entry : state->getGLProgram()->getUniforms()) {
+        const auto* value = state->getUniformValue(entry.first);
+        if (!value) continue;
+        const auto type = static_cast<size_t>(value->type);
+        lua_newtable(L);
+        lua_pushstring(L, types[type]);
+        lua_setfield(L, -2, "type");
+        setNumber(L, "location", value->uniform.location);
+        double values[16];
+        for (size_t i = 0; i < sizes[type]; ++i) values[i] = value->floats[i];
+        if (value->type == mg::GLProgramState::UniformValue::Type::INT) values[0] = value->integer;
+        pushNumbers(L, values, value->type == mg::GLProgramState::UniformValue::Type::INT ? 1 : sizes[type]);
+        lua_setfield(L, -2, "values");
+        if (value->type == mg::GLProgramState::UniformValue::Type::TEXTURE) {
+            setNumber(L, "unit", value->textureUnit);
+            setNumber(L, "textureId", value->textureId);
+            objectToLua(L, "mg.Texture2D", value->texture);
+            lua_setfield(L, -2, "texture");
+        }
+        lua_setfield(L, -2, entry.first.c_str());
+    }
+    lua_setfield(L, -2, "uniforms");
+}
+
+void pushPoint(lua_State* L, const mg::Vec2& point) {
+    lua_newtable(L);
+    setNumber(L, "x", point.x);
+    setNumber(L, "y", point.y);
+}
+
+void pushColor(lua_State* L, const mg::Color4F& color) {
+    lua_newtable(L);
+    setNumber(L, "r", color.r);
+    setNumber(L, "g", color.g);
+    setNumber(L, "b", color.b);
+    setNumber(L, "a", color.a);
+}
+
+void inspectDrawNode(lua_State* L, const mg::DrawNode* node) {
+    lua_newtable(L);
+    int i = 0;
+    for (const auto& p : node->getPrimitives()) {
+        lua_newtable(L);
+        lua_pushstring(L, mg::DrawNode::kindName(p.kind));
+        lua_setfield(L, -2, "kind");
+        lua_newtable(L);
+        for (size_t k = 0; k < p.points.size(); ++k) {
+            pushPoint(L, p.points[k]);
+            lua_rawseti(L, -2, static_cast<int>(k + 1));
+        }
+        lua_setfield(L, -2, "points");
+        pushColor(L, p.color);
+        lua_setfield(L, -2, "color");
+        pushColor(L, p.borderColor);
+        lua_setfield(L, -2, "borderColor");
+        setNumber(L, "size", p.size);
+        setNumber(L, "angle", p.angle);
+        setNumber(L, "scaleX", p.scaleX);
+        setNumber(L, "scaleY", p.scaleY);
+        setNumber(L, "tension", p.tension);
+        setNumber(L, "segments", p.segments);
+        lua_pushboolean(L, p.closed);
+        lua_setfield(L, -2, "closed");
+        lua_rawseti(L, -2, ++i);
+    }
+    lua_setfield(L, -2, "primitives");
+}
+
+// mgtest.inspect(object): engine state that no bound function shows, as a
+// table. A texture atlas: capacity, totalQuads, quads; a sprite batch node:
+// those of its atlas and descendants; an atlas node: those of its atlas and
+// itemsPerRow, itemsPerColumn; a draw node: primitives ({kind, points,
+// color, borderColor, size, angle, scaleX, scaleY, tension, segments,
+// closed}); a program state: uniforms by name ({type, location, values
+// [, unit, textureId, texture]}); a program: values, the uniform values by
+// location.
+int inspect(lua_State* L) {
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, "mg.Ref", 0, &error) && !tolua_isusertype(L, 1, "mg.TextureAtlas", 0, &error))
+        return luaL_argerror(L, 1, "an engine object expected");
+    auto* object = static_cast<mg::Ref*>(tolua_tousertype(L, 1, nullptr));
+    if (!object) return luaL_argerror(L, 1, "a live object expected");
+    lua_newtable(L);
+    if (auto* atlas = dynamic_cast<mg::TextureAtlas*>(object)) {
+        inspectAtlas(L, atlas);
+    } else if (auto* batch = dynamic_cast<mg::SpriteBatchNode*>(object)) {
+        inspectAtlas(L, batch->getTextureAtlas());
+        lua_newtable(L);
+        int i = 0;
+        for (mg::Sprite* sprite : batch->getDescendants()) {
+            objectToLua(L, "mg.Sprite", sprite);
+            lua_rawseti(L, -2, ++i);
+        }
+        lua_setfield(L, -2, "descendants");
+    } else if (auto* atlasNode = dynamic_cast<mg::AtlasNode*>(object)) {
+        inspectAtlas(L, atlasNode->getTextureAtlas());
+        setNumber(L, "itemsPerRow", atlasNode->getItemsPerRow());
+        setNumber(L, "itemsPerColumn", atlasNode->getItemsPerColumn());
+    } else if (auto* drawNode = dynamic_cast<mg::DrawNode*>(object)) {
+        inspectDrawNode(L, drawNode);
+    } else if (auto* state = dynamic_cast<mg::GLProgramState*>(object)) {
+        inspectState(L, state);
+    } else if (auto* program = dynamic_cast<mg::GLProgram*>(object)) {
+        lua_newtable(L);
+        for (const auto& entry : program->getUniforms()) {
+            if (const auto* values = program->getUniformValue(entry.second.location)) {
+                pushNumbers(L, values->data(), values->size());
+                lua_rawseti(L, -2, entry.second.location);
+            }
+        }
+        lua_setfield(L, -2, "values");
+    }
+    return 1;
+}
+
 }  // namespace
 
 void registerBindingTestKit(lua_State* L) {
     lua_getglobal(L, "mgtest");
-    lua_pushcfunction(L, newObject);
-    lua_setfield(L, -2, "newObject");
-    lua_pushcfunction(L, consoleLog);
-    lua_setfield(L, -2, "consoleLog");
+    const luaL_Reg functions[] = {{"newObject", newObject}, {"consoleLog", consoleLog}, {"inspect", inspect},
+                                  {"cacheSpriteFrame", cacheSpriteFrame}, {"cacheAnimation", cacheAnimation}};
+    for (const auto& f : functions) {
+        lua_pushcfunction(L, f.func);
+        lua_setfield(L, -2, f.name);
+    }
     lua_pop(L, 1);
 }
 

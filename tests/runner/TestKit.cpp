@@ -1,6 +1,7 @@
 #include "tests/runner/TestKit.h"
 
 #include <ftw.h>
+#include <png.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -140,6 +141,26 @@ int zip(lua_State* L) {
     return 1;
 }
 
+// mgtest.writePng(path, width, height [, alpha]): writes an RGB (or RGBA)
+// picture whose bytes count up from 0; answers the path.
+int writePng(lua_State* L) {
+    const char* path = luaL_checkstring(L, 1);
+    const int width = luaL_checkint(L, 2), height = luaL_checkint(L, 3);
+    if (width < 1 || height < 1 || width > 4096 || height > 4096) return luaL_error(L, "writePng: bad size");
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = lua_toboolean(L, 4) ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i);
+    if (!png_image_write_to_file(&image, path, 0, pixels.data(), 0, nullptr))
+        return luaL_error(L, "writePng: %s", image.message);
+    lua_pushstring(L, path);
+    return 1;
+}
+
 const char* const kLuaPart = R"(
 local mgtest = ...
 -- A new scene that the director runs (after one frame), and a function that
@@ -201,6 +222,7 @@ void registerTestKit(lua_State* L) {
                                   {"loadZipChunks", loadZipChunks},
                                   {"encipher", encipher},
                                   {"zip", zip},
+                                  {"writePng", writePng},
                                   {nullptr, nullptr}};
     luaL_register(L, "mgtest", functions);
     luaL_loadstring(L, kLuaPart);
