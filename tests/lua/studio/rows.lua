@@ -6,7 +6,7 @@ local file = dir .. "/layout.json"
 mgtest.writeFile(file, '{"name": "root", "timeline": {"duration": 5}}')
 local pt, color = {x = 1, y = 2}, {r = 1, g = 2, b = 3}
 local node = mg.Node:create()
-local function frameRows(rows)
+local function withNewAndCreate(rows)
     rows.new = {}
     rows.create = {}
     return rows
@@ -20,23 +20,23 @@ local classes = {
     Frame = {mgs.PositionFrame:create(), {clone = {}, setNode = {node}, setTimeline = {timeline}, isEnterWhenPassed = {},
         getFrameIndex = {}, apply = {0.5}, isTween = {}, setFrameIndex = {3}, setTween = {false}, getTimeline = {},
         getNode = {}}},
-    VisibleFrame = {mgs.VisibleFrame:create(), frameRows({isVisible = {}, setVisible = {false}})},
-    TextureFrame = {mgs.TextureFrame:create(), frameRows({getTextureName = {}, setTextureName = {"a.png"}})},
-    RotationFrame = {mgs.RotationFrame:create(), frameRows({setRotation = {30}, getRotation = {}})},
-    SkewFrame = {mgs.SkewFrame:create(), frameRows({getSkewY = {}, setSkewX = {1}, setSkewY = {2}, getSkewX = {}})},
-    RotationSkewFrame = {mgs.RotationSkewFrame:create(), frameRows({})},
-    PositionFrame = {mgs.PositionFrame:create(), frameRows({getX = {}, getY = {}, setPosition = {pt}, setX = {1}, setY = {2},
+    VisibleFrame = {mgs.VisibleFrame:create(), withNewAndCreate({isVisible = {}, setVisible = {false}})},
+    TextureFrame = {mgs.TextureFrame:create(), withNewAndCreate({getTextureName = {}, setTextureName = {"a.png"}})},
+    RotationFrame = {mgs.RotationFrame:create(), withNewAndCreate({setRotation = {30}, getRotation = {}})},
+    SkewFrame = {mgs.SkewFrame:create(), withNewAndCreate({getSkewY = {}, setSkewX = {1}, setSkewY = {2}, getSkewX = {}})},
+    RotationSkewFrame = {mgs.RotationSkewFrame:create(), withNewAndCreate({})},
+    PositionFrame = {mgs.PositionFrame:create(), withNewAndCreate({getX = {}, getY = {}, setPosition = {pt}, setX = {1}, setY = {2},
         getPosition = {}})},
-    ScaleFrame = {mgs.ScaleFrame:create(), frameRows({setScaleY = {2}, setScaleX = {3}, getScaleY = {}, getScaleX = {},
+    ScaleFrame = {mgs.ScaleFrame:create(), withNewAndCreate({setScaleY = {2}, setScaleX = {3}, getScaleY = {}, getScaleX = {},
         setScale = {4}})},
-    AnchorPointFrame = {mgs.AnchorPointFrame:create(), frameRows({setAnchorPoint = {pt}, getAnchorPoint = {}})},
-    InnerActionFrame = {mgs.InnerActionFrame:create(), frameRows({getEndFrameIndex = {}, getStartFrameIndex = {},
+    AnchorPointFrame = {mgs.AnchorPointFrame:create(), withNewAndCreate({setAnchorPoint = {pt}, getAnchorPoint = {}})},
+    InnerActionFrame = {mgs.InnerActionFrame:create(), withNewAndCreate({getEndFrameIndex = {}, getStartFrameIndex = {},
         getInnerActionType = {}, setEndFrameIndex = {4}, setEnterWithName = {true}, setSingleFrameIndex = {2},
         setStartFrameIndex = {1}, getSingleFrameIndex = {}, setInnerActionType = {1}, setAnimationName = {"run"}})},
-    ColorFrame = {mgs.ColorFrame:create(), frameRows({getColor = {}, setColor = {color}})},
-    AlphaFrame = {mgs.AlphaFrame:create(), frameRows({getAlpha = {}, setAlpha = {7}})},
-    EventFrame = {mgs.EventFrame:create(), frameRows({setEvent = {"e"}, init = {}, getEvent = {}})},
-    ZOrderFrame = {mgs.ZOrderFrame:create(), frameRows({getZOrder = {}, setZOrder = {3}})},
+    ColorFrame = {mgs.ColorFrame:create(), withNewAndCreate({getColor = {}, setColor = {color}})},
+    AlphaFrame = {mgs.AlphaFrame:create(), withNewAndCreate({getAlpha = {}, setAlpha = {7}})},
+    EventFrame = {mgs.EventFrame:create(), withNewAndCreate({setEvent = {"e"}, init = {}, getEvent = {}})},
+    ZOrderFrame = {mgs.ZOrderFrame:create(), withNewAndCreate({getZOrder = {}, setZOrder = {3}})},
     Timeline = {timeline, {new = {}, clone = {}, gotoFrame = {2}, setNode = {node}, getActionTimeline = {},
         insertFrame = {mgs.AlphaFrame:create(), 0}, setActionTag = {4}, addFrame = {mgs.AlphaFrame:create()},
         getFrames = {}, getActionTag = {}, getNode = {}, removeFrame = {mgs.AlphaFrame:create()},
@@ -56,6 +56,26 @@ local classes = {
         createActionWithFlatBuffersFile = {file}, loadAnimationActionWithFlatBuffersFile = {file}, purge = {}, init = {},
         loadAnimationActionWithFile = {file}, loadAnimationActionWithContent = {"content", "{}"}, removeAction = {file},
         createActionWithFlatBuffersForSimulator = {file}, destroyInstance = {}, createAction = {file}, getInstance = {}}},
+    BaseData = {mgs.BaseData:create(), withNewAndCreate({getColor = {}, setColor = {color}})},
+    DisplayData = {mgs.DisplayData:create(), withNewAndCreate({copy = {mgs.DisplayData:create()},
+        changeDisplayToTexture = {"a.png"}})},
+    SpriteDisplayData = {mgs.SpriteDisplayData:create(), withNewAndCreate({copy = {mgs.SpriteDisplayData:create()}})},
+    ArmatureDisplayData = {mgs.ArmatureDisplayData:create(), withNewAndCreate({})},
+    ParticleDisplayData = {mgs.ParticleDisplayData:create(), withNewAndCreate({})},
+    BoneData = {mgs.BoneData:create(), withNewAndCreate({getDisplayData = {0}, init = {},
+        addDisplayData = {mgs.DisplayData:create()}})},
+    ArmatureData = {mgs.ArmatureData:create(), withNewAndCreate({addBoneData = {mgs.BoneData:create()}, init = {},
+        getBoneData = {"b"}})},
+    FrameData = {mgs.FrameData:create(), withNewAndCreate({copy = {mgs.BaseData:create()}})},
+    MovementBoneData = {mgs.MovementBoneData:create(), withNewAndCreate({init = {}, getFrameData = {0},
+        addFrameData = {mgs.FrameData:create()}})},
+    MovementData = {mgs.MovementData:create(), withNewAndCreate({getMovementBoneData = {"b"},
+        addMovementBoneData = {mgs.MovementBoneData:create()}})},
+    AnimationData = {mgs.AnimationData:create(), withNewAndCreate({getMovement = {"m"}, getMovementCount = {},
+        addMovement = {mgs.MovementData:create()}})},
+    ContourData = {mgs.ContourData:create(), withNewAndCreate({init = {}, addVertex = {pt}})},
+    TextureData = {mgs.TextureData:create(), withNewAndCreate({getContourData = {0}, init = {},
+        addContourData = {mgs.ContourData:create()}})},
     Bone = {mgtest.newObject("Bone"), {setIgnoreMovementBoneData = {true}, getIgnoreMovementBoneData = {}}},
     CSLoader = {loader, {new = {}, setJsonPath = {"p/"}, createNodeFromJson = {file},
         createNodeWithFlatBuffersFile = {file}, loadNodeWithFile = {file}, bindCallback = {"a", "Click", NIL, node},
@@ -65,7 +85,8 @@ local classes = {
 }
 
 local statics = {new = true, create = true, createAction = true, destroyInstance = true, getInstance = true,
-                 createNode = true, createTimeline = true}
+                 createNode = true, createTimeline = true,
+                 changeDisplayToTexture = true}
 for name, entry in pairs(classes) do
     local object, rows = entry[1], entry[2]
     local class = entry[3] or mgs[name]
