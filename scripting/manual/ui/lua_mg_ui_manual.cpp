@@ -1,11 +1,21 @@
 // The ui module's entry and its hand-written functions, which the class
 // declarations list and lua_mg_ui_register_manual sets.
+#include "scripting/manual/ui/lua_mg_ui_manual.h"
+
 #include <tolua++.h>
 
 #include <cstdio>
+#include <functional>
+#include <string>
 
+#include "engine/base/EventListenerFocus.h"
+#include "engine/base/ScriptSupport.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/LayoutParameter.h"
+#include "engine/ui/Widget.h"
 #include "scripting/auto/lua_ui_auto.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/manual/lua_module_register.h"
 #include "scripting/support/BindingSupport.h"
 
@@ -51,7 +61,158 @@ void* checkedSelf(lua_State* L, const HandWritten& f, int expected) {
 
 const char* const kMarginKeys[] = {"left", "top", "right", "bottom"};
 
+using mg::ScriptHandlerMgr;
+
+mg::LuaStack* engineStack() { return mg::LuaEngine::getInstance()->getStack(); }
+
+void pushSender(mg::LuaStack* stack, mg::Ref* sender) {
+    if (sender)
+        stack->pushRefObject(sender, "mg.Ref");
+    else
+        stack->pushNilValue();
+}
+
+// The listener functions: argument 2 must be a function ("#ferror in function
+// '<name>'." otherwise); it becomes a handler id, which install hands to the
+// widget inside a callback and which is filed under the widget's next custom
+// handler type, so that it is released with the widget. No result.
+template <class W, class Install>
+int addWidgetListener(lua_State* L, const HandWritten& f, Install install) {
+    if (!L) return 0;
+    auto* widget = static_cast<W*>(checkedSelf(L, f, 1));
+    tolua_Error error;
+    if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error)) return raiseCheckFailure(L, f.name, &error);
+    const int handler = toluafix_store_function(L, 2, 0);
+    install(widget, handler);
+    ScriptHandlerMgr::getInstance()->bindCustomHandler(widget, handler);
+    return 0;
+}
+
+// A widget callback of (sender, event type) that holds only the handler id.
+template <class EventType>
+std::function<void(mg::Ref*, EventType)> widgetEventCallback(int handler) {
+    return [handler](mg::Ref* sender, EventType type) { sendWidgetEventToLua(handler, sender, static_cast<int>(type)); };
+}
+
+// Calls the handler with the widget that lost the focus and the one that got
+// it, pushed on the engine's Lua state of the moment.
+mg::EventListenerFocus::FocusCallback focusCallback(int handler) {
+    return [handler](mg::ui::Widget* lost, mg::ui::Widget* gained) {
+        mg::LuaStack* stack = engineStack();
+        objectToLua<mg::ui::Widget>(stack->getState(), "mgui.Widget", lost);
+        objectToLua<mg::ui::Widget>(stack->getState(), "mgui.Widget", gained);
+        stack->callHandler(handler, 2);
+    };
+}
+
+// The checks of the focus listener's methods: argument 1 a listener, still
+// alive, with exactly expected arguments after it. Answers the listener;
+// every failure raises a Lua error.
+mg::EventListenerFocus* checkedFocusListener(lua_State* L, const char* name, int expected) {
+    char binding[96];
+    std::snprintf(binding, sizeof binding, "tolua_mg_EventListenerFocus_%s", name);
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, "mg.EventListenerFocus", 0, &error)) raiseCheckFailure(L, binding, &error);
+    auto* listener = static_cast<mg::EventListenerFocus*>(tolua_tousertype(L, 1, nullptr));
+    if (!listener) {
+        char message[160];
+        std::snprintf(message, sizeof message, "invalid 'self' in function '%s'\n", binding);
+        tolua_error(L, message, nullptr);
+    }
+    const int argc = lua_gettop(L) - 1;
+    if (argc != expected)
+        luaL_error(L, "%s has wrong number of arguments: %d, was expecting %d\n",
+                   (std::string("mg.EventListenerFocus:") + name).c_str(), argc, expected);
+    return listener;
+}
+
 }  // namespace
+
+int sendWidgetEventToLua(int handler, mg::Ref* sender, int eventType) {
+    mg::LuaStack* stack = engineStack();
+    pushSender(stack, sender);
+    stack->pushIntValue(eventType);
+    stack->callHandler(handler, 2);
+    return 0;
+}
+
+// ---------------------------------------------------------------- widget listeners
+
+// widget:addTouchEventListener(f): f(sender, event type) for each phase of a touch.
+int lua_mg_Widget_addTouchEventListener(lua_State* L) {
+    return addWidgetListener<mg::ui::Widget>(
+        L, {"mgui.Widget", "Widget", "addTouchEventListener"}, [](mg::ui::Widget* widget, int handler) {
+            widget->addTouchEventListener(widgetEventCallback<mg::ui::Widget::TouchEventType>(handler));
+        });
+}
+
+// widget:addClickEventListener(f): f(sender) after a touch that ends inside.
+int lua_mg_Widget_addClickEventListener(lua_State* L) {
+    return addWidgetListener<mg::ui::Widget>(
+        L, {"mgui.Widget", "Widget", "addClickEventListener"}, [](mg::ui::Widget* widget, int handler) {
+            widget->addClickEventListener([handler](mg::Ref* sender) {
+                mg::LuaStack* stack = engineStack();
+                pushSender(stack, sender);
+                stack->callHandler(handler, 1);
+            });
+        });
+}
+
+// checkBox:addEventListener(f): f(sender, event type) when a click turns it over.
+int lua_mg_CheckBox_addEventListener(lua_State* L) {
+    return addWidgetListener<mg::ui::CheckBox>(
+        L, {"mgui.CheckBox", "CheckBox", "addEventListener"}, [](mg::ui::CheckBox* box, int handler) {
+            box->addEventListener(widgetEventCallback<mg::ui::CheckBox::EventType>(handler));
+        });
+}
+
+// ---------------------------------------------------------------- focus listener
+
+// mg.EventListenerFocus:create(): a listener with no function.
+int tolua_mg_EventListenerFocus_create(lua_State* L) {
+    tolua_Error error;
+    if (!tolua_isusertable(L, 1, "mg.EventListenerFocus", 0, &error))
+        return raiseCheckFailure(L, "tolua_mg_EventListenerFocus_create", &error);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0)
+        return luaL_error(L, "%s has wrong number of arguments: %d, was expecting %d\n",
+                          "mg.EventListenerFocus:create", argc, 0);
+    mg::EventListenerFocus* listener = mg::EventListenerFocus::create();
+    if (!listener) return 0;
+    objectToLua<mg::EventListenerFocus>(L, "mg.EventListenerFocus", listener);
+    return 1;
+}
+
+// listener:registerScriptHandler(f): f(lost, gained) on each focus change; the
+// listener's earlier function is released. No result.
+int tolua_mg_EventListenerFocus_registerScriptHandler(lua_State* L) {
+    mg::EventListenerFocus* listener = checkedFocusListener(L, "registerScriptHandler", 1);
+    tolua_Error error;
+    if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error))
+        return raiseCheckFailure(L, "tolua_mg_EventListenerFocus_registerScriptHandler", &error);
+    const int handler = toluafix_store_function(L, 2, 0);
+    ScriptHandlerMgr::getInstance()->bindObjectHandler(listener, handler, ScriptHandlerMgr::HandlerType::FocusChanged);
+    listener->onFocusChanged = focusCallback(handler);
+    return 0;
+}
+
+// listener:clone(): a new listener with its own reference to the same function.
+int tolua_mg_EventListenerFocus_clone(lua_State* L) {
+    mg::EventListenerFocus* source = checkedFocusListener(L, "clone", 0);
+    mg::EventListenerFocus* copy = mg::EventListenerFocus::create();
+    if (!copy) return 0;
+    auto* handlers = ScriptHandlerMgr::getInstance();
+    const int handler = handlers->findObjectHandler(source, ScriptHandlerMgr::HandlerType::FocusChanged);
+    if (auto* engine = mg::ScriptEngineManager::getInstance()->getScriptEngine(); engine && handler) {
+        const int copied = engine->rebindHandler(handler);
+        if (copied > 0) {
+            handlers->bindObjectHandler(copy, copied, ScriptHandlerMgr::HandlerType::FocusChanged);
+            copy->onFocusChanged = focusCallback(copied);
+        }
+    }
+    objectToLua<mg::EventListenerFocus>(L, "mg.EventListenerFocus", copy);
+    return 1;
+}
 
 // ---------------------------------------------------------------- layout parameters
 

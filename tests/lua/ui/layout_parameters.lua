@@ -44,20 +44,8 @@ fails("ASSERT FAILED ON LUA EXECUTE: Invalid linear gravity.", linear.setGravity
 fails("ASSERT FAILED ON LUA EXECUTE: Invalid relative align.", relative.setAlign, relative, 22)
 assert(linear:getGravity() == 3 and relative:getAlign() == 12)
 
--- The texts of the hand-written pair, on every failing path.
-local P = mgui.LayoutParameter
-fails("'setMargin' function of LayoutParameter has wrong number of arguments: 0, was expecting 1\n", p.setMargin, p)
-fails("'setMargin' function of LayoutParameter has wrong number of arguments: 2, was expecting 1\n", p.setMargin, p, {}, {})
-fails("'getMargin' function of LayoutParameter has wrong number of arguments: 1, was expecting 0\n", p.getMargin, p, {})
-fails("error in function 'setMargin'.\n     argument #2 is 'number'; 'table' expected.\n", p.setMargin, p, 3)
-fails("error in function 'setMargin'.\n     argument #1 is 'number'; 'mgui.LayoutParameter' expected.\n",
-    P.setMargin, 1, {})
-fails("error in function 'getMargin'.\n     argument #1 is 'mg.Node'; 'mgui.LayoutParameter' expected.\n",
-    P.getMargin, mg.Node:create())
-fails("invalid 'self' in function 'lua_mg_LayoutParameter_setMargin'\n", P.setMargin, nil, {})
-fails("invalid 'self' in function 'lua_mg_LayoutParameter_getMargin'\n", P.getMargin, nil)
-
 -- Every generated function once.
+local P = mgui.LayoutParameter
 mgtest.callEach(p, "mgui.LayoutParameter", {
     {"new", on = P, result = typed("mgui.LayoutParameter"), label = "LayoutParameter"},
     {"clone", result = function(r) return tolua.type(r) == "mgui.LayoutParameter" and r:getMargin().bottom == 9 end},

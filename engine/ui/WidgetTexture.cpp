@@ -1,0 +1,47 @@
+#include "engine/ui/WidgetTexture.h"
+
+#include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrameCache.h"
+
+namespace mg {
+namespace ui {
+
+WidgetTexture::WidgetTexture(ProtectedNode* owner, int localZOrder) : _renderer(Sprite::create()) {
+    _renderer->retain();
+    owner->addProtectedChild(_renderer, localZOrder);
+}
+
+WidgetTexture::~WidgetTexture() { _renderer->release(); }
+
+bool WidgetTexture::load(const std::string& name, Widget::TextureResType type) {
+    _name = name;
+    _type = type;
+    _loaded = false;
+    if (!name.empty() && type == Widget::TextureResType::LOCAL) {
+        _renderer->setTexture(name);
+        _loaded = _renderer->getTexture() != nullptr;
+    } else if (!name.empty() && type == Widget::TextureResType::PLIST) {
+        if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
+            _renderer->setSpriteFrame(frame);
+            _loaded = _renderer->getTexture() != nullptr;
+        }
+    }
+    if (!_loaded) {
+        _renderer->setTexture(nullptr);
+        _renderer->setTextureRect(Rect::ZERO);
+    }
+    return _loaded;
+}
+
+Size WidgetTexture::getSize() const { return _loaded ? _renderer->getContentSize() : Size::ZERO; }
+
+void WidgetTexture::fit(const Size& size, float zoom) {
+    const Size own = _renderer->getContentSize();
+    const bool fill = size.width > 0.0f && size.height > 0.0f && own.width > 0.0f && own.height > 0.0f;
+    _renderer->setScaleX((fill ? size.width / own.width : 1.0f) * zoom);
+    _renderer->setScaleY((fill ? size.height / own.height : 1.0f) * zoom);
+    _renderer->setPosition(size.width / 2.0f, size.height / 2.0f);
+}
+
+}  // namespace ui
+}  // namespace mg
