@@ -108,11 +108,7 @@ void Widget::setFlippedY(bool flippedY) {
 // ---------------------------------------------------------------- touches
 
 void Widget::setTouchEnabled(bool enabled) {
-    if (enabled == (_touchListener != nullptr)) {
-        _touchEnabled = enabled;
-        return;
-    }
-    _touchEnabled = enabled;
+    if (enabled == isTouchEnabled()) return;
     if (enabled) {
         _touchListener = EventListenerTouchOneByOne::create();
         _touchListener->retain();

@@ -51,7 +51,7 @@ public:
     // graph while touch is enabled; a swallowing widget keeps the touches it
     // takes from the listeners after it.
     virtual void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return _touchEnabled; }
+    bool isTouchEnabled() const { return _touchListener != nullptr; }
     void setSwallowTouches(bool swallow);
     bool isSwallowTouches() const { return _swallowTouches; }
     // Whether the touches the widget takes are also shown to its parent widgets.
@@ -189,7 +189,6 @@ protected:
     bool _bright = true;
     bool _highlight = false;
     BrightStyle _brightStyle = BrightStyle::NORMAL;
-    bool _touchEnabled = false;
     bool _swallowTouches = true;
     bool _propagateTouchEvents = true;
     bool _flippedX = false;
