@@ -18,6 +18,7 @@
 #include "scripting/core/xxtea.h"
 #include "tests/runner/BindingTestKit.h"
 #include "tests/runner/EngineKit.h"
+#include "tests/runner/NetworkKit.h"
 #include "tests/runner/ZipWriter.h"
 
 namespace mgtest {
@@ -230,6 +231,7 @@ void registerTestKit(lua_State* L) {
     lua_call(L, 1, 0);
     registerBindingTestKit(L);
     registerEngineKit(L);
+    registerNetworkKit(L);
 }
 
 void removeTempDirs() {

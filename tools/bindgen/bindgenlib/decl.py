@@ -116,6 +116,11 @@ class Class:
         return "collector" in self.attrs
 
     @property
+    def hand(self):
+        """Registered by hand-written code: only the manual rows are generated."""
+        return "hand" in self.attrs
+
+    @property
     def old_flavour(self):
         return self.attrs.get("flavour") == "old"
 
@@ -384,7 +389,7 @@ def parse_attrs(words, allowed, where):
 
 
 FUNCTION_ATTRS = {"label": True, "expects": True, "overloaded": False, "strict": False}
-CLASS_ATTRS = {"cpp": True, "plain": False, "collector": False, "flavour": True}
+CLASS_ATTRS = {"cpp": True, "plain": False, "collector": False, "flavour": True, "hand": False}
 MANUAL_ATTRS = {"group": True, "replaces": False}
 MANUAL_RE = re.compile(r"(?:(?P<row>\d+)\s+)?manual\s+(?P<lua>" + IDENT + r")\s*=\s*(?P<native>" + IDENT +
                        r")(?P<attrs>(?:\s+\S+)*)")
@@ -604,6 +609,8 @@ def check_class(c):
             raise DeclError("%s: 'strict' belongs to the old flavour" % fn.where)
     if c.collector and not c.plain:
         raise DeclError("%s: only plain (not reference-counted) classes take a collector" % c.where)
+    if c.hand and (c.functions or c.plain or c.collector):
+        raise DeclError("%s: a class registered by hand has manual rows only and no other attribute" % c.where)
     check_manual_rows(c.manual, lua_names)
 
 

@@ -387,7 +387,8 @@ class Emitter:
     def files(self):
         m = self.module
         result = {header_name(m): self.header()}
-        for i, items in enumerate(split_parts(m.ordered_classes(), m.parts)):
+        generated = [c for c in m.ordered_classes() if not c.hand]
+        for i, items in enumerate(split_parts(generated, m.parts)):
             result["lua_%s_auto_%d.cpp" % (m.group, i + 1)] = self.unit(items)
         if m.register:
             result["lua_%s_auto_module.cpp" % m.group] = self.module_unit()

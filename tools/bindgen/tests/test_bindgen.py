@@ -144,6 +144,8 @@ class Errors(unittest.TestCase):
         self.assertRefused("class Other\n", "missing from the order list")
         self.assertRefused("class Base collector\n", "only plain (not reference-counted) classes")
         self.assertRefused("class Base flavour=new\n", "the only flavour is 'old'")
+        self.assertRefused("class Base hand\n  a () -> self\n", "a class registered by hand has manual rows only")
+        self.assertRefused("class Base hand plain\n", "a class registered by hand has manual rows only")
         self.assertRefused("class Base\n", "is listed before its base",
                            MODULE.replace("Base (none), Thing (Base)", "Thing (Base), Base (none)"))
 
@@ -186,6 +188,14 @@ class Emission(unittest.TestCase):
         self.assertIn('luaval_to_object<tt::Atlas>(L, 2, "t.Atlas", &a1)', "".join(files.values()))
         with self.assertRaises(decl.DeclError):
             load(thing("a () -> self"), MODULE.replace("  parts 2", "  parts 2\n  opaque Thing"))
+
+    def test_a_class_registered_by_hand_gets_only_its_manual_rows(self):
+        files = self.emitted("manual a = t_Thing_a", cls="class Base\nclass Thing : Base  hand")
+        units = "".join(text for name, text in files.items() if re.match(r"lua_t_auto_\d", name))
+        self.assertNotIn("lua_t_Thing_register(lua_State* L)\n{", units)
+        self.assertIn("int lua_t_Base_register(lua_State* L)\n{", units)
+        self.assertIn("int lua_t_Thing_register(lua_State* L);", files["lua_t_auto.h"])
+        self.assertIn('mgbind::addToClass(L, "t.Thing"', files["lua_t_auto_manual.cpp"])
 
     def test_units_split_by_function(self):
         rows = "\n".join("f%d () -> self" % i for i in range(20))
