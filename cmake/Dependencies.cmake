@@ -28,7 +28,7 @@ set_target_properties(chipmunk PROPERTIES IMPORTED_LOCATION "${CHIPMUNK_LIBRARY}
   INTERFACE_INCLUDE_DIRECTORIES "${CHIPMUNK_INCLUDE_DIR}")
 
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
-foreach(p GLEW tinyxml2 PNG Freetype ZLIB CURL libwebsockets OpenAL GTest)
+foreach(p GLEW tinyxml2 PNG Freetype ZLIB CURL libwebsockets OpenSSL OpenAL GTest)
   find_package(${p} REQUIRED)
 endforeach()
 find_package(glfw3 3.3 REQUIRED)

@@ -18,6 +18,9 @@
 #include "engine/2d/SpriteBatchNode.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/deprecated/__Array.h"
+#include "engine/deprecated/__Integer.h"
+#include "engine/deprecated/__String.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/Texture2D.h"
@@ -47,7 +50,24 @@ T* autoreleased(T* object) {
     return object;
 }
 
-// mgtest.newObject(kind, ...): "Action" [duration, tag], "ActionManager",
+// An old-style array of the values from index 2 on: strings as string
+// objects, numbers as integer objects; pushed as "MGArray" (a type the test
+// declares when no class has it yet).
+void pushArray(lua_State* L) {
+    auto* array = mg::__Array::create();
+    for (int i = 2; i <= lua_gettop(L); ++i) {
+        if (lua_type(L, i) == LUA_TNUMBER)
+            array->addObject(mg::__Integer::create(static_cast<int>(lua_tointeger(L, i))));
+        else
+            array->addObject(mg::__String::create(luaL_checkstring(L, i)));
+    }
+    luaL_getmetatable(L, "MGArray");
+    if (lua_isnil(L, -1)) tolua_usertype(L, "MGArray");
+    lua_pop(L, 1);
+    objectToLua(L, "MGArray", array);
+}
+
+// mgtest.newObject(kind, ...): "Action" [duration, tag], "ActionManager", "Array" [values...],
 // "Bone" (a studio bone), "Component" [name], "Console" (the director's), "Director", "EventDispatcher",
 // "GLProgram", "GLProgramState", "Scheduler", "Touch" [id, x, y].
 int newObject(lua_State* L) {
@@ -56,6 +76,8 @@ int newObject(lua_State* L) {
         auto* action = ProbeAction::create(static_cast<float>(luaL_optnumber(L, 2, 1)));
         action->setTag(static_cast<int>(luaL_optinteger(L, 3, mg::Action::INVALID_TAG)));
         objectToLua(L, "mg.Action", action);
+    } else if (kind == "Array") {
+        pushArray(L);
     } else if (kind == "ActionManager") {
         objectToLua(L, "mg.ActionManager", autoreleased(new mg::ActionManager()));
     } else if (kind == "Bone") {

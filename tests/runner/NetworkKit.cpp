@@ -1,8 +1,17 @@
 // mgtest.httpServer(): an HTTP server on 127.0.0.1 (LocalHttpServer), with
 //   server:port(), server:url(target) ("http://127.0.0.1:<port><target>"),
 //   server:route(target, rawResponse [, "hang" | "close"]),
-//   server:requests() ({method=, target=, head=, body=} in arrival order),
-//   server:stop() (also when the value is collected).
+//   server:requests() ({method=, target=, head=, body=} in arrival order).
+// mgtest.webSocketServer([{badAccept = true, protocol = "p"}]): a WebSocket
+// server on 127.0.0.1 (LocalWebSocketServer; it chooses the protocol p when
+// a client offers it, as "a,p,b" with no blanks), with
+//   server:port(), server:url(path) ("ws://127.0.0.1:<port><path>"),
+//   server:connections() (accepted so far), and for connection i (from 1;
+//   the latest when left out): server:handshake([i]) (the request),
+//   server:frames([i]) ({fin=, opcode=, masked=, payload=} as received),
+//   server:send(opcode, payload [, fin [, i]]), server:isClosed([i]),
+//   server:drop([i]) (ends the connection without a closing handshake).
+// Both have server:stop(), also run when the value is collected.
 // mgtest.stepUntil(condition [, seconds]): runs frames until condition()
 //   answers true, for at most the given time (5 s); answers whether it did.
 #include "tests/runner/NetworkKit.h"
@@ -13,13 +22,15 @@
 
 #include "engine/base/Director.h"
 #include "tests/runner/LocalHttpServer.h"
+#include "tests/runner/LocalWebSocketServer.h"
 
 namespace mgtest {
 namespace {
 
 const char* const kHttpServer = "mgtest.HttpServer";
+const char* const kWebSocketServer = "mgtest.WebSocketServer";
 
-// The server of a userdata made by make<T>; a stopped one raises an error.
+// The server of a value made by newServer; a stopped one raises an error.
 template <class T>
 T& serverAt(lua_State* L, const char* type) {
     auto** box = static_cast<T**>(luaL_checkudata(L, 1, type));
@@ -27,12 +38,50 @@ T& serverAt(lua_State* L, const char* type) {
     return **box;
 }
 
-template <class T>
-int stop(lua_State* L, const char* type) {
-    auto** box = static_cast<T**>(luaL_checkudata(L, 1, type));
-    delete *box;
-    *box = nullptr;
+LocalServer& anyServerAt(lua_State* L) {
+    auto** box = static_cast<LocalServer**>(lua_touserdata(L, 1));
+    if (!box || !*box) luaL_error(L, "the server was stopped");
+    return **box;
+}
+
+int stop(lua_State* L) {
+    auto** box = static_cast<LocalServer**>(lua_touserdata(L, 1));
+    if (box) {
+        delete *box;
+        *box = nullptr;
+    }
     return 0;
+}
+
+int port(lua_State* L) {
+    lua_pushinteger(L, anyServerAt(L).port());
+    return 1;
+}
+
+int urlOf(lua_State* L, const char* scheme, const char* defaultPath) {
+    const std::string url = std::string(scheme) + "://127.0.0.1:" + std::to_string(anyServerAt(L).port()) +
+                            luaL_optstring(L, 2, defaultPath);
+    lua_pushlstring(L, url.data(), url.size());
+    return 1;
+}
+
+// A value of the type that owns the server, with the type's methods.
+int newServer(lua_State* L, const char* type, const luaL_Reg* methods, LocalServer* server) {
+    auto** box = static_cast<LocalServer**>(lua_newuserdata(L, sizeof(LocalServer*)));
+    *box = server;
+    if (luaL_newmetatable(L, type)) {
+        lua_newtable(L);
+        luaL_register(L, nullptr, methods);
+        lua_pushcfunction(L, port);
+        lua_setfield(L, -2, "port");
+        lua_pushcfunction(L, stop);
+        lua_setfield(L, -2, "stop");
+        lua_setfield(L, -2, "__index");
+        lua_pushcfunction(L, stop);
+        lua_setfield(L, -2, "__gc");
+    }
+    lua_setmetatable(L, -2);
+    return 1;
 }
 
 void setField(lua_State* L, const char* key, const std::string& value) {
@@ -40,17 +89,9 @@ void setField(lua_State* L, const char* key, const std::string& value) {
     lua_setfield(L, -2, key);
 }
 
-int httpPort(lua_State* L) {
-    lua_pushinteger(L, serverAt<LocalHttpServer>(L, kHttpServer).port());
-    return 1;
-}
+// ---- HTTP ----
 
-int httpUrl(lua_State* L) {
-    const std::string url = "http://127.0.0.1:" + std::to_string(serverAt<LocalHttpServer>(L, kHttpServer).port()) +
-                            luaL_optstring(L, 2, "/");
-    lua_pushlstring(L, url.data(), url.size());
-    return 1;
-}
+int httpUrl(lua_State* L) { return urlOf(L, "http", "/"); }
 
 int httpRoute(lua_State* L) {
     auto& server = serverAt<LocalHttpServer>(L, kHttpServer);
@@ -78,23 +119,84 @@ int httpRequests(lua_State* L) {
     return 1;
 }
 
-int httpStop(lua_State* L) { return stop<LocalHttpServer>(L, kHttpServer); }
-
 int httpServer(lua_State* L) {
-    auto** box = static_cast<LocalHttpServer**>(lua_newuserdata(L, sizeof(LocalHttpServer*)));
-    *box = nullptr;
-    if (luaL_newmetatable(L, kHttpServer)) {
-        const luaL_Reg methods[] = {{"port", httpPort},         {"url", httpUrl},   {"route", httpRoute},
-                                    {"requests", httpRequests}, {"stop", httpStop}, {nullptr, nullptr}};
-        lua_newtable(L);
-        luaL_register(L, nullptr, methods);
-        lua_setfield(L, -2, "__index");
-        lua_pushcfunction(L, httpStop);
-        lua_setfield(L, -2, "__gc");
-    }
-    lua_setmetatable(L, -2);
-    *box = new LocalHttpServer();
+    static const luaL_Reg methods[] = {
+        {"url", httpUrl}, {"route", httpRoute}, {"requests", httpRequests}, {nullptr, nullptr}};
+    return newServer(L, kHttpServer, methods, new LocalHttpServer());
+}
+
+// ---- WebSocket ----
+
+LocalWebSocketServer& wsAt(lua_State* L) { return serverAt<LocalWebSocketServer>(L, kWebSocketServer); }
+
+// Connection index at the stack index: from 1 in Lua, the latest when absent.
+size_t connectionAt(lua_State* L, int index) {
+    const lua_Integer i = luaL_optinteger(L, index, static_cast<lua_Integer>(wsAt(L).connectionCount()));
+    if (i < 1) luaL_error(L, "no connection %d", static_cast<int>(i));
+    return static_cast<size_t>(i - 1);
+}
+
+int wsUrl(lua_State* L) { return urlOf(L, "ws", "/"); }
+
+int wsConnections(lua_State* L) {
+    lua_pushinteger(L, static_cast<lua_Integer>(wsAt(L).connectionCount()));
     return 1;
+}
+
+int wsHandshake(lua_State* L) {
+    const std::string text = wsAt(L).handshake(connectionAt(L, 2));
+    lua_pushlstring(L, text.data(), text.size());
+    return 1;
+}
+
+int wsFrames(lua_State* L) {
+    const auto frames = wsAt(L).frames(connectionAt(L, 2));
+    lua_createtable(L, static_cast<int>(frames.size()), 0);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        lua_createtable(L, 0, 4);
+        lua_pushboolean(L, frames[i].fin);
+        lua_setfield(L, -2, "fin");
+        lua_pushinteger(L, frames[i].opcode);
+        lua_setfield(L, -2, "opcode");
+        lua_pushboolean(L, frames[i].masked);
+        lua_setfield(L, -2, "masked");
+        setField(L, "payload", frames[i].payload);
+        lua_rawseti(L, -2, static_cast<int>(i + 1));
+    }
+    return 1;
+}
+
+int wsSend(lua_State* L) {
+    size_t length = 0;
+    const char* payload = luaL_checklstring(L, 3, &length);
+    const bool fin = lua_isnoneornil(L, 4) || lua_toboolean(L, 4);
+    wsAt(L).send(connectionAt(L, 5), static_cast<int>(luaL_checkinteger(L, 2)), std::string(payload, length), fin);
+    return 0;
+}
+
+int wsIsClosed(lua_State* L) {
+    lua_pushboolean(L, wsAt(L).isClosed(connectionAt(L, 2)));
+    return 1;
+}
+
+int wsDrop(lua_State* L) {
+    wsAt(L).drop(connectionAt(L, 2));
+    return 0;
+}
+
+int webSocketServer(lua_State* L) {
+    static const luaL_Reg methods[] = {{"url", wsUrl},       {"connections", wsConnections}, {"handshake", wsHandshake},
+                                       {"frames", wsFrames}, {"send", wsSend},               {"isClosed", wsIsClosed},
+                                       {"drop", wsDrop},     {nullptr, nullptr}};
+    LocalWebSocketServer::Options options;
+    if (lua_istable(L, 1)) {
+        lua_getfield(L, 1, "badAccept");
+        options.badAccept = lua_toboolean(L, -1);
+        lua_getfield(L, 1, "protocol");
+        options.protocol = lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
+        lua_pop(L, 2);
+    }
+    return newServer(L, kWebSocketServer, methods, new LocalWebSocketServer(options));
 }
 
 int stepUntil(lua_State* L) {
@@ -118,10 +220,9 @@ int stepUntil(lua_State* L) {
 
 void registerNetworkKit(lua_State* L) {
     lua_getglobal(L, "mgtest");
-    lua_pushcfunction(L, httpServer);
-    lua_setfield(L, -2, "httpServer");
-    lua_pushcfunction(L, stepUntil);
-    lua_setfield(L, -2, "stepUntil");
+    const luaL_Reg functions[] = {
+        {"httpServer", httpServer}, {"webSocketServer", webSocketServer}, {"stepUntil", stepUntil}, {nullptr, nullptr}};
+    luaL_register(L, nullptr, functions);
     lua_pop(L, 1);
 }
 

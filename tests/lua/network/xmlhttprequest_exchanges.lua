@@ -164,8 +164,8 @@ do
     end
     assert(table.concat(calls, ",") == "first,second", table.concat(calls, ","))
     xhr:unregisterScriptHandler()
-    xhr:send()
     local requests = #server:requests()
+    xhr:send()
     assert(mgtest.stepUntil(function() return #server:requests() > requests end))
     mgtest.step(3)
     assert(#calls == 2)
