@@ -4,6 +4,7 @@
 
 #include <strings.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "engine/base/MainThreadChannel.h"
@@ -78,7 +79,13 @@ std::string refusal(const HttpRequest& request) {
 }  // namespace
 
 HttpClient* HttpClient::getInstance() {
-    if (!g_client) g_client.reset(new HttpClient());
+    if (!g_client) {
+        g_client.reset(new HttpClient());
+        // At exit the thread stops before the TLS library (set up by the
+        // constructor, which registered its own clean-up) is cleaned up.
+        static const bool stopsAtExit = std::atexit(destroyInstance) == 0;
+        (void)stopsAtExit;
+    }
     return g_client.get();
 }
 

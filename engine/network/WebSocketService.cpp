@@ -3,6 +3,7 @@
 #include <libwebsockets.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/network/WebSocketConnection.h"
@@ -95,7 +96,13 @@ const lws_protocols kProtocols[] = {
 }  // namespace
 
 WebSocketService& WebSocketService::instance() {
-    if (!g_service) g_service.reset(new WebSocketService());
+    if (!g_service) {
+        g_service.reset(new WebSocketService());
+        // At exit the thread stops and the context goes before the TLS
+        // library (set up with the context) is cleaned up.
+        static const bool stopsAtExit = std::atexit([] { g_service.reset(); }) == 0;
+        (void)stopsAtExit;
+    }
     return *g_service;
 }
 

@@ -4,9 +4,9 @@
 #include <new>
 
 #include "engine/base/Log.h"
-#include "engine/base/ScriptSupport.h"
 #include "engine/network/HttpSyntax.h"
 #include "scripting/core/ScriptHandlerMgr.h"
+#include "scripting/manual/network/lua_mg_network_manual.h"
 
 using mg::network::HttpClient;
 using mg::network::HttpRequest;
@@ -134,10 +134,9 @@ void LuaMinXmlHttpRequest::handleResponse(HttpClient*, HttpResponse* response, u
         _errorFlag = true;
         _status = 0;
         _statusText.clear();
-        const int handler = mg::ScriptHandlerMgr::getInstance()->findObjectHandler(
-            this, mg::ScriptHandlerMgr::HandlerType::HttpRequestStateChanged);
-        if (handler) mg::log("come in handler, handler is %d", handler);
-        notifyHandler();
+        const int id = handler();
+        if (id) mg::log("come in handler, handler is %d", id);
+        mgnet::notifyHandler(id);
         release();
         return;
     }
@@ -156,16 +155,11 @@ void LuaMinXmlHttpRequest::handleResponse(HttpClient*, HttpResponse* response, u
     _readyState = 4;
     const std::vector<char>& data = response->getResponseData();
     _body.assign(data.begin(), data.end());
-    notifyHandler();
+    mgnet::notifyHandler(handler());
     release();
 }
 
-void LuaMinXmlHttpRequest::notifyHandler() {
-    const int handler =
-        mg::ScriptHandlerMgr::getInstance()->findObjectHandler(this, mg::ScriptHandlerMgr::HandlerType::HttpRequestStateChanged);
-    auto* engine = mg::ScriptEngineManager::getInstance()->getScriptEngine();
-    if (!handler || !engine) return;
-    mg::CommonEventRecord data(handler, "", nullptr, nullptr);
-    mg::EngineEventRecord record(mg::EngineEventKind::Common, &data);
-    engine->dispatchScriptEvent(&record);
+int LuaMinXmlHttpRequest::handler() {
+    return mg::ScriptHandlerMgr::getInstance()->findObjectHandler(
+        this, mg::ScriptHandlerMgr::HandlerType::HttpRequestStateChanged);
 }

@@ -55,7 +55,8 @@ public:
 private:
     // The engine request, made anew when the last one went to the client.
     mg::network::HttpRequest* request();
-    void notifyHandler();
+    // The Lua handler filed for the object (type 30), 0 for none.
+    int handler();
 
     std::string _url;
     std::string _method;

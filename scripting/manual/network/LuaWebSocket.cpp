@@ -3,6 +3,7 @@
 #include "engine/base/ScriptSupport.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
+#include "scripting/manual/network/lua_mg_network_manual.h"
 
 using mg::ScriptHandlerMgr;
 using HandlerType = ScriptHandlerMgr::HandlerType;
@@ -16,15 +17,7 @@ int handlerOf(mg::network::WebSocket* ws, HandlerType type) {
     return socket ? ScriptHandlerMgr::getInstance()->findObjectHandler(socket, type) : 0;
 }
 
-// The handler gets the empty string, as the script engine's common event.
-void notify(mg::network::WebSocket* ws, HandlerType type) {
-    const int handler = handlerOf(ws, type);
-    auto* engine = mg::ScriptEngineManager::getInstance()->getScriptEngine();
-    if (!handler || !engine) return;
-    mg::CommonEventRecord data(handler, "", nullptr, nullptr);
-    mg::EngineEventRecord record(mg::EngineEventKind::Common, &data);
-    engine->dispatchScriptEvent(&record);
-}
+void notify(mg::network::WebSocket* ws, HandlerType type) { mgnet::notifyHandler(handlerOf(ws, type)); }
 
 }  // namespace
 

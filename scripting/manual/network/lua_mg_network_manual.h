@@ -4,3 +4,17 @@
 // Sets the functions of the class "mg.WebSocket" (after its registration,
 // lua_mg_WebSocket_register); 0 for a null state.
 int lua_mg_WebSocket_extend(lua_State* L);
+
+namespace mgnet {
+
+// Declares a network class in the module table "mg", with its collector and
+// without entries in the type-name maps, and leaves its class table open for
+// variables; endClass closes the tables again.
+void beginClass(lua_State* L, const char* name, const char* luaType, const char* base, lua_CFunction collector);
+void endClass(lua_State* L);
+
+// Calls the Lua handler with the empty string, as the script engine's common
+// event; nothing without a handler or a script engine.
+void notifyHandler(int handler);
+
+}  // namespace mgnet

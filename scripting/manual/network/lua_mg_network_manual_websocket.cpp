@@ -152,14 +152,8 @@ int lua_mg_WebSocket_collect(lua_State* L) {
 // The class, in "mg", with no base and its collector; no type-name map
 // entries. Its functions come with lua_mg_WebSocket_extend.
 int lua_mg_WebSocket_register(lua_State* L) {
-    tolua_open(L);
-    tolua_usertype(L, kType);
-    tolua_beginmodule(L, nullptr);  // the global table
-    tolua_module(L, "mg", 0);
-    tolua_beginmodule(L, "mg");
-    tolua_cclass(L, "WebSocket", kType, "", lua_mg_WebSocket_collect);
-    tolua_endmodule(L);
-    tolua_endmodule(L);
+    mgnet::beginClass(L, "WebSocket", kType, "", lua_mg_WebSocket_collect);
+    mgnet::endClass(L);
     return 1;
 }
 

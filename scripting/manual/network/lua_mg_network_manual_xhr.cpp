@@ -12,6 +12,7 @@
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/manual/network/LuaMinXmlHttpRequest.h"
+#include "scripting/manual/network/lua_mg_network_manual.h"
 #include "scripting/support/BindingSupport.h"
 
 namespace {
@@ -243,13 +244,7 @@ int lua_mg_XMLHttpRequest_unregisterScriptHandler(lua_State* L) {
 }
 
 int lua_mg_XMLHttpRequest_register(lua_State* L) {
-    tolua_open(L);
-    tolua_usertype(L, kType);
-    tolua_beginmodule(L, nullptr);  // the global table
-    tolua_module(L, "mg", 0);
-    tolua_beginmodule(L, "mg");
-    tolua_cclass(L, "XMLHttpRequest", kType, "mg.Ref", lua_mg_XMLHttpRequest_collect);
-    tolua_beginmodule(L, "XMLHttpRequest");
+    mgnet::beginClass(L, "XMLHttpRequest", kType, "mg.Ref", lua_mg_XMLHttpRequest_collect);
     tolua_variable(L, "responseType", lua_get_XMLHttpRequest_responseType, lua_set_XMLHttpRequest_responseType);
     tolua_variable(L, "withCredentials", lua_get_XMLHttpRequest_withCredentials,
                    lua_set_XMLHttpRequest_withCredentials);
@@ -259,9 +254,7 @@ int lua_mg_XMLHttpRequest_register(lua_State* L) {
     tolua_variable(L, "statusText", lua_get_XMLHttpRequest_statusText, nullptr);
     tolua_variable(L, "responseText", lua_get_XMLHttpRequest_responseText, nullptr);
     tolua_variable(L, "response", lua_get_XMLHttpRequest_response, nullptr);
-    tolua_endmodule(L);
-    tolua_endmodule(L);
-    tolua_endmodule(L);
+    mgnet::endClass(L);
     lua_mg_XMLHttpRequest_manual_register(L);
     return 1;
 }
