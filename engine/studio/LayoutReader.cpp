@@ -11,6 +11,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/studio/JsonMembers.h"
 #include "engine/studio/timeline/ActionTimeline.h"
 #include "engine/studio/timeline/ActionTimelineData.h"
 #include "engine/studio/timeline/AlphaFrame.h"
@@ -35,69 +36,6 @@ using namespace timeline;
 
 // Nodes nest at most this deep.
 constexpr int kMaxDepth = 64;
-
-// Reads the members of one JSON object; the first wrong member is kept as the
-// error, and reads after it change nothing.
-class Members {
-public:
-    Members(const Value& object, std::string& error) : _object(object), _error(error) {}
-
-    template <class Set>
-    void number(const char* key, Set set) {
-        if (const Value* v = find(key, &Value::IsNumber, "a number")) {
-            const double d = v->GetDouble();
-            if (std::fabs(d) <= FLT_MAX)
-                set(static_cast<float>(d));
-            else
-                fail(key, "a number within the range of a float");
-        }
-    }
-    template <class Set>
-    void integer(const char* key, Set set) {
-        if (const Value* v = find(key, &Value::IsInt, "an integer")) set(v->GetInt());
-    }
-    template <class Set>
-    void unsignedInteger(const char* key, Set set) {
-        if (const Value* v = find(key, &Value::IsUint, "an integer from 0")) set(v->GetUint());
-    }
-    template <class Set>
-    void byte(const char* key, Set set) {
-        if (const Value* v = find(key, &Value::IsUint, "an integer from 0 to 255")) {
-            if (v->GetUint() <= 255)
-                set(static_cast<uint8_t>(v->GetUint()));
-            else
-                fail(key, "an integer from 0 to 255");
-        }
-    }
-    template <class Set>
-    void boolean(const char* key, Set set) {
-        if (const Value* v = find(key, &Value::IsBool, "true or false")) set(v->GetBool());
-    }
-    template <class Set>
-    void string(const char* key, Set set) {
-        if (const Value* v = find(key, &Value::IsString, "a string"))
-            set(std::string(v->GetString(), v->GetStringLength()));
-    }
-    const Value* object(const char* key) { return find(key, &Value::IsObject, "an object"); }
-    const Value* array(const char* key) { return find(key, &Value::IsArray, "an array"); }
-    bool ok() const { return _error.empty(); }
-
-private:
-    const Value* find(const char* key, bool (Value::*is)() const, const char* what) {
-        if (!ok()) return nullptr;
-        auto it = _object.FindMember(key);
-        if (it == _object.MemberEnd()) return nullptr;
-        if (!(it->value.*is)()) {
-            fail(key, what);
-            return nullptr;
-        }
-        return &it->value;
-    }
-    void fail(const char* key, const char* what) { _error = std::string("\"") + key + "\" must be " + what; }
-
-    const Value& _object;
-    std::string& _error;
-};
 
 bool parse(rapidjson::Document& document, const std::string& text, const std::string& source) {
     document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
@@ -126,7 +64,7 @@ mg::Node* readNode(const Value& json, int depth, const LayoutReader::NodeCallbac
         error = "nodes nest deeper than " + std::to_string(kMaxDepth);
         return nullptr;
     }
-    Members members(json, error);
+    JsonMembers members(json, error);
     std::string kind = "Node";
     members.string("class", [&](std::string value) { kind = std::move(value); });
     if (!members.ok()) return nullptr;
@@ -139,7 +77,7 @@ mg::Node* readNode(const Value& json, int depth, const LayoutReader::NodeCallbac
     members.integer("tag", [&](int tag) { node->setTag(tag); });
     members.integer("actionTag", [&](int tag) { node->setUserObject(ActionTimelineData::create(tag)); });
     if (const Value* position = members.object("position")) {
-        Members xy(*position, error);
+        JsonMembers xy(*position, error);
         mg::Vec2 point;
         xy.number("x", [&](float x) { point.x = x; });
         xy.number("y", [&](float y) { point.y = y; });
@@ -165,14 +103,14 @@ mg::Node* readNode(const Value& json, int depth, const LayoutReader::NodeCallbac
 // ---------------------------------------------------------------- frames
 
 template <class Kind>
-Kind* pairFrame(Members& m, const char* xKey, const char* yKey, void (Kind::*setX)(float), void (Kind::*setY)(float)) {
+Kind* pairFrame(JsonMembers& m, const char* xKey, const char* yKey, void (Kind::*setX)(float), void (Kind::*setY)(float)) {
     Kind* frame = Kind::create();
     m.number(xKey, [&](float v) { (frame->*setX)(v); });
     m.number(yKey, [&](float v) { (frame->*setY)(v); });
     return frame;
 }
 
-Frame* readFrameOfType(const std::string& type, Members& m) {
+Frame* readFrameOfType(const std::string& type, JsonMembers& m) {
     if (type == "Position") return pairFrame<PositionFrame>(m, "x", "y", &PositionFrame::setX, &PositionFrame::setY);
     if (type == "Scale")
         return pairFrame<ScaleFrame>(m, "scaleX", "scaleY", &ScaleFrame::setScaleX, &ScaleFrame::setScaleY);
@@ -247,7 +185,7 @@ Frame* readFrame(const Value& json, std::string& error) {
         error = "a frame must be an object";
         return nullptr;
     }
-    Members m(json, error);
+    JsonMembers m(json, error);
     std::string type;
     m.string("type", [&](std::string value) { type = std::move(value); });
     if (!m.ok()) return nullptr;
@@ -268,7 +206,7 @@ Timeline* readTimeline(const Value& json, std::string& error) {
         error = "a timeline must be an object";
         return nullptr;
     }
-    Members m(json, error);
+    JsonMembers m(json, error);
     Timeline* timeline = Timeline::create();
     m.integer("actionTag", [&](int tag) { timeline->setActionTag(tag); });
     if (const Value* frames = m.array("frames")) {
@@ -282,7 +220,7 @@ Timeline* readTimeline(const Value& json, std::string& error) {
 }
 
 ActionTimeline* readAction(const Value& json, std::string& error) {
-    Members m(json, error);
+    JsonMembers m(json, error);
     ActionTimeline* action = ActionTimeline::create();
     m.integer("duration", [&](int duration) {
         if (duration >= 0)
@@ -297,7 +235,7 @@ ActionTimeline* readAction(const Value& json, std::string& error) {
                 error = "an animation must be an object";
                 return nullptr;
             }
-            Members im(item, error);
+            JsonMembers im(item, error);
             AnimationInfo info;
             im.string("name", [&](std::string name) { info.name = std::move(name); });
             im.integer("startIndex", [&](int index) { info.startIndex = index; });
@@ -331,7 +269,7 @@ timeline::ActionTimeline* LayoutReader::readActionTimeline(const std::string& te
     rapidjson::Document document;
     if (!parse(document, text, source)) return nullptr;
     std::string error;
-    Members members(document, error);
+    JsonMembers members(document, error);
     const Value* json = members.object("timeline");
     ActionTimeline* action = nullptr;
     if (members.ok()) action = json ? readAction(*json, error) : ActionTimeline::create();

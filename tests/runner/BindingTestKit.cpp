@@ -25,7 +25,7 @@
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureAtlas.h"
-#include "engine/studio/Bone.h"
+#include "engine/studio/armature/Bone.h"
 #include "scripting/conversions/ObjectConversions.h"
 
 namespace mgtest {

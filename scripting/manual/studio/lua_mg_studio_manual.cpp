@@ -1,12 +1,16 @@
-// The studio module's entry and its hand-written functions: the bone's flag
-// pair, the timeline cache's getInstance, the action timeline's frame-event
-// function and the loader's createTimeline. The manual registrations that add
+// The studio module's entry and its hand-written functions: the armature
+// animation's event functions, the asynchronous armature data load, the
+// bone's flag pair, the timeline cache's getInstance, the action timeline's
+// frame-event function and the loader's createTimeline. The manual registrations that add
 // them to their classes are generated from the class declarations.
 #include "scripting/manual/studio/lua_mg_studio_manual.h"
 
 #include <string>
 
-#include "engine/studio/Bone.h"
+#include "engine/base/Vector.h"
+#include "engine/studio/armature/Armature.h"
+#include "engine/studio/armature/ArmatureDataManager.h"
+#include "engine/studio/armature/Bone.h"
 #include "engine/studio/CSLoader.h"
 #include "engine/studio/timeline/ActionTimeline.h"
 #include "engine/studio/timeline/ActionTimelineCache.h"
@@ -14,8 +18,11 @@
 #include "scripting/auto/lua_studio_auto.h"
 #include "scripting/conversions/LuaBasicConversions.h"
 #include "scripting/core/LuaEngine.h"
+#include "scripting/core/LuaEventRecords.h"
+#include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/LuaHandlerRef.h"
 #include "scripting/manual/lua_module_register.h"
+#include "scripting/manual/studio/LuaArmatureWrapper.h"
 #include "scripting/support/BindingSupport.h"
 
 namespace {
@@ -72,6 +79,50 @@ ActionTimeline::FrameEventCallback frameEventCallback(std::shared_ptr<mg::LuaHan
     };
 }
 
+const InstanceTexts kSetMovementEvent = {"mgs.ArmatureAnimation", "#ferror in function 'setMovementEventCallFunc'.",
+                                         "invalid 'self' in function 'lua_mg_ArmatureAnimation_setMovementEventCallFunc'\n"};
+const InstanceTexts kSetArmatureFrameEvent = {"mgs.ArmatureAnimation", "#ferror in function 'setFrameEventCallFunc'.",
+                                              "invalid 'self' in function 'lua_mg_ArmatureAnimation_setFrameEventCallFunc'\n"};
+const InstanceTexts kAddAsync = {"mgs.ArmatureDataManager", "#ferror in function 'addArmatureFileInfoAsync'.",
+                                 "invalid 'self' in function 'lua_mg_ArmatureDataManager_addArmatureFileInfoAsyncCallFunc'\n"};
+
+constexpr auto kArmatureType = mg::ScriptHandlerMgr::HandlerType::ArmatureCallback;
+
+// The function at index filed under a new autoreleased wrapper; the wrapper.
+mg::LuaArmatureWrapper* wrapHandler(lua_State* L, int index, int* handler) {
+    *handler = toluafix_store_function(L, index, 0);
+    auto* wrapper = new mg::LuaArmatureWrapper();
+    wrapper->autorelease();
+    mg::ScriptHandlerMgr::getInstance()->bindObjectHandler(wrapper, *handler, kArmatureType);
+    return wrapper;
+}
+
+// Hands an armature event of the wrapper to the script engine.
+void dispatchArmatureEvent(mg::LuaArmatureWrapper* wrapper, int kind, void* data) {
+    mg::ArmatureEventRecord event(kind, data);
+    mg::ObjectValueRecord record(wrapper, &event);
+    mg::LuaEngine::getInstance()->dispatchHandlerEvent(static_cast<int>(kArmatureType), &record);
+}
+
+// The animation of argument 1 and the function of argument 2 of an event
+// function; null after the report.
+mgstudio::ArmatureAnimation* eventSetterArguments(lua_State* L, const InstanceTexts& texts, const char* name) {
+    auto* self = selfOf<mgstudio::ArmatureAnimation>(L, texts);
+    if (!self) return nullptr;
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 1) {
+        luaL_error(L, "'%s' function of ArmatureAnimation has wrong number of arguments: %d, was expecting %d\n", name,
+                   argc, 1);
+        return nullptr;
+    }
+    tolua_Error err;
+    if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &err)) {
+        tolua_error(L, texts.typeCheck, &err);
+        return nullptr;
+    }
+    return self;
+}
+
 }  // namespace
 
 int lua_mg_extension_Bone_setIgnoreMovementBoneData(lua_State* L) {
@@ -101,6 +152,68 @@ int lua_mg_extension_Bone_getIgnoreMovementBoneData(lua_State* L) {
     }
     return luaL_error(L, "'getIgnoreMovementBoneData' function of Bone  has wrong number of arguments: %d, was expecting %d\n",
                       argc, 0);
+}
+
+// Each callback holds the wrapper through a one-element vector: the wrapper,
+// and with it the handler, lives as long as the engine keeps the callback.
+int lua_mg_ArmatureAnimation_setMovementEventCallFunc(lua_State* L) {
+    auto* self = eventSetterArguments(L, kSetMovementEvent, "setMovementEventCallFunc");
+    if (!self) return 0;
+    int handler = 0;
+    mg::Vector<mg::LuaArmatureWrapper*> holder{wrapHandler(L, 2, &handler)};
+    self->setMovementEventCallFunc(
+        [handler, holder](mgstudio::Armature* armature, mgstudio::MovementEventType type, const std::string& id) {
+            if (!handler) return;
+            mg::ArmatureMovementRecord movement(armature, static_cast<int>(type), id);
+            dispatchArmatureEvent(holder.at(0), 0, &movement);
+        });
+    return 0;
+}
+
+int lua_mg_ArmatureAnimation_setFrameEventCallFunc(lua_State* L) {
+    auto* self = eventSetterArguments(L, kSetArmatureFrameEvent, "setFrameEventCallFunc");
+    if (!self) return 0;
+    int handler = 0;
+    mg::Vector<mg::LuaArmatureWrapper*> holder{wrapHandler(L, 2, &handler)};
+    self->setFrameEventCallFunc(
+        [handler, holder](mgstudio::Bone* bone, const std::string& name, int originIndex, int currentIndex) {
+            if (!handler) return;
+            mg::ArmatureFrameRecord frame(bone, name, originIndex, currentIndex);
+            dispatchArmatureEvent(holder.at(0), 1, &frame);
+        });
+    return 0;
+}
+
+// (path, function) or (image path, plist path, data path, function). A nil
+// path reads as an empty one.
+int lua_mg_ArmatureDataManager_addArmatureFileInfoAsyncCallFunc(lua_State* L) {
+    auto* self = selfOf<mgstudio::ArmatureDataManager>(L, kAddAsync);
+    if (!self) return 0;
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 2 && argc != 4)
+        return luaL_error(L, "'addArmatureFileInfoAsync' function of ArmatureDataManager has wrong number of arguments: %d, was expecting %d\n",
+                          argc, 2);
+    tolua_Error err;
+    for (int i = 2; i <= argc; ++i) {
+        if (!tolua_isstring(L, i, 0, &err)) {
+            tolua_error(L, kAddAsync.typeCheck, &err);
+            return 0;
+        }
+    }
+    if (!toluafix_check_function(L, argc + 1, "LUA_FUNCTION", 0, &err)) {
+        tolua_error(L, kAddAsync.typeCheck, &err);
+        return 0;
+    }
+    std::string paths[3];
+    for (int i = 2; i <= argc; ++i) paths[i - 2] = tolua_tostring(L, i, "");
+    int handler = 0;
+    mg::LuaArmatureWrapper* wrapper = wrapHandler(L, argc + 1, &handler);
+    const auto report = static_cast<mgstudio::ArmatureDataManager::LoadSelector>(&mg::LuaArmatureWrapper::reportAsyncLoad);
+    if (argc == 2)
+        self->addArmatureFileInfoAsync(paths[0], wrapper, report);
+    else
+        self->addArmatureFileInfoAsync(paths[0], paths[1], paths[2], wrapper, report);
+    return 0;
 }
 
 // The cache is not reference counted: a plain typed value without script id.

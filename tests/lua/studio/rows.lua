@@ -7,8 +7,8 @@ mgtest.writeFile(file, '{"name": "root", "timeline": {"duration": 5}}')
 local pt, color = {x = 1, y = 2}, {r = 1, g = 2, b = 3}
 local node = mg.Node:create()
 local function withNewAndCreate(rows)
-    rows.new = {}
-    rows.create = {}
+    rows.new = rows.new or {}
+    rows.create = rows.create or {}
     return rows
 end
 local action = mgs.ActionTimeline:create()
@@ -76,7 +76,51 @@ local classes = {
     ContourData = {mgs.ContourData:create(), withNewAndCreate({init = {}, addVertex = {pt}})},
     TextureData = {mgs.TextureData:create(), withNewAndCreate({getContourData = {0}, init = {},
         addContourData = {mgs.ContourData:create()}})},
-    Bone = {mgtest.newObject("Bone"), {setIgnoreMovementBoneData = {true}, getIgnoreMovementBoneData = {}}},
+    Bone = {mgs.Bone:create("b"), withNewAndCreate({isTransformDirty = {}, setBlendFunc = {{src = 1, dst = 0}},
+        isIgnoreMovementBoneData = {}, updateZOrder = {}, getDisplayRenderNode = {}, isBlendDirty = {},
+        addChildBone = {mgs.Bone:create()}, getWorldInfo = {}, getTween = {}, getParentBone = {}, updateColor = {},
+        setTransformDirty = {true}, getDisplayRenderNodeType = {}, removeDisplay = {0},
+        setBoneData = {mgs.BoneData:create()}, init = {"b"}, setParentBone = {mgs.Bone:create()},
+        addDisplay = {mgs.Skin:create(), 0}, getBlendFunc = {}, removeFromParent = {true}, getColliderDetector = {},
+        getChildArmature = {}, getTweenData = {}, changeDisplayWithIndex = {0, true},
+        changeDisplayWithName = {"x", false}, setArmature = {mgs.Armature:create()}, setBlendDirty = {false},
+        removeChildBone = {mgs.Bone:create(), true}, setChildArmature = {mgs.Armature:create()},
+        getNodeToArmatureTransform = {}, getDisplayManager = {}, getArmature = {}, getBoneData = {},
+        setIgnoreMovementBoneData = {true}, getIgnoreMovementBoneData = {}})},
+    DisplayManager = {mgs.DisplayManager:create(mgs.Bone:create()), withNewAndCreate({getDisplayRenderNode = {},
+        getAnchorPointInPoints = {}, getDisplayRenderNodeType = {}, removeDisplay = {0}, setForceChangeDisplay = {true},
+        init = {mgs.Bone:create()}, getContentSize = {}, getBoundingBox = {},
+        addDisplay = {mgs.SpriteDisplayData:create(), -1}, containPoint = {pt}, changeDisplayWithIndex = {0, false},
+        changeDisplayWithName = {"", true}, isForceChangeDisplay = {}, getCurrentDisplayIndex = {},
+        getAnchorPoint = {}, getDecorativeDisplayList = {}, isVisible = {}, setVisible = {false},
+        create = {mgs.Bone:create()}})},
+    Tween = {mgs.Tween:create(mgs.Bone:create()), withNewAndCreate({getAnimation = {}, gotoAndPause = {1},
+        play = {mgs.MovementBoneData:create(), -1, -1, 0, 0}, gotoAndPlay = {2}, init = {mgs.Bone:create()},
+        setAnimation = {mgs.ArmatureAnimation:create(nil)}, create = {mgs.Bone:create()}})},
+    BatchNode = {mgs.BatchNode:create(), {init = {}, create = {}}},
+    ArmatureAnimation = {mgs.Armature:create():getAnimation(), withNewAndCreate({getSpeedScale = {}, play = {"m"},
+        gotoAndPause = {1}, playWithIndexes = {{0}}, setAnimationData = {mgs.AnimationData:create()},
+        setSpeedScale = {2}, getAnimationData = {}, gotoAndPlay = {1}, init = {mgs.Armature:create()},
+        playWithNames = {{"m"}}, getMovementCount = {}, playWithIndex = {0}, getCurrentMovementID = {},
+        setMovementEventCallFunc = {function() end}, setFrameEventCallFunc = {function() end}, create = {mgs.Armature:create()}})},
+    ArmatureDataManager = {mgs.ArmatureDataManager.getInstance, {getAnimationDatas = {}, removeAnimationData = {"a"},
+        addArmatureData = {"a", mgs.ArmatureData:create()}, addArmatureFileInfo = {file}, removeArmatureFileInfo = {file},
+        getTextureDatas = {}, getTextureData = {"a"}, getArmatureData = {"a"}, getAnimationData = {"a"},
+        addAnimationData = {"a", mgs.AnimationData:create(), "f"}, init = {}, removeArmatureData = {"a"},
+        getArmatureDatas = {}, removeTextureData = {"a"}, addTextureData = {"a", mgs.TextureData:create()},
+        isAutoLoadSpriteFile = {}, addSpriteFrameFromFile = {"a.plist", "a.png"}, destroyInstance = {},
+        getInstance = {}, addArmatureFileInfoAsync = {file, function() end}}},
+    Armature = {mgs.Armature:create("a"), withNewAndCreate({getBone = {"b"},
+        changeBoneParent = {mgs.Bone:create(), "b"}, setAnimation = {mgs.ArmatureAnimation:create(nil)},
+        getBoneAtPoint = {1, 2}, getArmatureTransformDirty = {}, setVersion = {2}, updateOffsetPoint = {},
+        getParentBone = {}, removeBone = {mgs.Bone:create(), true}, getBatchNode = {}, init = {"a"},
+        setParentBone = {mgs.Bone:create()}, setBatchNode = {mgs.BatchNode:create()}, getBlendFunc = {},
+        setArmatureData = {mgs.ArmatureData:create()}, addBone = {mgs.Bone:create("c"), ""}, getArmatureData = {},
+        getVersion = {}, getAnimation = {}, getOffsetPoints = {}, setBlendFunc = {{src = 1, dst = 0}},
+        getBoneDic = {}})},
+    Skin = {mgs.Skin:create(), withNewAndCreate({getBone = {}, getNodeToWorldTransformAR = {}, initWithFile = {"no.png"},
+        getDisplayName = {}, updateArmatureTransform = {}, initWithSpriteFrameName = {"none"},
+        setBone = {mgs.Bone:create()}, createWithSpriteFrameName = {"none"}})},
     CSLoader = {loader, {new = {}, setJsonPath = {"p/"}, createNodeFromJson = {file},
         createNodeWithFlatBuffersFile = {file}, loadNodeWithFile = {file}, bindCallback = {"a", "Click", NIL, node},
         purge = {}, init = {}, loadNodeWithContent = {"{}"}, isRecordJsonPath = {}, getJsonPath = {},
@@ -86,7 +130,7 @@ local classes = {
 
 local statics = {new = true, create = true, createAction = true, destroyInstance = true, getInstance = true,
                  createNode = true, createTimeline = true,
-                 changeDisplayToTexture = true}
+                 changeDisplayToTexture = true, createWithSpriteFrameName = true}
 for name, entry in pairs(classes) do
     local object, rows = entry[1], entry[2]
     local class = entry[3] or mgs[name]
@@ -101,7 +145,8 @@ for name, entry in pairs(classes) do
         local args = rows[fn]
         local values = {}
         for i, v in ipairs(args) do values[i] = v ~= NIL and v or nil end
-        local first = statics[fn] and class or object
+        -- An object that a row may destroy is made again for each row.
+        local first = statics[fn] and class or (type(object) == "function" and object(class) or object)
         assert(class[fn], name .. " has no " .. fn)
         local ok, message = pcall(class[fn], first, unpack(values, 1, #args))
         assert(ok, name .. ":" .. fn .. ": " .. tostring(message))

@@ -96,6 +96,8 @@ class Emitter:
             push = "mgbind::pushString(L, %s);" % call
         elif vocab.is_object_array(result):
             push = "vectorToLua(L, %s);" % call
+        elif vocab.is_object_map(result):
+            push = "stringKeyMapToLua(L, %s);" % call
         elif vocab.object_type(result):
             push = "mgbind::pushObject<%s>(L, %s, %s);" % (self.api.cpp_of(result), c_string(result), call)
         else:

@@ -42,6 +42,7 @@ VALUES = {
     "ValueVector": ("mg::ValueVector", "valueVectorFromLua", "valueVectorToLua"),
     "ValueMapIntKey": ("mg::ValueMapIntKey", "valueMapIntKeyFromLua", "valueMapIntKeyToLua"),
     "[string]": ("std::vector<std::string>", "stringListFromLua", "stringListToLua"),
+    "[int]": ("std::vector<int>", "intListFromLua", None),
     "AnimationInfo": ("mgstudio::timeline::AnimationInfo", "animationInfoFromLua", "animationInfoToLua"),
 }
 
@@ -57,19 +58,27 @@ class VocabError(Exception):
 
 
 def object_type(token):
-    """The Lua type of an object token or of an object array, else None."""
-    if token.startswith("[") and token.endswith("]"):
+    """The Lua type of an object token, an object array or a string-keyed
+    object map, else None."""
+    if (token.startswith("[") and token.endswith("]")) or (token.startswith("{") and token.endswith("}")):
         token = token[1:-1]
     return token if LUA_TYPE.fullmatch(token) else None
 
 
 def is_object_array(token):
-    return token.startswith("[") and token != "[string]" and object_type(token) is not None
+    return token.startswith("[") and object_type(token) is not None
+
+
+def is_object_map(token):
+    """A result only: a table of the objects of a string-keyed map."""
+    return token.startswith("{") and object_type(token) is not None
 
 
 def check_param(token, cast, where):
     from .decl import DeclError
-    if token in SCALARS or token in CALLBACKS or object_type(token):
+    if is_object_map(token):
+        ok = False
+    elif token in SCALARS or token in CALLBACKS or object_type(token):
         ok = True
     else:
         ok = token in VALUES and VALUES[token][1] is not None

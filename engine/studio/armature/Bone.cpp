@@ -1,0 +1,149 @@
+#include "engine/studio/armature/Bone.h"
+
+#include "engine/base/InitAutoreleased.h"
+#include "engine/base/KeepAlive.h"
+#include "engine/studio/armature/Armature.h"
+
+namespace mgstudio {
+namespace {
+
+// Retains the new value and releases the old one.
+template <class T>
+void hold(T*& slot, T* value) {
+    if (value) value->retain();
+    if (slot) slot->release();
+    slot = value;
+}
+
+}  // namespace
+
+Bone* Bone::create() {
+    return mg::initAutoreleased(new Bone(), [](Bone* bone) { return bone->init(); });
+}
+
+Bone* Bone::create(const std::string& name) {
+    return mg::initAutoreleased(new Bone(), [&name](Bone* bone) { return bone->init(name); });
+}
+
+Bone::~Bone() {
+    // Child bones no longer follow this one.
+    for (Bone* child : _childBones) child->_parentBone = nullptr;
+    hold<BoneData>(_boneData, nullptr);
+    hold<Armature>(_childArmature, nullptr);
+    hold<Tween>(_tween, nullptr);
+    hold<DisplayManager>(_displayManager, nullptr);
+    hold<FrameData>(_tweenData, nullptr);
+    hold<BaseData>(_worldInfo, nullptr);
+}
+
+bool Bone::init() { return init(""); }
+
+bool Bone::init(const std::string& name) {
+    if (!mg::Node::init()) return false;
+    setName(name);
+    if (!_tween) hold(_tween, Tween::create(this));
+    if (!_displayManager) hold(_displayManager, DisplayManager::create(this));
+    if (!_tweenData) hold(_tweenData, FrameData::create());
+    if (!_worldInfo) hold(_worldInfo, BaseData::create());
+    if (!_boneData) {
+        hold(_boneData, BoneData::create());
+        _boneData->name = name;
+    }
+    return true;
+}
+
+void Bone::setBoneData(BoneData* boneData) {
+    if (!boneData) return;
+    hold(_boneData, boneData);
+    setName(boneData->name);
+    setLocalZOrder(boneData->zOrder);
+    applyFrame(nullptr);
+}
+
+void Bone::setArmature(Armature* armature) {
+    _armature = armature;
+    if (_tween) _tween->setAnimation(armature ? armature->getAnimation() : nullptr);
+}
+
+Armature* Bone::getArmature() const { return _armature.get(); }
+
+void Bone::setChildArmature(Armature* armature) {
+    if (armature) armature->setParentBone(this);
+    hold(_childArmature, armature);
+}
+
+void Bone::addChildBone(Bone* child) {
+    if (!child || child == this || _childBones.contains(child)) return;
+    // No cycles: a bone above this one cannot become its child.
+    for (Bone* up = this; up; up = up->getParentBone())
+        if (up == child) return;
+    if (Bone* former = child->getParentBone()) former->removeChildBone(child, false);
+    _childBones.pushBack(child);
+    child->_parentBone = this;
+}
+
+void Bone::removeChildBone(Bone* child, bool recursion) {
+    if (!child || !_childBones.contains(child)) return;
+    mg::KeepAlive keep(child);
+    if (recursion) {
+        const mg::Vector<Bone*> grandChildren = child->_childBones;
+        for (Bone* grandChild : grandChildren) child->removeChildBone(grandChild, true);
+    }
+    child->_parentBone = nullptr;
+    _childBones.eraseObject(child);
+}
+
+void Bone::setParentBone(Bone* parent) {
+    if (parent)
+        parent->addChildBone(this);
+    else if (Bone* former = getParentBone())
+        former->removeChildBone(this, false);
+}
+
+Bone* Bone::getParentBone() const { return _parentBone.get(); }
+
+void Bone::removeFromParent(bool recursion) {
+    if (Bone* parent = getParentBone()) parent->removeChildBone(this, recursion);
+}
+
+void Bone::applyFrame(const FrameData* frame) {
+    if (!_boneData || !_tweenData) return;
+    _tweenData->copy(frame);
+    if (!frame) _tweenData->copy(FrameData::create());
+    setPosition(mg::Vec2(_boneData->x + _tweenData->x, _boneData->y + _tweenData->y));
+    setScaleX(_boneData->scaleX * _tweenData->scaleX);
+    setScaleY(_boneData->scaleY * _tweenData->scaleY);
+    setRotationSkewX(_boneData->skewX + _tweenData->skewX);
+    setRotationSkewY(_boneData->skewY + _tweenData->skewY);
+    _worldInfo->copy(_tweenData);
+    _worldInfo->x = getPositionX();
+    _worldInfo->y = getPositionY();
+    if (frame && frame->displayIndex != _displayManager->getCurrentDisplayIndex())
+        _displayManager->changeDisplayWithIndex(frame->displayIndex, false);
+    _transformDirty = true;
+}
+
+mg::Mat4 Bone::getNodeToArmatureTransform() const {
+    Armature* armature = getArmature();
+    const mg::Mat4 world = getNodeToWorldTransform();
+    return armature ? armature->getWorldToNodeTransform() * world : world;
+}
+
+void Bone::setBlendFunc(const mg::BlendFunc& blendFunc) {
+    if (_blendFunc.src == blendFunc.src && _blendFunc.dst == blendFunc.dst) return;
+    _blendFunc = blendFunc;
+    _blendDirty = true;
+}
+
+void Bone::updateColor() {
+    if (mg::Node* shown = getDisplayRenderNode()) {
+        shown->setColor(getDisplayedColor());
+        shown->setOpacity(getDisplayedOpacity());
+    }
+}
+
+void Bone::updateZOrder() {
+    if (_boneData) setLocalZOrder(_boneData->zOrder + _tweenData->zOrder);
+}
+
+}  // namespace mgstudio
