@@ -18,5 +18,4 @@ int lua_mg_mgsound_open_module(lua_State* L) { return openWhenGlobalsExist(L, no
 int lua_mg_mgbuilder_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
 int lua_mg_extension_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
 int lua_mg_spine_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
-int lua_mg_3d_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
 int lua_mg_audioengine_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
