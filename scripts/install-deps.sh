@@ -9,7 +9,7 @@ packages=(
   libegl-dev libgl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libglew-dev
   libglfw3-dev libx11-dev xvfb xauth x11-xserver-utils
   libchipmunk-dev libtinyxml2-dev libpng-dev libfreetype-dev zlib1g-dev
-  libcurl4-openssl-dev libwebsockets-dev libssl-dev libopenal-dev
+  libcurl4-openssl-dev libwebsockets-dev libssl-dev libopenal-dev libvorbis-dev
 )
 
 missing=()

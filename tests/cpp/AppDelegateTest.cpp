@@ -9,6 +9,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "simulator/app/AppDelegate.h"
+#include "tests/runner/SoundWriter.h"
 #include "scripting/core/LuaEngine.h"
 
 namespace {
@@ -40,7 +41,10 @@ TEST(AppDelegate, SuspendPausesFramesAndMusicUntilResumed) {
     auto* app = new AppDelegate();
     auto* director = mg::Director::getInstance();
     auto* audio = MgSound::SimpleAudioEngine::getInstance();
-    audio->playBackgroundMusic("theme.ogg", true);
+    TempDir sounds;
+    const std::string theme = sounds.path() + "theme.ogg";
+    ASSERT_TRUE(mgtest::SoundWriter::writeOgg(theme, 0.2, 22050, 1));
+    audio->playBackgroundMusic(theme, true);
 
     app->onSuspend();
     EXPECT_FALSE(director->isAnimating());

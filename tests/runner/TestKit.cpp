@@ -19,6 +19,7 @@
 #include "tests/runner/BindingTestKit.h"
 #include "tests/runner/EngineKit.h"
 #include "tests/runner/NetworkKit.h"
+#include "tests/runner/SoundWriter.h"
 #include "tests/runner/ZipWriter.h"
 
 namespace mgtest {
@@ -162,6 +163,21 @@ int writePng(lua_State* L) {
     return 1;
 }
 
+// mgtest.writeSound(path, "wav" | "ogg", seconds [, rate [, channels [, bits]]]):
+// writes a tone; answers whether the file was written.
+int writeSound(lua_State* L) {
+    const std::string path = luaL_checkstring(L, 1);
+    const std::string kind = luaL_checkstring(L, 2);
+    const double seconds = luaL_checknumber(L, 3);
+    const int rate = static_cast<int>(luaL_optinteger(L, 4, 22050));
+    const int channels = static_cast<int>(luaL_optinteger(L, 5, 1));
+    const int bits = static_cast<int>(luaL_optinteger(L, 6, 16));
+    luaL_argcheck(L, kind == "wav" || kind == "ogg", 2, "\"wav\" or \"ogg\" expected");
+    lua_pushboolean(L, kind == "wav" ? SoundWriter::writeWav(path, seconds, rate, channels, bits)
+                                     : SoundWriter::writeOgg(path, seconds, rate, channels));
+    return 1;
+}
+
 const char* const kLuaPart = R"(
 local mgtest = ...
 -- A new scene that the director runs (after one frame), and a function that
@@ -224,6 +240,7 @@ void registerTestKit(lua_State* L) {
                                   {"encipher", encipher},
                                   {"zip", zip},
                                   {"writePng", writePng},
+                                  {"writeSound", writeSound},
                                   {nullptr, nullptr}};
     luaL_register(L, "mgtest", functions);
     luaL_loadstring(L, kLuaPart);
