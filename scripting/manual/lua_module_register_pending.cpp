@@ -14,8 +14,6 @@ int lua_mg_GLNode_manual_register(lua_State* L) { return L ? 1 : 0; }
 int lua_mg_deprecated_register_module(lua_State*) { return 0; }
 int lua_mg_deprecated_manual_register_module(lua_State*) { return 0; }
 
-int lua_mg_mgsound_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
 int lua_mg_mgbuilder_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
 int lua_mg_extension_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
 int lua_mg_spine_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
-int lua_mg_audioengine_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
