@@ -38,7 +38,6 @@ void LoadingBar::setDirection(Direction direction) {
 
 void LoadingBar::loadTexture(const std::string& texture, TextureResType texType) {
     _bar->load(texture, texType);
-    _barSize = _bar->getSize();
     refreshContentSize();
 }
 
@@ -53,7 +52,7 @@ const Rect& LoadingBar::getCapInsets() const { return _bar->getCapInsets(); }
 
 Node* LoadingBar::getVirtualRenderer() { return _bar->getRenderer(); }
 
-Size LoadingBar::getVirtualRendererSize() const { return _barSize; }
+Size LoadingBar::getVirtualRendererSize() const { return _bar->getPictureSize(); }
 
 void LoadingBar::onSizeChanged() {
     Widget::onSizeChanged();
@@ -61,16 +60,11 @@ void LoadingBar::onSizeChanged() {
 }
 
 void LoadingBar::showPercent() {
-    if (!_bar->isLoaded() || _barSize.width <= 0.0f || _barSize.height <= 0.0f) return;
-    const float shown = _barSize.width * _percent / 100.0f;
-    const float x = _direction == Direction::LEFT ? 0.0f : _barSize.width - shown;
-    const float scaleX = _contentSize.width > 0.0f ? _contentSize.width / _barSize.width : 1.0f;
-    const float scaleY = _contentSize.height > 0.0f ? _contentSize.height / _barSize.height : 1.0f;
-    Sprite* sprite = _bar->getRenderer();
-    sprite->setTextureRect(Rect(x, 0.0f, shown, _barSize.height));
-    sprite->setScaleX(scaleX);
-    sprite->setScaleY(scaleY);
-    sprite->setPosition((x + shown / 2.0f) * scaleX, _barSize.height / 2.0f * scaleY);
+    const float part = _percent / 100.0f;
+    if (_direction == Direction::LEFT)
+        _bar->showPart(0.0f, part, _contentSize);
+    else
+        _bar->showPart(1.0f - part, 1.0f, _contentSize);
 }
 
 Widget* LoadingBar::createCloneInstance() { return create(); }

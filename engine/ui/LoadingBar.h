@@ -46,7 +46,6 @@ protected:
     void showPercent();
 
     std::unique_ptr<WidgetTexture> _bar;
-    Size _barSize;  // the whole picture's
     Direction _direction = Direction::LEFT;
     float _percent = 100.0f;
     bool _scale9Enabled = false;

@@ -30,6 +30,7 @@ bool WidgetTexture::load(const std::string& name, Widget::TextureResType type) {
         _renderer->setTexture(nullptr);
         _renderer->setTextureRect(Rect::ZERO);
     }
+    _pictureSize = _loaded ? _renderer->getContentSize() : Size::ZERO;
     return _loaded;
 }
 
@@ -41,6 +42,19 @@ void WidgetTexture::fit(const Size& size, float zoom) {
     _renderer->setScaleX((fill ? size.width / own.width : 1.0f) * zoom);
     _renderer->setScaleY((fill ? size.height / own.height : 1.0f) * zoom);
     _renderer->setPosition(size.width / 2.0f, size.height / 2.0f);
+}
+
+void WidgetTexture::showPart(float start, float end, const Size& size) {
+    const Size& whole = _pictureSize;
+    if (!_loaded || whole.width <= 0.0f || whole.height <= 0.0f) return;
+    const float x = whole.width * start;
+    const float width = whole.width * (end - start);
+    const float scaleX = size.width > 0.0f ? size.width / whole.width : 1.0f;
+    const float scaleY = size.height > 0.0f ? size.height / whole.height : 1.0f;
+    _renderer->setTextureRect(Rect(x, 0.0f, width, whole.height));
+    _renderer->setScaleX(scaleX);
+    _renderer->setScaleY(scaleY);
+    _renderer->setPosition((x + width / 2.0f) * scaleX, whole.height / 2.0f * scaleY);
 }
 
 }  // namespace ui

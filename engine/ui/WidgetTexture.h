@@ -36,12 +36,19 @@ public:
     // Centres the sprite in size, scaled to fill it unless size is zero,
     // then by zoom.
     void fit(const Size& size, float zoom);
+    // The size of the whole picture loaded, whatever part of it is shown;
+    // zero when none is loaded.
+    const Size& getPictureSize() const { return _pictureSize; }
+    // Shows the part of the picture from start to end (fractions of its
+    // width), scaled and placed as the whole picture filling size would be.
+    void showPart(float start, float end, const Size& size);
 
 private:
     Sprite* _renderer;  // retained
     std::string _name;
     Widget::TextureResType _type = Widget::TextureResType::LOCAL;
     bool _loaded = false;
+    Size _pictureSize;
     Rect _capInsets;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventKeyboard.h"
 #include "engine/base/EventMouse.h"
+#include "engine/base/IMEDispatcher.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/platform/GLView.h"
@@ -134,6 +135,21 @@ int mouse(lua_State* L) {
     return 0;
 }
 
+// mgtest.type(text): text typed into the input method; "\b" deletes backward.
+int type(lua_State* L) {
+    size_t length = 0;
+    const char* text = luaL_checklstring(L, 1, &length);
+    auto* ime = mg::IMEDispatcher::sharedDispatcher();
+    for (size_t start = 0; start < length;) {
+        size_t end = start;
+        while (end < length && text[end] != '\b') ++end;
+        ime->dispatchInsertText(text + start, end - start);
+        if (end < length) ime->dispatchDeleteBackward();
+        start = end + 1;
+    }
+    return 0;
+}
+
 // mgtest.accelerate(x, y, z, timestamp)
 int accelerate(lua_State* L) {
     mg::Acceleration reading(luaL_checknumber(L, 1), luaL_checknumber(L, 2), luaL_checknumber(L, 3),
@@ -233,6 +249,7 @@ void registerEngineKit(lua_State* L) {
     lua_getglobal(L, "mgtest");
     const luaL_Reg functions[] = {{"timer", timer},         {"openView", openView},
                                   {"touch", touch},         {"key", key},
+                                  {"type", type},
                                   {"mouse", mouse},         {"accelerate", accelerate},
                                   {"dispatchCustom", dispatchCustom}};
     for (const auto& f : functions) {

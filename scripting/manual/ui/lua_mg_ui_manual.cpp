@@ -12,6 +12,8 @@
 #include "engine/base/ScriptSupport.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/LayoutParameter.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/Widget.h"
 #include "scripting/auto/lua_ui_auto.h"
 #include "scripting/core/LuaEngine.h"
@@ -158,12 +160,28 @@ int lua_mg_Widget_addClickEventListener(lua_State* L) {
         });
 }
 
+// object:addEventListener(f) of a widget class whose callback carries its
+// own EventType: f(sender, event type).
+template <class W>
+int addEventTypeListener(lua_State* L, const HandWritten& f) {
+    return addWidgetListener<W>(L, f, [](W* widget, int handler) {
+        widget->addEventListener(widgetEventCallback<typename W::EventType>(handler));
+    });
+}
+
 // checkBox:addEventListener(f): f(sender, event type) when a click turns it over.
 int lua_mg_CheckBox_addEventListener(lua_State* L) {
-    return addWidgetListener<mg::ui::CheckBox>(
-        L, {"mgui.CheckBox", "CheckBox", "addEventListener"}, [](mg::ui::CheckBox* box, int handler) {
-            box->addEventListener(widgetEventCallback<mg::ui::CheckBox::EventType>(handler));
-        });
+    return addEventTypeListener<mg::ui::CheckBox>(L, {"mgui.CheckBox", "CheckBox", "addEventListener"});
+}
+
+// slider:addEventListener(f): f(sender, event type) when a drag changes the percentage.
+int lua_mg_Slider_addEventListener(lua_State* L) {
+    return addEventTypeListener<mg::ui::Slider>(L, {"mgui.Slider", "Slider", "addEventListener"});
+}
+
+// textField:addEventListener(f): f(sender, event type) on attach, detach, insertion and deletion.
+int lua_mg_TextField_addEventListener(lua_State* L) {
+    return addEventTypeListener<mg::ui::TextField>(L, {"mgui.TextField", "TextField", "addEventListener"});
 }
 
 // ---------------------------------------------------------------- focus listener
