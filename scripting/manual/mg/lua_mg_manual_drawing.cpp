@@ -9,6 +9,7 @@
 
 #include "engine/2d/AtlasNode.h"
 #include "engine/2d/DrawNode.h"
+#include "engine/2d/LayerColor.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteBatchNode.h"
 #include "engine/actions/PointArray.h"
@@ -206,4 +207,8 @@ int tolua_mg_SpriteBatchNode_setBlendFunc(lua_State* L) {
 
 int tolua_mg_AtlasNode_setBlendFunc(lua_State* L) {
     return mgbind::setBlendFunc<mg::AtlasNode>(L, "mg.AtlasNode", lua_mg_AtlasNode_setBlendFunc);
+}
+
+int tolua_mg_LayerColor_setBlendFunc(lua_State* L) {
+    return mgbind::setBlendFunc<mg::LayerColor>(L, "mg.LayerColor", lua_mg_LayerColor_setBlendFunc);
 }

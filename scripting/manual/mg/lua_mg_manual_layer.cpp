@@ -1,0 +1,358 @@
+// Hand-written functions of mg.Layer: Lua handlers for touches, keys and the
+// accelerometer, and the switches and touch settings behind them. The
+// settings live in the layer's LayerInputSettings; each touch setting that
+// changes while touches are on rebuilds the layer's touch listener.
+#include <tolua++.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/2d/Layer.h"
+#include "engine/base/EventKeyboard.h"
+#include "engine/base/EventListenerAcceleration.h"
+#include "engine/base/EventListenerKeyboard.h"
+#include "engine/base/EventListenerTouchAllAtOnce.h"
+#include "engine/base/EventListenerTouchOneByOne.h"
+#include "engine/base/Log.h"
+#include "engine/base/ScriptSupport.h"
+#include "engine/base/WeakPtr.h"
+#include "engine/platform/Device.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/core/ScriptHandlerMgr.h"
+#include "scripting/core/tolua_fix.h"
+#include "scripting/manual/ScopedHandler.h"
+#include "scripting/manual/mg/LayerInputSettings.h"
+#include "scripting/manual/mg/lua_mg_manual_texts.h"
+#include "scripting/support/BindingSupport.h"
+
+namespace {
+
+using mg::Layer;
+using mg::LayerInputSettings;
+using mg::ScriptHandlerMgr;
+using HandlerType = ScriptHandlerMgr::HandlerType;
+
+const char* const kTouchEnabled = "touchEnabled";
+const char* const kTouchMode = "touchMode";
+const char* const kSwallowTouches = "swallowTouches";
+const char* const kPriority = "priority";
+const char* const kAllAtOnce = "touchListenerAllAtOnce";
+const char* const kOneByOne = "touchListenerOneByOne";
+const char* const kKeyboardEnabled = "keyboardEnabled";
+const char* const kKeyboardListener = "keyboardListener";
+const char* const kAccelerometerEnabled = "accelerometerEnabled";
+const char* const kAccListener = "accListener";
+
+int sendScriptEvent(mg::EngineEventKind kind, void* data) {
+    mg::ScriptEngineProtocol* engine = mg::ScriptEngineManager::getInstance()->getScriptEngine();
+    if (!engine) return 0;
+    mg::EngineEventRecord record(kind, data);
+    return engine->dispatchScriptEvent(&record);
+}
+
+int sendLayerTouchScriptEvent(Layer* layer, int phase, mg::Touch* touch, mg::Event* event) {
+    mg::LayerTouchRecord record(phase, layer, touch, event);
+    return sendScriptEvent(mg::EngineEventKind::LayerTouch, &record);
+}
+
+int sendLayerTouchesScriptEvent(Layer* layer, int phase, const std::vector<mg::Touch*>& touches, mg::Event* event) {
+    mg::LayerTouchesRecord record(phase, layer, &touches, event);
+    return sendScriptEvent(mg::EngineEventKind::LayerTouches, &record);
+}
+
+// The listeners report through a weak pointer: a layer that is gone hears nothing.
+void rebuildLayerTouchListener(Layer* layer, bool enabled) {
+    LayerInputSettings* settings = LayerInputSettings::of(layer, true);
+    if (!settings) return;
+    settings->setFlag(kTouchEnabled, enabled);
+    settings->removeListener(kAllAtOnce, true);
+    settings->removeListener(kOneByOne, true);
+    if (!enabled) return;
+    mg::WeakPtr<Layer> weak(layer);
+    const int priority = settings->number(kPriority);
+    if (settings->number(kTouchMode) != 0) {
+        auto* listener = mg::EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(settings->flag(kSwallowTouches));
+        listener->onTouchBegan = [weak](mg::Touch* t, mg::Event* e) {
+            return weak && sendLayerTouchScriptEvent(weak.get(), 0, t, e) != 0;
+        };
+        listener->onTouchMoved = [weak](mg::Touch* t, mg::Event* e) {
+            if (weak) sendLayerTouchScriptEvent(weak.get(), 1, t, e);
+        };
+        listener->onTouchEnded = [weak](mg::Touch* t, mg::Event* e) {
+            if (weak) sendLayerTouchScriptEvent(weak.get(), 2, t, e);
+        };
+        listener->onTouchCancelled = [weak](mg::Touch* t, mg::Event* e) {
+            if (weak) sendLayerTouchScriptEvent(weak.get(), 3, t, e);
+        };
+        settings->addListener(kOneByOne, listener, priority);
+    } else {
+        auto* listener = mg::EventListenerTouchAllAtOnce::create();
+        auto phase = [weak](int p) {
+            return [weak, p](const std::vector<mg::Touch*>& t, mg::Event* e) {
+                if (weak) sendLayerTouchesScriptEvent(weak.get(), p, t, e);
+            };
+        };
+        listener->onTouchesBegan = phase(0);
+        listener->onTouchesMoved = phase(1);
+        listener->onTouchesEnded = phase(2);
+        listener->onTouchesCancelled = phase(3);
+        settings->addListener(kAllAtOnce, listener, priority);
+    }
+}
+
+// A touch setting: stored when it differs from the stored one (a missing
+// one reads as 0 or false), and the listener made again when touches are on.
+template <class Store>
+void changeTouchSetting(Layer* layer, bool changed, Store store) {
+    if (!changed) return;
+    LayerInputSettings* settings = LayerInputSettings::of(layer, true);
+    store(settings);
+    if (settings->flag(kTouchEnabled)) {
+        rebuildLayerTouchListener(layer, false);
+        rebuildLayerTouchListener(layer, true);
+    }
+}
+
+void setNumberSetting(Layer* layer, const char* key, int value) {
+    LayerInputSettings* settings = LayerInputSettings::of(layer, true);
+    changeTouchSetting(layer, settings->number(key) != value,
+                       [&](LayerInputSettings* s) { s->setNumber(key, value); });
+}
+
+void setFlagSetting(Layer* layer, const char* key, bool value) {
+    LayerInputSettings* settings = LayerInputSettings::of(layer, true);
+    changeTouchSetting(layer, settings->flag(key) != value,
+                       [&](LayerInputSettings* s) { s->setFlag(key, value); });
+}
+
+// The checks every function makes: argument 1 a layer ("#ferror"), its
+// engine object ("invalid 'self'"), then the count.
+struct Call {
+    Call(lua_State* state, const char* luaName) : L(state) {
+        name = std::string("lua_mg_Layer_") + luaName;
+        label = std::string("mg.Layer:") + luaName;
+    }
+    Call(lua_State* state, const char* luaName, const char* bindingName) : Call(state, luaName) {
+        name = bindingName;
+    }
+    Layer* layer() { return static_cast<Layer*>(mgbind::handSelf(L, "mg.Layer", name.c_str())); }
+    bool count(int low, int high, int expected) {
+        argc = lua_gettop(L) - 1;
+        if (argc >= low && argc <= high) return true;
+        mgbind::countError(L, mgtext::kCount, label.c_str(), argc, expected);
+        return false;
+    }
+    void test(bool ok, tolua_Error* error) {
+        if (!ok) mgbind::ferror(L, name.c_str(), error);
+    }
+    bool boolean(int index) {
+        tolua_Error error;
+        test(tolua_isboolean(L, index, 0, &error), &error);
+        return tolua_toboolean(L, index, 0) != 0;
+    }
+    double number(int index) {
+        tolua_Error error;
+        test(tolua_isnumber(L, index, 0, &error), &error);
+        return tolua_tonumber(L, index, 0);
+    }
+
+    lua_State* L;
+    std::string name;
+    std::string label;
+    int argc = 0;
+};
+
+int registerHandler(lua_State* L, const char* luaName, const char* bindingName, HandlerType type) {
+    Call call(L, luaName, bindingName);
+    Layer* layer = call.layer();
+    if (!call.count(1, 1, 1)) return 0;
+    mgbind::checkFunction(L, 2, call.name.c_str());
+    ScriptHandlerMgr::getInstance()->bindObjectHandler(layer, toluafix_store_function(L, 2, 0), type);
+    return 0;
+}
+
+// Removes the listener under key from the dispatcher (the settings keep it)
+// and the handler of type.
+int unregisterHandler(lua_State* L, const char* luaName, const char* bindingName,
+                      std::initializer_list<const char*> keys, HandlerType type) {
+    Call call(L, luaName, bindingName);
+    Layer* layer = call.layer();
+    if (!call.count(0, 0, 0)) return 0;
+    if (LayerInputSettings* settings = LayerInputSettings::of(layer, false))
+        for (const char* key : keys) settings->removeListener(key, false);
+    ScriptHandlerMgr::getInstance()->unbindObjectHandler(layer, type);
+    return 0;
+}
+
+// A getter: nothing without settings, else the stored value.
+template <class Push>
+int getSetting(lua_State* L, const char* luaName, Push push) {
+    Call call(L, luaName);
+    Layer* layer = call.layer();
+    if (!call.count(0, 0, 0)) return 0;
+    LayerInputSettings* settings = LayerInputSettings::of(layer, false);
+    if (!settings) return 0;
+    push(settings);
+    return 1;
+}
+
+}  // namespace
+
+int tolua_mg_Layer_registerScriptTouchHandler(lua_State* L) {
+    if (!L) return 0;
+    Call call(L, "registerScriptTouchHandler", "tolua_mg_Layer_registerScriptTouchHandler");
+    Layer* layer = call.layer();
+    if (!call.count(1, 4, 1)) return 0;
+    mgbind::checkFunction(L, 2, call.name.c_str());
+    bool multiTouches = false, swallow = true;
+    int priority = 0;
+    if (call.argc >= 2) multiTouches = call.boolean(3);
+    if (call.argc >= 3) priority = static_cast<int>(call.number(4));
+    if (call.argc >= 4) swallow = call.boolean(5);
+    ScopedHandler handler(L, 2);
+    setNumberSetting(layer, kTouchMode, multiTouches ? 0 : 1);
+    setNumberSetting(layer, kPriority, priority);
+    setFlagSetting(layer, kSwallowTouches, swallow);
+    ScriptHandlerMgr::getInstance()->bindObjectHandler(layer, handler.keep(), HandlerType::LayerTouches);
+    return 0;
+}
+
+int tolua_mg_Layer_unregisterScriptTouchHandler(lua_State* L) {
+    if (!L) return 0;
+    return unregisterHandler(L, "unregisterScriptTouchHandler", "tolua_mg_Layer_unregisterScriptTouchHandler",
+                             {kAllAtOnce, kOneByOne}, HandlerType::LayerTouches);
+}
+
+int tolua_mg_Layer_registerScriptKeypadHandler(lua_State* L) {
+    if (!L) return 0;
+    return registerHandler(L, "registerScriptKeypadHandler", "tolua_mg_Layer_registerScriptKeypadHandler",
+                           HandlerType::LayerKeypad);
+}
+
+int tolua_mg_Layer_unregisterScriptKeypadHandler(lua_State* L) {
+    if (!L) return 0;
+    return unregisterHandler(L, "unregisterScriptKeypadHandler", "tolua_mg_Layer_unregisterScriptKeypadHandler",
+                             {kKeyboardListener}, HandlerType::LayerKeypad);
+}
+
+int tolua_mg_Layer_registerScriptAccelerateHandler(lua_State* L) {
+    if (!L) return 0;
+    return registerHandler(L, "registerScriptAccelerateHandler", "tolua_mg_Layer_registerScriptAccelerateHandler",
+                           HandlerType::LayerAccelerometer);
+}
+
+int tolua_mg_Layer_unregisterScriptAccelerateHandler(lua_State* L) {
+    if (!L) return 0;
+    return unregisterHandler(L, "unregisterScriptAccelerateHandler",
+                             "tolua_mg_Layer_unregisterScriptAccelerateHandler", {kAccListener},
+                             HandlerType::LayerAccelerometer);
+}
+
+int lua_mg_Layer_setTouchEnabled(lua_State* L) {
+    if (!L) return 0;
+    Call call(L, "setTouchEnabled");
+    Layer* layer = call.layer();
+    if (!call.count(1, 1, 1)) return 0;
+    rebuildLayerTouchListener(layer, call.boolean(2));
+    return 0;
+}
+
+int lua_mg_Layer_isTouchEnabled(lua_State* L) {
+    if (!L) return 0;
+    return getSetting(L, "isTouchEnabled", [L](LayerInputSettings* s) { tolua_pushboolean(L, s->flag(kTouchEnabled)); });
+}
+
+int lua_mg_Layer_setTouchMode(lua_State* L) {
+    if (!L) return 0;
+    Call call(L, "setTouchMode");
+    Layer* layer = call.layer();
+    if (!call.count(1, 1, 1)) return 0;
+    setNumberSetting(layer, kTouchMode, static_cast<int>(call.number(2)));
+    return 0;
+}
+
+int lua_mg_Layer_getTouchMode(lua_State* L) {
+    if (!L) return 0;
+    return getSetting(L, "getTouchMode", [L](LayerInputSettings* s) { tolua_pushnumber(L, s->number(kTouchMode)); });
+}
+
+int lua_mg_Layer_setSwallowsTouches(lua_State* L) {
+    if (!L) return 0;
+    Call call(L, "setSwallowsTouches");
+    Layer* layer = call.layer();
+    if (!call.count(1, 1, 1)) return 0;
+    setFlagSetting(layer, kSwallowTouches, call.boolean(2));
+    return 0;
+}
+
+int lua_mg_Layer_isSwallowsTouches(lua_State* L) {
+    if (!L) return 0;
+    return getSetting(L, "isSwallowsTouches",
+                      [L](LayerInputSettings* s) { tolua_pushboolean(L, s->flag(kSwallowTouches)); });
+}
+
+int lua_mg_Layer_setKeyboardEnabled(lua_State* L) {
+    if (!L) return 0;
+    Call call(L, "setKeyboardEnabled");
+    Layer* layer = call.layer();
+    if (!call.count(1, 1, 1)) return 0;
+    const bool enabled = call.boolean(2);
+    LayerInputSettings* settings = LayerInputSettings::of(layer, true);
+    settings->setFlag(kKeyboardEnabled, enabled);
+    settings->removeListener(kKeyboardListener, false);
+    if (!enabled) return 0;
+    auto* listener = mg::EventListenerKeyboard::create();
+    mg::WeakPtr<Layer> weak(layer);
+    listener->onKeyPressed = [](mg::EventKeyboard::KeyCode, mg::Event*) {};
+    listener->onKeyReleased = [weak](mg::EventKeyboard::KeyCode key, mg::Event*) {
+        if (!weak) return;
+        mg::KeypadEventRecord record(static_cast<int>(key), weak.get());
+        sendScriptEvent(mg::EngineEventKind::Keypad, &record);
+    };
+    mg::log("come in the keyboardEnable");
+    settings->addListener(kKeyboardListener, listener);
+    return 0;
+}
+
+int lua_mg_Layer_isKeyboardEnabled(lua_State* L) {
+    if (!L) return 0;
+    return getSetting(L, "isKeyboardEnabled",
+                      [L](LayerInputSettings* s) { tolua_pushboolean(L, s->flag(kKeyboardEnabled)); });
+}
+
+int lua_mg_Layer_setAccelerometerEnabled(lua_State* L) {
+    if (!L) return 0;
+    Call call(L, "setAccelerometerEnabled");
+    Layer* layer = call.layer();
+    if (!call.count(1, 1, 1)) return 0;
+    const bool enabled = call.boolean(2);
+    LayerInputSettings* settings = LayerInputSettings::of(layer, true);
+    settings->setFlag(kAccelerometerEnabled, enabled);
+    settings->removeListener(kAccListener, false);
+    mg::Device::setAccelerometerEnabled(enabled);
+    if (!enabled) return 0;
+    mg::WeakPtr<Layer> weak(layer);
+    auto* listener = mg::EventListenerAcceleration::create([weak](mg::Acceleration* a, mg::Event*) {
+        if (!weak) return;
+        mg::ObjectValueRecord record(weak.get(), a);
+        sendScriptEvent(mg::EngineEventKind::Accelerometer, &record);
+    });
+    settings->addListener(kAccListener, listener);
+    return 0;
+}
+
+int lua_mg_Layer_isAccelerometerEnabled(lua_State* L) {
+    if (!L) return 0;
+    return getSetting(L, "isAccelerometerEnabled",
+                      [L](LayerInputSettings* s) { tolua_pushboolean(L, s->flag(kAccelerometerEnabled)); });
+}
+
+int lua_mg_Layer_setAccelerometerInterval(lua_State* L) {
+    if (!L) return 0;
+    Call call(L, "setAccelerometerInterval");
+    call.layer();
+    if (!call.count(1, 1, 1)) return 0;
+    mg::Device::setAccelerometerInterval(static_cast<float>(call.number(2)));
+    return 0;
+}
