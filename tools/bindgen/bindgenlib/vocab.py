@@ -43,6 +43,7 @@ VALUES = {
     "ValueMapIntKey": ("mg::ValueMapIntKey", "valueMapIntKeyFromLua", "valueMapIntKeyToLua"),
     "[string]": ("std::vector<std::string>", "stringListFromLua", "stringListToLua"),
     "[int]": ("std::vector<int>", "intListFromLua", None),
+    "[number]": ("std::vector<float>", "floatListFromLua", None),
     "AnimationInfo": ("mgstudio::timeline::AnimationInfo", "animationInfoFromLua", "animationInfoToLua"),
 }
 
