@@ -50,8 +50,10 @@ int lua_get_AudioProfile_name(lua_State* L) {
 }
 
 int lua_set_AudioProfile_name(lua_State* L) {
-    if (AudioProfile* profile = profileToSet(L, "lua_set_AudioProfile_name", tolua_isstring))
-        profile->name = tolua_tostring(L, 2, nullptr);
+    if (AudioProfile* profile = profileToSet(L, "lua_set_AudioProfile_name", tolua_isstring)) {
+        const char* name = lua_tostring(L, 2);  // nil passes the check: the empty name
+        profile->name = name ? name : "";
+    }
     return 0;
 }
 

@@ -27,6 +27,8 @@ for _, case in ipairs({{-1, 4294967295}, {4294967296 + 7, 7}, {2.9, 2}, {0 / 0, 
 end
 profile.name = 12
 assert(profile.name == "12")
+profile.name = nil
+assert(profile.name == "")
 for _, case in ipairs({
     {function() profile.name = {} end, "error in function 'lua_set_AudioProfile_name'."},
     {function() profile.minDelay = "soon" end, "error in function 'lua_set_AudioProfile_minDelay'."},
@@ -75,6 +77,15 @@ assert(mgtest.stepUntil(function() return #finished > 0 end, 5))
 mgtest.step(3)
 assert(#finished == 1 and finished[1][1] == id and finished[1][2] == short)
 assert(E:getState(id) == ERROR and functions() == handlers)
+-- Given from a coroutine that has ended, the callback runs on the main state.
+local fromCoroutine
+coroutine.wrap(function()
+    local played = E:play2d(short)
+    E:setFinishCallback(played, function(finishedId, path) fromCoroutine = {finishedId, path, played} end)
+end)()
+collectgarbage()
+assert(mgtest.stepUntil(function() return fromCoroutine ~= nil end, 5))
+assert(fromCoroutine[1] == fromCoroutine[3] and fromCoroutine[2] == short and functions() == handlers)
 
 -- A looping sound does not finish; stopping it releases its callback unused,
 -- and so does a callback given another.
