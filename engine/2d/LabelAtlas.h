@@ -2,13 +2,14 @@
 #include <string>
 
 #include "engine/2d/AtlasNode.h"
+#include "engine/2d/LabelProtocol.h"
 
 namespace mg {
 
 // A text drawn from a character map: a texture of equal items, the first
 // being the character startCharMap. One quad per character; the content size
 // is the string's length times the item width by the item height.
-class LabelAtlas : public AtlasNode {
+class LabelAtlas : public AtlasNode, public LabelProtocol {
 public:
     // An empty label with no character map.
     static LabelAtlas* create();
@@ -25,8 +26,8 @@ public:
     bool initWithString(const std::string& string, Texture2D* texture, int itemWidth, int itemHeight,
                         int startCharMap);
 
-    virtual void setString(const std::string& label);
-    virtual const std::string& getString() const { return _string; }
+    void setString(const std::string& label) override;
+    const std::string& getString() const override { return _string; }
     void updateAtlasValues() override;
     std::string getDescription() const override;
 

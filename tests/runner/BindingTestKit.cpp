@@ -14,11 +14,13 @@
 #include "engine/2d/AnimationCache.h"
 #include "engine/2d/AtlasNode.h"
 #include "engine/2d/DrawNode.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteBatchNode.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/deprecated/__Array.h"
+#include "scripting/conversions/GeometryConversions.h"
 #include "engine/deprecated/__Integer.h"
 #include "engine/deprecated/__String.h"
 #include "engine/renderer/GLProgram.h"
@@ -257,6 +259,21 @@ int inspect(lua_State* L) {
     lua_newtable(L);
     if (auto* atlas = dynamic_cast<mg::TextureAtlas*>(object)) {
         inspectAtlas(L, atlas);
+    } else if (auto* label = dynamic_cast<mg::Label*>(object)) {
+        // The effects, which no function reads back.
+        static const char* const effects[] = {"normal", "outline", "shadow", "glow"};
+        lua_pushstring(L, effects[static_cast<int>(label->getLabelEffect())]);
+        lua_setfield(L, -2, "effect");
+        lua_pushboolean(L, label->isShadowEnabled());
+        lua_setfield(L, -2, "shadow");
+        color4BToLua(L, label->getShadowColor());
+        lua_setfield(L, -2, "shadowColor");
+        sizeToLua(L, label->getShadowOffset());
+        lua_setfield(L, -2, "shadowOffset");
+        setNumber(L, "shadowBlur", label->getShadowBlurRadius());
+        color4BToLua(L, label->getEffectColor());
+        lua_setfield(L, -2, "effectColor");
+        setNumber(L, "outlineSize", label->getOutlineSize());
     } else if (auto* batch = dynamic_cast<mg::SpriteBatchNode*>(object)) {
         inspectAtlas(L, batch->getTextureAtlas());
         lua_newtable(L);
