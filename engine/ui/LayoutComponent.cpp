@@ -4,6 +4,7 @@
 
 #include "engine/2d/Node.h"
 #include "engine/base/Macros.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/EnumRange.h"
 
 namespace mg {
@@ -85,7 +86,7 @@ void LayoutComponent::layoutAxis(const Axis& axis, float parent, float anchor, f
 }
 
 void LayoutComponent::refreshLayout() {
-    if (!_active || !_owner || !_owner->getParent()) return;
+    if (!_active || !_owner || !_owner->getParent() || !Helper::isLayoutSystemActive()) return;
     const Size parent = _owner->getParent()->getContentSize();
     const Vec2& anchor = _owner->getAnchorPoint();
     Vec2 position = _owner->getPosition();

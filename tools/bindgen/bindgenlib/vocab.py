@@ -8,6 +8,7 @@ import re
 SCALARS = {
     "int": ("int", "0", "int32FromLua"),
     "uint": ("unsigned int", "0", "uint32FromLua"),
+    "ulong": ("unsigned long", "0", "ulongFromLua"),
     "ushort": ("unsigned short", "0", "ushortFromLua"),
     "byte": ("uint16_t", "0", "uint16FromLua"),
     "ssize": ("ssize_t", "0", "ssizeFromLua"),

@@ -1,0 +1,27 @@
+#include "engine/ui/RichElementCustomNode.h"
+
+#include "engine/2d/Node.h"
+#include "engine/base/AutoreleasedIf.h"
+#include "engine/base/Macros.h"
+
+namespace mg {
+namespace ui {
+
+RichElementCustomNode* RichElementCustomNode::create(int tag, const Color3B& color, uint8_t opacity,
+                                                     Node* customNode) {
+    auto* element = new RichElementCustomNode();
+    return autoreleasedIf(element, element->init(tag, color, opacity, customNode));
+}
+
+RichElementCustomNode::~RichElementCustomNode() { MG_SAFE_RELEASE(_customNode); }
+
+bool RichElementCustomNode::init(int tag, const Color3B& color, uint8_t opacity, Node* customNode) {
+    RichElement::init(tag, color, opacity);
+    MG_SAFE_RETAIN(customNode);
+    MG_SAFE_RELEASE(_customNode);
+    _customNode = customNode;
+    return true;
+}
+
+}  // namespace ui
+}  // namespace mg
