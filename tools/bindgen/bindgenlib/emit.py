@@ -164,6 +164,7 @@ class Emitter:
                 break
             chain.append(r)
         if has_callback:
+            body = list(locals_[:len(chain)])  # only what is read before the callback
             if chain:
                 body.append("(void)(%s);  // then a native callback, which never converts" % " && ".join(chain))
             return body
