@@ -56,6 +56,22 @@ void checkClass(lua_State* L, const char* luaType, const char* fn) {
     if (!tolua_isusertable(L, 1, luaType, 0, &error) && !isScriptClassOf(L, luaType)) raiseFerror(L, fn, &error);
 }
 
+void checkClassText(lua_State* L, const char* luaType, const char* ferrorText) {
+    tolua_Error error;
+    if (!tolua_isusertable(L, 1, luaType, 0, &error) && !isScriptClassOf(L, luaType)) tolua_error(L, ferrorText, &error);
+}
+
+void* selfText(lua_State* L, const char* luaType, const char* ferrorText, const char* emptyText) {
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, luaType, 0, &error)) {
+        tolua_error(L, ferrorText, &error);
+        return nullptr;
+    }
+    void* object = tolua_tousertype(L, 1, nullptr);
+    if (!object) luaL_error(L, "%s", emptyText);
+    return object;
+}
+
 int wrongCount(lua_State* L, CountFormat format, const char* label, int argc, int expected) {
     static const char* const formats[] = {
         "%s has wrong number of arguments: %d, was expecting %d \n",

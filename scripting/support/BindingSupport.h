@@ -46,6 +46,10 @@ int ferror(lua_State* L, const char* fn, tolua_Error* error);
 // derived from it ("#ferror in function '<fn>'." otherwise), and its engine
 // object must still exist ("invalid 'self' in function '<fn>'\n" otherwise).
 void* handSelf(lua_State* L, const char* luaType, const char* fn);
+// As checkClass and handSelf, for bindings whose texts depart from those
+// forms: the "#ferror" text and the empty-object text as they stand.
+void checkClassText(lua_State* L, const char* luaType, const char* ferrorText);
+void* selfText(lua_State* L, const char* luaType, const char* ferrorText, const char* emptyText);
 // "#ferror in function '<fn>'." unless the value at index is a Lua function.
 void checkFunction(lua_State* L, int index, const char* fn);
 // The wrong-count report in the binding's own format (the label, argc and

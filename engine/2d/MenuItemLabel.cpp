@@ -1,0 +1,55 @@
+#include "engine/2d/MenuItemLabel.h"
+
+#include "engine/2d/LabelProtocol.h"
+#include "engine/base/InitAutoreleased.h"
+
+namespace mg {
+
+MenuItemLabel* MenuItemLabel::create(Node* label, const Callback& callback) {
+    return initAutoreleased(new MenuItemLabel(), [&](MenuItemLabel* item) {
+        item->_callback = callback;
+        item->init();
+        item->setLabel(label);
+        return true;
+    });
+}
+
+MenuItemLabel::~MenuItemLabel() {
+    if (_label) _label->release();
+}
+
+void MenuItemLabel::setLabel(Node* label) {
+    if (label == _label) return;
+    if (_label) {
+        removeChild(_label, true);
+        _label->release();
+    }
+    _label = label;
+    if (!label) return;
+    label->retain();
+    label->setAnchorPoint(Vec2::ZERO);
+    addChild(label);
+    _colorBackup = label->getColor();
+    setContentSize(label->getContentSize());
+}
+
+void MenuItemLabel::setString(const std::string& text) {
+    auto* label = dynamic_cast<LabelProtocol*>(_label);
+    if (!label) return;
+    label->setString(text);
+    setContentSize(_label->getContentSize());
+}
+
+void MenuItemLabel::setEnabled(bool enabled) {
+    if (enabled != _enabled && _label) {
+        if (!enabled) {
+            _colorBackup = _label->getColor();
+            _label->setColor(_disabledColor);
+        } else {
+            _label->setColor(_colorBackup);
+        }
+    }
+    MenuItem::setEnabled(enabled);
+}
+
+}  // namespace mg

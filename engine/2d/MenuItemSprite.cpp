@@ -1,0 +1,70 @@
+#include "engine/2d/MenuItemSprite.h"
+
+#include "engine/base/InitAutoreleased.h"
+
+namespace mg {
+
+MenuItemSprite* MenuItemSprite::create(Node* normalSprite, Node* selectedSprite, Node* disabledSprite,
+                                       const Callback& callback) {
+    return initAutoreleased(new MenuItemSprite(), [&](MenuItemSprite* item) {
+        item->_callback = callback;
+        item->init();
+        item->setNormalImage(normalSprite);
+        item->setSelectedImage(selectedSprite);
+        item->setDisabledImage(disabledSprite);
+        return true;
+    });
+}
+
+MenuItemSprite::~MenuItemSprite() {
+    for (Node* image : {_normalImage, _selectedImage, _disabledImage})
+        if (image) image->release();
+}
+
+void MenuItemSprite::setImage(Node*& slot, Node* image, int z) {
+    if (image == slot) return;
+    if (slot) {
+        removeChild(slot, true);
+        slot->release();
+    }
+    slot = image;
+    if (image) {
+        image->retain();
+        if (!image->getParent()) addChild(image, z);
+        image->setAnchorPoint(Vec2::ZERO);
+    }
+    updateImagesVisibility();
+}
+
+void MenuItemSprite::setNormalImage(Node* image) {
+    setImage(_normalImage, image, 0);
+    if (image) setContentSize(image->getContentSize());
+}
+
+void MenuItemSprite::setSelectedImage(Node* image) { setImage(_selectedImage, image, 0); }
+void MenuItemSprite::setDisabledImage(Node* image) { setImage(_disabledImage, image, 0); }
+
+void MenuItemSprite::selected() {
+    MenuItem::selected();
+    updateImagesVisibility();
+}
+
+void MenuItemSprite::unselected() {
+    MenuItem::unselected();
+    updateImagesVisibility();
+}
+
+void MenuItemSprite::setEnabled(bool enabled) {
+    MenuItem::setEnabled(enabled);
+    updateImagesVisibility();
+}
+
+void MenuItemSprite::updateImagesVisibility() {
+    Node* shown = _normalImage;
+    if (!_enabled && _disabledImage) shown = _disabledImage;
+    else if (_enabled && _selected && _selectedImage) shown = _selectedImage;
+    for (Node* image : {_normalImage, _selectedImage, _disabledImage})
+        if (image) image->setVisible(image == shown);
+}
+
+}  // namespace mg
