@@ -193,8 +193,8 @@ void PhysicsBody::removeShape(PhysicsShape* shape, bool reduceMassAndMoment) {
         addMass(-shape->getMass());
         addMoment(-shape->getMoment());
     }
+    shape->detach();  // first, so that the world takes it out of its space
     if (_world) _world->shapeChanged(shape);
-    shape->detach();
     _shapes.erase(index);
 }
 

@@ -120,6 +120,19 @@ TEST_F(PhysicsScene, BodiesFallAndLandOnEdges) {
     EXPECT_EQ(world->getAllBodies().size(), 1);
 }
 
+TEST_F(PhysicsScene, AShapeTakenFromABodyLeavesTheWorld) {
+    Node* node = ball(Vec2(0, 100));
+    PhysicsBody* body = node->getPhysicsBody();
+    PhysicsShape* shape = body->getFirstShape();
+    ASSERT_EQ(world->getShapes(Vec2(0, 100)).size(), 1);
+    body->removeShape(shape);
+    EXPECT_EQ(shape->getBody(), nullptr);
+    EXPECT_TRUE(world->getShapes(Vec2(0, 100)).empty());
+    PoolManager::getInstance()->getCurrentPool()->clear();  // the shape goes
+    steps(5);
+    EXPECT_TRUE(world->getShapes(Vec2(0, 100)).empty());
+}
+
 TEST_F(PhysicsScene, AutoStepFollowsTheDirectorsFrames) {
     world->setAutoStep(true);
     Node* node = ball(Vec2(0, 100));
