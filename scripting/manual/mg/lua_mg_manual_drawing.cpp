@@ -10,6 +10,7 @@
 #include "engine/2d/AtlasNode.h"
 #include "engine/2d/DrawNode.h"
 #include "engine/2d/LayerColor.h"
+#include "engine/2d/MotionStreak.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteBatchNode.h"
 #include "engine/actions/PointArray.h"
@@ -211,4 +212,8 @@ int tolua_mg_AtlasNode_setBlendFunc(lua_State* L) {
 
 int tolua_mg_LayerColor_setBlendFunc(lua_State* L) {
     return mgbind::setBlendFunc<mg::LayerColor>(L, "mg.LayerColor", lua_mg_LayerColor_setBlendFunc);
+}
+
+int tolua_mg_MotionStreak_setBlendFunc(lua_State* L) {
+    return mgbind::setBlendFunc<mg::MotionStreak>(L, "mg.MotionStreak", lua_mg_MotionStreak_setBlendFunc);
 }

@@ -1,0 +1,27 @@
+#include "engine/2d/ClippingNode.h"
+
+#include "engine/base/InitAutoreleased.h"
+
+namespace mg {
+
+ClippingNode* ClippingNode::create() { return create(nullptr); }
+
+ClippingNode* ClippingNode::create(Node* stencil) {
+    return initAutoreleased(new ClippingNode(), [stencil](ClippingNode* node) {
+        node->setStencil(stencil);
+        return node->init();
+    });
+}
+
+ClippingNode::~ClippingNode() {
+    if (_stencil) _stencil->release();
+}
+
+void ClippingNode::setStencil(Node* stencil) {
+    if (stencil == _stencil) return;
+    if (stencil) stencil->retain();
+    if (_stencil) _stencil->release();
+    _stencil = stencil;
+}
+
+}  // namespace mg
