@@ -71,4 +71,21 @@ private:
     std::string& _error;
 };
 
+// Calls read with the members of each object of the array under key, in
+// order; an element that is no object, or an error, stops.
+template <class Read>
+void eachJsonObject(JsonMembers& m, const char* key, std::string& error, Read read) {
+    const rapidjson::Value* list = m.array(key);
+    if (!list) return;
+    for (const rapidjson::Value& item : list->GetArray()) {
+        if (!error.empty()) return;
+        if (!item.IsObject()) {
+            error = std::string("\"") + key + "\" must hold objects";
+            return;
+        }
+        JsonMembers members(item, error);
+        read(members);
+    }
+}
+
 }  // namespace mgstudio

@@ -1,4 +1,6 @@
 #pragma once
+#include <rapidjson/document.h>
+
 #include <string>
 #include <unordered_map>
 
@@ -18,6 +20,10 @@ public:
     ~ActionManagerEx() override;
 
     void addActionObject(const std::string& jsonName, ActionObject* action);
+    // Reads the action objects of a layout's "animation" object, their nodes
+    // found by action tag below root; the first fault is kept in error.
+    void readActions(const std::string& jsonName, const rapidjson::Value& animation, mg::Node* root,
+                     std::string& error);
     // Null when the file has no action of that name.
     ActionObject* getActionByName(const char* jsonName, const char* actionName) const;
     ActionObject* playActionByName(const char* jsonName, const char* actionName);

@@ -15,24 +15,6 @@
 namespace mgstudio {
 namespace {
 
-using rapidjson::Value;
-
-// Each object of the array under key, in order; the first error stops.
-template <class Read>
-void eachObject(JsonMembers& m, const char* key, std::string& error, Read read) {
-    const Value* list = m.array(key);
-    if (!list) return;
-    for (const Value& item : list->GetArray()) {
-        if (!error.empty()) return;
-        if (!item.IsObject()) {
-            error = std::string("\"") + key + "\" must hold objects";
-            return;
-        }
-        JsonMembers members(item, error);
-        read(members, item);
-    }
-}
-
 void readTransform(JsonMembers& m, BaseData* data) {
     m.number("x", [&](float v) { data->x = v; });
     m.number("y", [&](float v) { data->y = v; });
@@ -62,12 +44,12 @@ DisplayData* readDisplay(JsonMembers& m, std::string& error) {
 ArmatureData* readArmature(JsonMembers& m, std::string& error) {
     ArmatureData* armature = ArmatureData::create();
     m.string("name", [&](std::string v) { armature->name = std::move(v); });
-    eachObject(m, "bones", error, [&](JsonMembers& b, const Value&) {
+    eachJsonObject(m, "bones", error, [&](JsonMembers& b) {
         BoneData* bone = BoneData::create();
         b.string("name", [&](std::string v) { bone->name = std::move(v); });
         b.string("parent", [&](std::string v) { bone->parentName = std::move(v); });
         readTransform(b, bone);
-        eachObject(b, "displays", error, [&](JsonMembers& d, const Value&) {
+        eachJsonObject(b, "displays", error, [&](JsonMembers& d) {
             if (DisplayData* display = readDisplay(d, error)) bone->addDisplayData(display);
         });
         armature->addBoneData(bone);
@@ -80,10 +62,10 @@ MovementData* readMovement(JsonMembers& m, std::string& error) {
     m.string("name", [&](std::string v) { movement->name = std::move(v); });
     m.integer("duration", [&](int v) { movement->duration = std::max(0, v); });
     m.boolean("loop", [&](bool v) { movement->loop = v; });
-    eachObject(m, "bones", error, [&](JsonMembers& b, const Value&) {
+    eachJsonObject(m, "bones", error, [&](JsonMembers& b) {
         MovementBoneData* bone = MovementBoneData::create();
         b.string("name", [&](std::string v) { bone->name = std::move(v); });
-        eachObject(b, "frames", error, [&](JsonMembers& f, const Value&) {
+        eachJsonObject(b, "frames", error, [&](JsonMembers& f) {
             FrameData* frame = FrameData::create();
             f.integer("index", [&](int v) { frame->frameID = std::max(0, v); });
             f.integer("display", [&](int v) { frame->displayIndex = v; });
@@ -103,9 +85,9 @@ TextureData* readTexture(JsonMembers& m, std::string& error) {
     m.number("height", [&](float v) { texture->height = v; });
     m.number("pivotX", [&](float v) { texture->pivotX = v; });
     m.number("pivotY", [&](float v) { texture->pivotY = v; });
-    eachObject(m, "contours", error, [&](JsonMembers& c, const Value&) {
+    eachJsonObject(m, "contours", error, [&](JsonMembers& c) {
         ContourData* contour = ContourData::create();
-        eachObject(c, "vertices", error, [&](JsonMembers& v, const Value&) {
+        eachJsonObject(c, "vertices", error, [&](JsonMembers& v) {
             mg::Vec2 vertex;
             v.number("x", [&](float x) { vertex.x = x; });
             v.number("y", [&](float y) { vertex.y = y; });
@@ -134,15 +116,15 @@ bool ArmatureFileReader::read(const std::string& fileName, ArmatureDataManager* 
     mg::Vector<TextureData*> textures;
     if (error.empty()) {
         JsonMembers m(document, error);
-        eachObject(m, "armatures", error, [&](JsonMembers& a, const Value&) { armatures.pushBack(readArmature(a, error)); });
-        eachObject(m, "animations", error, [&](JsonMembers& a, const Value&) {
+        eachJsonObject(m, "armatures", error, [&](JsonMembers& a) { armatures.pushBack(readArmature(a, error)); });
+        eachJsonObject(m, "animations", error, [&](JsonMembers& a) {
             AnimationData* animation = AnimationData::create();
             a.string("name", [&](std::string v) { animation->name = std::move(v); });
-            eachObject(a, "movements", error,
-                       [&](JsonMembers& mv, const Value&) { animation->addMovement(readMovement(mv, error)); });
+            eachJsonObject(a, "movements", error,
+                       [&](JsonMembers& mv) { animation->addMovement(readMovement(mv, error)); });
             animations.pushBack(animation);
         });
-        eachObject(m, "textures", error, [&](JsonMembers& t, const Value&) { textures.pushBack(readTexture(t, error)); });
+        eachJsonObject(m, "textures", error, [&](JsonMembers& t) { textures.pushBack(readTexture(t, error)); });
     }
     if (!error.empty()) {
         mg::log("armature data %s: %s", fileName.c_str(), error.c_str());

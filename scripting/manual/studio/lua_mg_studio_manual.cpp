@@ -22,6 +22,7 @@
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/LuaHandlerRef.h"
 #include "scripting/manual/lua_module_register.h"
+#include "scripting/manual/studio/CustomGUIReader.h"
 #include "scripting/manual/studio/LuaArmatureWrapper.h"
 #include "scripting/support/BindingSupport.h"
 
@@ -257,8 +258,32 @@ int lua_mg_CSLoader_createTimeline(lua_State* L) {
     return luaL_error(L, "%s has wrong number of arguments: %d, was expecting %d\n ", "mg.CSLoader:createTimeline", argc, 1);
 }
 
+// (class name, create function, properties function): the reader of a widget
+// class defined by the script.
+int lua_mg_CustomGUIReader_create(lua_State* L) {
+    if (!isClassTable(L, "mgs.CustomGUIReader", "#ferror in function 'lua_mg_CustomGUIReader_create'.")) return 0;
+    const int argc = lua_gettop(L) - 1;
+    std::string className;
+    if (argc != 3 || !stringFromLua(L, 2, &className, "mgs.CustomGUIReader:create"))
+        return luaL_error(L, "%s has wrong number of arguments: %d, was expecting %d", "mgs.CustomGUIReader:create",
+                          argc, 3);
+    tolua_Error err;
+    if (!toluafix_check_function(L, 3, "LUA_FUNCTION", 0, &err) ||
+        !toluafix_check_function(L, 4, "LUA_FUNCTION", 0, &err)) {
+        tolua_error(L, "#ferror in function 'lua_mg_CustomGUIReader_create'.", &err);
+        return 0;
+    }
+    const int createHandler = toluafix_store_function(L, 3, 0);
+    const int setPropertiesHandler = toluafix_store_function(L, 4, 0);
+    objectToLua<mgstudio::CustomGUIReader>(
+        L, "mgs.CustomGUIReader", mgstudio::CustomGUIReader::create(className, createHandler, setPropertiesHandler));
+    return 1;
+}
+
 int lua_mg_studio_CustomGUIReader_register(lua_State* L) {
-    mgbind::registerClass(L, {"mgs", "CustomGUIReader", "mgs.CustomGUIReader", "mg.Ref", nullptr, nullptr, 0, nullptr});
+    static const mgbind::Entry functions[] = {{"create", lua_mg_CustomGUIReader_create}};
+    mgbind::registerClass(L, {"mgs", "CustomGUIReader", "mgs.CustomGUIReader", "mg.Ref", nullptr, functions, 1,
+                              &typeid(mgstudio::CustomGUIReader)});
     return 1;
 }
 

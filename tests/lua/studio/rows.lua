@@ -92,6 +92,25 @@ local classes = {
         updateToFrameByTime = {1}, setLoop = {true}, simulationActionUpdate = {0.1}}},
     ActionManagerEx = {mgs.ActionManagerEx.getInstance, {stopActionByName = {"a", "b"}, getActionByName = {"a", "b"},
         playActionByName = {"a", "b"}, releaseActions = {}, destroyInstance = {}, getInstance = {}}},
+    ComAudio = {mgs.ComAudio:create(), {stopAllEffects = {}, getEffectsVolume = {}, stopEffect = {1},
+        getBackgroundMusicVolume = {}, willPlayBackgroundMusic = {}, setBackgroundMusicVolume = {0.5}, ["end"] = {},
+        stopBackgroundMusic = {}, pauseBackgroundMusic = {}, isBackgroundMusicPlaying = {}, isLoop = {},
+        resumeAllEffects = {}, pauseAllEffects = {}, preloadBackgroundMusic = {"none.ogg"},
+        playBackgroundMusic = {}, playEffect = {}, preloadEffect = {"none.ogg"}, setLoop = {false},
+        unloadEffect = {"none.ogg"}, rewindBackgroundMusic = {}, pauseEffect = {1}, resumeBackgroundMusic = {},
+        setFile = {"none.ogg"}, setEffectsVolume = {0.5}, getFile = {}, resumeEffect = {1}, create = {},
+        createInstance = {}}},
+    ComController = {mgs.ComController:create(), {new = {}, create = {}, createInstance = {}}},
+    ComRender = {mgs.ComRender:create(), {setNode = {mg.Node:create()}, getNode = {}, create = {}, createInstance = {}}},
+    ComAttribute = {mgs.ComAttribute:create(), {getFloat = {"a"}, getString = {"a"}, setFloat = {"a", 1},
+        setString = {"a", "b"}, getBool = {"a"}, setInt = {"a", 1}, parse = {file}, getInt = {"a"}, setBool = {"a", true},
+        create = {}, createInstance = {}}},
+    GUIReader = {mgs.GUIReader.getInstance, {setFilePath = {""}, widgetFromJsonFile = {file}, getFilePath = {},
+        widgetFromBinaryFile = {"a.csb"}, getVersionInteger = {"1.0.0.0"}, destroyInstance = {}, getInstance = {}}},
+    SceneReader = {mgs.SceneReader:getInstance(), {setTarget = {NIL}, createNodeWithSceneFile = {file},
+        getAttachComponentType = {}, getNodeByTag = {1}, destroyInstance = {}, sceneReaderVersion = {},
+        getInstance = {}}},
+    CustomGUIReader = {mgs.CustomGUIReader, {create = {"Rows", function() end, function() end}}},
     Bone = {mgs.Bone:create("b"), withNewAndCreate({isTransformDirty = {}, setBlendFunc = {{src = 1, dst = 0}},
         isIgnoreMovementBoneData = {}, updateZOrder = {}, getDisplayRenderNode = {}, isBlendDirty = {},
         addChildBone = {mgs.Bone:create()}, getWorldInfo = {}, getTween = {}, getParentBone = {}, updateColor = {},
@@ -146,7 +165,8 @@ local classes = {
 
 local statics = {new = true, create = true, createAction = true, destroyInstance = true, getInstance = true,
                  createNode = true, createTimeline = true,
-                 changeDisplayToTexture = true, createWithSpriteFrameName = true}
+                 changeDisplayToTexture = true, createWithSpriteFrameName = true,
+                 createInstance = true, sceneReaderVersion = true}
 for name, entry in pairs(classes) do
     local object, rows = entry[1], entry[2]
     local class = entry[3] or mgs[name]

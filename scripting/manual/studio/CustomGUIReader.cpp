@@ -1,0 +1,66 @@
+#include "scripting/manual/studio/CustomGUIReader.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "engine/base/ObjectFactory.h"
+#include "engine/studio/reader/GUIReader.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/LuaStack.h"
+#include "scripting/support/BindingSupport.h"
+
+namespace mgstudio {
+
+CustomGUIReader* CustomGUIReader::create(const std::string& className, int createHandler, int setPropertiesHandler) {
+    auto* reader = new CustomGUIReader();
+    reader->initWithHandlers(className, createHandler, setPropertiesHandler);
+    return reader;
+}
+
+CustomGUIReader::~CustomGUIReader() {
+    auto* engine = mg::LuaEngine::getInstance();
+    for (int* handler : {&_createHandler, &_setPropertiesHandler}) {
+        if (*handler) engine->releaseHandler(*handler);
+        *handler = 0;
+    }
+}
+
+void CustomGUIReader::initWithHandlers(const std::string& className, int createHandler, int setPropertiesHandler) {
+    _widgetClassName = className;
+    _createHandler = createHandler;
+    _setPropertiesHandler = setPropertiesHandler;
+    mg::ObjectFactory::getInstance()->registerType({className, [this] { return makeWidget(); }});
+    GUIReader* guiReader = GUIReader::getInstance();
+    (*guiReader->getParseObjectMap())[className] = this;
+    (*guiReader->getParseCallBackMap())[className] =
+        static_cast<GUIReader::ParseCallBack>(&CustomGUIReader::applyCustomProperties);
+}
+
+mg::Ref* CustomGUIReader::makeWidget() {
+    mg::Ref* result = nullptr;
+    mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
+    stack->callHandlerWithResults(_createHandler, 0, 1, [&result](lua_State* L, int) {
+        // tolua's type check needs an absolute index.
+        const int top = lua_gettop(L);
+        tolua_Error err;
+        if (lua_isuserdata(L, top) && tolua_isusertype(L, top, "mg.Ref", 0, &err))
+            result = static_cast<mg::Ref*>(tolua_tousertype(L, top, nullptr));
+        lua_pop(L, 1);
+    });
+    return result;
+}
+
+void CustomGUIReader::applyCustomProperties(const std::string& classType, mg::Ref* widget,
+                                            const rapidjson::Value& customOptions) {
+    if (!_setPropertiesHandler) return;
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    customOptions.Accept(writer);
+    mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
+    stack->pushTextWithLength(classType.data(), classType.size());
+    stack->pushRefObject(widget, "mg.Ref");
+    stack->pushTextWithLength(buffer.GetString(), buffer.GetSize());
+    stack->callHandler(_setPropertiesHandler, 3);
+}
+
+}  // namespace mgstudio
