@@ -80,10 +80,27 @@ int checkedCast(lua_State* L) {
 // tolua's __index of class metatables.
 lua_CFunction g_toluaClassIndex = nullptr;
 
+int classIndex(lua_State* L);
+
+// A class table: a table whose metatable is a class metatable.
+bool isClassTable(lua_State* L, int index) {
+    if (!lua_getmetatable(L, index)) return false;
+    lua_pushstring(L, "__index");
+    lua_rawget(L, -2);
+    const bool linked = lua_tocfunction(L, -1) == classIndex;
+    lua_pop(L, 2);
+    return linked;
+}
+
 // __index of class metatables: a lookup on a class table walks its base
 // classes; everything else goes to tolua unchanged.
 int classIndex(lua_State* L) {
     if (lua_type(L, 1) == LUA_TTABLE) {
+        // Scripts can call it on a table that is no class table.
+        if (!isClassTable(L, 1)) {
+            lua_pushnil(L);
+            return 1;
+        }
         lua_pushvalue(L, 1);
         while (lua_getmetatable(L, -1)) {
             lua_remove(L, -2);
@@ -97,31 +114,90 @@ int classIndex(lua_State* L) {
     return g_toluaClassIndex(L);
 }
 
+// Registry keys of tolua's __gc of class metatables and of the guard that
+// takes its place.
+const char* const kToluaClassGc = "mg_tolua_class_gc";
+const char* const kClassGc = "mg_class_gc";
+
+// __gc of class metatables (upvalue 1: tolua's). The class table is open to
+// scripts, so a script can call it with anything: only a tolua value (a full
+// userdata whose metatable names a registered type) that Lua owns reaches
+// tolua's collector.
+int classGc(lua_State* L) {
+    if (lua_type(L, 1) != LUA_TUSERDATA || !lua_getmetatable(L, 1)) return 0;
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    const bool typed = lua_type(L, -1) == LUA_TSTRING;
+    lua_pop(L, 1);
+    if (!typed) return 0;
+    pushRegistryTable(L, "tolua_gc");
+    bool owned = false;
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, *static_cast<void**>(lua_touserdata(L, 1)));
+        lua_rawget(L, -2);
+        owned = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    if (!owned) return 0;
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_pushvalue(L, 1);
+    lua_call(L, 1, 0);
+    return 0;
+}
+
+// Sets field `name` of the table at `table` to the registry's `replacement`
+// when it holds the registry's `original`.
+void replaceField(lua_State* L, int table, const char* name, const char* original, const char* replacement) {
+    lua_pushstring(L, name);
+    lua_rawget(L, table);
+    pushRegistryTable(L, original);
+    const bool found = !lua_isnil(L, -1) && lua_rawequal(L, -1, -2);
+    lua_pop(L, 2);
+    if (!found) return;
+    lua_pushstring(L, name);
+    pushRegistryTable(L, replacement);
+    lua_rawset(L, table);
+}
+
 }  // namespace
 
 void toluafix_link_class_tables(lua_State* L) {
     const int top = lua_gettop(L);
-    if (!g_toluaClassIndex) {
+    pushRegistryTable(L, kClassGc);
+    const bool guarded = !lua_isnil(L, -1);
+    lua_settop(L, top);
+    if (!guarded) {
         pushRegistryTable(L, "tolua_commonclass");
-        if (lua_istable(L, -1)) {
-            lua_pushstring(L, "__index");
-            lua_rawget(L, -2);
-            g_toluaClassIndex = lua_tocfunction(L, -1);
+        if (!lua_istable(L, -1)) {
+            lua_settop(L, top);
+            return;
         }
+        lua_pushstring(L, "__index");
+        lua_rawget(L, -2);
+        if (!g_toluaClassIndex) g_toluaClassIndex = lua_tocfunction(L, -1);
+        lua_pushstring(L, kToluaClassGc);
+        lua_pushstring(L, "__gc");
+        lua_rawget(L, -4);
+        lua_rawset(L, LUA_REGISTRYINDEX);
+        lua_pushstring(L, kClassGc);
+        pushRegistryTable(L, kToluaClassGc);
+        lua_pushcclosure(L, classGc, 1);
+        lua_rawset(L, LUA_REGISTRYINDEX);
         lua_settop(L, top);
-        if (!g_toluaClassIndex) return;
     }
+    if (!g_toluaClassIndex) return;
     lua_pushnil(L);
     while (lua_next(L, LUA_REGISTRYINDEX)) {
         if (lua_type(L, -2) == LUA_TSTRING && lua_istable(L, -1)) {
             lua_pushstring(L, "__index");
             lua_rawget(L, -2);
-            const bool tolua = lua_tocfunction(L, -1) == g_toluaClassIndex;
+            const lua_CFunction index = lua_tocfunction(L, -1);
             lua_pop(L, 1);
-            if (tolua) {
+            if (index == g_toluaClassIndex || index == classIndex) {
                 lua_pushstring(L, "__index");
                 lua_pushcfunction(L, classIndex);
                 lua_rawset(L, -3);
+                replaceField(L, lua_gettop(L), "__gc", kToluaClassGc, kClassGc);
             }
         }
         lua_pop(L, 1);

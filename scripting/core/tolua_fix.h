@@ -13,7 +13,8 @@ void toluafix_open(lua_State* L);
 void toluafix_create_tables(lua_State* L);
 
 // Lets class tables find the functions of their base classes
-// (mg.Sprite.setPosition, mg.CatmullRomTo:new()); run after registrations.
+// (mg.Sprite.setPosition, mg.CatmullRomTo:new()), and lets their __gc, which
+// scripts can call, collect nothing but tolua values; run after registrations.
 void toluafix_link_class_tables(lua_State* L);
 
 // Pushes the one userdata of an engine object (an mg::Ref) under the Lua type of
