@@ -20,7 +20,7 @@ void AutoreleasePool::clear() {
     while (!_objects.empty()) {
         std::vector<Ref*> releasing;
         releasing.swap(_objects);
-        for (Ref* obj : releasing) obj->release();
+        for (Ref* obj : releasing) obj->releaseFromPool();
     }
 }
 

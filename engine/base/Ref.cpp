@@ -13,7 +13,7 @@ unsigned int g_nextScriptId = 0;
 Ref::Ref() : _ID(++g_nextScriptId) {}
 
 Ref::~Ref() {
-    while (_weakLinks) _weakLinks->unlink();
+    while (_weakLinks) _weakLinks->lose();
     if (_luaID != 0) {
         if (auto* engine = ScriptEngineManager::getInstance()->getScriptEngine())
             engine->dropScriptObject(this);
@@ -27,11 +27,19 @@ void Ref::retain() {
 
 void Ref::release() {
     MG_ASSERT_RETURN(_referenceCount > 0, "reference count should be greater than 0");
+    MG_ASSERT_RETURN(_referenceCount > _autoreleaseCount,
+                     "release refused: the object is still in an autorelease pool");
     if (--_referenceCount == 0) delete this;
+}
+
+void Ref::releaseFromPool() {
+    --_autoreleaseCount;
+    if (_referenceCount > _autoreleaseCount && --_referenceCount == 0) delete this;
 }
 
 Ref* Ref::autorelease() {
     PoolManager::getInstance()->getCurrentPool()->addObject(this);
+    ++_autoreleaseCount;
     return this;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace mg {
+class AutoreleasePool;
 class WeakLink;
 
 // Base of every reference-counted engine object. It must stay the first base
@@ -8,6 +9,8 @@ class WeakLink;
 class Ref {
 public:
     void retain();
+    // Refused (an assertion) when the count would drop below the releases
+    // that autorelease pools still hold for the object.
     void release();
     Ref* autorelease();
     unsigned int getReferenceCount() const { return _referenceCount; }
@@ -23,8 +26,15 @@ protected:
     Ref();
 
 private:
+    friend class AutoreleasePool;
     friend class WeakLink;
+    // The release a pool owes the object; kept back while further pool
+    // releases are due and the count would reach 0 before them.
+    void releaseFromPool();
+
     unsigned int _referenceCount = 1;
+    // The releases that autorelease pools hold for the object.
+    unsigned int _autoreleaseCount = 0;
     // The weak pointers that name this object, cleared when it is destroyed.
     WeakLink* _weakLinks = nullptr;
 };

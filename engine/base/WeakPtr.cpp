@@ -3,6 +3,7 @@
 namespace mg {
 
 void WeakLink::link(Ref* target) {
+    _lost = false;
     if (target == _target) return;
     unlink();
     if (!target) return;

@@ -19,10 +19,17 @@ protected:
     // Names target (or nothing) from now on.
     void link(Ref* target);
     Ref* _target = nullptr;
+    // Named an object that has been destroyed since (and nothing since then).
+    bool _lost = false;
 
 private:
     friend class Ref;
     void unlink();
+    // The named object is being destroyed.
+    void lose() {
+        unlink();
+        _lost = true;
+    }
     WeakLink* _prev = nullptr;
     WeakLink* _next = nullptr;
 };
@@ -41,6 +48,8 @@ public:
     T* get() const { return static_cast<T*>(_target); }
     T* operator->() const { return get(); }
     explicit operator bool() const { return _target != nullptr; }
+    // True when the pointer named an object that has been destroyed since.
+    bool expired() const { return _lost; }
 };
 
 }  // namespace mg

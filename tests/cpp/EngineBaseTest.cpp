@@ -79,6 +79,38 @@ TEST(AutoreleasePool, ClearReleasesOncePerAutorelease) {
     EXPECT_EQ(deaths, 1);
 }
 
+// A release that would leave the pool releasing a freed object is refused
+// (outside scripts the assertion is only logged); the pool's releases free it.
+TEST(AutoreleasePool, ReleaseBelowThePoolsShareIsRefused) {
+    int deaths = 0;
+    mg::logsink::setCapture(true);
+    mg::logsink::clear();
+    mg::AutoreleasePool pool;
+    auto* p = new Probe(&deaths);
+    p->autorelease();
+    p->release();
+    EXPECT_EQ(p->getReferenceCount(), 1u);
+    ASSERT_EQ(mg::logsink::lines().size(), 1u);
+    EXPECT_EQ(mg::logsink::lines()[0], "Assert failed: release refused: the object is still in an autorelease pool");
+    p->retain();
+    p->release();
+    pool.clear();
+    EXPECT_EQ(deaths, 1);
+    mg::logsink::setCapture(false);
+}
+
+TEST(WeakPtr, ExpiredOnceItsObjectIsDestroyed) {
+    int deaths = 0;
+    auto* p = new Probe(&deaths);
+    mg::WeakPtr<Probe> weak(p), never;
+    EXPECT_FALSE(weak.expired() || never.expired());
+    p->release();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(weak.get(), nullptr);
+    weak = nullptr;
+    EXPECT_FALSE(weak.expired());
+}
+
 // A create function's object is in the pool before its init runs: a failed
 // init answers null, and an init that raises (as a script error does) leaks
 // nothing; the pool frees both.

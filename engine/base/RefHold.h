@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/base/Ref.h"
+
+namespace mg {
+
+// Keeps an object alive for a scope: retained on entry, released on exit
+// (also when a script error unwinds the scope). Methods that may drop the
+// last other reference to their object hold it, so it is never freed while
+// they run.
+class RefHold {
+public:
+    explicit RefHold(Ref* object) : _object(object) {
+        if (_object) _object->retain();
+    }
+    ~RefHold() {
+        if (_object) _object->release();
+    }
+    RefHold(const RefHold&) = delete;
+    RefHold& operator=(const RefHold&) = delete;
+
+private:
+    Ref* _object;
+};
+
+}  // namespace mg
