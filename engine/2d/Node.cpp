@@ -12,6 +12,7 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/Macros.h"
 #include "engine/base/NamePattern.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/base/Touch.h"
@@ -44,7 +45,8 @@ Node::Node() {
 Node::~Node() {
     if (_updateScriptHandler)
         if (auto* engine = scriptEngine()) engine->releaseHandler(_updateScriptHandler);
-    for (Node* child : _children) child->_parent = nullptr;
+    for (Node* child : _children)
+        if (child->_parent.get() == this) child->_parent = nullptr;
     removeAllComponents();
     if (_actionManager) _actionManager->removeAllActionsFromTarget(this);
     if (_scheduler) _scheduler->unscheduleAllForTarget(this);
@@ -280,15 +282,29 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
     insertChild(child, localZOrder, INVALID_TAG, name, false);
 }
 
+bool Node::isAboveOrSelf(const Node* node) const {
+    for (const Node* n = node; n; n = n->_parent.get())
+        if (n == this) return true;
+    // setParent can leave a listed child with another parent: look down the
+    // lists too (a leaf, the usual child, has none).
+    std::vector<const Node*> pending(_children.begin(), _children.end());
+    while (!pending.empty()) {
+        const Node* n = pending.back();
+        pending.pop_back();
+        if (n == node) return true;
+        pending.insert(pending.end(), n->_children.begin(), n->_children.end());
+    }
+    return false;
+}
+
 void Node::insertChild(Node* child, int z, int tag, const std::string& name, bool setTag) {
     if (insertChild(_children, child, z, tag, name, setTag)) _reorderChildDirty = true;
 }
 
 bool Node::insertChild(Vector<Node*>& list, Node* child, int z, int tag, const std::string& name, bool setTag) {
     MG_ASSERT_RETURN(child != nullptr, "Argument must be non-nil", false);
-    MG_ASSERT_RETURN(child->_parent == nullptr, "child already added. It can't be added again", false);
-    for (const Node* n = this; n; n = n->_parent)
-        MG_ASSERT_RETURN(n != child, "a node can't be added below itself", false);
+    MG_ASSERT_RETURN(!child->_parent, "child already added. It can't be added again", false);
+    MG_ASSERT_RETURN(!child->isAboveOrSelf(this), "a node can't be added below itself", false);
     list.pushBack(child);
     setOrder(child, z);
     if (setTag)
@@ -377,6 +393,7 @@ void Node::enumerateChildren(const std::string& name, std::function<bool(Node*)>
 }
 
 void Node::setParent(Node* parent) {
+    MG_ASSERT_RETURN(!parent || !isAboveOrSelf(parent), "a node can't be added below itself");
     _parent = parent;
     markTransformDirty();
 }
@@ -501,6 +518,7 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
+    RefHold hold(this);  // stopping the actions may drop the last reference
     stopAllActions();
     unscheduleAllCallbacks();
     sendScriptEvent(kNodeOnCleanup);
@@ -530,7 +548,7 @@ void Node::visit() { visit(nullptr, _parent ? _parent->getNodeToWorldTransform()
 
 Scene* Node::getScene() const {
     const Node* root = this;
-    while (root->_parent) root = root->_parent;
+    while (root->_parent) root = root->_parent.get();
     return dynamic_cast<Scene*>(const_cast<Node*>(root));
 }
 
@@ -544,6 +562,7 @@ Rect Node::getBoundingBox() const {
 void Node::setEventDispatcher(EventDispatcher* dispatcher) {
     MG_ASSERT_RETURN(dispatcher != nullptr, "event dispatcher must be non-nil");
     if (dispatcher == _eventDispatcher) return;
+    RefHold hold(this);
     _eventDispatcher->removeEventListenersForTarget(this);
     dispatcher->retain();
     _eventDispatcher->release();
@@ -553,6 +572,7 @@ void Node::setEventDispatcher(EventDispatcher* dispatcher) {
 void Node::setActionManager(ActionManager* actionManager) {
     MG_ASSERT_RETURN(actionManager != nullptr, "action manager must be non-nil");
     if (actionManager == _actionManager) return;
+    RefHold hold(this);  // stopping the actions may drop the last reference
     stopAllActions();
     actionManager->retain();
     _actionManager->release();
@@ -593,6 +613,7 @@ ssize_t Node::getNumberOfRunningActions() const { return _actionManager->getNumb
 void Node::setScheduler(Scheduler* scheduler) {
     MG_ASSERT_RETURN(scheduler != nullptr, "scheduler must be non-nil");
     if (scheduler == _scheduler) return;
+    RefHold hold(this);
     unscheduleAllCallbacks();
     scheduler->retain();
     _scheduler->release();
@@ -731,7 +752,7 @@ AffineTransform Node::getParentToNodeAffineTransform() const {
 
 Mat4 Node::transformOf(const Node* ancestor) const {
     Mat4 t = getNodeToParentTransform();
-    for (const Node* p = _parent; p != ancestor; p = p->_parent) t = p->getNodeToParentTransform() * t;
+    for (const Node* p = _parent.get(); p != ancestor; p = p->_parent.get()) t = p->getNodeToParentTransform() * t;
     return t;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/base/Vector.h"
+#include "engine/base/WeakPtr.h"
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Quaternion.h"
@@ -124,8 +125,11 @@ public:
     virtual Vector<Node*>& getChildren() { return _children; }
     virtual const Vector<Node*>& getChildren() const { return _children; }
     virtual ssize_t getChildrenCount() const { return _children.size(); }
+    // Sets the parent pointer alone (addChild also lists the child); refuses
+    // (an assertion) a parent below the node. The parent is weak: null once
+    // it is destroyed.
     virtual void setParent(Node* parent);
-    virtual Node* getParent() const { return _parent; }
+    virtual Node* getParent() const { return _parent.get(); }
     virtual void removeFromParent();
     virtual void removeFromParentAndCleanup(bool cleanup);
     virtual void removeChild(Node* child, bool cleanup = true);
@@ -296,6 +300,8 @@ protected:
     // enters when this node runs. False, with nothing changed, for a null
     // child, one that has a parent, or an ancestor of this node.
     bool insertChild(Vector<Node*>& list, Node* child, int z, int tag, const std::string& name, bool setTag);
+    // True when node is this node or below it, through parents or children.
+    bool isAboveOrSelf(const Node* node) const;
     void detachChild(Node* child, bool cleanup);
     // Takes child out of list: it exits, cleans up when asked and loses its parent.
     void detachChild(Vector<Node*>& list, Node* child, bool cleanup);
@@ -346,7 +352,7 @@ protected:
     bool _reorderChildDirty = false;
 
     Vector<Node*> _children;
-    Node* _parent = nullptr;
+    WeakPtr<Node> _parent;
     int _tag = INVALID_TAG;
     std::string _name;
     void* _userData = nullptr;

@@ -10,9 +10,12 @@ namespace mg {
 Scene::Scene() {
     _ignoreAnchorPointForPosition = true;
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    _defaultCamera = Camera::create();
-    addChild(_defaultCamera);
+    auto* camera = Camera::create();
+    _defaultCamera = camera;
+    addChild(camera);
 }
+
+Camera* Scene::getDefaultCamera() const { return _defaultCamera.get(); }
 
 Scene* Scene::create() {
     auto* scene = new Scene();

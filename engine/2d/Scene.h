@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/2d/Node.h"
+#include "engine/base/WeakPtr.h"
 
 namespace mg {
 class Camera;
@@ -15,7 +16,8 @@ public:
     static Scene* createWithPhysics();
 
     std::string getDescription() const override;
-    Camera* getDefaultCamera() const { return _defaultCamera; }
+    // The camera made with the scene; null once it is destroyed.
+    Camera* getDefaultCamera() const;
     // Null for a scene without physics.
     PhysicsWorld* getPhysicsWorld() const { return _physicsWorld; }
     // The director's frame: the world steps when auto-step is on.
@@ -30,7 +32,7 @@ protected:
     bool initWithPhysics();
     bool initWithSize(const Size& size);
 
-    Camera* _defaultCamera = nullptr;
+    WeakPtr<Camera> _defaultCamera;
     PhysicsWorld* _physicsWorld = nullptr;  // owned
 };
 

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "engine/2d/Node.h"
+#include "engine/base/Macros.h"
+
 namespace mg {
 
 std::string Action::description() const {
@@ -15,6 +18,24 @@ void Action::startWithTarget(Node* target) {
 }
 
 void Action::stop() { _target = nullptr; }
+
+Node* Action::getTarget() const { return _target.get(); }
+
+void Action::setTarget(Node* target) { _target = target; }
+
+Node* Action::getOriginalTarget() const { return _originalTarget.get(); }
+
+void Action::setOriginalTarget(Node* target) { _originalTarget = target; }
+
+bool Action::canRunOn(Node* target) const {
+    MG_ASSERT_RETURN(target != nullptr, "target can't be nullptr!", false);
+    return true;
+}
+
+bool Action::acceptsInner(const Action* inner) const {
+    MG_ASSERT_RETURN(!inner || !inner->contains(this), "an action can't contain itself", false);
+    return true;
+}
 
 void Action::step(float) {}
 

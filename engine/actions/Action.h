@@ -3,6 +3,7 @@
 
 #include "engine/base/AutoreleasedIf.h"
 #include "engine/base/Ref.h"
+#include "engine/base/WeakPtr.h"
 
 namespace mg {
 class Node;
@@ -29,10 +30,22 @@ public:
     // Progress from 0 to 1.
     virtual void update(float time);
 
-    Node* getTarget() const { return _target; }
-    void setTarget(Node* target) { _target = target; }
-    Node* getOriginalTarget() const { return _originalTarget; }
-    void setOriginalTarget(Node* target) { _originalTarget = target; }
+    // The targets are weak: null once the node is destroyed.
+    Node* getTarget() const;
+    void setTarget(Node* target);
+    Node* getOriginalTarget() const;
+    void setOriginalTarget(Node* target);
+    // True when the target was set and has been destroyed since: the action
+    // manager then counts the action as done.
+    bool hasLostTarget() const { return _target.expired(); }
+
+    // Whether action is this action or one it holds (inner actions, the
+    // actions of a sequence, a fade's partner). An action never holds
+    // itself: setters refuse an action that holds the one they are set on.
+    virtual bool contains(const Action* action) const { return action == this; }
+    // Fails an assertion and answers false when the action cannot run on the
+    // target; the action manager asks before it files the action.
+    virtual bool canRunOn(Node* target) const;
 
     int getTag() const { return _tag; }
     void setTag(int tag) { _tag = tag; }
@@ -42,9 +55,12 @@ public:
 protected:
     Action() = default;
 
-    Node* _originalTarget = nullptr;
+    // Refuses (an assertion) an inner action that holds this one.
+    bool acceptsInner(const Action* inner) const;
+
+    WeakPtr<Node> _originalTarget;
     // The node that runs the action: null before start and after stop.
-    Node* _target = nullptr;
+    WeakPtr<Node> _target;
     int _tag = INVALID_TAG;
     unsigned int _flags = 0;
 };

@@ -15,6 +15,12 @@ bool ActionEase::initWithAction(ActionInterval* action) {
     return true;
 }
 
+bool ActionEase::contains(const Action* action) const {
+    return action == this || (_inner && _inner->contains(action));
+}
+
+bool ActionEase::canRunOn(Node* target) const { return _inner && _inner->canRunOn(target); }
+
 ActionInterval* ActionEase::innerClone() const { return _inner->clone(); }
 
 ActionInterval* ActionEase::innerReverse() const { return _inner->reverse(); }

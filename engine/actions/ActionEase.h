@@ -13,6 +13,8 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float time) override;
+    bool contains(const Action* action) const override;
+    bool canRunOn(Node* target) const override;
 
     ActionEase* clone() const override = 0;
     ActionEase* reverse() const override = 0;

@@ -5,6 +5,7 @@
 #include "engine/2d/Node.h"
 #include "engine/actions/Action.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
 
@@ -19,14 +20,16 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     MG_ASSERT_RETURN(action != nullptr, "action can't be nullptr!");
     MG_ASSERT_RETURN(target != nullptr, "target can't be nullptr!");
     Element* element = find(target);
+    MG_ASSERT_RETURN(!element || std::find(element->actions.begin(), element->actions.end(), action) ==
+                                     element->actions.end(),
+                     "action already be added!");
+    if (!action->canRunOn(target)) return;
     if (!element) {
         _elements.push_back(std::make_unique<Element>(Element{target, {}, paused}));
         element = _elements.back().get();
         _byTarget[target] = element;
         target->retain();
     }
-    MG_ASSERT_RETURN(std::find(element->actions.begin(), element->actions.end(), action) == element->actions.end(),
-                     "action already be added!");
     action->retain();
     element->actions.push_back(action);
     action->startWithTarget(target);
@@ -135,23 +138,29 @@ void ActionManager::resumeTargets(const Vector<Node*>& targetsToResume) {
 }
 
 void ActionManager::update(float dt) {
-    ++_updating;
+    RefHold holdManager(this);  // a step may drop the last node that holds this manager
+    struct Updating {
+        ActionManager* manager;
+        explicit Updating(ActionManager* m) : manager(m) { ++manager->_updating; }
+        // Also when a script error unwinds a step.
+        ~Updating() {
+            if (--manager->_updating == 0) manager->purge();
+        }
+    } updating(this);
     for (size_t e = 0; e < _elements.size(); ++e) {
         Element* element = _elements[e].get();
         if (element->paused) continue;
         for (size_t i = 0; i < element->actions.size(); ++i) {
             Action* action = element->actions[i];
             if (!action) continue;
-            action->retain();  // the step may remove it
+            RefHold hold(action);  // the step may remove it
             action->step(dt);
-            if (element->actions[i] == action && action->isDone()) {
+            if (element->actions[i] == action && (action->isDone() || action->hasLostTarget())) {
                 action->stop();
                 removeSlot(element, i);
             }
-            action->release();
         }
     }
-    if (--_updating == 0) purge();
 }
 
 void ActionManager::purge() {

@@ -14,15 +14,18 @@ class Node;
 
 // Runs the actions of every target. The director schedules update every
 // frame; each running action of a target that is not paused is stepped with
-// the frame's delta, and an action that is done is stopped and removed.
-// A target and its actions are retained while it has actions.
+// the frame's delta, and an action that is done (or whose target was
+// destroyed) is stopped and removed. A target and its actions are retained
+// while it has actions.
 class ActionManager : public Ref {
 public:
     ActionManager() = default;
     ~ActionManager() override;
 
     // Starts the action on the target at once; paused applies when the
-    // target has no actions yet.
+    // target has no actions yet. An action that cannot run on the target
+    // (Action::canRunOn) or is filed already fails an assertion and is not
+    // filed.
     void addAction(Action* action, Node* target, bool paused);
     void removeAllActions();
     void removeAllActionsFromTarget(Node* target);

@@ -76,13 +76,13 @@ void Animate::startWithTarget(Node* target) {
 }
 
 void Animate::stop() {
-    if (auto* sprite = dynamic_cast<Sprite*>(_target); sprite && _animation && _animation->getRestoreOriginalFrame())
+    if (auto* sprite = dynamic_cast<Sprite*>(_target.get()); sprite && _animation && _animation->getRestoreOriginalFrame())
         sprite->setSpriteFrame(_origFrame);
     ActionInterval::stop();
 }
 
 void Animate::update(float t) {
-    auto* sprite = dynamic_cast<Sprite*>(_target);
+    auto* sprite = dynamic_cast<Sprite*>(_target.get());
     if (!sprite || !_animation) return;
     // t == 1 shows the last frame of the last loop.
     if (t < 1.0f) {

@@ -1,7 +1,9 @@
 #include "engine/actions/CallFunc.h"
 
+#include "engine/2d/Node.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/ScriptSupport.h"
 
 namespace mg {
@@ -25,12 +27,13 @@ bool CallFunc::initWithFunction(const std::function<void()>& func) {
 }
 
 void CallFunc::execute() {
+    RefHold hold(this);  // the function may drop the last reference to the action
     if (_function) {
         _function();
         return;
     }
     if (auto* engine = ScriptEngineManager::getInstance()->getScriptEngine()) {
-        ObjectValueRecord data(this, _target);
+        ObjectValueRecord data(this, _target.get());
         EngineEventRecord record(EngineEventKind::CallFunc, &data);
         engine->dispatchScriptEvent(&record);
     }

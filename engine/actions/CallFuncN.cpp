@@ -1,5 +1,6 @@
 #include "engine/actions/CallFuncN.h"
 
+#include "engine/2d/Node.h"
 #include "engine/base/InitAutoreleased.h"
 
 namespace mg {
@@ -15,7 +16,7 @@ bool CallFuncN::initWithFunction(const std::function<void(Node*)>& func) {
 
 void CallFuncN::execute() {
     if (_functionN)
-        _functionN(_target);
+        _functionN(_target.get());
     else
         CallFunc::execute();
 }

@@ -14,7 +14,7 @@ CardinalSplineBy* CardinalSplineBy::create(float duration, PointArray* points, f
 
 void CardinalSplineBy::startWithTarget(Node* target) {
     CardinalSplineTo::startWithTarget(target);
-    if (_target == target && target) _startPosition = target->getPosition();
+    if (_target.get() == target && target) _startPosition = target->getPosition();
 }
 
 void CardinalSplineBy::updatePosition(const Vec2& newPos) {

@@ -30,8 +30,12 @@ void FadeTo::startWithTarget(Node* target) {
     _fromOpacity = target->getOpacity();
 }
 
+bool FadeTo::contains(const Action* action) const {
+    return action == this || (_reverseAction && _reverseAction->contains(action));
+}
+
 void FadeTo::setReverseAction(FadeTo* action) {
-    if (_reverseAction == action) return;
+    if (_reverseAction == action || !acceptsInner(action)) return;
     MG_SAFE_RETAIN(action);
     MG_SAFE_RELEASE(_reverseAction);
     _reverseAction = action;

@@ -14,6 +14,7 @@ public:
     FadeTo* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float time) override;
+    bool contains(const Action* action) const override;
 
     FadeTo() = default;
     ~FadeTo() override;

@@ -18,7 +18,7 @@ bool FlipX::initWithFlipX(bool x) {
 void FlipX::update(float time) {
     ActionInstant::update(time);
     if (!_target) return;
-    auto* sprite = dynamic_cast<Sprite*>(_target);
+    auto* sprite = dynamic_cast<Sprite*>(_target.get());
     MG_ASSERT_RETURN(sprite != nullptr, "FlipX needs a sprite target");
     sprite->setFlippedX(_flipX);
 }

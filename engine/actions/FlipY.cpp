@@ -18,7 +18,7 @@ bool FlipY::initWithFlipY(bool y) {
 void FlipY::update(float time) {
     ActionInstant::update(time);
     if (!_target) return;
-    auto* sprite = dynamic_cast<Sprite*>(_target);
+    auto* sprite = dynamic_cast<Sprite*>(_target.get());
     MG_ASSERT_RETURN(sprite != nullptr, "FlipY needs a sprite target");
     sprite->setFlippedY(_flipY);
 }

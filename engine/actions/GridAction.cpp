@@ -11,17 +11,27 @@
 namespace mg {
 
 bool GridAction::initWithDuration(float duration, const Size& gridSize) {
+    const float w = gridSize.width, h = gridSize.height;
+    MG_ASSERT_RETURN(w >= 0 && h >= 0 && w <= kMaxGridTiles && h <= kMaxGridTiles && w * h <= kMaxGridTiles,
+                     "Invalid grid size: a negative side or more than 262144 tiles", false);
     ActionInterval::initWithDuration(duration);
     _gridSize = gridSize;
     return true;
 }
 
-GridBase* GridAction::getGrid() { return _target && _gridNodeTarget ? _gridNodeTarget->getGrid() : nullptr; }
+GridBase* GridAction::getGrid() {
+    NodeGrid* gridNode = _gridNodeTarget.get();
+    return gridNode && gridNode == _target.get() ? gridNode->getGrid() : nullptr;
+}
+
+bool GridAction::canRunOn(Node* target) const {
+    MG_ASSERT_RETURN(dynamic_cast<NodeGrid*>(target) != nullptr, "GridActions can only used on NodeGrid", false);
+    return true;
+}
 
 void GridAction::startWithTarget(Node* target) {
-    auto* gridNode = dynamic_cast<NodeGrid*>(target);
-    MG_ASSERT_RETURN(gridNode != nullptr, "GridActions can only used on NodeGrid");
-    if (!startOn(target)) return;
+    if (!canRunOn(target) || !startOn(target)) return;
+    auto* gridNode = static_cast<NodeGrid*>(target);
     _gridNodeTarget = gridNode;
     GridBase* grid = gridNode->getGrid();
     if (grid && grid->getReuseGrid() > 0) {

@@ -12,10 +12,17 @@ class NodeGrid;
 // of the action's size (or keeps a grid marked for reuse).
 class GridAction : public ActionInterval {
 public:
+    // The most tiles a grid may hold (512 x 512): more than any screen needs
+    // (a 4K screen in cells of 8 pixels has 129,600), and few enough that a
+    // frame over all of them stays short. Creation refuses a larger grid, a
+    // negative side, or more rows or columns than this.
+    static constexpr float kMaxGridTiles = 262144;
+
     // The grid the effect works on: the target's, null before start.
     virtual GridBase* getGrid();
     const Size& getGridSize() const { return _gridSize; }
 
+    bool canRunOn(Node* target) const override;
     void startWithTarget(Node* target) override;
     GridAction* clone() const override = 0;
     // The effect run backwards in time.
@@ -23,6 +30,7 @@ public:
 
 protected:
     GridAction() = default;
+    // False (an assertion) for a grid size beyond kMaxGridTiles.
     bool initWithDuration(float duration, const Size& gridSize);
     // A new grid of the action's kind over the rectangle.
     virtual GridBase* makeGrid(const Rect& rect) const = 0;
@@ -34,7 +42,9 @@ protected:
     static float wavePhase(float time, unsigned int waves);
 
     Size _gridSize;
-    NodeGrid* _gridNodeTarget = nullptr;
+    // The grid node the action started on; its grid is the action's while
+    // it is still the target.
+    WeakPtr<NodeGrid> _gridNodeTarget;
 };
 
 }  // namespace mg

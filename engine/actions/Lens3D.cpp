@@ -14,7 +14,7 @@ Lens3D* Lens3D::create(float duration, const Size& gridSize, const Vec2& positio
 }
 
 bool Lens3D::initWithDuration(float duration, const Size& gridSize, const Vec2& position, float radius) {
-    GridAction::initWithDuration(duration, gridSize);
+    if (!GridAction::initWithDuration(duration, gridSize)) return false;
     _position = position;
     _radius = radius;
     return true;

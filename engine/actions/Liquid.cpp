@@ -13,7 +13,7 @@ Liquid* Liquid::create(float duration, const Size& gridSize, unsigned int waves,
 }
 
 bool Liquid::initWithDuration(float duration, const Size& gridSize, unsigned int waves, float amplitude) {
-    GridAction::initWithDuration(duration, gridSize);
+    if (!GridAction::initWithDuration(duration, gridSize)) return false;
     _waves = waves;
     _amplitude = amplitude;
     return true;

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/2d/Node.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
 
@@ -14,8 +16,19 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
 
 Repeat::~Repeat() { MG_SAFE_RELEASE(_innerAction); }
 
+namespace {
+bool isInstant(const FiniteTimeAction* action) { return dynamic_cast<const ActionInstant*>(action) != nullptr; }
+
+bool turnsFitOneUpdate(const FiniteTimeAction* action, unsigned int times) {
+    MG_ASSERT_RETURN(times <= Repeat::kMaxTurnsPerUpdate || !isInstant(action),
+                     "Repeat of an instant action: more than 10000 times", false);
+    return true;
+}
+}  // namespace
+
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
     MG_ASSERT_RETURN(action != nullptr, "action can't be nullptr!", false);
+    if (!turnsFitOneUpdate(action, times)) return false;
     initWithDuration(action->getDuration() * static_cast<float>(times));
     _times = times;
     setInnerAction(action);
@@ -23,12 +36,21 @@ bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
     return true;
 }
 
+bool Repeat::contains(const Action* action) const {
+    return action == this || (_innerAction && _innerAction->contains(action));
+}
+
+bool Repeat::canRunOn(Node* target) const {
+    MG_ASSERT_RETURN(_innerAction != nullptr, "Repeat has no inner action", false);
+    return _innerAction->canRunOn(target);
+}
+
 void Repeat::setInnerAction(FiniteTimeAction* action) {
-    if (_innerAction == action) return;
+    if (_innerAction == action || !acceptsInner(action) || !turnsFitOneUpdate(action, _times)) return;
     MG_SAFE_RETAIN(action);
     MG_SAFE_RELEASE(_innerAction);
     _innerAction = action;
-    _actionInstant = dynamic_cast<ActionInstant*>(action) != nullptr;
+    _actionInstant = isInstant(action);
 }
 
 Repeat* Repeat::clone() const {
@@ -54,29 +76,34 @@ void Repeat::stop() {
 }
 
 void Repeat::update(float dt) {
-    if (!_innerAction || !_target) return;
-    const float share = _innerAction->getDuration() / _duration;
+    // The inner action stays the same for the whole update, even when a
+    // callback sets another one.
+    FiniteTimeAction* inner = _innerAction;
+    if (!inner || !_target) return;
+    RefHold hold(inner);
+    const float share = inner->getDuration() / _duration;
     if (dt >= _nextDt) {
-        while (dt > _nextDt && _total < _times) {
-            _innerAction->update(1.0f);
+        for (unsigned int turns = 0; dt > _nextDt && _total < _times; ++turns) {
+            if (turns == kMaxTurnsPerUpdate || !_target) return;
+            inner->update(1.0f);
             ++_total;
-            _innerAction->stop();
-            _innerAction->startWithTarget(_target);
+            inner->stop();
+            inner->startWithTarget(_target.get());
             _nextDt = share * static_cast<float>(_total + 1);
         }
         // The last turn ends exactly at its final state.
         if (dt >= 1.0f && _total < _times) {
-            _innerAction->update(1.0f);
+            inner->update(1.0f);
             ++_total;
         }
         if (!_actionInstant) {
             if (_total == _times)
-                _innerAction->stop();
+                inner->stop();
             else
-                _innerAction->update((dt - (_nextDt - share)) / share);
+                inner->update((dt - (_nextDt - share)) / share);
         }
     } else {
-        _innerAction->update(std::fmod(dt * static_cast<float>(_times), 1.0f));
+        inner->update(std::fmod(dt * static_cast<float>(_times), 1.0f));
     }
 }
 

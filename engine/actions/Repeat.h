@@ -7,10 +7,17 @@ namespace mg {
 // turn and ends at its final state.
 class Repeat : public ActionInterval {
 public:
+    // The most turns one update runs: a Repeat of an instant action (all of
+    // its turns in one step) is refused a count above it, and an update that
+    // is due more turns leaves the rest to the next ones.
+    static constexpr unsigned int kMaxTurnsPerUpdate = 10000;
+
     static Repeat* create(FiniteTimeAction* action, unsigned int times);
 
     FiniteTimeAction* getInnerAction() const { return _innerAction; }
-    // Retains the new action and releases the old one.
+    // Retains the new action and releases the old one; refuses an action
+    // that holds this one, and an instant action when the count is above
+    // kMaxTurnsPerUpdate.
     void setInnerAction(FiniteTimeAction* action);
 
     Repeat* clone() const override;
@@ -19,6 +26,8 @@ public:
     void stop() override;
     void update(float time) override;
     bool isDone() const override { return _total == _times; }
+    bool contains(const Action* action) const override;
+    bool canRunOn(Node* target) const override;
 
     Repeat() = default;
     ~Repeat() override;

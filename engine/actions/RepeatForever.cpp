@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/2d/Node.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
 
@@ -19,8 +21,17 @@ bool RepeatForever::initWithAction(ActionInterval* action) {
     return true;
 }
 
+bool RepeatForever::contains(const Action* action) const {
+    return action == this || (_innerAction && _innerAction->contains(action));
+}
+
+bool RepeatForever::canRunOn(Node* target) const {
+    MG_ASSERT_RETURN(_innerAction != nullptr, "RepeatForever has no inner action", false);
+    return _innerAction->canRunOn(target);
+}
+
 void RepeatForever::setInnerAction(ActionInterval* action) {
-    if (_innerAction == action) return;
+    if (_innerAction == action || !acceptsInner(action)) return;
     MG_SAFE_RETAIN(action);
     MG_SAFE_RELEASE(_innerAction);
     _innerAction = action;
@@ -45,16 +56,18 @@ void RepeatForever::stop() {
 }
 
 void RepeatForever::step(float dt) {
-    if (!_innerAction || !_target) return;
-    _innerAction->step(dt);
-    if (_innerAction->isDone()) {
-        const float duration = _innerAction->getDuration();
-        float over = _innerAction->getElapsed() - duration;
+    ActionInterval* inner = _innerAction;
+    if (!inner || !_target) return;
+    RefHold hold(inner);
+    inner->step(dt);
+    if (inner->isDone() && _target) {
+        const float duration = inner->getDuration();
+        float over = inner->getElapsed() - duration;
         if (over > duration) over = std::fmod(over, duration);
         // Start the next turn where the time went past the end.
-        _innerAction->startWithTarget(_target);
-        _innerAction->step(0.0f);
-        _innerAction->step(over);
+        inner->startWithTarget(_target.get());
+        inner->step(0.0f);
+        inner->step(over);
     }
 }
 

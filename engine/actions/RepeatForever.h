@@ -9,7 +9,8 @@ public:
     static RepeatForever* create(ActionInterval* action);
 
     ActionInterval* getInnerAction() const { return _innerAction; }
-    // Retains the new action and releases the old one.
+    // Retains the new action and releases the old one; refuses an action
+    // that holds this one.
     void setInnerAction(ActionInterval* action);
 
     RepeatForever* clone() const override;
@@ -18,6 +19,8 @@ public:
     void stop() override;
     void step(float dt) override;
     bool isDone() const override { return false; }
+    bool contains(const Action* action) const override;
+    bool canRunOn(Node* target) const override;
 
     RepeatForever() = default;
     ~RepeatForever() override;

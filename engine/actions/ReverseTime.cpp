@@ -21,6 +21,12 @@ bool ReverseTime::initWithAction(FiniteTimeAction* action) {
     return true;
 }
 
+bool ReverseTime::contains(const Action* action) const {
+    return action == this || (_other && _other->contains(action));
+}
+
+bool ReverseTime::canRunOn(Node* target) const { return _other && _other->canRunOn(target); }
+
 ReverseTime* ReverseTime::clone() const { return create(_other->clone()); }
 
 ActionInterval* ReverseTime::reverse() const {

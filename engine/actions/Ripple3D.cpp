@@ -15,7 +15,7 @@ Ripple3D* Ripple3D::create(float duration, const Size& gridSize, const Vec2& pos
 
 bool Ripple3D::initWithDuration(float duration, const Size& gridSize, const Vec2& position, float radius,
                                 unsigned int waves, float amplitude) {
-    GridAction::initWithDuration(duration, gridSize);
+    if (!GridAction::initWithDuration(duration, gridSize)) return false;
     _position = position;
     _radius = radius;
     _waves = waves;

@@ -47,7 +47,7 @@ void RotateBy::startWithTarget(Node* target) {
 }
 
 void RotateBy::update(float time) {
-    if (_target) setRotationAngles(_target, _is3D, _startAngle + _deltaAngle * time);
+    if (_target) setRotationAngles(getTarget(), _is3D, _startAngle + _deltaAngle * time);
 }
 
 }  // namespace mg

@@ -52,7 +52,7 @@ void RotateTo::startWithTarget(Node* target) {
 }
 
 void RotateTo::update(float time) {
-    if (_target) setRotationAngles(_target, _is3D, _startAngle + _diffAngle * time);
+    if (_target) setRotationAngles(getTarget(), _is3D, _startAngle + _diffAngle * time);
 }
 
 }  // namespace mg

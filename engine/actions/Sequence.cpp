@@ -1,5 +1,6 @@
 #include "engine/actions/Sequence.h"
 
+#include "engine/2d/Node.h"
 #include "engine/actions/ChainOfPairs.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
@@ -27,6 +28,15 @@ bool Sequence::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) 
     _actions[0] = one;
     _actions[1] = two;
     return true;
+}
+
+bool Sequence::contains(const Action* action) const {
+    return action == this || (_actions[0] && _actions[0]->contains(action)) ||
+           (_actions[1] && _actions[1]->contains(action));
+}
+
+bool Sequence::canRunOn(Node* target) const {
+    return _actions[0] && _actions[0]->canRunOn(target) && _actions[1] && _actions[1]->canRunOn(target);
 }
 
 Sequence* Sequence::clone() const { return createWithTwoActions(_actions[0]->clone(), _actions[1]->clone()); }
@@ -62,7 +72,7 @@ void Sequence::update(float t) {
     if (found == 1) {
         if (_last == -1) {
             // The first action was skipped over: run it through.
-            _actions[0]->startWithTarget(_target);
+            _actions[0]->startWithTarget(_target.get());
             _actions[0]->update(1.0f);
             _actions[0]->stop();
         } else if (_last == 0) {
@@ -75,7 +85,7 @@ void Sequence::update(float t) {
         _actions[1]->stop();
     }
     if (found == _last && _actions[found]->isDone()) return;
-    if (found != _last) _actions[found]->startWithTarget(_target);
+    if (found != _last) _actions[found]->startWithTarget(_target.get());
     _actions[found]->update(local);
     _last = found;
 }

@@ -17,6 +17,8 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float time) override;
+    bool contains(const Action* action) const override;
+    bool canRunOn(Node* target) const override;
 
     Sequence() = default;
     ~Sequence() override;

@@ -11,7 +11,7 @@ Shaky3D* Shaky3D::create(float duration, const Size& gridSize, int range, bool s
 }
 
 bool Shaky3D::initWithDuration(float duration, const Size& gridSize, int range, bool shakeZ) {
-    GridAction::initWithDuration(duration, gridSize);
+    if (!GridAction::initWithDuration(duration, gridSize)) return false;
     _randrange = range;
     _shakeZ = shakeZ;
     return true;

@@ -11,7 +11,7 @@ ShatteredTiles3D* ShatteredTiles3D::create(float duration, const Size& gridSize,
 }
 
 bool ShatteredTiles3D::initWithDuration(float duration, const Size& gridSize, int range, bool shatterZ) {
-    GridAction::initWithDuration(duration, gridSize);
+    if (!GridAction::initWithDuration(duration, gridSize)) return false;
     _randrange = range;
     _shatterZ = shatterZ;
     return true;

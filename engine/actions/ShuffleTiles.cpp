@@ -11,7 +11,7 @@ ShuffleTiles* ShuffleTiles::create(float duration, const Size& gridSize, unsigne
 }
 
 bool ShuffleTiles::initWithDuration(float duration, const Size& gridSize, unsigned int seed) {
-    GridAction::initWithDuration(duration, gridSize);
+    if (!GridAction::initWithDuration(duration, gridSize)) return false;
     _seed = seed;
     return true;
 }

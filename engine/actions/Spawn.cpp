@@ -37,6 +37,14 @@ bool Spawn::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
     return true;
 }
 
+bool Spawn::contains(const Action* action) const {
+    return action == this || (_one && _one->contains(action)) || (_two && _two->contains(action));
+}
+
+bool Spawn::canRunOn(Node* target) const {
+    return _one && _one->canRunOn(target) && _two && _two->canRunOn(target);
+}
+
 Spawn* Spawn::clone() const { return createWithTwoActions(_one->clone(), _two->clone()); }
 
 Spawn* Spawn::reverse() const {

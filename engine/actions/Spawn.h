@@ -16,6 +16,8 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float time) override;
+    bool contains(const Action* action) const override;
+    bool canRunOn(Node* target) const override;
 
     Spawn() = default;
     ~Spawn() override;

@@ -3,6 +3,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
 
@@ -19,8 +20,17 @@ bool Speed::initWithAction(ActionInterval* action, float speed) {
     return true;
 }
 
+bool Speed::contains(const Action* action) const {
+    return action == this || (_innerAction && _innerAction->contains(action));
+}
+
+bool Speed::canRunOn(Node* target) const {
+    MG_ASSERT_RETURN(_innerAction != nullptr, "Speed has no inner action", false);
+    return _innerAction->canRunOn(target);
+}
+
 void Speed::setInnerAction(ActionInterval* action) {
-    if (_innerAction == action) return;
+    if (_innerAction == action || !acceptsInner(action)) return;
     MG_SAFE_RETAIN(action);
     MG_SAFE_RELEASE(_innerAction);
     _innerAction = action;
@@ -49,7 +59,9 @@ void Speed::stop() {
 }
 
 void Speed::step(float dt) {
-    if (_innerAction) _innerAction->step(dt * _speed);
+    if (!_innerAction) return;
+    RefHold hold(_innerAction);
+    _innerAction->step(dt * _speed);
 }
 
 bool Speed::isDone() const { return !_innerAction || _innerAction->isDone(); }

@@ -13,7 +13,8 @@ public:
     float getSpeed() const { return _speed; }
     void setSpeed(float speed) { _speed = speed; }
     ActionInterval* getInnerAction() const { return _innerAction; }
-    // Retains the new action and releases the old one.
+    // Retains the new action and releases the old one; refuses an action
+    // that holds this one.
     void setInnerAction(ActionInterval* action);
 
     Speed* clone() const override;
@@ -22,6 +23,8 @@ public:
     void stop() override;
     void step(float dt) override;
     bool isDone() const override;
+    bool contains(const Action* action) const override;
+    bool canRunOn(Node* target) const override;
 
     Speed() = default;
     ~Speed() override;

@@ -35,6 +35,15 @@ void TargetedAction::setForcedTarget(Node* forcedTarget) {
     _forcedTarget = forcedTarget;
 }
 
+bool TargetedAction::contains(const Action* action) const {
+    return action == this || (_action && _action->contains(action));
+}
+
+bool TargetedAction::canRunOn(Node* target) const {
+    MG_ASSERT_RETURN(_forcedTarget != nullptr, "TargetedAction has no target", false);
+    return Action::canRunOn(target) && _action && _action->canRunOn(_forcedTarget);
+}
+
 TargetedAction* TargetedAction::clone() const { return create(_forcedTarget, _action->clone()); }
 
 TargetedAction* TargetedAction::reverse() const {

@@ -17,6 +17,9 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float time) override;
+    bool contains(const Action* action) const override;
+    // The inner action runs on the forced target.
+    bool canRunOn(Node* target) const override;
 
     TargetedAction() = default;
     ~TargetedAction() override;

@@ -13,7 +13,7 @@ TurnOffTiles* TurnOffTiles::create(float duration, const Size& gridSize, unsigne
 }
 
 bool TurnOffTiles::initWithDuration(float duration, const Size& gridSize, unsigned int seed) {
-    GridAction::initWithDuration(duration, gridSize);
+    if (!GridAction::initWithDuration(duration, gridSize)) return false;
     _seed = seed;
     return true;
 }

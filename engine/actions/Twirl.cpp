@@ -14,7 +14,7 @@ Twirl* Twirl::create(float duration, const Size& gridSize, Vec2 position, unsign
 
 bool Twirl::initWithDuration(float duration, const Size& gridSize, Vec2 position, unsigned int twirls,
                              float amplitude) {
-    GridAction::initWithDuration(duration, gridSize);
+    if (!GridAction::initWithDuration(duration, gridSize)) return false;
     _position = position;
     _twirls = twirls;
     _amplitude = amplitude;

@@ -15,7 +15,7 @@ Waves* Waves::create(float duration, const Size& gridSize, unsigned int waves, f
 
 bool Waves::initWithDuration(float duration, const Size& gridSize, unsigned int waves, float amplitude,
                              bool horizontal, bool vertical) {
-    GridAction::initWithDuration(duration, gridSize);
+    if (!GridAction::initWithDuration(duration, gridSize)) return false;
     _waves = waves;
     _amplitude = amplitude;
     _horizontal = horizontal;

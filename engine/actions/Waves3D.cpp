@@ -13,7 +13,7 @@ Waves3D* Waves3D::create(float duration, const Size& gridSize, unsigned int wave
 }
 
 bool Waves3D::initWithDuration(float duration, const Size& gridSize, unsigned int waves, float amplitude) {
-    GridAction::initWithDuration(duration, gridSize);
+    if (!GridAction::initWithDuration(duration, gridSize)) return false;
     _waves = waves;
     _amplitude = amplitude;
     return true;

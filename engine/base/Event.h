@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/base/Ref.h"
+#include "engine/base/WeakPtr.h"
 
 namespace mg {
 class Node;
@@ -12,15 +13,16 @@ public:
     Type getType() const { return _type; }
     void stopPropagation() { _isStopped = true; }
     bool isStopped() const { return _isStopped; }
-    // The node of the scene-graph listener being called, null for fixed priority.
-    Node* getCurrentTarget() const { return _currentTarget; }
-    void setCurrentTarget(Node* target) { _currentTarget = target; }
+    // The node of the scene-graph listener being called, null for fixed
+    // priority; weak: null once the node is destroyed.
+    Node* getCurrentTarget() const;
+    void setCurrentTarget(Node* target);
     void resetStopped() { _isStopped = false; }
 
 protected:
     Type _type;
     bool _isStopped = false;
-    Node* _currentTarget = nullptr;
+    WeakPtr<Node> _currentTarget;
 };
 
 }  // namespace mg

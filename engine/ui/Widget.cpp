@@ -420,7 +420,7 @@ void Widget::enableDpadNavigation(bool enabled) {
 
 // ---------------------------------------------------------------- cloning
 
-Widget* Widget::getWidgetParent() const { return dynamic_cast<Widget*>(_parent); }
+Widget* Widget::getWidgetParent() const { return dynamic_cast<Widget*>(_parent.get()); }
 
 Widget* Widget::clone() {
     Widget* copy = createCloneInstance();

@@ -1,5 +1,6 @@
 #include "scripting/core/LuaCallFunc.h"
 
+#include "engine/base/RefHold.h"
 #include "engine/base/ScriptSupport.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 
@@ -25,8 +26,9 @@ bool LuaCallFunc::initWithCallback(const Callback& callback) {
 }
 
 void LuaCallFunc::execute() {
+    RefHold hold(this);  // the script may drop the last reference to the action
     if (_callback)
-        _callback(this, _target);
+        _callback(this, getTarget());
     else
         CallFuncN::execute();
 }

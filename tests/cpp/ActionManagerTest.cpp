@@ -14,7 +14,7 @@ using nodetest::TestMoveBy;
 class Remover : public TestMoveBy {
 public:
     explicit Remover(mg::ActionManager* m) : manager(m) { initWithDuration(1); }
-    void update(float) override { manager->removeAllActionsFromTarget(_target); }
+    void update(float) override { manager->removeAllActionsFromTarget(getTarget()); }
     mg::ActionManager* manager;
 };
 

@@ -1,0 +1,66 @@
+-- Nodes: no method frees its node before it returns, the parent pointer is
+-- weak, and no setter makes a node its own ancestor.
+local function refused(expected, f, ...)
+    local ok, err = pcall(f, ...)
+    assert(not ok, "not refused")
+    assert(err == "ASSERT FAILED ON LUA EXECUTE: " .. expected, err)
+end
+
+local function running(node)
+    node:runAction(mg.MoveBy:create(1, {x = 1, y = 1}))
+    mgtest.step()  -- now its action manager is its last owner
+    assert(not tolua.isnull(node) and node:getReferenceCount() == 1)
+    return node
+end
+
+-- cleanup and setActionManager stop the actions that keep the node: it goes
+-- only once the call is over.
+do
+    local node = running(mg.Node:create())
+    node:cleanup()
+    assert(tolua.isnull(node))
+    node = running(mg.Node:create())
+    node:setActionManager(mg.ActionManager:new())
+    assert(tolua.isnull(node))
+end
+
+-- The default camera of a scene is weak.
+do
+    local scene = mg.Scene:create()
+    scene:retain()
+    assert(tolua.type(scene:getDefaultCamera()) == "mg.Camera")
+    scene:removeAllChildren()
+    mgtest.step()
+    assert(scene:getDefaultCamera() == nil)
+    scene:release()
+end
+
+-- A parent set by setParent alone is weak too.
+do
+    local node = mg.Node:create()
+    node:retain()
+    node:setParent(mg.Node:create())
+    mgtest.step()
+    assert(node:getParent() == nil and node:getScene() == nil)
+    node:getNodeToWorldTransform()
+    node:convertToWorldSpace({x = 1, y = 1})
+    node:release()
+end
+
+-- No node becomes its own ancestor, through setParent or addChild.
+do
+    local node = mg.Node:create()
+    refused("a node can't be added below itself", node.setParent, node, node)
+    local child, grandchild = mg.Node:create(), mg.Node:create()
+    node:addChild(child)
+    child:addChild(grandchild)
+    refused("a node can't be added below itself", node.setParent, node, grandchild)
+    assert(node:getParent() == nil)
+    -- A child whose parent pointer went elsewhere is still below its parent.
+    child:setParent(nil)
+    refused("a node can't be added below itself", child.addChild, child, node)
+    refused("a node can't be added below itself", grandchild.addChild, grandchild, node)
+    node:getNodeToWorldTransform()
+    node:visit()
+    assert(node:getScene() == nil)
+end
