@@ -77,6 +77,30 @@ int checkedCast(lua_State* L) {
     return 1;
 }
 
+// Calls tolua++'s own function (upvalue 1) with the arguments as they stand.
+int callPackaged(lua_State* L) {
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// tolua.setpeer(object, table or nil); the packaged one crashes on any other peer.
+int checkedSetpeer(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TUSERDATA);
+    if (!lua_isnoneornil(L, 2)) luaL_checktype(L, 2, LUA_TTABLE);
+    lua_settop(L, 2);
+    return callPackaged(L);
+}
+
+// tolua.inherit(table, object); the packaged one crashes without the table.
+int checkedInherit(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TTABLE);
+    luaL_checkany(L, 2);
+    lua_settop(L, 2);
+    return callPackaged(L);
+}
+
 // tolua's __index of class metatables.
 lua_CFunction g_toluaClassIndex = nullptr;
 
@@ -223,6 +247,21 @@ void toluafix_open(lua_State* L) {
             lua_pushstring(L, f.name);
             lua_pushcfunction(L, f.func);
             lua_rawset(L, -3);
+        }
+        // Argument checks in front of tolua++'s own functions (once: a
+        // second open finds them checked already).
+        const luaL_Reg checked[] = {{"setpeer", checkedSetpeer}, {"inherit", checkedInherit}};
+        for (const auto& f : checked) {
+            lua_pushstring(L, f.name);
+            lua_rawget(L, -2);
+            if (lua_iscfunction(L, -1) && lua_tocfunction(L, -1) != f.func) {
+                lua_pushcclosure(L, f.func, 1);
+                lua_pushstring(L, f.name);
+                lua_insert(L, -2);
+                lua_rawset(L, -3);
+            } else {
+                lua_pop(L, 1);
+            }
         }
     }
     lua_settop(L, top);
