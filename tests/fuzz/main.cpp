@@ -1,0 +1,427 @@
+// morrowgate-fuzz: calls every function of the scripting surface with random
+// arguments, stepping frames between batches, on the headless engine set up
+// as the host sets it up. The functions are those of the API listing (every
+// module, class and global the start-up registers); the calls come from
+// fuzz.lua; this program gives it a clock, frames and a watchdog, and reports
+// what it finds:
+//   morrowgate-fuzz [--seed N] [--calls N] [--batch N] [--slow MS] [--hang S]
+//                   [--trace FROM] [--script FILE]
+// A crash or a sanitizer report names the call being made; a call or frame
+// slower than --slow milliseconds is a finding; one that takes --hang seconds
+// ends the run. The exit code is 0 for a clean run, 1 with findings.
+// The calls run in a child process that can write, make and remove files only
+// in a temporary folder of its own (a Landlock rule set), which the parent
+// removes afterwards: random calls reach the file functions too.
+#include <fcntl.h>
+#include <ftw.h>
+#include <linux/landlock.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+#ifndef LANDLOCK_ACCESS_FS_TRUNCATE
+#define LANDLOCK_ACCESS_FS_TRUNCATE (1ULL << 14)  // ABI 3, newer than some kernel headers
+#endif
+
+#include "engine/2d/Scene.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/ScriptSupport.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLViewImpl.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/ScriptLaunch.h"
+#include "tests/runner/ApiListing.h"
+
+#ifndef MG_FUZZ_SCRIPT
+#error "MG_FUZZ_SCRIPT must name fuzz.lua"
+#endif
+
+namespace {
+
+struct Options {
+    unsigned long seed = 1;
+    long calls = 100000;
+    long batch = 100;
+    double slowMs = 1000;
+    long hangSeconds = 60;
+    long traceFrom = -1;
+    std::string script = MG_FUZZ_SCRIPT;
+};
+
+// What the program is doing, read by the watchdog and the crash report; the
+// names point into strings that the Lua side keeps for the whole run.
+struct Activity {
+    long call = 0;
+    const char* form = "";
+    const char* owner = "";
+    const char* name = "";
+    long frame = 0;
+    bool inFrame = false;
+    double since = 0;  // when the call or frame began; 0 when idle
+};
+volatile Activity g_now;
+long g_hangSeconds = 60;
+// The log lines before this one were there before the current call.
+size_t g_logMark = 0;
+
+double monotonicSeconds() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Writes without stdio, so that signal handlers may use it.
+void writeText(const char* text) {
+    if (write(STDERR_FILENO, text, std::strlen(text)) < 0) return;
+}
+
+void writeNumber(long n) {
+    char digits[24];
+    int i = sizeof digits - 1;
+    digits[i] = '\0';
+    bool negative = n < 0;
+    unsigned long u = negative ? 0ul - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
+    do {
+        digits[--i] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u && i > 1);
+    if (negative) digits[--i] = '-';
+    writeText(digits + i);
+}
+
+void describeActivity() {
+    if (g_now.inFrame) {
+        writeText("frame ");
+        writeNumber(g_now.frame);
+        writeText(" after call ");
+        writeNumber(g_now.call);
+    } else {
+        writeText("call ");
+        writeNumber(g_now.call);
+        writeText(" (");
+        writeText(g_now.form);
+        writeText(") ");
+        writeText(g_now.owner);
+        writeText(".");
+        writeText(g_now.name);
+    }
+}
+
+void onDeath() {
+    writeText("fuzz: died in ");
+    describeActivity();
+    writeText("\n");
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+void onFatalSignal(int signal) {
+    onDeath();
+    std::raise(signal);  // the default action now (SA_RESETHAND)
+}
+#endif
+
+// Every second: a call or frame that has run for the hang limit ends the run.
+void onWatchdog(int) {
+    const double since = g_now.since;
+    if (since == 0 || monotonicSeconds() - since < static_cast<double>(g_hangSeconds)) return;
+    writeText("fuzz: FINDING hang: ");
+    describeActivity();
+    writeText(" still runs\n");
+    _exit(3);
+}
+
+void installHandlers() {
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(onDeath);
+#else
+    // On a stack of its own, so that a stack overflow is reported too.
+    static char altStack[64 * 1024];
+    stack_t stack{};
+    stack.ss_sp = altStack;
+    stack.ss_size = sizeof altStack;
+    sigaltstack(&stack, nullptr);
+    struct sigaction action {};
+    action.sa_handler = onFatalSignal;
+    action.sa_flags = SA_ONSTACK | SA_RESETHAND;
+    for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(s, &action, nullptr);
+#endif
+    std::signal(SIGALRM, onWatchdog);
+    itimerval every{{1, 0}, {1, 0}};
+    setitimer(ITIMER_REAL, &every, nullptr);
+}
+
+// ---- the "fuzz" table of fuzz.lua ----
+
+// fuzz.enter(call, form, owner, name): a call begins; nested calls (from
+// callbacks) keep the outermost start.
+int fuzzEnter(lua_State* L) {
+    g_now.call = static_cast<long>(lua_tointeger(L, 1));
+    g_now.form = lua_tostring(L, 2);
+    g_now.owner = lua_tostring(L, 3);
+    g_now.name = lua_tostring(L, 4);
+    g_now.since = monotonicSeconds();
+    g_logMark = mg::logsink::lines().size();
+    return 0;
+}
+
+// fuzz.log(): the log lines of the current call (argument reports and the like).
+int fuzzLog(lua_State* L) {
+    const auto& lines = mg::logsink::lines();
+    lua_newtable(L);
+    for (size_t i = g_logMark, n = 1; i < lines.size(); ++i, ++n) {
+        lua_pushlstring(L, lines[i].data(), lines[i].size());
+        lua_rawseti(L, -2, static_cast<int>(n));
+    }
+    return 1;
+}
+
+// fuzz.leave(): the seconds since enter.
+int fuzzLeave(lua_State* L) {
+    lua_pushnumber(L, monotonicSeconds() - g_now.since);
+    g_now.since = 0;
+    return 1;
+}
+
+int fuzzClock(lua_State* L) {
+    lua_pushnumber(L, monotonicSeconds());
+    return 1;
+}
+
+int fuzzClearLog(lua_State*) {
+    mg::logsink::clear();
+    return 0;
+}
+
+bool parseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc) return false;
+        const char* value = argv[++i];
+        if (flag == "--seed")
+            o.seed = std::strtoul(value, nullptr, 10);
+        else if (flag == "--calls")
+            o.calls = std::strtol(value, nullptr, 10);
+        else if (flag == "--batch")
+            o.batch = std::strtol(value, nullptr, 10);
+        else if (flag == "--slow")
+            o.slowMs = std::strtod(value, nullptr);
+        else if (flag == "--hang")
+            o.hangSeconds = std::strtol(value, nullptr, 10);
+        else if (flag == "--trace")
+            o.traceFrom = std::strtol(value, nullptr, 10);
+        else if (flag == "--script")
+            o.script = value;
+        else
+            return false;
+    }
+    return o.calls >= 0 && o.batch > 0 && o.hangSeconds > 0;
+}
+
+// The driver itself failed: its error is in the log.
+int failed(const char* what) {
+    std::fprintf(stderr, "morrowgate-fuzz: fuzz.lua %s\n", what);
+    for (const auto& line : mg::logsink::lines()) std::fprintf(stderr, "%s\n", line.c_str());
+    return 2;
+}
+
+int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); }
+
+// From now on this process may change files only beneath folder (and write to
+// /dev/null). False when the kernel has no Landlock.
+bool confineWritesTo(const std::string& folder) {
+    const long abi = syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
+    if (abi < 1) return false;
+    __u64 changes = LANDLOCK_ACCESS_FS_WRITE_FILE | LANDLOCK_ACCESS_FS_REMOVE_DIR | LANDLOCK_ACCESS_FS_REMOVE_FILE |
+                    LANDLOCK_ACCESS_FS_MAKE_CHAR | LANDLOCK_ACCESS_FS_MAKE_DIR | LANDLOCK_ACCESS_FS_MAKE_REG |
+                    LANDLOCK_ACCESS_FS_MAKE_SOCK | LANDLOCK_ACCESS_FS_MAKE_FIFO | LANDLOCK_ACCESS_FS_MAKE_BLOCK |
+                    LANDLOCK_ACCESS_FS_MAKE_SYM;
+    __u64 fileChanges = LANDLOCK_ACCESS_FS_WRITE_FILE;
+    if (abi >= 2) changes |= LANDLOCK_ACCESS_FS_REFER;
+    if (abi >= 3) {
+        changes |= LANDLOCK_ACCESS_FS_TRUNCATE;
+        fileChanges |= LANDLOCK_ACCESS_FS_TRUNCATE;
+    }
+    landlock_ruleset_attr ruleset{};
+    ruleset.handled_access_fs = changes;
+    const int rules = static_cast<int>(syscall(SYS_landlock_create_ruleset, &ruleset, sizeof ruleset, 0));
+    if (rules < 0) return false;
+    bool ok = true;
+    const std::pair<const char*, __u64> allowed[] = {{folder.c_str(), changes}, {"/dev/null", fileChanges}};
+    for (const auto& entry : allowed) {
+        landlock_path_beneath_attr beneath{};
+        beneath.allowed_access = entry.second;
+        beneath.parent_fd = open(entry.first, O_PATH | O_CLOEXEC);
+        ok = ok && beneath.parent_fd >= 0 &&
+             syscall(SYS_landlock_add_rule, rules, LANDLOCK_RULE_PATH_BENEATH, &beneath, 0) == 0;
+        if (beneath.parent_fd >= 0) close(beneath.parent_fd);
+    }
+    ok = ok && prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && syscall(SYS_landlock_restrict_self, rules, 0) == 0;
+    close(rules);
+    return ok;
+}
+
+// A scene keeps the frames running: one runs whenever the scripts left none.
+void keepFramesRunning(mg::Director* director) {
+    director->startAnimation();
+    director->resume();
+    if (!director->getRunningScene()) director->replaceScene(mg::Scene::create());
+}
+
+// The run itself, in the child process.
+int fuzz(const Options& options, const std::string& folder) {
+    g_hangSeconds = options.hangSeconds;
+    // No windows, no sound, and files only in the run's own folder.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    if (chdir(folder.c_str()) != 0) {
+        std::perror("morrowgate-fuzz: temporary folder");
+        return 2;
+    }
+    if (!confineWritesTo(folder)) {
+        std::fprintf(stderr, "morrowgate-fuzz: cannot confine file changes to %s (no Landlock here)\n",
+                     folder.c_str());
+        return 2;
+    }
+    mg::logsink::setEcho(false);
+    mg::logsink::setCapture(true);
+    auto* files = mg::FileUtils::getInstance();
+    files->setDefaultResourceRootPath(folder);
+    files->setWritablePath(folder + "/");
+
+    auto* director = mg::Director::getInstance();
+    director->setAnimationInterval(1.0 / 60);
+    director->setOpenGLView(mg::GLViewImpl::createWithRect("fuzz", mg::Rect(0, 0, 960, 640)));
+    mg::LuaEngine* engine = startScriptEngine();
+    lua_State* L = engine->getStack()->getState();
+    installHandlers();
+    const auto listing = mgtest::ApiListing::of(L);
+
+    const luaL_Reg functions[] = {{"enter", fuzzEnter},
+                                  {"leave", fuzzLeave},
+                                  {"clock", fuzzClock},
+                                  {"log", fuzzLog},
+                                  {"clearLog", fuzzClearLog},
+                                  {nullptr, nullptr}};
+    luaL_register(L, "fuzz", functions);
+    lua_pop(L, 1);
+    if (luaL_loadfile(L, options.script.c_str()) != 0) {
+        std::fprintf(stderr, "morrowgate-fuzz: %s\n", lua_tostring(L, -1));
+        return 2;
+    }
+    lua_newtable(L);
+    lua_pushnumber(L, static_cast<lua_Number>(options.seed));
+    lua_setfield(L, -2, "seed");
+    lua_pushnumber(L, static_cast<lua_Number>(options.calls));
+    lua_setfield(L, -2, "calls");
+    lua_pushnumber(L, static_cast<lua_Number>(options.batch));
+    lua_setfield(L, -2, "batch");
+    lua_pushnumber(L, options.slowMs / 1000);
+    lua_setfield(L, -2, "slow");
+    lua_pushnumber(L, static_cast<lua_Number>(options.traceFrom));
+    lua_setfield(L, -2, "traceFrom");
+    // The listing's functions, "mg.Node.addChild" and the like.
+    lua_newtable(L);
+    int count = 0;
+    for (const auto& file : listing) {
+        const std::string& text = file.second;
+        for (size_t at = 0; at < text.size();) {
+            size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            if (text.compare(at, 9, "function ") == 0) {
+                lua_pushlstring(L, text.data() + at + 9, end - at - 9);
+                lua_rawseti(L, -2, ++count);
+            }
+            at = end + 1;
+        }
+    }
+    lua_setfield(L, -2, "functions");
+    // fuzz.lua sets fuzz.batch: each call runs a batch of calls and answers 1
+    // while calls are left, 2 after the last. Both run as scripts run, through
+    // the script engine's stack.
+    if (engine->getStack()->callFunction(1) != 1) return failed("did not start");
+
+    const double slow = options.slowMs / 1000;
+    long slowFrames = 0;
+    for (;;) {
+        lua_getglobal(L, "fuzz");
+        lua_getfield(L, -1, "batch");
+        lua_remove(L, -2);
+        const int answer = engine->getStack()->callFunction(0);
+        if (answer != 1 && answer != 2) return failed("stopped");
+        const bool more = answer == 1;
+        // A frame of the host's loop, outside any script call.
+        keepFramesRunning(director);
+        g_now.inFrame = true;
+        ++g_now.frame;
+        const double start = g_now.since = monotonicSeconds();
+        director->mainLoop();
+        const double took = monotonicSeconds() - start;
+        g_now.since = 0;
+        g_now.inFrame = false;
+        mg::logsink::clear();
+        if (took > slow) {
+            ++slowFrames;
+            std::printf("fuzz: FINDING slow frame %ld after call %ld (%s %s.%s): %.0f ms\n", g_now.frame, g_now.call,
+                        g_now.form, g_now.owner, g_now.name, took * 1000);
+        }
+        if (!more) break;
+    }
+
+    lua_getglobal(L, "fuzz");
+    lua_getfield(L, -1, "findings");
+    const long findings = static_cast<long>(lua_tointeger(L, -1)) + slowFrames;
+    lua_pop(L, 2);
+    std::printf("fuzz: %ld findings\n", findings);
+    std::fflush(stdout);
+
+    itimerval off{};
+    setitimer(ITIMER_REAL, &off, nullptr);
+    mg::PoolManager::getInstance()->getCurrentPool()->clear();
+    mg::ScriptEngineManager::destroyInstance();
+    return findings == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        std::fprintf(stderr,
+                     "usage: morrowgate-fuzz [--seed N] [--calls N] [--batch N] [--slow MS] [--hang S] "
+                     "[--trace FROM] [--script FILE]\n");
+        return 2;
+    }
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/mgfuzz.XXXXXX";
+    if (!mkdtemp(&folder[0])) {
+        std::perror("morrowgate-fuzz: temporary folder");
+        return 2;
+    }
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) std::_Exit(fuzz(options, folder));
+    int status = 0;
+    const bool waited = child > 0 && waitpid(child, &status, 0) == child;
+    nftw(folder.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+    if (!waited) return 2;
+    if (WIFSIGNALED(status)) {
+        std::printf("fuzz: killed by signal %d\n", WTERMSIG(status));
+        return 128 + WTERMSIG(status);
+    }
+    return WEXITSTATUS(status);
+}
