@@ -313,6 +313,7 @@ bool Node::insertChild(Vector<Node*>& list, Node* child, int z, int tag, const s
         child->setName(name);
     child->setParent(this);
     if (child->_usingNormalizedPosition) child->setNormalizedPosition(child->_normalizedPosition);
+    RefHold hold(child);  // its enter handlers may take it out again
     if (_running) {
         child->onEnter();
         if (_isTransitionFinished) child->onEnterTransitionDidFinish();

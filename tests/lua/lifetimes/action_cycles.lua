@@ -8,9 +8,7 @@ end
 
 local function move() return mg.MoveBy:create(1, {x = 1, y = 0}) end
 
-local scene = mg.Scene:create()
-mgtest.runWithScene(scene)
-mgtest.step()
+local scene = mgtest.runningScene()
 
 local forever = mg.RepeatForever:create(move())
 refused(forever.setInnerAction, forever, forever)

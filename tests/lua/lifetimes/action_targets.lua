@@ -78,11 +78,8 @@ end
 -- A filed action whose target another call changed to a node that goes is
 -- done: the manager drops it.
 do
-    local scene = mg.Scene:create()
-    mgtest.runWithScene(scene)
-    mgtest.step()
-    local node = mg.Node:create()
-    scene:addChild(node)
+    local _, newNode = mgtest.runningScene()
+    local node = newNode()
     local action = move()
     node:runAction(action)
     action:setTarget(mg.Node:create())

@@ -24,6 +24,18 @@ do
     assert(tolua.isnull(node))
 end
 
+-- A node that its enter handler takes out of its parent (dropping its last
+-- reference) goes only once addChild is over.
+do
+    local scene = mgtest.runningScene()
+    local node = running(mg.Node:create())
+    ScriptHandlerMgr:getInstance():registerScriptHandler(node, function(event)
+        if event == "enter" then node:removeFromParent() end
+    end, 0)
+    scene:addChild(node)
+    assert(tolua.isnull(node))
+end
+
 -- The default camera of a scene is weak.
 do
     local scene = mg.Scene:create()

@@ -1,10 +1,7 @@
 -- An action that fails a check when it is run is not filed: the checks come
 -- before the action manager holds it.
-local scene = mg.Scene:create()
-mgtest.runWithScene(scene)
-mgtest.step()
-local node = mg.Node:create()
-scene:addChild(node)
+local _, newNode = mgtest.runningScene()
+local node = newNode()
 local ok, err = pcall(node.runAction, node, mg.SplitRows:create(1, 3))
 assert(not ok and err == "ASSERT FAILED ON LUA EXECUTE: GridActions can only used on NodeGrid", err)
 assert(node:getNumberOfRunningActions() == 0)

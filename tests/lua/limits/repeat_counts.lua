@@ -9,11 +9,8 @@ end
 local function place() return mg.Place:create({x = 1, y = 1}) end
 refused(mg.Repeat.create, mg.Repeat, place(), -1)
 refused(mg.Repeat.create, mg.Repeat, place(), 10001)
-local scene = mg.Scene:create()
-mgtest.runWithScene(scene)
-mgtest.step()
-local node = mg.Node:create()
-scene:addChild(node)
+local _, newNode = mgtest.runningScene()
+local node = newNode()
 node:runAction(mg.Repeat:create(place(), 10000))
 mgtest.step(2)
 assert(node:getNumberOfRunningActions() == 0 and node:getPositionX() == 1)
