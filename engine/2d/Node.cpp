@@ -673,6 +673,7 @@ void Node::pause() {
 }
 
 void Node::update(float delta) {
+    RefHold hold(this);  // the script handler may drop the last reference
     if (_updateScriptHandler) {
         if (auto* engine = scriptEngine()) {
             ScheduleEventRecord data(_updateScriptHandler, delta);

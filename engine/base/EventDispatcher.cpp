@@ -15,6 +15,7 @@
 #include "engine/base/EventListenerTouchOneByOne.h"
 #include "engine/base/EventTouch.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
 
@@ -277,6 +278,7 @@ void EventDispatcher::forEachListener(const ListenerVector& listeners, Event* ev
 
 void EventDispatcher::dispatchEvent(Event* event) {
     if (!_isEnabled || !event) return;
+    RefHold hold(this);  // a listener may drop the last reference to this dispatcher
     ++_inDispatch;
     event->resetStopped();
     if (event->getType() == Event::Type::TOUCH) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/base/RefHold.h"
 #include "engine/base/ScriptSupport.h"
 
 namespace mg {
@@ -280,34 +281,40 @@ void Scheduler::purgeDead() {
 }
 
 void Scheduler::update(float dt) {
-    _updating = true;
-    if (_timeScale != 1.0f) dt *= _timeScale;
+    RefHold holdScheduler(this);  // a callback may drop the last reference to this scheduler
+    // Cleared also when a script error unwinds a callback.
+    struct Updating {
+        bool& flag;
+        explicit Updating(bool& f) : flag(f) { flag = true; }
+        ~Updating() { flag = false; }
+    };
+    {
+        Updating updating(_updating);
+        if (_timeScale != 1.0f) dt *= _timeScale;
 
-    // Entries added during the loop wait for the next frame.
-    for (size_t i = 0, n = _updates.size(); i < n && i < _updates.size(); ++i) {
-        UpdateEntry* u = _updates[i].get();
-        if (!u->dead && !isTargetPaused(u->target)) u->callback(dt);
-    }
-    for (size_t i = 0; i < _targets.size(); ++i) {
-        void* target = _targets[i]->target;
-        if (isTargetPaused(target)) continue;
-        for (size_t j = 0; j < _targets[i]->timers.size(); ++j) {
-            TimerTargetCallback* timer = _targets[i]->timers[j];
-            if (timer->isCancelled()) continue;
-            timer->retain();
-            timer->update(dt);
-            timer->release();
+        // Entries added during the loop wait for the next frame.
+        for (size_t i = 0, n = _updates.size(); i < n && i < _updates.size(); ++i) {
+            UpdateEntry* u = _updates[i].get();
+            if (!u->dead && !isTargetPaused(u->target)) u->callback(dt);
         }
+        for (size_t i = 0; i < _targets.size(); ++i) {
+            void* target = _targets[i]->target;
+            if (isTargetPaused(target)) continue;
+            for (size_t j = 0; j < _targets[i]->timers.size(); ++j) {
+                TimerTargetCallback* timer = _targets[i]->timers[j];
+                if (timer->isCancelled()) continue;
+                RefHold hold(timer);
+                timer->update(dt);
+            }
+        }
+        for (size_t i = 0; i < _scriptEntries.size(); ++i) {
+            SchedulerScriptHandlerEntry* entry = _scriptEntries[i];
+            if (entry->isMarkedForDeletion() || entry->isPaused()) continue;
+            RefHold hold(entry);
+            entry->getTimer()->update(dt);
+        }
+        purgeDead();
     }
-    for (size_t i = 0; i < _scriptEntries.size(); ++i) {
-        SchedulerScriptHandlerEntry* entry = _scriptEntries[i];
-        if (entry->isMarkedForDeletion() || entry->isPaused()) continue;
-        entry->retain();
-        entry->getTimer()->update(dt);
-        entry->release();
-    }
-    purgeDead();
-    _updating = false;
 
     std::vector<std::function<void()>> functions;
     {
