@@ -287,14 +287,19 @@ bool Node::isAboveOrSelf(const Node* node) const {
         if (n == this) return true;
     // setParent can leave a listed child with another parent: look down the
     // lists too (a leaf, the usual child, has none).
-    std::vector<const Node*> pending(_children.begin(), _children.end());
+    std::vector<const Node*> pending;
+    listChildren(pending);
     while (!pending.empty()) {
         const Node* n = pending.back();
         pending.pop_back();
         if (n == node) return true;
-        pending.insert(pending.end(), n->_children.begin(), n->_children.end());
+        n->listChildren(pending);
     }
     return false;
+}
+
+void Node::listChildren(std::vector<const Node*>& nodes) const {
+    nodes.insert(nodes.end(), _children.begin(), _children.end());
 }
 
 void Node::insertChild(Node* child, int z, int tag, const std::string& name, bool setTag) {

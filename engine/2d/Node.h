@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/2d/Component.h"
 #include "engine/base/Ref.h"
@@ -302,6 +303,8 @@ protected:
     bool insertChild(Vector<Node*>& list, Node* child, int z, int tag, const std::string& name, bool setTag);
     // True when node is this node or below it, through parents or children.
     bool isAboveOrSelf(const Node* node) const;
+    // Appends the nodes of every list of children this node visits.
+    virtual void listChildren(std::vector<const Node*>& nodes) const;
     void detachChild(Node* child, bool cleanup);
     // Takes child out of list: it exits, cleans up when asked and loses its parent.
     void detachChild(Vector<Node*>& list, Node* child, bool cleanup);

@@ -10,7 +10,13 @@ ProtectedNode* ProtectedNode::create() {
 }
 
 ProtectedNode::~ProtectedNode() {
-    for (Node* child : _protectedChildren) child->setParent(nullptr);
+    for (Node* child : _protectedChildren)
+        if (child->getParent() == this) child->setParent(nullptr);
+}
+
+void ProtectedNode::listChildren(std::vector<const Node*>& nodes) const {
+    Node::listChildren(nodes);
+    nodes.insert(nodes.end(), _protectedChildren.begin(), _protectedChildren.end());
 }
 
 void ProtectedNode::addProtectedChild(Node* child) {

@@ -44,6 +44,7 @@ public:
 protected:
     ProtectedNode() = default;
     ~ProtectedNode() override;
+    void listChildren(std::vector<const Node*>& nodes) const override;
 
     Vector<Node*> _protectedChildren;
     bool _reorderProtectedChildDirty = false;

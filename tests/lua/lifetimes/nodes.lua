@@ -76,3 +76,12 @@ do
     node:visit()
     assert(node:getScene() == nil)
 end
+
+-- Protected children are below their node too.
+do
+    local node, child = mg.ProtectedNode:create(), mg.Node:create()
+    node:addProtectedChild(child)
+    child:setParent(nil)
+    refused("a node can't be added below itself", child.addChild, child, node)
+    node:visit()
+end
