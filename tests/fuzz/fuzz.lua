@@ -59,11 +59,12 @@ local skip = {}                         -- skipped function values
 
 local function isClass(t) return type(t) == "table" and type(registry[t]) == "string" and registry[registry[t]] == t end
 
+-- "mg.AABB..set" names the key ".set" of mg.AABB (a class's field functions).
 local function resolve(path)
     local t = _G
-    for part in path:gmatch("[^.]+") do
+    for part in path:gsub("%.%.", ".\1"):gmatch("[^.]+") do
         if type(t) ~= "table" then return nil end
-        t = rawget(t, part)
+        t = rawget(t, (part:gsub("^\1", ".")))
     end
     return t
 end
@@ -72,7 +73,7 @@ local seenEntry = {}
 for _, path in ipairs(options.functions) do
     local ownerPath, name = path:match("^(.*)%.([^.]+)$")
     local owner = ownerPath and resolve(ownerPath) or _G
-    local fn = rawget(owner, name or path)
+    local fn = type(owner) == "table" and rawget(owner, name or path)
     if type(fn) == "function" and not (seenEntry[owner] and seenEntry[owner][fn]) then
         seenEntry[owner] = seenEntry[owner] or {}
         seenEntry[owner][fn] = true
