@@ -1,5 +1,7 @@
 #include "engine/2d/Component.h"
 
+#include "engine/2d/Node.h"
+
 namespace mg {
 
 Component* Component::create() {
@@ -13,5 +15,9 @@ Component* Component::create() {
 }
 
 void Component::update(float) {}
+
+Node* Component::getOwner() const { return _owner.get(); }
+
+void Component::setOwner(Node* owner) { _owner = owner; }
 
 }  // namespace mg

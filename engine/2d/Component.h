@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/base/WeakPtr.h"
 
 namespace mg {
 class Node;
@@ -19,8 +20,9 @@ public:
 
     const std::string& getName() const { return _name; }
     void setName(const std::string& name) { _name = name; }
-    Node* getOwner() const { return _owner; }
-    void setOwner(Node* owner) { _owner = owner; }
+    // The node that holds the component; weak: null once it is destroyed.
+    Node* getOwner() const;
+    void setOwner(Node* owner);
 
     virtual void onEnter() {}
     virtual void onExit() {}
@@ -30,7 +32,7 @@ public:
 protected:
     Component() = default;
 
-    Node* _owner = nullptr;
+    WeakPtr<Node> _owner;
     std::string _name;
     bool _enabled = true;
 };

@@ -6,6 +6,14 @@
 
 namespace mg {
 
+Grid3D* Grid3D::create(const Size& gridSize) {
+    return initAutoreleased(new Grid3D(), [&](auto* grid) { return grid->initWithSize(gridSize); });
+}
+
+Grid3D* Grid3D::create(const Size& gridSize, Texture2D* texture, bool flipped) {
+    return initAutoreleased(new Grid3D(), [&](auto* grid) { return grid->initWithSize(gridSize, texture, flipped); });
+}
+
 Grid3D* Grid3D::create(const Size& gridSize, const Rect& rect) {
     return initAutoreleased(new Grid3D(), [&](auto* grid) { return grid->initWithSize(gridSize, rect); });
 }

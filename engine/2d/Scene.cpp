@@ -72,6 +72,10 @@ std::string Scene::getDescription() const {
     return text;
 }
 
-void Scene::render(Renderer* renderer) { visit(renderer, Mat4::IDENTITY, 0); }
+void Scene::render(Renderer* renderer) {
+    Camera::setVisitingCamera(getDefaultCamera());
+    visit(renderer, Mat4::IDENTITY, 0);
+    Camera::setVisitingCamera(nullptr);
+}
 
 }  // namespace mg

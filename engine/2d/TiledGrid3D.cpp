@@ -6,6 +6,14 @@
 
 namespace mg {
 
+TiledGrid3D* TiledGrid3D::create(const Size& gridSize) {
+    return initAutoreleased(new TiledGrid3D(), [&](auto* grid) { return grid->initWithSize(gridSize); });
+}
+
+TiledGrid3D* TiledGrid3D::create(const Size& gridSize, Texture2D* texture, bool flipped) {
+    return initAutoreleased(new TiledGrid3D(), [&](auto* grid) { return grid->initWithSize(gridSize, texture, flipped); });
+}
+
 TiledGrid3D* TiledGrid3D::create(const Size& gridSize, const Rect& rect) {
     return initAutoreleased(new TiledGrid3D(), [&](auto* grid) { return grid->initWithSize(gridSize, rect); });
 }

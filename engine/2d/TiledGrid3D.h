@@ -17,7 +17,11 @@ struct Quad3 {
 // A grid of width x height tiles that effects move on their own.
 class TiledGrid3D : public GridBase {
 public:
+    static TiledGrid3D* create(const Size& gridSize);
+    static TiledGrid3D* create(const Size& gridSize, Texture2D* texture, bool flipped);
     static TiledGrid3D* create(const Size& gridSize, const Rect& rect);
+
+    TiledGrid3D() = default;
 
     // The tile at grid position (x, y); all zero outside the grid.
     Quad3 getTile(const Vec2& pos) const;
@@ -25,10 +29,9 @@ public:
     void setTile(const Vec2& pos, const Quad3& coords);
 
     void reuse() override;
+    void calculateVertexPoints() override;
 
 protected:
-    TiledGrid3D() = default;
-    void calculateVertexPoints() override;
     long indexOf(const Vec2& pos) const;
 
     std::vector<Quad3> _tiles;

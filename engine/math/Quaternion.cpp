@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/Mat4.h"
+
 namespace mg {
 
 const Quaternion Quaternion::ZERO(0.0f, 0.0f, 0.0f, 0.0f);
@@ -21,6 +23,15 @@ void Quaternion::createFromAxisAngle(const Vec3& axis, float angle, Quaternion* 
     dst->y = n.y * s;
     dst->z = n.z * s;
     dst->w = std::cos(half);
+}
+
+bool Quaternion::createFacing(const Vec3& forward, const Vec3& up, Quaternion* dst) {
+    // A view looking along forward turns the world by the inverse of the turn
+    // asked for; a rotation's inverse is its transpose.
+    Mat4 turn;
+    Mat4::createLookAt(Vec3::ZERO, forward, up, &turn);
+    turn.transpose();
+    return turn.getRotation(dst);
 }
 
 bool Quaternion::inverse() {

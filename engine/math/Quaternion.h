@@ -19,6 +19,10 @@ public:
     static const Quaternion& identity();
     static Quaternion zero() { return Quaternion(0.0f, 0.0f, 0.0f, 0.0f); }
     static void createFromAxisAngle(const Vec3& axis, float angle, Quaternion* dst);
+    // The turn that points the -z axis along forward, with the y axis as near
+    // to up as it can be; false (dst unchanged) when forward is zero or lies
+    // along up.
+    static bool createFacing(const Vec3& forward, const Vec3& up, Quaternion* dst);
 
     bool isIdentity() const { return x == 0.0f && y == 0.0f && z == 0.0f && w == 1.0f; }
     bool isZero() const { return x == 0.0f && y == 0.0f && z == 0.0f && w == 0.0f; }

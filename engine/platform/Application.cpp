@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/base/Macros.h"
 #include "engine/platform/GLView.h"
 #include "desktop/Process.h"
@@ -90,6 +91,15 @@ LanguageType Application::getCurrentLanguage() {
 }
 
 bool Application::openURL(const std::string& url) {
+    // Web and mail addresses only: the opener would also open local files and
+    // start programs they name.
+    std::string scheme;
+    for (char c : url.substr(0, url.find(':')))
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (url.find(':') == std::string::npos || (scheme != "http" && scheme != "https" && scheme != "mailto")) {
+        log("openURL: not a web or mail address: %s", url.c_str());
+        return false;
+    }
     desktop::Process opener;
     const bool started = opener.spawn({"xdg-open", url}, -1, -1, -1, false);
     opener.close();

@@ -26,7 +26,9 @@ public:
     LanguageType getCurrentLanguage() override;
     const char* getCurrentLanguageCode() override;
     Platform getTargetPlatform() override { return Platform::OS_LINUX; }
-    // Hands the address to the desktop's opener; false when it cannot be started.
+    // Hands a web or mail address (http, https, mailto) to the desktop's
+    // opener; false, with a log line, for any other address, and when the
+    // opener cannot be started.
     bool openURL(const std::string& url) override;
 
 private:

@@ -3,7 +3,8 @@
 namespace mg {
 
 // The device's services: the accelerometer switch and interval, keeping the
-// screen on, and the screen's dots per inch.
+// screen on, and the screen's dots per inch. The desktop has no
+// accelerometer and no screen to keep on: those settings are kept.
 class Device {
 public:
     static void setAccelerometerEnabled(bool enabled);
@@ -12,6 +13,8 @@ public:
     static void setAccelerometerInterval(float interval);
     static float getAccelerometerInterval();
     static void setKeepScreenOn(bool keepScreenOn);
+    static bool isKeepScreenOn();
+    // The screen's pixels per inch, as the display reports them.
     static int getDPI();
 
 private:

@@ -68,6 +68,20 @@ GLViewImpl* GLViewImpl::createWithRect(const std::string& viewName, const Rect& 
     return view;
 }
 
+GLViewImpl* GLViewImpl::create(const std::string& viewName) {
+    return createWithRect(viewName, Rect(0, 0, 960, 640));
+}
+
+GLViewImpl* GLViewImpl::createWithFullScreen(const std::string& viewName) {
+    Rect rect(0, 0, 960, 640);
+    if (displayAvailable() && initDisplay()) {
+        GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+        const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+        if (mode) rect.size = Size(static_cast<float>(mode->width), static_cast<float>(mode->height));
+    }
+    return createWithRect(viewName, rect);
+}
+
 bool GLViewImpl::initWithRect(const std::string& viewName, const Rect& rect, float frameZoomFactor) {
     setViewName(viewName);
     _screenSize = rect.size;

@@ -23,6 +23,10 @@ class GLViewImpl : public GLView {
 public:
     // Null when the window cannot be made; the view is autoreleased.
     static GLViewImpl* createWithRect(const std::string& viewName, const Rect& rect, float frameZoomFactor = 1.0f);
+    // A view of 960 x 640.
+    static GLViewImpl* create(const std::string& viewName);
+    // A view of the primary monitor's size; 960 x 640 without a display.
+    static GLViewImpl* createWithFullScreen(const std::string& viewName);
 
     void end() override;
     bool isOpenGLReady() override;
