@@ -24,6 +24,7 @@
 #include "scripting/core/LuaEngine.h"
 #include "tests/runner/ApiListing.h"
 #include "tests/runner/ScriptErrorWatch.h"
+#include "tests/runner/TestApplication.h"
 #include "tests/runner/TestKit.h"
 
 namespace {
@@ -56,6 +57,7 @@ std::string directoryOf(const std::string& path) {
 }
 
 int runFile(const std::string& path) {
+    mgtest::TestApplication application;
     mg::logsink::setCapture(true);
     auto* files = mg::FileUtils::getInstance();
     files->setDefaultResourceRootPath(directoryOf(path));
