@@ -203,12 +203,6 @@ function mgtest.writeFile(path, data)
     f:write(data)
     f:close()
 end
--- Calls f(...), which must raise an error whose message is expected.
-function mgtest.fails(expected, f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok, "no error; expected " .. expected)
-    assert(err == expected, tostring(err))
-end
 -- How many captured lines equal text (or match it as a pattern).
 function mgtest.count(text, asPattern)
     local n = 0

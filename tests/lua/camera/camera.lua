@@ -98,7 +98,7 @@ mgtest.callEach(any, "mg.Camera", {
     {"getDepthInView", args = {translation(240, 160, 0)}, result = function(r) return near(r, zeye) end},
     {"lookAt", args = {{x = 240, y = 160, z = 0}}, result = S, expects = 1},
     {"isVisibleInFrustum", args = {box(0, 0, 0, 1, 1, 1)}, result = true},
-    {"create", on = mg.Camera, kind = "static", result = function(r) return tolua.type(r) == "mg.Camera" end},
+    {"create", on = mg.Camera, kind = "static", result = mgtest.typed("mg.Camera")},
     {"createPerspective", on = mg.Camera, kind = "static", args = {60, 1, 1, 10},
      result = function(r) return r:getType() == 1 end},
     {"createOrthographic", on = mg.Camera, kind = "static", args = {10, 10, 1, 10},

@@ -55,13 +55,13 @@ mgtest.callEach(sun, "mg.DirectionLight", {
     {"getDirection", result = function(r) return vec(r, 0, 0, 1) end},
     {"getDirectionInWorld", result = function(r) return vec(r, 0, 0, 1) end},
     {"create", on = mg.DirectionLight, kind = "static", args = {{x = 1, y = 0, z = 0}, red},
-     result = function(r) return tolua.type(r) == "mg.DirectionLight" end},
+     result = mgtest.typed("mg.DirectionLight")},
 })
 mgtest.callEach(bulb, "mg.PointLight", {
     {"setRange", args = {7}, result = S},
     {"getRange", result = 7},
     {"create", on = mg.PointLight, kind = "static", args = {{x = 0, y = 0, z = 0}, red, 1},
-     result = function(r) return tolua.type(r) == "mg.PointLight" end},
+     result = mgtest.typed("mg.PointLight")},
 })
 mgtest.callEach(spot, "mg.SpotLight", {
     {"setRange", args = {9}, result = S},
@@ -76,11 +76,11 @@ mgtest.callEach(spot, "mg.SpotLight", {
     {"getOuterAngle", result = function(r) return near(r, math.pi) end},
     {"getCosOuterAngle", result = function(r) return near(r, -1) end},
     {"create", on = mg.SpotLight, kind = "static", args = {{x = 0, y = 0, z = -1}, {x = 0, y = 0, z = 0}, red, 0, 1, 1},
-     result = function(r) return tolua.type(r) == "mg.SpotLight" end},
+     result = mgtest.typed("mg.SpotLight")},
 })
 mgtest.callEach(sky, "mg.AmbientLight", {
     {"create", on = mg.AmbientLight, kind = "static", args = {red},
-     result = function(r) return tolua.type(r) == "mg.AmbientLight" end},
+     result = mgtest.typed("mg.AmbientLight")},
 })
 for _, class in ipairs({mg.BaseLight, mg.DirectionLight, mg.PointLight, mg.SpotLight, mg.AmbientLight}) do
     assert(rawget(class, "new") == nil)

@@ -6,7 +6,7 @@ local S = mgtest.SELF
 local director = mg.Director:getInstance()
 local function isSize(r, w, h) return r.width == w and r.height == h end
 local function isPoint(r, x, y) return r.x == x and r.y == y end
-local function typed(luaType) return function(r) return tolua.type(r) == luaType end end
+local typed = mgtest.typed
 local texture = mg.Texture2D:new()
 assert(texture:initWithString("hello", "Arial", 20))  -- 50 x 20
 

@@ -1,7 +1,7 @@
 -- Components: name, enabled state, owner (weak, typed by its own class) and
 -- the task pool's statics; every generated function called once.
 local S = mgtest.SELF
-local function typed(luaType) return function(r) return tolua.type(r) == luaType end end
+local typed = mgtest.typed
 local scene = mgtest.runningScene()
 
 local c = mg.Component:create()

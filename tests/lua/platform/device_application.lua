@@ -1,7 +1,7 @@
 -- Device statics, the application object (no reference count: a plain typed
 -- userdata) and the desktop view's creators; every generated function called once.
 local S = mgtest.SELF
-local function typed(luaType) return function(r) return tolua.type(r) == luaType end end
+local typed = mgtest.typed
 
 -- mg.Device: functions of the class table; the DPI is the display's (96 headless).
 mgtest.callEach(mg.Device, "mg.Device", {
