@@ -10,6 +10,11 @@ namespace mg {
 
 const Value Value::Null;
 
+const Value& valueAt(const ValueMap& map, const std::string& key) {
+    auto it = map.find(key);
+    return it == map.end() ? Value::Null : it->second;
+}
+
 namespace {
 // Truncates toward zero; NaN and values outside int's range give 0.
 int toInt(double v) {

@@ -93,4 +93,7 @@ private:
     Type _type = Type::NONE;
 };
 
+// The value under key, or Value::Null when the map has none.
+const Value& valueAt(const ValueMap& map, const std::string& key);
+
 }  // namespace mg

@@ -15,6 +15,7 @@
 #include "engine/2d/AtlasNode.h"
 #include "engine/2d/DrawNode.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteBatchNode.h"
 #include "engine/2d/SpriteFrame.h"
@@ -23,6 +24,7 @@
 #include "scripting/conversions/GeometryConversions.h"
 #include "engine/deprecated/__Integer.h"
 #include "engine/deprecated/__String.h"
+#include "engine/platform/Image.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/Texture2D.h"
@@ -249,7 +251,8 @@ void inspectDrawNode(lua_State* L, const mg::DrawNode* node) {
 // color, borderColor, size, angle, scaleX, scaleY, tension, segments,
 // closed}); a program state: uniforms by name ({type, location, values
 // [, unit, textureId, texture]}); a program: values, the uniform values by
-// location.
+// location; an image: pixels, its bytes as a string; a render texture:
+// drawing (between begin and end), keepMatrix, depthStencilFormat.
 int inspect(lua_State* L) {
     tolua_Error error;
     if (!tolua_isusertype(L, 1, "mg.Ref", 0, &error) && !tolua_isusertype(L, 1, "mg.TextureAtlas", 0, &error))
@@ -300,6 +303,15 @@ int inspect(lua_State* L) {
             }
         }
         lua_setfield(L, -2, "values");
+    } else if (auto* image = dynamic_cast<mg::Image*>(object)) {
+        lua_pushlstring(L, reinterpret_cast<const char*>(image->getData()), image->getDataLen());
+        lua_setfield(L, -2, "pixels");
+    } else if (auto* target = dynamic_cast<mg::RenderTexture*>(object)) {
+        lua_pushboolean(L, target->isDrawing());
+        lua_setfield(L, -2, "drawing");
+        lua_pushboolean(L, target->isKeepMatrix());
+        lua_setfield(L, -2, "keepMatrix");
+        setNumber(L, "depthStencilFormat", target->getDepthStencilFormat());
     }
     return 1;
 }
