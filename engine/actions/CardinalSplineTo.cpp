@@ -18,6 +18,20 @@ Vec2 cardinalSplineAt(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2
     return Vec2(p0.x * b1 + p1.x * b2 + p2.x * b3 + p3.x * b4, p0.y * b1 + p1.y * b2 + p2.y * b3 + p3.y * b4);
 }
 
+Vec2 cardinalSplinePointAt(const PointArray& points, float deltaT, float tension, float time) {
+    ssize_t p;
+    float lt;
+    if (time == 1) {
+        p = points.count() - 1;
+        lt = 1;
+    } else {
+        p = static_cast<ssize_t>(time / deltaT);
+        lt = (time - deltaT * static_cast<float>(p)) / deltaT;
+    }
+    return cardinalSplineAt(points.getControlPointAtIndex(p - 1), points.getControlPointAtIndex(p),
+                            points.getControlPointAtIndex(p + 1), points.getControlPointAtIndex(p + 2), tension, lt);
+}
+
 CardinalSplineTo* CardinalSplineTo::create(float duration, PointArray* points, float tension) {
     return initAutoreleased(new CardinalSplineTo(), [&](auto* spline) {
         return spline->initWithDuration(duration, points, tension);
@@ -61,18 +75,7 @@ void CardinalSplineTo::startWithTarget(Node* target) {
 
 void CardinalSplineTo::update(float time) {
     if (!_target || !_points || _points->count() == 0) return;
-    ssize_t p;
-    float lt;
-    if (time == 1) {
-        p = _points->count() - 1;
-        lt = 1;
-    } else {
-        p = static_cast<ssize_t>(time / _deltaT);
-        lt = (time - _deltaT * static_cast<float>(p)) / _deltaT;
-    }
-    Vec2 position = cardinalSplineAt(_points->getControlPointAtIndex(p - 1), _points->getControlPointAtIndex(p),
-                                     _points->getControlPointAtIndex(p + 1), _points->getControlPointAtIndex(p + 2),
-                                     _tension, lt);
+    Vec2 position = cardinalSplinePointAt(*_points, _deltaT, _tension, time);
     const Vec2 moved = _target->getPosition() - _previousPosition;
     if (moved.x != 0 || moved.y != 0) _accumulatedDiff += moved;
     updatePosition(position + _accumulatedDiff);

@@ -12,7 +12,9 @@
 #include "engine/base/Scheduler.h"
 #include "engine/math/Vec3.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/GLContext.h"
 #include "engine/platform/GLView.h"
+#include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 
@@ -24,13 +26,17 @@ Director* Director::getInstance() {
 }
 
 Director::Director()
-    : _scheduler(new Scheduler()), _eventDispatcher(new EventDispatcher()), _actionManager(new ActionManager()) {
+    : _scheduler(new Scheduler()),
+      _eventDispatcher(new EventDispatcher()),
+      _actionManager(new ActionManager()),
+      _renderer(new Renderer()) {
     _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
     resetMatrixStack();
 }
 
 Director::~Director() {
     dropScenes();
+    delete _renderer;
     MG_SAFE_RELEASE(_notificationNode);
     MG_SAFE_RELEASE(_textureCache);
     MG_SAFE_RELEASE(_console);
@@ -249,18 +255,44 @@ void Director::calculateDeltaTime() {
 }
 
 void Director::drawScene() {
+    if (_renderer->isRendering()) return;
     calculateDeltaTime();
     if (!_paused) _scheduler->update(_deltaTime);
     if (_runningScene && !_paused) _runningScene->stepPhysics(_deltaTime);
     if (_nextScene) setNextScene();
-    if (_runningScene) _runningScene->visit();
-    if (_notificationNode) _notificationNode->visit();
+    if (_runningScene) _runningScene->visit(_renderer, Mat4::IDENTITY, 0);
+    if (_notificationNode) _notificationNode->visit(_renderer, Mat4::IDENTITY, 0);
+    render();
     ++_totalFrames;
     _secondsPerFrame = _deltaTime;
     _frameRate = _deltaTime > 0 ? 1.0f / _deltaTime : 0.0f;
 }
 
+bool Director::makeGLContextCurrent() { return _openGLView && _openGLView->makeContextCurrent(); }
+
+void Director::render() {
+    // An off-screen view makes its context only once there is something to draw.
+    GLView* view = _openGLView;
+    if (!view || !(view->getGLContext() || _renderer->getCommandCount() > 0) || !view->makeContextCurrent()) {
+        _renderer->clean();
+        return;
+    }
+    // The view port is in frame pixels; the framebuffer may be larger (a zoomed window).
+    const GLContext* context = view->getGLContext();
+    const Size frame = view->getFrameSize();
+    Rect viewport = view->getViewPortRect();
+    if (frame.width > 0 && frame.height > 0) {
+        const float sx = static_cast<float>(context->getWidth()) / frame.width;
+        const float sy = static_cast<float>(context->getHeight()) / frame.height;
+        viewport = Rect(viewport.origin.x * sx, viewport.origin.y * sy, viewport.size.width * sx,
+                        viewport.size.height * sy);
+    }
+    _renderer->beginFrame(viewport, _clearColor, _alphaBlending, _depthTest);
+    _renderer->render();
+}
+
 void Director::mainLoop() {
+    if (_renderer->isRendering()) return;
     if (_purgeDirectorInNextLoop) {
         _purgeDirectorInNextLoop = false;
         purgeDirector();

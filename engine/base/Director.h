@@ -13,6 +13,7 @@ class Console;
 class EventDispatcher;
 class GLView;
 class Node;
+class Renderer;
 class Scene;
 class Scheduler;
 class TextureCache;
@@ -21,7 +22,10 @@ class TextureCache;
 enum class MATRIX_STACK_TYPE { MATRIX_STACK_MODELVIEW, MATRIX_STACK_PROJECTION, MATRIX_STACK_TEXTURE };
 
 // Runs the scene stack and drives frames. Headless: every frame advances time
-// by the animation interval, so runs are deterministic.
+// by the animation interval, so runs are deterministic. A frame is drawn on
+// the view's GL context (when it has one, or when the visit queued commands
+// for an off-screen view, which then makes it): cleared to the clear colour
+// with the blending and depth test set, then the renderer runs the commands.
 class Director : public Ref {
 public:
     enum class Projection { _2D, _3D, CUSTOM, DEFAULT = _3D };
@@ -38,11 +42,12 @@ public:
 
     // One frame: unless the director has been stopped, drawScene, then the
     // autorelease pool is cleared. After end() the next call purges the
-    // director instead, after restart() it resets it.
+    // director instead, after restart() it resets it. A frame asked for while
+    // the renderer runs the frame's commands (from a draw handler) is not run.
     void mainLoop();
     // The frame's delta time, the scheduler's update (unless paused), the
     // switch to the next scene, the visit of the running scene and the
-    // notification node.
+    // notification node, and the drawing.
     void drawScene();
     void end() { _purgeDirectorInNextLoop = true; }
     void restart() { _restartDirectorInNextLoop = true; }
@@ -84,8 +89,8 @@ public:
     // Distance of the eye from the plane z = 0 under the 3D projection.
     float getZEye() const;
 
-    // Projection and GL state, kept as state: the projection sets the top of
-    // the projection stack.
+    // Projection and GL state: the projection sets the top of the projection
+    // stack; blending and depth test are set at the start of each frame.
     void setProjection(Projection projection);
     Projection getProjection() const { return _projection; }
     void setViewport();
@@ -116,6 +121,10 @@ public:
     // view. Setting one sets the GL defaults for its size.
     GLView* getOpenGLView() const { return _openGLView; }
     void setOpenGLView(GLView* openGLView);
+    // Makes the view's GL context current (an off-screen view makes it on
+    // first use); false when there is no view or it has no GL.
+    bool makeGLContextCurrent();
+    Renderer* getRenderer() const { return _renderer; }
     // Created on first use.
     Console* getConsole();
     TextureCache* getTextureCache();
@@ -150,6 +159,7 @@ protected:
     void dropScenes();
     void setNextScene();
     void calculateDeltaTime();
+    void render();
     std::vector<Mat4>* stackOf(MATRIX_STACK_TYPE type);
 
     Scheduler* _scheduler = nullptr;
@@ -158,6 +168,7 @@ protected:
     Console* _console = nullptr;
     GLView* _openGLView = nullptr;
     TextureCache* _textureCache = nullptr;
+    Renderer* _renderer = nullptr;  // owned
     Node* _notificationNode = nullptr;
     std::vector<Scene*> _scenesStack;  // retained
     Scene* _runningScene = nullptr;  // retained

@@ -21,6 +21,7 @@ enum class ResolutionPolicy {
     UNKNOWN,       // none set: the design is the frame
 };
 
+class GLContext;
 class Touch;
 
 // The surface the game is drawn on: its frame size and zoom, and the window
@@ -36,7 +37,13 @@ public:
     // Closes the view's window.
     virtual void end() = 0;
     virtual bool isOpenGLReady() = 0;
+    // Ends a frame: shows it in the window, or finishes it off-screen.
     virtual void swapBuffers() = 0;
+    // Makes the view's GL context current, making it first when the view
+    // makes its context on first use; false when the view has none.
+    virtual bool makeContextCurrent() { return false; }
+    // The view's GL context when it has made one, else null.
+    virtual GLContext* getGLContext() const { return nullptr; }
     virtual bool windowShouldClose() { return false; }
     // Delivers the window's pending input.
     virtual void pollEvents() {}

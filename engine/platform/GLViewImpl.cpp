@@ -1,3 +1,5 @@
+#include "engine/platform/GLPrototypes.h"  // first: GLEW before GLFW's GL header
+
 #include "engine/platform/GLViewImpl.h"
 
 #include <GLFW/glfw3.h>
@@ -118,7 +120,11 @@ bool GLViewImpl::createDisplayWindow(int width, int height) {
     glfwSetDropCallback(_displayWindow, onDisplayDrop);
     glfwSetWindowPosCallback(_displayWindow, onDisplayMove);
     glfwSetWindowIconifyCallback(_displayWindow, onDisplayIconify);
-    glfwMakeContextCurrent(_displayWindow);
+    _context = GLContext::createForWindow(_displayWindow);
+    if (!_context) {
+        destroyDisplayWindow();
+        return false;
+    }
     glfwSwapInterval(0);  // the application paces the frames
 
     glfwGetWindowPos(_displayWindow, &_shownLeft, &_shownTop);
@@ -128,22 +134,38 @@ bool GLViewImpl::createDisplayWindow(int width, int height) {
 
 void GLViewImpl::destroyDisplayWindow() {
     if (!_displayWindow) return;
+    destroyContext();  // before the window it belongs to
     glfwDestroyWindow(_displayWindow);
     _displayWindow = nullptr;
 }
 
+void GLViewImpl::destroyContext() {
+    _context.reset();
+    _contextFailed = true;  // an ended view draws no more
+}
+
 void GLViewImpl::end() {
     destroyDisplayWindow();
+    destroyContext();
     if (_window) _window->destroy();
 }
 
 bool GLViewImpl::isOpenGLReady() { return _window && !_window->isDestroyed(); }
 
+bool GLViewImpl::makeContextCurrent() {
+    if (!_context && !_contextFailed && !_displayWindow && isOpenGLReady()) {
+        _context = GLContext::createOffscreen(pixels(_screenSize.width), pixels(_screenSize.height));
+        _contextFailed = !_context;
+    }
+    if (!_context) return false;
+    _context->makeCurrent();
+    return GLContext::current() == _context.get();
+}
+
 void GLViewImpl::swapBuffers() {
-    if (!_displayWindow) return;
-    glfwSwapBuffers(_displayWindow);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (!_context) return;
+    _context->makeCurrent();
+    _context->present();
 }
 
 bool GLViewImpl::windowShouldClose() { return !_window || _window->isDestroyed() || _window->closeRequested(); }
@@ -165,6 +187,11 @@ void GLViewImpl::pollEvents() {
         }
     }
     _window->dispatchPosted();
+}
+
+void GLViewImpl::setFrameSize(float width, float height) {
+    GLView::setFrameSize(width, height);
+    if (_context && _context->isOffscreen()) _context->resize(pixels(width), pixels(height));
 }
 
 void GLViewImpl::setFrameZoomFactor(float zoomFactor) {

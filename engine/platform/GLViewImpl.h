@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Rect.h"
+#include "engine/platform/GLContext.h"
 #include "engine/platform/GLView.h"
 
 struct GLFWwindow;
@@ -17,7 +18,9 @@ namespace mg {
 // title, the outer rectangle, the menu bar and the window procedure. When a
 // display is available (DISPLAY is set) a real window with an OpenGL context
 // shows it, and its input (close, F5, dropped files, moves) reaches the
-// platform window as messages; without a display the view is headless.
+// platform window as messages; without a display the view is headless and
+// draws into an off-screen GL context of the frame size, made on first use
+// (making one loads the software renderer, which takes a while).
 // SIGINT and SIGTERM ask the window to close.
 class GLViewImpl : public GLView {
 public:
@@ -31,8 +34,11 @@ public:
     void end() override;
     bool isOpenGLReady() override;
     void swapBuffers() override;
+    bool makeContextCurrent() override;
+    GLContext* getGLContext() const override { return _context.get(); }
     bool windowShouldClose() override;
     void pollEvents() override;
+    void setFrameSize(float width, float height) override;
     void setFrameZoomFactor(float zoomFactor) override;
 
     desktop::Window* getNativeWindow() const { return _window.get(); }
@@ -46,6 +52,7 @@ protected:
     bool initWithRect(const std::string& viewName, const Rect& rect, float frameZoomFactor);
     bool createDisplayWindow(int width, int height);
     void destroyDisplayWindow();
+    void destroyContext();
     // Size of the window's drawing area: the frame times the zoom.
     int viewWidth() const;
     int viewHeight() const;
@@ -58,6 +65,9 @@ protected:
 
     std::unique_ptr<desktop::Window> _window;
     GLFWwindow* _displayWindow = nullptr;
+    // The display window's context, or the off-screen one.
+    std::unique_ptr<GLContext> _context;
+    bool _contextFailed = false;
     // Where the display window was last put, to follow moves of the platform window.
     int _shownLeft = 0;
     int _shownTop = 0;

@@ -7,10 +7,8 @@ namespace {
 void nothingYet(lua_State*) {}
 }  // namespace
 
-int lua_mg_gl_register_module(lua_State*) { return 1; }
 int lua_mg_experimental_register_module(lua_State*) { return 1; }
 int lua_mg_experimental_manual_register_module(lua_State*) { return 0; }
-int lua_mg_GLNode_manual_register(lua_State* L) { return L ? 1 : 0; }
 int lua_mg_deprecated_register_module(lua_State*) { return 0; }
 int lua_mg_deprecated_manual_register_module(lua_State*) { return 0; }
 

@@ -7,14 +7,14 @@
 #include "scripting/conversions/LuaTypeNames.h"
 
 namespace mgbind {
-namespace {
 
-// Raises tolua++'s report of a failed check of argument 1.
 void raiseFerror(lua_State* L, const char* fn, tolua_Error* error) {
     char message[256];
     std::snprintf(message, sizeof message, "#ferror in function '%s'.", fn);
     tolua_error(L, message, error);
 }
+
+namespace {
 
 // A table made by a script class helper: ".isclass" set and the class table
 // of luaType as its metatable.

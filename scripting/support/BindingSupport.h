@@ -25,6 +25,9 @@ enum CountFormat {
     kStaticOverloaded,  // static functions with several
 };
 
+// Raises tolua++'s report of a failed argument check: "#ferror in function '<fn>'.".
+void raiseFerror(lua_State* L, const char* fn, tolua_Error* error);
+
 // Instance methods: argument 1 must be an object of luaType or of a class
 // derived from it ("#ferror in function '<fn>'." otherwise), and its engine
 // object must still exist ("invalid 'cobj' in function '<fn>'"). Answers the

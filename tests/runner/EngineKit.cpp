@@ -17,6 +17,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/GLViewImpl.h"
 #include "scripting/conversions/ObjectConversions.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/tolua_fix.h"
@@ -84,6 +85,17 @@ int openView(lua_State* L) {
     auto* view = new TestView(static_cast<float>(luaL_checknumber(L, 1)), static_cast<float>(luaL_checknumber(L, 2)));
     mg::Director::getInstance()->setOpenGLView(view);
     view->release();
+    return 0;
+}
+
+// mgtest.openGLView(width, height): the director shows frames in the
+// desktop view of that frame size, as the simulator makes it (the tests run
+// with no display: it draws into an off-screen GL context).
+int openGLView(lua_State* L) {
+    auto* view = mg::GLViewImpl::createWithRect("mgtest", mg::Rect(0, 0, static_cast<float>(luaL_checknumber(L, 1)),
+                                                                   static_cast<float>(luaL_checknumber(L, 2))));
+    if (!view) return luaL_error(L, "mgtest.openGLView: the view cannot be made");
+    mg::Director::getInstance()->setOpenGLView(view);
     return 0;
 }
 
@@ -248,6 +260,7 @@ end
 void registerEngineKit(lua_State* L) {
     lua_getglobal(L, "mgtest");
     const luaL_Reg functions[] = {{"timer", timer},         {"openView", openView},
+                                  {"openGLView", openGLView},
                                   {"touch", touch},         {"key", key},
                                   {"type", type},
                                   {"mouse", mouse},         {"accelerate", accelerate},

@@ -1,0 +1,217 @@
+// mg.DrawPrimitives: the engine's immediate drawing functions. Each checks
+// its arguments (tables, numbers, booleans, nothing after the last), reads
+// them and draws at once; a point or colour that cannot be read draws nothing.
+#include <tolua++.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/2d/DrawPrimitives.h"
+#include "engine/actions/PointArray.h"
+#include "scripting/conversions/GeometryConversions.h"
+#include "scripting/conversions/NumberRules.h"
+#include "scripting/manual/gl/lua_gl_manual.h"
+#include "scripting/support/BindingSupport.h"
+
+namespace {
+
+namespace DP = mg::DrawPrimitives;
+
+enum Kind { kTable, kNumber, kBoolean, kOptionalNumber };
+
+// Checks the arguments in order and that nothing follows; raises
+// "#ferror in function '<fn>'." otherwise. An optional number may be left
+// out, not given as nil.
+template <size_t N>
+void checkArguments(lua_State* L, const char* fn, const Kind (&kinds)[N]) {
+    tolua_Error err;
+    int i = 1;
+    for (const Kind kind : kinds) {
+        const bool ok = kind == kTable     ? tolua_istable(L, i, 0, &err)
+                        : kind == kBoolean ? tolua_isboolean(L, i, 0, &err)
+                                           : tolua_isnumber(L, i, kind == kOptionalNumber, &err);
+        if (!ok) mgbind::raiseFerror(L, fn, &err);
+        ++i;
+    }
+    if (!tolua_isnoobj(L, i, &err)) mgbind::raiseFerror(L, fn, &err);
+}
+
+float floatAt(lua_State* L, int i, float byDefault = 0) { return conv::toFloat(tolua_tonumber(L, i, byDefault)); }
+unsigned int unsignedAt(lua_State* L, int i) { return conv::toUInt32(tolua_tonumber(L, i, 0)); }
+bool booleanAt(lua_State* L, int i) { return tolua_toboolean(L, i, 0) != 0; }
+
+// Reads the point tables at the given arguments; false when one cannot be read.
+template <size_t N>
+bool pointsAt(lua_State* L, const int (&indices)[N], mg::Vec2 (&points)[N], const char* fn) {
+    for (size_t k = 0; k < N; ++k)
+        if (!vec2FromLua(L, indices[k], &points[k], fn)) return false;
+    return true;
+}
+
+// The first count points of the list at argument 1, read with the table
+// access; none when the list is shorter or an element is not a table.
+bool countedPoints(lua_State* L, unsigned int count, std::vector<mg::Vec2>* points) {
+    if (count == 0 || count > lua_objlen(L, 1)) return false;
+    points->resize(count);
+    for (unsigned int k = 1; k <= count; ++k) {
+        lua_pushnumber(L, k);
+        lua_gettable(L, 1);
+        const bool isTable = lua_istable(L, -1);
+        if (isTable) vec2FromLua(L, -1, &(*points)[k - 1]);
+        lua_pop(L, 1);
+        if (!isTable) return false;
+    }
+    return true;
+}
+
+// The point list at argument 1 as a new point array (autoreleased); null when
+// an element is not a table.
+mg::PointArray* pointArray(lua_State* L, const char* fn) {
+    mg::Vec2* read = nullptr;
+    int count = 0;
+    if (!vec2ArrayFromLua(L, 1, &read, &count, fn)) return nullptr;
+    const std::unique_ptr<mg::Vec2[]> points(read);
+    mg::PointArray* array = mg::PointArray::create(count);
+    if (!array) return nullptr;
+    for (int i = 0; i < count; ++i) array->addControlPoint(points[i]);
+    return array;
+}
+
+int drawPoint(lua_State* L) {
+    checkArguments(L, "drawPoint", {kTable});
+    mg::Vec2 p[1];
+    if (pointsAt(L, {1}, p, "mg.DrawPrimitives.drawPoint")) DP::drawPoint(p[0]);
+    return 0;
+}
+
+int drawPoints(lua_State* L) {
+    checkArguments(L, "drawPoints", {kTable, kNumber});
+    std::vector<mg::Vec2> points;
+    const unsigned int count = unsignedAt(L, 2);
+    if (countedPoints(L, count, &points)) DP::drawPoints(points.data(), count);
+    return 0;
+}
+
+int drawLine(lua_State* L) {
+    checkArguments(L, "drawLine", {kTable, kTable});
+    mg::Vec2 p[2];
+    if (pointsAt(L, {1, 2}, p, "mg.DrawPrimitives.drawLine")) DP::drawLine(p[0], p[1]);
+    return 0;
+}
+
+int drawRect(lua_State* L) {
+    checkArguments(L, "drawRect", {kTable, kTable});
+    mg::Vec2 p[2];
+    if (pointsAt(L, {1, 2}, p, "mg.DrawPrimitives.drawRect")) DP::drawRect(p[0], p[1]);
+    return 0;
+}
+
+int drawSolidRect(lua_State* L) {
+    checkArguments(L, "drawSolidRect", {kTable, kTable, kTable});
+    mg::Vec2 p[2];
+    mg::Color4F color;
+    const char* fn = "mg.DrawPrimitives.drawSolidRect";
+    if (pointsAt(L, {1, 2}, p, fn) && color4FFromLua(L, 3, &color, fn)) DP::drawSolidRect(p[0], p[1], color);
+    return 0;
+}
+
+int drawPoly(lua_State* L) {
+    checkArguments(L, "mgDrawPoly", {kTable, kNumber, kBoolean});
+    std::vector<mg::Vec2> points;
+    const unsigned int count = unsignedAt(L, 2);
+    const bool closed = booleanAt(L, 3);
+    if (countedPoints(L, count, &points)) DP::drawPoly(points.data(), count, closed);
+    return 0;
+}
+
+int drawSolidPoly(lua_State* L) {
+    checkArguments(L, "drawSolidPoly", {kTable, kNumber, kTable});
+    std::vector<mg::Vec2> points;
+    const unsigned int count = unsignedAt(L, 2);
+    mg::Color4F color;
+    if (countedPoints(L, count, &points) && color4FFromLua(L, 3, &color, "mg.DrawPrimitives.drawSolidPoly"))
+        DP::drawSolidPoly(points.data(), count, color);
+    return 0;
+}
+
+int drawCircle(lua_State* L) {
+    checkArguments(L, "drawCircle", {kTable, kNumber, kNumber, kNumber, kBoolean, kOptionalNumber, kOptionalNumber});
+    mg::Vec2 p[1];
+    if (!pointsAt(L, {1}, p, "mg.DrawPrimitives.drawCircle")) return 0;
+    DP::drawCircle(p[0], floatAt(L, 2), floatAt(L, 3), unsignedAt(L, 4), booleanAt(L, 5), floatAt(L, 6, 1),
+                   floatAt(L, 7, 1));
+    return 0;
+}
+
+int drawSolidCircle(lua_State* L) {
+    checkArguments(L, "drawSolidCircle", {kTable, kNumber, kNumber, kNumber, kOptionalNumber, kOptionalNumber});
+    mg::Vec2 p[1];
+    if (!pointsAt(L, {1}, p, "mg.DrawPrimitives.drawSolidCircle")) return 0;
+    DP::drawSolidCircle(p[0], floatAt(L, 2), floatAt(L, 3), unsignedAt(L, 4), floatAt(L, 5, 1), floatAt(L, 6, 1));
+    return 0;
+}
+
+int drawQuadBezier(lua_State* L) {
+    checkArguments(L, "drawQuadBezier", {kTable, kTable, kTable, kNumber});
+    mg::Vec2 p[3];
+    if (pointsAt(L, {1, 2, 3}, p, "mg.DrawPrimitives.drawQuadBezier"))
+        DP::drawQuadBezier(p[0], p[1], p[2], unsignedAt(L, 4));
+    return 0;
+}
+
+int drawCubicBezier(lua_State* L) {
+    checkArguments(L, "drawCubicBezier", {kTable, kTable, kTable, kTable, kNumber});
+    mg::Vec2 p[4];
+    if (pointsAt(L, {1, 2, 3, 4}, p, "mg.DrawPrimitives.drawCubicBezier"))
+        DP::drawCubicBezier(p[0], p[1], p[2], p[3], unsignedAt(L, 5));
+    return 0;
+}
+
+int drawCatmullRom(lua_State* L) {
+    checkArguments(L, "drawCatmullRom", {kTable, kNumber});
+    if (mg::PointArray* points = pointArray(L, "mg.DrawPrimitives.drawCatmullRom"))
+        DP::drawCatmullRom(points, unsignedAt(L, 2));
+    return 0;
+}
+
+int drawCardinalSpline(lua_State* L) {
+    checkArguments(L, "drawCardinalSpline", {kTable, kNumber, kNumber});
+    if (mg::PointArray* points = pointArray(L, "mg.DrawPrimitives.drawCardinalSpline"))
+        DP::drawCardinalSpline(points, floatAt(L, 2), unsignedAt(L, 3));
+    return 0;
+}
+
+int drawColor4B(lua_State* L) {
+    checkArguments(L, "drawColor4B", {kNumber, kNumber, kNumber, kNumber});
+    const auto byteAt = [L](int i) { return conv::toUInt8(tolua_tonumber(L, i, 0)); };
+    DP::setDrawColor4B(byteAt(1), byteAt(2), byteAt(3), byteAt(4));
+    return 0;
+}
+
+int drawColor4F(lua_State* L) {
+    checkArguments(L, "drawColor4F", {kNumber, kNumber, kNumber, kNumber});
+    DP::setDrawColor4F(floatAt(L, 1), floatAt(L, 2), floatAt(L, 3), floatAt(L, 4));
+    return 0;
+}
+
+int setPointSize(lua_State* L) {
+    checkArguments(L, "setPointSize", {kNumber});
+    DP::setPointSize(floatAt(L, 1));
+    return 0;
+}
+
+const luaL_Reg kFunctions[] = {
+    {"drawPoint", drawPoint},           {"drawPoints", drawPoints},         {"drawLine", drawLine},
+    {"drawRect", drawRect},             {"drawSolidRect", drawSolidRect},   {"drawPoly", drawPoly},
+    {"drawSolidPoly", drawSolidPoly},   {"drawCircle", drawCircle},         {"drawSolidCircle", drawSolidCircle},
+    {"drawQuadBezier", drawQuadBezier}, {"drawCubicBezier", drawCubicBezier}, {"drawCatmullRom", drawCatmullRom},
+    {"drawCardinalSpline", drawCardinalSpline}, {"drawColor4B", drawColor4B}, {"drawColor4F", drawColor4F},
+    {"setPointSize", setPointSize},
+};
+static_assert(sizeof(kFunctions) / sizeof(kFunctions[0]) == 16, "mg.DrawPrimitives has 16 functions");
+
+}  // namespace
+
+void registerDrawPrimitivesFunctions(lua_State* L) {
+    for (const auto& f : kFunctions) tolua_function(L, f.name, f.func);
+}

@@ -1,0 +1,105 @@
+// The OpenGL and drawing bindings: the class mg.GLNode, the table
+// mg.DrawPrimitives and the global table gl, and the draw-handler functions
+// that the manual registration adds to mg.GLNode.
+#include <tolua++.h>
+
+#include <new>
+
+#include "engine/renderer/GLProgram.h"
+#include "scripting/core/ScriptHandlerMgr.h"
+#include "scripting/core/tolua_fix.h"
+#include "scripting/manual/gl/GLNode.h"
+#include "scripting/manual/gl/lua_gl_manual.h"
+#include "scripting/manual/lua_module_register.h"
+#include "scripting/support/BindingSupport.h"
+
+namespace {
+
+using mg::ScriptHandlerMgr;
+
+int lua_mg_GLNode_create(lua_State* L) {
+    tolua_Error err;
+    if (!tolua_isusertable(L, 1, "mg.GLNode", 0, &err) || !tolua_isnoobj(L, 2, &err))
+        mgbind::raiseFerror(L, "create", &err);
+    auto* node = new (std::nothrow) GLNode();
+    if (!node) return 0;
+    node->autorelease();
+    toluafix_push_object(L, static_cast<int>(node->_ID), &node->_luaID, node, "mg.GLNode");
+    return 1;
+}
+
+int lua_mg_GLNode_setShaderProgram(lua_State* L) {
+    tolua_Error err;
+    if (!tolua_isusertype(L, 1, "mg.GLNode", 0, &err) || !tolua_isusertype(L, 2, "mg.GLProgram", 0, &err) ||
+        !tolua_isnoobj(L, 3, &err))
+        mgbind::raiseFerror(L, "setShaderProgram", &err);
+    auto* node = static_cast<GLNode*>(tolua_tousertype(L, 1, nullptr));
+    auto* program = static_cast<mg::GLProgram*>(tolua_tousertype(L, 2, nullptr));
+    if (!node) return luaL_error(L, "invalid 'self' in function 'setShaderProgram'");
+    node->setGLProgram(program);
+    return 0;
+}
+
+// A node that is gone has no handler to hold: the function is not stored.
+int lua_mg_GLNode_registerScriptDrawHandler(lua_State* L) {
+    tolua_Error err;
+    if (!tolua_isusertype(L, 1, "mg.GLNode", 0, &err) || tolua_isvaluenil(L, 2, &err) ||
+        !toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &err) || !tolua_isnoobj(L, 3, &err))
+        mgbind::raiseFerror(L, "registerScriptDrawHandler", &err);
+    auto* node = static_cast<GLNode*>(tolua_tousertype(L, 1, nullptr));
+    if (!node) return luaL_error(L, "invalid 'self' in function 'registerScriptDrawHandler'");
+    const int handler = toluafix_store_function(L, 2, 0);
+    ScriptHandlerMgr::getInstance()->bindObjectHandler(node, handler, ScriptHandlerMgr::HandlerType::GLNodeDraw);
+    return 0;
+}
+
+int lua_mg_GLNode_unregisterScriptDrawHandler(lua_State* L) {
+    tolua_Error err;
+    if (!tolua_isusertype(L, 1, "mg.GLNode", 0, &err) || !tolua_isnoobj(L, 2, &err))
+        mgbind::raiseFerror(L, "unregisterScriptDrawHandler", &err);
+    auto* node = static_cast<GLNode*>(tolua_tousertype(L, 1, nullptr));
+    ScriptHandlerMgr::getInstance()->unbindObjectHandler(node, ScriptHandlerMgr::HandlerType::GLNodeDraw);
+    return 0;
+}
+
+// Runs for a node whose userdata a script handed to Lua's ownership
+// (tolua.takeownership): Lua's reference goes. Others may still hold the
+// node, so it is released, not destroyed outright.
+int lua_mg_GLNode_collect(lua_State* L) {
+    if (auto* node = static_cast<GLNode*>(tolua_tousertype(L, 1, nullptr))) node->release();
+    return 0;
+}
+
+}  // namespace
+
+int lua_mg_gl_register_module(lua_State* L) {
+    tolua_open(L);
+    tolua_usertype(L, "mg.GLNode");
+    tolua_beginmodule(L, nullptr);  // the global table
+    tolua_module(L, "mg", 0);
+    tolua_beginmodule(L, "mg");
+    tolua_cclass(L, "GLNode", "mg.GLNode", "mg.Node", lua_mg_GLNode_collect);
+    tolua_beginmodule(L, "GLNode");
+    tolua_function(L, "create", lua_mg_GLNode_create);
+    tolua_function(L, "setShaderProgram", lua_mg_GLNode_setShaderProgram);
+    tolua_endmodule(L);
+    tolua_module(L, "DrawPrimitives", 0);
+    tolua_beginmodule(L, "DrawPrimitives");
+    registerDrawPrimitivesFunctions(L);
+    tolua_endmodule(L);
+    tolua_endmodule(L);
+    tolua_module(L, "gl", 0);
+    tolua_beginmodule(L, "gl");
+    registerGLFunctions(L);
+    tolua_endmodule(L);
+    tolua_endmodule(L);
+    return 1;
+}
+
+int lua_mg_GLNode_manual_register(lua_State* L) {
+    if (!L) return 0;
+    const mgbind::Entry functions[] = {{"registerScriptDrawHandler", lua_mg_GLNode_registerScriptDrawHandler},
+                                       {"unregisterScriptDrawHandler", lua_mg_GLNode_unregisterScriptDrawHandler}};
+    mgbind::addToClass(L, "mg.GLNode", functions, 2);
+    return 1;
+}
