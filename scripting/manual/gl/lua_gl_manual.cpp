@@ -6,7 +6,7 @@
 // writes; a negative count or size is an argument error.
 #include "engine/platform/GLPrototypes.h"
 
-#include "scripting/manual/gl/lua_gl_manual.h"
+#include "scripting/auto/lua_gl_auto.h"
 
 #include <tolua++.h>
 
@@ -177,6 +177,116 @@ void checkAttributeArrays(lua_State* L, const char* glName) {
         if (!buffer) luaL_error(L, "vertex attribute array %d is enabled with no buffer in function '%s'", i, glName);
     }
 }
+
+// ---------------------------------------------------------------- helpers of the entries
+
+// The pixels of a texture upload: size bytes from the table at index, in an
+// array no smaller than what GL reads for the rectangle.
+Scratch uploadPixels(lua_State* L, int index, int64_t size, GLsizei width, GLsizei height, GLenum format,
+                     GLenum type) {
+    const uint64_t read = gltransfer::pixelBytes(width, height, format, type, pixelStore(false));
+    return readTable<GLubyte>(L, index, size, static_cast<int64_t>(std::min<uint64_t>(read, INT64_MAX)), toByte);
+}
+
+using GetActive = void (*)(GLuint, GLuint, GLsizei, GLsizei*, GLint*, GLenum*, GLchar*);
+
+// program, index: size, type and name of an active attribute or uniform.
+int activeVariable(lua_State* L, const char* glName, GLenum maxLengthName, GetActive getActive) {
+    checkArguments<Unsigned, Unsigned>(L, glName);
+    const auto [program, index] = readArguments<Unsigned, Unsigned>(L);
+    GLint length = 0;
+    glGetProgramiv(program, maxLengthName, &length);
+    const Scratch name(static_cast<uint64_t>(std::max(length, 0)) + 1);
+    if (!name.ok()) return 0;
+    GLint size = -1;
+    GLenum type = static_cast<GLenum>(-1);
+    getActive(program, index, std::max(length, 0) + 1, nullptr, &size, &type, name.as<GLchar>());
+    lua_pushnumber(L, signedResult(size));
+    lua_pushnumber(L, unsignedResult(type));
+    lua_pushstring(L, name.as<char>());
+    return 3;
+}
+
+using GetLength = void (*)(GLuint, GLenum, GLint*);
+
+using GetText = void (*)(GLuint, GLsizei, GLsizei*, GLchar*);
+
+// object: the text GL holds for it (an info log or a source), of the length GL gives.
+int textOf(lua_State* L, const char* glName, GetLength getLength, GLenum lengthName, GetText getText) {
+    checkArguments<Unsigned>(L, glName);
+    const GLuint object = Unsigned::read(L, 1);
+    GLint length = 0;
+    getLength(object, lengthName, &length);
+    const Scratch text(static_cast<uint64_t>(std::max(length, 0)) + 1);
+    if (!text.ok()) return 0;
+    getText(object, std::max(length, 0) + 1, nullptr, text.as<GLchar>());
+    lua_pushstring(L, text.as<char>());
+    return 1;
+}
+
+// The type of the active uniform (or uniform array element) at location; 0 when none is there.
+GLenum uniformTypeAt(GLuint program, GLint location) {
+    if (location < 0) return 0;
+    GLint count = 0, maxLength = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    glGetProgramiv(program, GL_ACTIVE_UNIFORM_MAX_LENGTH, &maxLength);
+    std::string name(static_cast<size_t>(std::max(maxLength, 0)) + 1, '\0');
+    for (GLint i = 0; i < count; ++i) {
+        GLint size = 0;
+        GLenum type = 0;
+        GLsizei length = 0;
+        glGetActiveUniform(program, static_cast<GLuint>(i), static_cast<GLsizei>(name.size()), &length, &size, &type,
+                           &name[0]);
+        const std::string uniform(name.data(), static_cast<size_t>(std::max(length, 0)));
+        if (glGetUniformLocation(program, uniform.c_str()) == location) return type;
+        // The other elements of an array ("a[0]") have locations of their own.
+        const size_t bracket = uniform.rfind("[0]");
+        if (size <= 1 || bracket == std::string::npos || bracket + 3 != uniform.size()) continue;
+        for (GLint k = 1; k < size; ++k) {
+            const std::string element = uniform.substr(0, bracket) + "[" + std::to_string(k) + "]";
+            if (glGetUniformLocation(program, element.c_str()) == location) return type;
+        }
+    }
+    return 0;
+}
+
+// location, count, n, values: GL reads count x components values.
+template <class T, int Components, class Convert>
+int uniformVector(lua_State* L, const char* glName, Convert convert, void (*set)(GLint, GLsizei, const T*)) {
+    checkArguments<Signed, Signed, Signed, Table>(L, glName);
+    const auto [location, count] = readArguments<Signed, Signed>(L);
+    const int64_t n = countAt(L, 3, glName);
+    const Scratch values = readTable<T>(L, 4, n, std::max<int64_t>(count, 0) * Components, convert);
+    if (!values.ok()) return 0;
+    set(location, count, values.as<T>());
+    return 0;
+}
+
+// location, transpose, n, values: one matrix of Size x Size values.
+template <class Transpose, int Size>
+int uniformMatrix(lua_State* L, const char* glName, void (*set)(GLint, GLsizei, GLboolean, const GLfloat*)) {
+    checkArguments<Signed, Transpose, Signed, Table>(L, glName);
+    const auto [location, transpose] = readArguments<Signed, Transpose>(L);
+    const int64_t n = countAt(L, 3, glName);
+    const Scratch values = readTable<GLfloat>(L, 4, n, Size * Size, toFloat);
+    if (!values.ok()) return 0;
+    set(location, 1, transpose, values.as<GLfloat>());
+    return 0;
+}
+
+// index, n, values: GL reads Components values.
+template <int Components>
+int vertexAttribVector(lua_State* L, const char* glName, void (*set)(GLuint, const GLfloat*)) {
+    checkArguments<Signed, Signed, Table>(L, glName);
+    const GLint index = Signed::read(L, 1);
+    const int64_t n = countAt(L, 2, glName);
+    const Scratch values = readTable<GLfloat>(L, 3, n, Components, toFloat);
+    if (!values.ok()) return 0;
+    set(static_cast<GLuint>(index), values.as<GLfloat>());
+    return 0;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- buffers, textures, framebuffers, renderbuffers
 
@@ -551,14 +661,6 @@ int lua_glStencilOpSeparate(lua_State* L) {
         });
 }
 
-// The pixels of a texture upload: size bytes from the table at index, in an
-// array no smaller than what GL reads for the rectangle.
-Scratch uploadPixels(lua_State* L, int index, int64_t size, GLsizei width, GLsizei height, GLenum format,
-                     GLenum type) {
-    const uint64_t read = gltransfer::pixelBytes(width, height, format, type, pixelStore(false));
-    return readTable<GLubyte>(L, index, size, static_cast<int64_t>(std::min<uint64_t>(read, INT64_MAX)), toByte);
-}
-
 // target, level, internalformat, width, height, border, format, type, size, pixels.
 int lua_glTexImage2D(lua_State* L) {
     const char* name = "glTexImage2D";
@@ -639,25 +741,6 @@ int lua_glEnableVertexAttribArray(lua_State* L) {
     });
 }
 
-using GetActive = void (*)(GLuint, GLuint, GLsizei, GLsizei*, GLint*, GLenum*, GLchar*);
-
-// program, index: size, type and name of an active attribute or uniform.
-int activeVariable(lua_State* L, const char* glName, GLenum maxLengthName, GetActive getActive) {
-    checkArguments<Unsigned, Unsigned>(L, glName);
-    const auto [program, index] = readArguments<Unsigned, Unsigned>(L);
-    GLint length = 0;
-    glGetProgramiv(program, maxLengthName, &length);
-    const Scratch name(static_cast<uint64_t>(std::max(length, 0)) + 1);
-    if (!name.ok()) return 0;
-    GLint size = -1;
-    GLenum type = static_cast<GLenum>(-1);
-    getActive(program, index, std::max(length, 0) + 1, nullptr, &size, &type, name.as<GLchar>());
-    lua_pushnumber(L, signedResult(size));
-    lua_pushnumber(L, unsignedResult(type));
-    lua_pushstring(L, name.as<char>());
-    return 3;
-}
-
 int lua_glGetActiveAttrib(lua_State* L) {
     return activeVariable(L, "glGetActiveAttrib", GL_ACTIVE_ATTRIBUTE_MAX_LENGTH,
                           [](GLuint p, GLuint i, GLsizei n, GLsizei* l, GLint* s, GLenum* t, GLchar* name) {
@@ -698,22 +781,6 @@ int lua_glGetError(lua_State* L) {
     return call<>(L, "glGetError", []() { return signedResult(static_cast<GLint>(glGetError())); });
 }
 
-using GetLength = void (*)(GLuint, GLenum, GLint*);
-using GetText = void (*)(GLuint, GLsizei, GLsizei*, GLchar*);
-
-// object: the text GL holds for it (an info log or a source), of the length GL gives.
-int textOf(lua_State* L, const char* glName, GetLength getLength, GLenum lengthName, GetText getText) {
-    checkArguments<Unsigned>(L, glName);
-    const GLuint object = Unsigned::read(L, 1);
-    GLint length = 0;
-    getLength(object, lengthName, &length);
-    const Scratch text(static_cast<uint64_t>(std::max(length, 0)) + 1);
-    if (!text.ok()) return 0;
-    getText(object, std::max(length, 0) + 1, nullptr, text.as<GLchar>());
-    lua_pushstring(L, text.as<char>());
-    return 1;
-}
-
 int lua_glGetProgramInfoLog(lua_State* L) {
     return textOf(
         L, "glGetProgramInfoLog", [](GLuint p, GLenum n, GLint* v) { glGetProgramiv(p, n, v); }, GL_INFO_LOG_LENGTH,
@@ -748,32 +815,6 @@ int lua_glGetUniformLocation(lua_State* L) {
     return call<Unsigned, Text>(L, "glGetUniformLocation", [](GLuint p, const char* name) {
         return signedResult(glGetUniformLocation(p, name));
     });
-}
-
-// The type of the active uniform (or uniform array element) at location; 0 when none is there.
-GLenum uniformTypeAt(GLuint program, GLint location) {
-    if (location < 0) return 0;
-    GLint count = 0, maxLength = 0;
-    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
-    glGetProgramiv(program, GL_ACTIVE_UNIFORM_MAX_LENGTH, &maxLength);
-    std::string name(static_cast<size_t>(std::max(maxLength, 0)) + 1, '\0');
-    for (GLint i = 0; i < count; ++i) {
-        GLint size = 0;
-        GLenum type = 0;
-        GLsizei length = 0;
-        glGetActiveUniform(program, static_cast<GLuint>(i), static_cast<GLsizei>(name.size()), &length, &size, &type,
-                           &name[0]);
-        const std::string uniform(name.data(), static_cast<size_t>(std::max(length, 0)));
-        if (glGetUniformLocation(program, uniform.c_str()) == location) return type;
-        // The other elements of an array ("a[0]") have locations of their own.
-        const size_t bracket = uniform.rfind("[0]");
-        if (size <= 1 || bracket == std::string::npos || bracket + 3 != uniform.size()) continue;
-        for (GLint k = 1; k < size; ++k) {
-            const std::string element = uniform.substr(0, bracket) + "[" + std::to_string(k) + "]";
-            if (glGetUniformLocation(program, element.c_str()) == location) return type;
-        }
-    }
-    return 0;
 }
 
 // program, location: the value of the uniform there, as a table.
@@ -867,18 +908,6 @@ int lua_glUniform4i(lua_State* L) {
         L, "glUniform4i", [](GLint l, GLint x, GLint y, GLint z, GLint w) { glUniform4i(l, x, y, z, w); });
 }
 
-// location, count, n, values: GL reads count x components values.
-template <class T, int Components, class Convert>
-int uniformVector(lua_State* L, const char* glName, Convert convert, void (*set)(GLint, GLsizei, const T*)) {
-    checkArguments<Signed, Signed, Signed, Table>(L, glName);
-    const auto [location, count] = readArguments<Signed, Signed>(L);
-    const int64_t n = countAt(L, 3, glName);
-    const Scratch values = readTable<T>(L, 4, n, std::max<int64_t>(count, 0) * Components, convert);
-    if (!values.ok()) return 0;
-    set(location, count, values.as<T>());
-    return 0;
-}
-
 int lua_glUniform1fv(lua_State* L) {
     return uniformVector<GLfloat, 1>(L, "glUniform1fv", toFloat,
                                      [](GLint l, GLsizei c, const GLfloat* v) { glUniform1fv(l, c, v); });
@@ -910,18 +939,6 @@ int lua_glUniform4fv(lua_State* L) {
 int lua_glUniform4iv(lua_State* L) {
     return uniformVector<GLint, 4>(L, "glUniform4iv", toInt,
                                    [](GLint l, GLsizei c, const GLint* v) { glUniform4iv(l, c, v); });
-}
-
-// location, transpose, n, values: one matrix of Size x Size values.
-template <class Transpose, int Size>
-int uniformMatrix(lua_State* L, const char* glName, void (*set)(GLint, GLsizei, GLboolean, const GLfloat*)) {
-    checkArguments<Signed, Transpose, Signed, Table>(L, glName);
-    const auto [location, transpose] = readArguments<Signed, Transpose>(L);
-    const int64_t n = countAt(L, 3, glName);
-    const Scratch values = readTable<GLfloat>(L, 4, n, Size * Size, toFloat);
-    if (!values.ok()) return 0;
-    set(location, 1, transpose, values.as<GLfloat>());
-    return 0;
 }
 
 int lua_glUniformMatrix2fv(lua_State* L) {
@@ -966,18 +983,6 @@ int lua_glVertexAttrib4f(lua_State* L) {
         [](GLuint i, GLfloat x, GLfloat y, GLfloat z, GLfloat w) { glVertexAttrib4f(i, x, y, z, w); });
 }
 
-// index, n, values: GL reads Components values.
-template <int Components>
-int vertexAttribVector(lua_State* L, const char* glName, void (*set)(GLuint, const GLfloat*)) {
-    checkArguments<Signed, Signed, Table>(L, glName);
-    const GLint index = Signed::read(L, 1);
-    const int64_t n = countAt(L, 2, glName);
-    const Scratch values = readTable<GLfloat>(L, 3, n, Components, toFloat);
-    if (!values.ok()) return 0;
-    set(static_cast<GLuint>(index), values.as<GLfloat>());
-    return 0;
-}
-
 int lua_glVertexAttrib1fv(lua_State* L) {
     return vertexAttribVector<1>(L, "glVertexAttrib1fv", [](GLuint i, const GLfloat* v) { glVertexAttrib1fv(i, v); });
 }
@@ -1017,143 +1022,4 @@ int lua_glViewport(lua_State* L) {
 int lua_glEnableVertexAttribs(lua_State* L) {
     return call<Signed>(L, "glEnableVertexAttribs",
                         [](GLint flags) { mg::GL::enableVertexAttribs(static_cast<uint32_t>(flags)); });
-}
-
-// The 128 entries in their order.
-const luaL_Reg kEntries[] = {
-    {"getSupportedExtensions", lua_glGetSupportedExtensions},
-    {"activeTexture", lua_glActiveTexture},
-    {"_attachShader", lua_glAttachShader},
-    {"_bindAttribLocation", lua_glBindAttribLocation},
-    {"_bindBuffer", lua_glBindBuffer},
-    {"_bindFramebuffer", lua_glBindFramebuffer},
-    {"_bindRenderbuffer", lua_glBindRenderbuffer},
-    {"_bindTexture", lua_glBindTexture},
-    {"blendColor", lua_glBlendColor},
-    {"blendEquation", lua_glBlendEquation},
-    {"blendEquationSeparate", lua_glBlendEquationSeparate},
-    {"blendFunc", lua_glBlendFunc},
-    {"blendFuncSeparate", lua_glBlendFuncSeparate},
-    {"bufferData", lua_glBufferData},
-    {"bufferSubData", lua_glBufferSubData},
-    {"checkFramebufferStatus", lua_glCheckFramebufferStatus},
-    {"clear", lua_glClear},
-    {"clearColor", lua_glClearColor},
-    {"clearDepthf", lua_glClearDepthf},
-    {"clearStencil", lua_glClearStencil},
-    {"colorMask", lua_glColorMask},
-    {"_compileShader", lua_glCompileShader},
-    {"compressedTexImage2D", lua_glCompressedTexImage2D},
-    {"compressedTexSubImage2D", lua_glCompressedTexSubImage2D},
-    {"copyTexImage2D", lua_glCopyTexImage2D},
-    {"copyTexSubImage2D", lua_glCopyTexSubImage2D},
-    {"_createProgram", lua_glCreateProgram},
-    {"_createShader", lua_glCreateShader},
-    {"cullFace", lua_glCullFace},
-    {"_deleteBuffer", lua_glDeleteBuffers},
-    {"_deleteFramebuffer", lua_glDeleteFramebuffers},
-    {"_deleteProgram", lua_glDeleteProgram},
-    {"_deleteRenderbuffer", lua_glDeleteRenderbuffers},
-    {"_deleteShader", lua_glDeleteShader},
-    {"_deleteTexture", lua_glDeleteTextures},
-    {"depthFunc", lua_glDepthFunc},
-    {"depthMask", lua_glDepthMask},
-    {"depthRangef", lua_glDepthRangef},
-    {"detachShader", lua_glDetachShader},
-    {"disable", lua_glDisable},
-    {"disableVertexAttribArray", lua_glDisableVertexAttribArray},
-    {"drawArrays", lua_glDrawArrays},
-    {"drawElements", lua_glDrawElements},
-    {"enable", lua_glEnable},
-    {"enableVertexAttribArray", lua_glEnableVertexAttribArray},
-    {"finish", lua_glFinish},
-    {"flush", lua_glFlush},
-    {"framebufferRenderbuffer", lua_glFramebufferRenderbuffer},
-    {"framebufferTexture2D", lua_glFramebufferTexture2D},
-    {"frontFace", lua_glFrontFace},
-    {"_createBuffer", lua_glGenBuffers},
-    {"_createFramebuffer", lua_glGenFramebuffers},
-    {"_createRenderbuffer", lua_glGenRenderbuffers},
-    {"_createTexture", lua_glGenTextures},
-    {"generateMipmap", lua_glGenerateMipmap},
-    {"_getActiveAttrib", lua_glGetActiveAttrib},
-    {"_getActiveUniform", lua_glGetActiveUniform},
-    {"_getAttachedShaders", lua_glGetAttachedShaders},
-    {"_getAttribLocation", lua_glGetAttribLocation},
-    {"getError", lua_glGetError},
-    {"_getProgramInfoLog", lua_glGetProgramInfoLog},
-    {"_getProgramParameter", lua_glGetProgramiv},
-    {"_getShaderInfoLog", lua_glGetShaderInfoLog},
-    {"_getShaderSource", lua_glGetShaderSource},
-    {"_getShaderParameter", lua_glGetShaderiv},
-    {"getTexParameter", lua_glGetTexParameterfv},
-    {"_getUniformLocation", lua_glGetUniformLocation},
-    {"_getUniform", lua_glGetUniformfv},
-    {"hint", lua_glHint},
-    {"isBuffer", lua_glIsBuffer},
-    {"isEnabled", lua_glIsEnabled},
-    {"isFramebuffer", lua_glIsFramebuffer},
-    {"isProgram", lua_glIsProgram},
-    {"isRenderbuffer", lua_glIsRenderbuffer},
-    {"isShader", lua_glIsShader},
-    {"isTexture", lua_glIsTexture},
-    {"lineWidth", lua_glLineWidth},
-    {"_linkProgram", lua_glLinkProgram},
-    {"pixelStorei", lua_glPixelStorei},
-    {"polygonOffset", lua_glPolygonOffset},
-    {"readPixels", lua_glReadPixels},
-    {"releaseShaderCompiler", lua_glReleaseShaderCompiler},
-    {"renderbufferStorage", lua_glRenderbufferStorage},
-    {"sampleCoverage", lua_glSampleCoverage},
-    {"scissor", lua_glScissor},
-    {"_shaderSource", lua_glShaderSource},
-    {"stencilFunc", lua_glStencilFunc},
-    {"stencilFuncSeparate", lua_glStencilFuncSeparate},
-    {"stencilMask", lua_glStencilMask},
-    {"stencilMaskSeparate", lua_glStencilMaskSeparate},
-    {"stencilOp", lua_glStencilOp},
-    {"stencilOpSeparate", lua_glStencilOpSeparate},
-    {"_texImage2D", lua_glTexImage2D},
-    {"texParameterf", lua_glTexParameterf},
-    {"texParameteri", lua_glTexParameteri},
-    {"_texSubImage2D", lua_glTexSubImage2D},
-    {"uniform1f", lua_glUniform1f},
-    {"uniform1fv", lua_glUniform1fv},
-    {"uniform1i", lua_glUniform1i},
-    {"uniform1iv", lua_glUniform1iv},
-    {"uniform2f", lua_glUniform2f},
-    {"uniform2fv", lua_glUniform2fv},
-    {"uniform2i", lua_glUniform2i},
-    {"uniform2iv", lua_glUniform2iv},
-    {"uniform3f", lua_glUniform3f},
-    {"uniform3fv", lua_glUniform3fv},
-    {"uniform3i", lua_glUniform3i},
-    {"uniform3iv", lua_glUniform3iv},
-    {"uniform4f", lua_glUniform4f},
-    {"uniform4fv", lua_glUniform4fv},
-    {"uniform4i", lua_glUniform4i},
-    {"uniform4iv", lua_glUniform4iv},
-    {"uniformMatrix2fv", lua_glUniformMatrix2fv},
-    {"uniformMatrix3fv", lua_glUniformMatrix3fv},
-    {"uniformMatrix4fv", lua_glUniformMatrix4fv},
-    {"_useProgram", lua_glUseProgram},
-    {"_validateProgram", lua_glValidateProgram},
-    {"vertexAttrib1f", lua_glVertexAttrib1f},
-    {"vertexAttrib1fv", lua_glVertexAttrib1fv},
-    {"vertexAttrib2f", lua_glVertexAttrib2f},
-    {"vertexAttrib2fv", lua_glVertexAttrib2fv},
-    {"vertexAttrib3f", lua_glVertexAttrib3f},
-    {"vertexAttrib3fv", lua_glVertexAttrib3fv},
-    {"vertexAttrib4f", lua_glVertexAttrib4f},
-    {"vertexAttrib4fv", lua_glVertexAttrib4fv},
-    {"vertexAttribPointer", lua_glVertexAttribPointer},
-    {"viewport", lua_glViewport},
-    {"glEnableVertexAttribs", lua_glEnableVertexAttribs},
-};
-static_assert(sizeof(kEntries) / sizeof(kEntries[0]) == 128, "the gl table has 128 entries");
-
-}  // namespace
-
-void registerGLFunctions(lua_State* L) {
-    for (const auto& entry : kEntries) tolua_function(L, entry.name, entry.func);
 }

@@ -10,7 +10,7 @@
 #include "engine/actions/PointArray.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/conversions/NumberRules.h"
-#include "scripting/manual/gl/lua_gl_manual.h"
+#include "scripting/auto/lua_gl_auto.h"
 #include "scripting/support/BindingSupport.h"
 
 namespace {
@@ -77,14 +77,16 @@ mg::PointArray* pointArray(lua_State* L, const char* fn) {
     return array;
 }
 
-int drawPoint(lua_State* L) {
+}  // namespace
+
+int lua_mg_DrawPrimitives_drawPoint(lua_State* L) {
     checkArguments(L, "drawPoint", {kTable});
     mg::Vec2 p[1];
     if (pointsAt(L, {1}, p, "mg.DrawPrimitives.drawPoint")) DP::drawPoint(p[0]);
     return 0;
 }
 
-int drawPoints(lua_State* L) {
+int lua_mg_DrawPrimitives_drawPoints(lua_State* L) {
     checkArguments(L, "drawPoints", {kTable, kNumber});
     std::vector<mg::Vec2> points;
     const unsigned int count = unsignedAt(L, 2);
@@ -92,21 +94,21 @@ int drawPoints(lua_State* L) {
     return 0;
 }
 
-int drawLine(lua_State* L) {
+int lua_mg_DrawPrimitives_drawLine(lua_State* L) {
     checkArguments(L, "drawLine", {kTable, kTable});
     mg::Vec2 p[2];
     if (pointsAt(L, {1, 2}, p, "mg.DrawPrimitives.drawLine")) DP::drawLine(p[0], p[1]);
     return 0;
 }
 
-int drawRect(lua_State* L) {
+int lua_mg_DrawPrimitives_drawRect(lua_State* L) {
     checkArguments(L, "drawRect", {kTable, kTable});
     mg::Vec2 p[2];
     if (pointsAt(L, {1, 2}, p, "mg.DrawPrimitives.drawRect")) DP::drawRect(p[0], p[1]);
     return 0;
 }
 
-int drawSolidRect(lua_State* L) {
+int lua_mg_DrawPrimitives_drawSolidRect(lua_State* L) {
     checkArguments(L, "drawSolidRect", {kTable, kTable, kTable});
     mg::Vec2 p[2];
     mg::Color4F color;
@@ -115,7 +117,7 @@ int drawSolidRect(lua_State* L) {
     return 0;
 }
 
-int drawPoly(lua_State* L) {
+int lua_mg_DrawPrimitives_drawPoly(lua_State* L) {
     checkArguments(L, "mgDrawPoly", {kTable, kNumber, kBoolean});
     std::vector<mg::Vec2> points;
     const unsigned int count = unsignedAt(L, 2);
@@ -124,7 +126,7 @@ int drawPoly(lua_State* L) {
     return 0;
 }
 
-int drawSolidPoly(lua_State* L) {
+int lua_mg_DrawPrimitives_drawSolidPoly(lua_State* L) {
     checkArguments(L, "drawSolidPoly", {kTable, kNumber, kTable});
     std::vector<mg::Vec2> points;
     const unsigned int count = unsignedAt(L, 2);
@@ -134,7 +136,7 @@ int drawSolidPoly(lua_State* L) {
     return 0;
 }
 
-int drawCircle(lua_State* L) {
+int lua_mg_DrawPrimitives_drawCircle(lua_State* L) {
     checkArguments(L, "drawCircle", {kTable, kNumber, kNumber, kNumber, kBoolean, kOptionalNumber, kOptionalNumber});
     mg::Vec2 p[1];
     if (!pointsAt(L, {1}, p, "mg.DrawPrimitives.drawCircle")) return 0;
@@ -143,7 +145,7 @@ int drawCircle(lua_State* L) {
     return 0;
 }
 
-int drawSolidCircle(lua_State* L) {
+int lua_mg_DrawPrimitives_drawSolidCircle(lua_State* L) {
     checkArguments(L, "drawSolidCircle", {kTable, kNumber, kNumber, kNumber, kOptionalNumber, kOptionalNumber});
     mg::Vec2 p[1];
     if (!pointsAt(L, {1}, p, "mg.DrawPrimitives.drawSolidCircle")) return 0;
@@ -151,7 +153,7 @@ int drawSolidCircle(lua_State* L) {
     return 0;
 }
 
-int drawQuadBezier(lua_State* L) {
+int lua_mg_DrawPrimitives_drawQuadBezier(lua_State* L) {
     checkArguments(L, "drawQuadBezier", {kTable, kTable, kTable, kNumber});
     mg::Vec2 p[3];
     if (pointsAt(L, {1, 2, 3}, p, "mg.DrawPrimitives.drawQuadBezier"))
@@ -159,7 +161,7 @@ int drawQuadBezier(lua_State* L) {
     return 0;
 }
 
-int drawCubicBezier(lua_State* L) {
+int lua_mg_DrawPrimitives_drawCubicBezier(lua_State* L) {
     checkArguments(L, "drawCubicBezier", {kTable, kTable, kTable, kTable, kNumber});
     mg::Vec2 p[4];
     if (pointsAt(L, {1, 2, 3, 4}, p, "mg.DrawPrimitives.drawCubicBezier"))
@@ -167,51 +169,35 @@ int drawCubicBezier(lua_State* L) {
     return 0;
 }
 
-int drawCatmullRom(lua_State* L) {
+int lua_mg_DrawPrimitives_drawCatmullRom(lua_State* L) {
     checkArguments(L, "drawCatmullRom", {kTable, kNumber});
     if (mg::PointArray* points = pointArray(L, "mg.DrawPrimitives.drawCatmullRom"))
         DP::drawCatmullRom(points, unsignedAt(L, 2));
     return 0;
 }
 
-int drawCardinalSpline(lua_State* L) {
+int lua_mg_DrawPrimitives_drawCardinalSpline(lua_State* L) {
     checkArguments(L, "drawCardinalSpline", {kTable, kNumber, kNumber});
     if (mg::PointArray* points = pointArray(L, "mg.DrawPrimitives.drawCardinalSpline"))
         DP::drawCardinalSpline(points, floatAt(L, 2), unsignedAt(L, 3));
     return 0;
 }
 
-int drawColor4B(lua_State* L) {
+int lua_mg_DrawPrimitives_drawColor4B(lua_State* L) {
     checkArguments(L, "drawColor4B", {kNumber, kNumber, kNumber, kNumber});
     const auto byteAt = [L](int i) { return conv::toUInt8(tolua_tonumber(L, i, 0)); };
     DP::setDrawColor4B(byteAt(1), byteAt(2), byteAt(3), byteAt(4));
     return 0;
 }
 
-int drawColor4F(lua_State* L) {
+int lua_mg_DrawPrimitives_drawColor4F(lua_State* L) {
     checkArguments(L, "drawColor4F", {kNumber, kNumber, kNumber, kNumber});
     DP::setDrawColor4F(floatAt(L, 1), floatAt(L, 2), floatAt(L, 3), floatAt(L, 4));
     return 0;
 }
 
-int setPointSize(lua_State* L) {
+int lua_mg_DrawPrimitives_setPointSize(lua_State* L) {
     checkArguments(L, "setPointSize", {kNumber});
     DP::setPointSize(floatAt(L, 1));
     return 0;
-}
-
-const luaL_Reg kFunctions[] = {
-    {"drawPoint", drawPoint},           {"drawPoints", drawPoints},         {"drawLine", drawLine},
-    {"drawRect", drawRect},             {"drawSolidRect", drawSolidRect},   {"drawPoly", drawPoly},
-    {"drawSolidPoly", drawSolidPoly},   {"drawCircle", drawCircle},         {"drawSolidCircle", drawSolidCircle},
-    {"drawQuadBezier", drawQuadBezier}, {"drawCubicBezier", drawCubicBezier}, {"drawCatmullRom", drawCatmullRom},
-    {"drawCardinalSpline", drawCardinalSpline}, {"drawColor4B", drawColor4B}, {"drawColor4F", drawColor4F},
-    {"setPointSize", setPointSize},
-};
-static_assert(sizeof(kFunctions) / sizeof(kFunctions[0]) == 16, "mg.DrawPrimitives has 16 functions");
-
-}  // namespace
-
-void registerDrawPrimitivesFunctions(lua_State* L) {
-    for (const auto& f : kFunctions) tolua_function(L, f.name, f.func);
 }

@@ -1,19 +1,17 @@
-// The OpenGL and drawing bindings: the class mg.GLNode, the table
-// mg.DrawPrimitives and the global table gl, and the draw-handler functions
-// that the manual registration adds to mg.GLNode.
+// The OpenGL and drawing bindings: the class mg.GLNode with its functions,
+// and the registration of the class and of the tables mg.DrawPrimitives and gl
+// (scripting/api/gl lists their functions).
 #include <tolua++.h>
 
 #include <new>
 
 #include "engine/renderer/GLProgram.h"
+#include "scripting/auto/lua_gl_auto.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/manual/gl/GLNode.h"
-#include "scripting/manual/gl/lua_gl_manual.h"
 #include "scripting/manual/lua_module_register.h"
 #include "scripting/support/BindingSupport.h"
-
-namespace {
 
 using mg::ScriptHandlerMgr;
 
@@ -62,6 +60,8 @@ int lua_mg_GLNode_unregisterScriptDrawHandler(lua_State* L) {
     return 0;
 }
 
+namespace {
+
 // Runs for a node whose userdata a script handed to Lua's ownership
 // (tolua.takeownership): Lua's reference goes. Others may still hold the
 // node, so it is released, not destroyed outright.
@@ -72,6 +72,8 @@ int lua_mg_GLNode_collect(lua_State* L) {
 
 }  // namespace
 
+// The class mg.GLNode (its functions are set by lua_mg_GLNode_manual_register),
+// then the tables mg.DrawPrimitives and gl.
 int lua_mg_gl_register_module(lua_State* L) {
     tolua_open(L);
     tolua_usertype(L, "mg.GLNode");
@@ -79,27 +81,15 @@ int lua_mg_gl_register_module(lua_State* L) {
     tolua_module(L, "mg", 0);
     tolua_beginmodule(L, "mg");
     tolua_cclass(L, "GLNode", "mg.GLNode", "mg.Node", lua_mg_GLNode_collect);
-    tolua_beginmodule(L, "GLNode");
-    tolua_function(L, "create", lua_mg_GLNode_create);
-    tolua_function(L, "setShaderProgram", lua_mg_GLNode_setShaderProgram);
-    tolua_endmodule(L);
-    tolua_module(L, "DrawPrimitives", 0);
-    tolua_beginmodule(L, "DrawPrimitives");
-    registerDrawPrimitivesFunctions(L);
     tolua_endmodule(L);
     tolua_endmodule(L);
-    tolua_module(L, "gl", 0);
-    tolua_beginmodule(L, "gl");
-    registerGLFunctions(L);
-    tolua_endmodule(L);
-    tolua_endmodule(L);
+    lua_mg_DrawPrimitives_register(L);
+    lua_gl_register(L);
     return 1;
 }
 
 int lua_mg_GLNode_manual_register(lua_State* L) {
     if (!L) return 0;
-    const mgbind::Entry functions[] = {{"registerScriptDrawHandler", lua_mg_GLNode_registerScriptDrawHandler},
-                                       {"unregisterScriptDrawHandler", lua_mg_GLNode_unregisterScriptDrawHandler}};
-    mgbind::addToClass(L, "mg.GLNode", functions, 2);
+    lua_mg_GLNode_manual_rows(L);
     return 1;
 }
