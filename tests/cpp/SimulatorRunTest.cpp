@@ -197,12 +197,30 @@ TEST(SimulatorDisplay, RunsInARealWindow) {
     EXPECT_TRUE(view->windowShouldClose());
     view->release();
 
+    // A GL node draws into the window's frame, cleared to the clear colour,
+    // and reads it back before the frame is shown.
     TempDir project;
-    project.write("src/main.lua", std::string("print('shown')\n") + kEnd);
+    project.write("src/main.lua", R"(
+print('shown')
+local director = mg.Director:getInstance()
+director:setClearColor({r = 0, g = 0, b = 1, a = 1})
+local scene = mg.Scene:create()
+local node = mg.GLNode:create()
+node:registerScriptDrawHandler(function()
+    mg.DrawPrimitives.drawSolidRect({x = 0, y = 0}, {x = 40, y = 40}, {r = 1, g = 0, b = 0, a = 1})
+    local inside = gl.readPixels(2, 2, 1, 1, 0x1908, 0x1401, 4)
+    local outside = gl.readPixels(200, 200, 1, 1, 0x1908, 0x1401, 4)
+    print('window ' .. table.concat(inside, ' ') .. ' / ' .. table.concat(outside, ' '))
+    director:endToLua()
+end)
+scene:addChild(node)
+director:runWithScene(scene)
+)");
     const SimRun run = runSimulator({project.path()});
     EXPECT_EQ(run.status, 0u) << run.output;
     EXPECT_NE(run.output.find("\n[LUA-print] shown\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("SCREEN DPI = 144, SCREEN SCALE = 1.50\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\n[LUA-print] window 255 0 0 255 / 0 0 255 255\n"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("GLFW error"), std::string::npos) << run.output;
 }
 

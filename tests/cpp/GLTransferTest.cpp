@@ -1,0 +1,92 @@
+// Sizes of the data the gl table hands to GL, and the extension splitter.
+#include <gtest/gtest.h>
+
+#include "engine/platform/GLPrototypes.h"
+
+#include <string>
+#include <vector>
+
+#include "scripting/manual/gl/GLTransfer.h"
+
+namespace {
+
+using gltransfer::PixelStore;
+using gltransfer::pixelBytes;
+
+TEST(GLTransfer, SplitsExtensionNamesAtBlanksAndCommas) {
+    const struct {
+        const char* text;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"GL_a GL_b ", {"GL_a", "GL_b"}},
+        {"GL_a,GL_b", {"GL_a", "GL_b"}},
+        {"GL_a GL_b", {"GL_a", "GL_b"}},
+        {"", {""}},
+        {"one", {"one"}},
+        {"a,,b", {"a", ",b"}},  // after a separator comes a name, whatever it starts with
+        {"a  b ", {"a", " b"}},
+        {"a,", {"a"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(gltransfer::splitExtensionNames(c.text), c.names) << '"' << c.text << '"';
+}
+
+TEST(GLTransfer, PixelsTakeTheBytesOfTheirFormatAndType) {
+    EXPECT_EQ(gltransfer::bytesPerPixel(GL_RGBA, GL_UNSIGNED_BYTE), 4u);
+    EXPECT_EQ(gltransfer::bytesPerPixel(GL_RGB, GL_FLOAT), 12u);
+    EXPECT_EQ(gltransfer::bytesPerPixel(GL_LUMINANCE_ALPHA, GL_UNSIGNED_SHORT), 4u);
+    EXPECT_EQ(gltransfer::bytesPerPixel(GL_ALPHA, GL_UNSIGNED_BYTE), 1u);
+    EXPECT_EQ(gltransfer::bytesPerPixel(GL_RGB, GL_UNSIGNED_SHORT_5_6_5), 2u);
+    EXPECT_EQ(gltransfer::bytesPerPixel(GL_DEPTH_STENCIL, GL_FLOAT_32_UNSIGNED_INT_24_8_REV), 8u);
+    // What GL does not know counts as the largest pixel.
+    EXPECT_EQ(gltransfer::bytesPerPixel(0x1234, 0x5678), 16u);
+}
+
+TEST(GLTransfer, RectanglesSpanTheirRowsUnderThePixelStore) {
+    PixelStore tight;
+    tight.alignment = 1;
+    PixelStore eight;
+    eight.alignment = 8;
+    PixelStore longRows;
+    longRows.rowLength = 1000;
+    PixelStore skipped;
+    skipped.skipRows = 2;
+    skipped.skipPixels = 3;
+    const struct {
+        int width, height;
+        unsigned int format, type;
+        PixelStore store;
+        uint64_t bytes;
+    } cases[] = {
+        {2, 2, GL_RGBA, GL_UNSIGNED_BYTE, PixelStore(), 16},
+        {3, 3, GL_RGB, GL_UNSIGNED_BYTE, PixelStore(), 2 * 12 + 9},  // rows padded to 4
+        {3, 3, GL_RGB, GL_UNSIGNED_BYTE, tight, 27},
+        {3, 3, GL_RGB, GL_FLOAT, eight, 2 * 40 + 36},
+        {1, 1, GL_RGBA, GL_UNSIGNED_BYTE, longRows, 4},
+        {1, 2, GL_RGBA, GL_UNSIGNED_BYTE, longRows, 4000 + 4},
+        {1, 1, GL_RGBA, GL_UNSIGNED_BYTE, skipped, 2 * 4 + 4 * 4},
+        {0, 5, GL_RGBA, GL_UNSIGNED_BYTE, PixelStore(), 0},
+        {-1, 5, GL_RGBA, GL_UNSIGNED_BYTE, PixelStore(), 0},
+        {5, -1, GL_RGBA, GL_UNSIGNED_BYTE, PixelStore(), 0},
+        {2147483647, 2147483647, GL_RGBA, GL_FLOAT, PixelStore(), UINT64_MAX},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pixelBytes(c.width, c.height, c.format, c.type, c.store), c.bytes)
+            << c.width << "x" << c.height << " of " << c.format << "/" << c.type;
+}
+
+TEST(GLTransfer, CountsTimesSizesSaturate) {
+    EXPECT_EQ(gltransfer::timesCount(3, 4), 12u);
+    EXPECT_EQ(gltransfer::timesCount(-3, 4), 0u);
+    EXPECT_EQ(gltransfer::timesCount(INT64_MAX, 16), UINT64_MAX);
+}
+
+TEST(GLTransfer, ScratchArraysAreZeroedAndBounded) {
+    gltransfer::Scratch small(64);
+    ASSERT_TRUE(small.ok());
+    for (int i = 0; i < 64; ++i) EXPECT_EQ(small.as<unsigned char>()[i], 0);
+    EXPECT_TRUE(gltransfer::Scratch(0).ok());
+    EXPECT_FALSE(gltransfer::Scratch(gltransfer::kMaxBytes + 1).ok());
+    EXPECT_FALSE(gltransfer::Scratch(UINT64_MAX).ok());
+}
+
+}  // namespace

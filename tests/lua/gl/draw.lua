@@ -1,0 +1,141 @@
+-- Drawing through gl: a triangle from a vertex buffer, by arrays and by
+-- elements, read back from the view's framebuffer.
+mgtest.openGLView(64, 64)
+
+local GL = {
+    ARRAY_BUFFER = 0x8892, ELEMENT_ARRAY_BUFFER = 0x8893, STATIC_DRAW = 0x88E4, FLOAT = 0x1406,
+    TRIANGLES = 4, UNSIGNED_BYTE = 0x1401, UNSIGNED_SHORT = 0x1403, UNSIGNED_INT = 0x1405,
+    RGBA = 0x1908, COLOR_BUFFER_BIT = 0x4000, VERTEX_SHADER = 0x8B31, FRAGMENT_SHADER = 0x8B30,
+}
+
+local function shader(kind, source)
+    local s = gl._createShader(kind)
+    gl._shaderSource(s, source)
+    gl._compileShader(s)
+    return s
+end
+
+local program = gl._createProgram()
+gl._attachShader(program, shader(GL.VERTEX_SHADER, [[
+attribute vec2 a_pos;
+void main() { gl_Position = vec4(a_pos, 0.0, 1.0); }
+]]))
+gl._attachShader(program, shader(GL.FRAGMENT_SHADER, [[
+uniform vec4 u_color;
+void main() { gl_FragColor = u_color; }
+]]))
+gl._bindAttribLocation(program, 0, "a_pos")
+gl._linkProgram(program)
+gl._useProgram(program)
+local color = gl._getUniformLocation(program, "u_color")
+
+local function clear()
+    gl.clearColor(0, 0, 0, 1)
+    gl.clear(GL.COLOR_BUFFER_BIT)
+end
+
+-- The lower left triangle of the view covers (8, 8), not (56, 56).
+local function lowerLeft(r, g, b)
+    local inside = gl.readPixels(8, 8, 1, 1, GL.RGBA, GL.UNSIGNED_BYTE, 4)
+    local outside = gl.readPixels(56, 56, 1, 1, GL.RGBA, GL.UNSIGNED_BYTE, 4)
+    return inside[1] == r and inside[2] == g and inside[3] == b and outside[1] + outside[2] + outside[3] == 0
+end
+
+-- Two far-away vertices, then the triangle: the pointer's sixth argument is
+-- the byte offset of the triangle in the buffer.
+local buffer = gl._createBuffer()
+gl._bindBuffer(GL.ARRAY_BUFFER, buffer)
+gl.bufferData(GL.ARRAY_BUFFER, 10, {9, 9, 9, 9, -1, -1, 1, -1, -1, 1}, GL.STATIC_DRAW)
+gl.vertexAttribPointer(0, 2, GL.FLOAT, false, 0, 16)
+gl.enableVertexAttribArray(0)
+
+clear()
+gl.uniform4f(color, 1, 0, 0, 1)
+gl.drawArrays(GL.TRIANGLES, 0, 3)
+assert(lowerLeft(255, 0, 0), "drawArrays")
+
+-- Indices from a table, of each index type; a table shorter than the count
+-- is padded with index 0.
+for i, type in ipairs({GL.UNSIGNED_BYTE, GL.UNSIGNED_SHORT, GL.UNSIGNED_INT}) do
+    clear()
+    gl.uniform4f(color, 0, i / 4, 0, 1)
+    gl.drawElements(GL.TRIANGLES, 6, type, 3, {0, 1, 2})
+    assert(lowerLeft(0, math.floor(i / 4 * 255 + 0.5), 0), "drawElements " .. type)
+end
+
+-- Indices from the bound element buffer (size 0): three unsigned ints whose
+-- bits are the floats uploaded.
+local elements = gl._createBuffer()
+gl._bindBuffer(GL.ELEMENT_ARRAY_BUFFER, elements)
+gl.bufferData(GL.ELEMENT_ARRAY_BUFFER, 3, {0, 1.401298464324817e-45, 2.802596928649634e-45}, GL.STATIC_DRAW)
+clear()
+gl.uniform4f(color, 0, 0, 1, 1)
+gl.drawElements(GL.TRIANGLES, 3, GL.UNSIGNED_INT, 0)
+assert(lowerLeft(0, 0, 255), "indices of the element buffer")
+-- A table of indices is drawn as given, even with an element buffer bound.
+clear()
+gl.drawElements(GL.TRIANGLES, 3, GL.UNSIGNED_BYTE, 3, {0, 1, 2})
+assert(lowerLeft(0, 0, 255), "indices of a table with an element buffer bound")
+gl._bindBuffer(GL.ELEMENT_ARRAY_BUFFER, 0)
+
+-- Nothing is drawn for size 0 without an element buffer, nor for a type
+-- that is no index type.
+clear()
+gl.drawElements(GL.TRIANGLES, 3, GL.UNSIGNED_SHORT, 0)
+gl.drawElements(GL.TRIANGLES, 3, GL.FLOAT, 3, {0, 1, 2})
+assert(lowerLeft(0, 0, 0), "nothing drawn")
+assert(gl.getError() == 0)
+
+-- A pointer needs a bound array buffer.
+gl._bindBuffer(GL.ARRAY_BUFFER, 0)
+local ok, err = pcall(gl.vertexAttribPointer, 0, 2, GL.FLOAT, false, 0, 0)
+assert(not ok and err:find("error in function 'glVertexAttribPointer'.\n     argument #6", 1, true), err)
+
+-- An enabled array whose buffer is gone would be read from client memory:
+-- the draw is refused.
+gl._deleteBuffer(buffer)
+for _, draw in ipairs({
+    function() gl.drawArrays(GL.TRIANGLES, 0, 3) end,
+    function() gl.drawElements(GL.TRIANGLES, 3, GL.UNSIGNED_BYTE, 3, {0, 1, 2}) end,
+}) do
+    ok, err = pcall(draw)
+    assert(not ok and err:find("vertex attribute array 0 is enabled with no buffer in function 'glDraw"), err)
+end
+
+-- The engine's switch of enabled arrays: flags 3 enables arrays 0 and 1.
+buffer = gl._createBuffer()
+gl._bindBuffer(GL.ARRAY_BUFFER, buffer)
+gl.bufferData(GL.ARRAY_BUFFER, 6, {-1, -1, 1, -1, -1, 1}, GL.STATIC_DRAW)
+gl.vertexAttribPointer(0, 2, GL.FLOAT, false, 0, 0)
+gl.glEnableVertexAttribs(3)
+ok, err = pcall(gl.drawArrays, GL.TRIANGLES, 0, 3)
+assert(not ok and err:find("vertex attribute array 1 is enabled with no buffer", 1, true), err)
+gl.glEnableVertexAttribs(1)
+clear()
+gl.uniform4f(color, 1, 1, 0, 1)
+gl.drawArrays(GL.TRIANGLES, 0, 3)
+assert(lowerLeft(255, 255, 0), "after glEnableVertexAttribs(1)")
+gl.disableVertexAttribArray(0)
+clear()
+gl.drawArrays(GL.TRIANGLES, 0, 3)
+assert(lowerLeft(0, 0, 0), "array 0 disabled")
+gl.glEnableVertexAttribs(1)
+gl.drawArrays(GL.TRIANGLES, 0, 3)
+assert(lowerLeft(255, 255, 0), "the switch knows the array was disabled behind it")
+
+-- Constant attributes and the viewport.
+gl.vertexAttrib1f(1, 0.5)
+gl.vertexAttrib2f(1, 0.5, 0.5)
+gl.vertexAttrib3f(1, 0.5, 0.5, 0.5)
+gl.vertexAttrib4f(1, 0.5, 0.5, 0.5, 1)
+gl.vertexAttrib1fv(1, 1, {0.5})
+gl.vertexAttrib2fv(1, 0, {})
+gl.vertexAttrib3fv(1, 3, {1, 2, 3})
+gl.vertexAttrib4fv(1, 1, {1})
+gl.viewport(0, 0, 32, 32)
+clear()
+gl.drawArrays(GL.TRIANGLES, 0, 3)
+local quarter = gl.readPixels(4, 4, 1, 1, GL.RGBA, GL.UNSIGNED_BYTE, 4)
+local beyond = gl.readPixels(40, 4, 1, 1, GL.RGBA, GL.UNSIGNED_BYTE, 4)
+assert(quarter[1] == 255 and beyond[1] == 0, "viewport")
+assert(gl.getError() == 0)
