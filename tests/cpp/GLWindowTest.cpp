@@ -1,5 +1,5 @@
 // A frame shown in a real window: the screen's pixels read back from the
-// display. Needs a display: run under xvfb-run (the test "simulator/display" does).
+// display. Runs only under the virtual display of the test "simulator/display".
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -52,7 +52,7 @@ std::string screenPixel(Display* display, int x, int y) {
 
 TEST(SimulatorDisplay, ShowsTheFrameInTheWindow) {
     const char* name = std::getenv("DISPLAY");
-    if (!name || !*name) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(name && *name) << "needs a display";
 
     // A 64 x 48 frame shown twice as large: a 128 x 96 window.
     mg::GLViewImpl* view = mg::GLViewImpl::createWithRect("Morrowgate - frame", mg::Rect(0, 0, 64, 48), 2.0f);

@@ -120,16 +120,13 @@ red:removeFromParent()
 mgtest.step()
 assert(pixel(10, 10) == "0 255 0 255" and pixel(50, 50) == "0 0 0 255")
 
--- Errors in a handler are the handler's: later frames still draw.
+-- Errors in a handler are the handler's: the frame goes on, and so do later frames.
 local failing = mg.GLNode:create()
 failing:setGlobalZOrder(-1)
-local failures = 0
-__G__TRACKBACK__ = function() failures = failures + 1 end
 failing:registerScriptDrawHandler(function() error("in a handler") end)
 scene:addChild(failing)
-mgtest.step(2)
-assert(failures == 2 and pixel(10, 10) == "0 255 0 255")
-__G__TRACKBACK__ = nil
+local errors = mgtest.expectError("in a handler", function() mgtest.step(2) end)
+assert(#errors == 2 and pixel(10, 10) == "0 255 0 255")
 failing:removeFromParent()
 
 -- A node that is gone: its Lua object is cut loose; no handler is stored.
