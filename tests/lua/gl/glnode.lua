@@ -24,7 +24,7 @@ local node = mg.GLNode:create()
 assert(tolua.type(node) == "mg.GLNode")
 node:setPosition(10, 20)
 scene:addChild(node)
-mgtest.runWithScene(scene)
+director:runWithScene(scene)
 
 -- No handler: the frame is drawn and shows only the clear colour.
 mgtest.step()
