@@ -70,8 +70,7 @@ struct Table {  // a table, read by the entry itself: its stack index
 };
 
 void requireContext(lua_State* L, const char* glName) {
-    if (!mg::Director::getInstance()->makeGLContextCurrent())
-        luaL_error(L, "no GL context in function '%s'", glName);
+    if (!mg::Director::getInstance()->makeGLContextCurrent()) luaL_error(L, "no GL context in function '%s'", glName);
 }
 
 // Checks the arguments in order and that nothing follows them, then that
@@ -121,11 +120,45 @@ int64_t unsignedCountAt(lua_State* L, int index, const char* glName) {
 lua_Number signedResult(GLint value) { return value; }
 lua_Number unsignedResult(GLuint value) { return value; }
 
-void push(lua_State* L, bool value) { lua_pushboolean(L, value); }
 void push(lua_State* L, lua_Number value) { lua_pushnumber(L, value); }
 
-// An entry of plain arguments: checks and reads them, calls fn with their GL
-// values and pushes what it returns (a number or a boolean), if anything.
+// What an entry returns of GL's result: nothing, or one number or boolean.
+struct NoResult {};
+struct SignedResult {
+    template <class T>
+    static void push(lua_State* L, T value) {
+        lua_pushnumber(L, static_cast<GLint>(value));
+    }
+};
+struct UnsignedResult {
+    template <class T>
+    static void push(lua_State* L, T value) {
+        lua_pushnumber(L, static_cast<GLuint>(value));
+    }
+};
+struct BooleanResult {
+    static void push(lua_State* L, GLboolean value) { lua_pushboolean(L, value != GL_FALSE); }
+};
+
+// The entry of a GL function that takes its arguments as they come: checks
+// and reads them, calls the function (read at the call: GL entry points are
+// loaded with the first context) and pushes its result.
+template <class Result, auto& Function, class... Kinds>
+int entry(lua_State* L, const char* glName) {
+    checkArguments<Kinds...>(L, glName);
+    const auto args = readArguments<Kinds...>(L);
+    if constexpr (std::is_same<Result, NoResult>::value) {
+        std::apply(Function, args);
+        return 0;
+    } else {
+        Result::push(L, std::apply(Function, args));
+        return 1;
+    }
+}
+
+// An entry that adapts its GL function: checks and reads the arguments,
+// calls fn with their GL values and pushes what it returns (a number or a
+// boolean), if anything.
 template <class... Kinds, class Fn>
 int call(lua_State* L, const char* glName, Fn fn) {
     checkArguments<Kinds...>(L, glName);
@@ -180,18 +213,36 @@ void checkAttributeArrays(lua_State* L, const char* glName) {
 
 // ---------------------------------------------------------------- helpers of the entries
 
+// One new name made by a glGen function, and one name given to a glDelete function.
+template <auto& Generate>
+lua_Number generated() {
+    GLuint name = 0;
+    Generate(1, &name);
+    return unsignedResult(name);
+}
+template <auto& Delete>
+void deleteOne(GLuint name) {
+    Delete(1, &name);
+}
+
+// The first value of a parameter, with room for the four of the largest.
+template <class T, auto& Get>
+lua_Number firstValue(GLuint object, GLenum pname) {
+    T values[4] = {};
+    Get(object, pname, values);
+    return values[0];
+}
+
 // The pixels of a texture upload: size bytes from the table at index, in an
 // array no smaller than what GL reads for the rectangle.
-Scratch uploadPixels(lua_State* L, int index, int64_t size, GLsizei width, GLsizei height, GLenum format,
-                     GLenum type) {
+Scratch uploadPixels(lua_State* L, int index, int64_t size, GLsizei width, GLsizei height, GLenum format, GLenum type) {
     const uint64_t read = gltransfer::pixelBytes(width, height, format, type, pixelStore(false));
     return readTable<GLubyte>(L, index, size, static_cast<int64_t>(std::min<uint64_t>(read, INT64_MAX)), toByte);
 }
 
-using GetActive = void (*)(GLuint, GLuint, GLsizei, GLsizei*, GLint*, GLenum*, GLchar*);
-
 // program, index: size, type and name of an active attribute or uniform.
-int activeVariable(lua_State* L, const char* glName, GLenum maxLengthName, GetActive getActive) {
+template <auto& GetActive>
+int activeVariable(lua_State* L, const char* glName, GLenum maxLengthName) {
     checkArguments<Unsigned, Unsigned>(L, glName);
     const auto [program, index] = readArguments<Unsigned, Unsigned>(L);
     GLint length = 0;
@@ -200,7 +251,7 @@ int activeVariable(lua_State* L, const char* glName, GLenum maxLengthName, GetAc
     if (!name.ok()) return 0;
     GLint size = -1;
     GLenum type = static_cast<GLenum>(-1);
-    getActive(program, index, std::max(length, 0) + 1, nullptr, &size, &type, name.as<GLchar>());
+    GetActive(program, index, std::max(length, 0) + 1, nullptr, &size, &type, name.as<GLchar>());
     lua_pushnumber(L, signedResult(size));
     lua_pushnumber(L, unsignedResult(type));
     lua_pushstring(L, name.as<char>());
@@ -212,14 +263,15 @@ using GetLength = void (*)(GLuint, GLenum, GLint*);
 using GetText = void (*)(GLuint, GLsizei, GLsizei*, GLchar*);
 
 // object: the text GL holds for it (an info log or a source), of the length GL gives.
-int textOf(lua_State* L, const char* glName, GetLength getLength, GLenum lengthName, GetText getText) {
+template <auto& GetLength, auto& GetText>
+int textOf(lua_State* L, const char* glName, GLenum lengthName) {
     checkArguments<Unsigned>(L, glName);
     const GLuint object = Unsigned::read(L, 1);
     GLint length = 0;
-    getLength(object, lengthName, &length);
+    GetLength(object, lengthName, &length);
     const Scratch text(static_cast<uint64_t>(std::max(length, 0)) + 1);
     if (!text.ok()) return 0;
-    getText(object, std::max(length, 0) + 1, nullptr, text.as<GLchar>());
+    GetText(object, std::max(length, 0) + 1, nullptr, text.as<GLchar>());
     lua_pushstring(L, text.as<char>());
     return 1;
 }
@@ -251,38 +303,38 @@ GLenum uniformTypeAt(GLuint program, GLint location) {
 }
 
 // location, count, n, values: GL reads count x components values.
-template <class T, int Components, class Convert>
-int uniformVector(lua_State* L, const char* glName, Convert convert, void (*set)(GLint, GLsizei, const T*)) {
+template <class T, int Components, auto& Set, class Convert>
+int uniformVector(lua_State* L, const char* glName, Convert convert) {
     checkArguments<Signed, Signed, Signed, Table>(L, glName);
     const auto [location, count] = readArguments<Signed, Signed>(L);
     const int64_t n = countAt(L, 3, glName);
     const Scratch values = readTable<T>(L, 4, n, std::max<int64_t>(count, 0) * Components, convert);
     if (!values.ok()) return 0;
-    set(location, count, values.as<T>());
+    Set(location, count, values.as<T>());
     return 0;
 }
 
 // location, transpose, n, values: one matrix of Size x Size values.
-template <class Transpose, int Size>
-int uniformMatrix(lua_State* L, const char* glName, void (*set)(GLint, GLsizei, GLboolean, const GLfloat*)) {
+template <class Transpose, int Size, auto& Set>
+int uniformMatrix(lua_State* L, const char* glName) {
     checkArguments<Signed, Transpose, Signed, Table>(L, glName);
     const auto [location, transpose] = readArguments<Signed, Transpose>(L);
     const int64_t n = countAt(L, 3, glName);
     const Scratch values = readTable<GLfloat>(L, 4, n, Size * Size, toFloat);
     if (!values.ok()) return 0;
-    set(location, 1, transpose, values.as<GLfloat>());
+    Set(location, 1, transpose, values.as<GLfloat>());
     return 0;
 }
 
 // index, n, values: GL reads Components values.
-template <int Components>
-int vertexAttribVector(lua_State* L, const char* glName, void (*set)(GLuint, const GLfloat*)) {
+template <int Components, auto& Set>
+int vertexAttribVector(lua_State* L, const char* glName) {
     checkArguments<Signed, Signed, Table>(L, glName);
     const GLint index = Signed::read(L, 1);
     const int64_t n = countAt(L, 2, glName);
     const Scratch values = readTable<GLfloat>(L, 3, n, Components, toFloat);
     if (!values.ok()) return 0;
-    set(static_cast<GLuint>(index), values.as<GLfloat>());
+    Set(static_cast<GLuint>(index), values.as<GLfloat>());
     return 0;
 }
 
@@ -302,42 +354,25 @@ int lua_glGetSupportedExtensions(lua_State* L) {
     return 1;
 }
 
-int lua_glActiveTexture(lua_State* L) {
-    return call<Unsigned>(L, "glActiveTexture", [](GLenum texture) { glActiveTexture(texture); });
-}
-int lua_glBindBuffer(lua_State* L) {
-    return call<Unsigned, Unsigned>(L, "glBindBuffer", [](GLenum target, GLuint b) { glBindBuffer(target, b); });
-}
+int lua_glActiveTexture(lua_State* L) { return entry<NoResult, glActiveTexture, Unsigned>(L, "glActiveTexture"); }
+int lua_glBindBuffer(lua_State* L) { return entry<NoResult, glBindBuffer, Unsigned, Unsigned>(L, "glBindBuffer"); }
 int lua_glBindFramebuffer(lua_State* L) {
-    return call<Unsigned, Unsigned>(L, "glBindFramebuffer",
-                                    [](GLenum target, GLuint f) { glBindFramebuffer(target, f); });
+    return entry<NoResult, glBindFramebuffer, Unsigned, Unsigned>(L, "glBindFramebuffer");
 }
 int lua_glBindRenderbuffer(lua_State* L) {
-    return call<Unsigned, Unsigned>(L, "glBindRenderbuffer",
-                                    [](GLenum target, GLuint r) { glBindRenderbuffer(target, r); });
+    return entry<NoResult, glBindRenderbuffer, Unsigned, Unsigned>(L, "glBindRenderbuffer");
 }
-int lua_glBindTexture(lua_State* L) {
-    return call<Unsigned, Unsigned>(L, "glBindTexture", [](GLenum target, GLuint t) { glBindTexture(target, t); });
-}
+int lua_glBindTexture(lua_State* L) { return entry<NoResult, glBindTexture, Unsigned, Unsigned>(L, "glBindTexture"); }
 int lua_glBlendColor(lua_State* L) {
-    return call<Float, Float, Float, Float>(L, "glBlendColor", [](GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
-        glBlendColor(r, g, b, a);
-    });
+    return entry<NoResult, glBlendColor, Float, Float, Float, Float>(L, "glBlendColor");
 }
-int lua_glBlendEquation(lua_State* L) {
-    return call<Unsigned>(L, "glBlendEquation", [](GLenum mode) { glBlendEquation(mode); });
-}
+int lua_glBlendEquation(lua_State* L) { return entry<NoResult, glBlendEquation, Unsigned>(L, "glBlendEquation"); }
 int lua_glBlendEquationSeparate(lua_State* L) {
-    return call<Unsigned, Unsigned>(L, "glBlendEquationSeparate",
-                                    [](GLenum rgb, GLenum alpha) { glBlendEquationSeparate(rgb, alpha); });
+    return entry<NoResult, glBlendEquationSeparate, Unsigned, Unsigned>(L, "glBlendEquationSeparate");
 }
-int lua_glBlendFunc(lua_State* L) {
-    return call<Unsigned, Unsigned>(L, "glBlendFunc", [](GLenum s, GLenum d) { glBlendFunc(s, d); });
-}
+int lua_glBlendFunc(lua_State* L) { return entry<NoResult, glBlendFunc, Unsigned, Unsigned>(L, "glBlendFunc"); }
 int lua_glBlendFuncSeparate(lua_State* L) {
-    return call<Unsigned, Unsigned, Unsigned, Unsigned>(
-        L, "glBlendFuncSeparate",
-        [](GLenum srcRGB, GLenum dstRGB, GLenum srcA, GLenum dstA) { glBlendFuncSeparate(srcRGB, dstRGB, srcA, dstA); });
+    return entry<NoResult, glBlendFuncSeparate, Unsigned, Unsigned, Unsigned, Unsigned>(L, "glBlendFuncSeparate");
 }
 
 // target, count, data, usage: count floats, count x 4 bytes.
@@ -360,34 +395,20 @@ int lua_glBufferSubData(lua_State* L) {
     const int64_t count = countAt(L, 3, "glBufferSubData");
     const Scratch data = readTable<GLfloat>(L, 4, count, 0, toFloat);
     if (!data.ok()) return 0;
-    glBufferSubData(target, static_cast<GLintptr>(offset * 4), static_cast<GLsizeiptr>(count * 4),
-                    data.as<GLfloat>());
+    glBufferSubData(target, static_cast<GLintptr>(offset * 4), static_cast<GLsizeiptr>(count * 4), data.as<GLfloat>());
     return 0;
 }
 
 int lua_glCheckFramebufferStatus(lua_State* L) {
-    return call<Unsigned>(L, "glCheckFramebufferStatus",
-                          [](GLenum target) { return unsignedResult(glCheckFramebufferStatus(target)); });
+    return entry<UnsignedResult, glCheckFramebufferStatus, Unsigned>(L, "glCheckFramebufferStatus");
 }
-int lua_glClear(lua_State* L) {
-    return call<Unsigned>(L, "glClear", [](GLbitfield mask) { glClear(mask); });
-}
+int lua_glClear(lua_State* L) { return entry<NoResult, glClear, Unsigned>(L, "glClear"); }
 int lua_glClearColor(lua_State* L) {
-    return call<Float, Float, Float, Float>(L, "glClearColor", [](GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
-        glClearColor(r, g, b, a);
-    });
+    return entry<NoResult, glClearColor, Float, Float, Float, Float>(L, "glClearColor");
 }
-int lua_glClearDepthf(lua_State* L) {
-    return call<Float>(L, "glClearDepthf", [](GLfloat depth) { glClearDepthf(depth); });
-}
-int lua_glClearStencil(lua_State* L) {
-    return call<Unsigned>(L, "glClearStencil", [](GLuint s) { glClearStencil(static_cast<GLint>(s)); });
-}
-int lua_glColorMask(lua_State* L) {
-    return call<Byte, Byte, Byte, Byte>(L, "glColorMask", [](GLboolean r, GLboolean g, GLboolean b, GLboolean a) {
-        glColorMask(r, g, b, a);
-    });
-}
+int lua_glClearDepthf(lua_State* L) { return entry<NoResult, glClearDepthf, Float>(L, "glClearDepthf"); }
+int lua_glClearStencil(lua_State* L) { return entry<NoResult, glClearStencil, Unsigned>(L, "glClearStencil"); }
+int lua_glColorMask(lua_State* L) { return entry<NoResult, glColorMask, Byte, Byte, Byte, Byte>(L, "glColorMask"); }
 
 // ..., imageSize, count, data: GL reads imageSize bytes of count floats.
 int lua_glCompressedTexImage2D(lua_State* L) {
@@ -415,44 +436,26 @@ int lua_glCompressedTexSubImage2D(lua_State* L) {
 }
 
 int lua_glCopyTexImage2D(lua_State* L) {
-    return call<Unsigned, Signed, Unsigned, Signed, Signed, Signed, Signed, Signed>(
-        L, "glCopyTexImage2D", [](GLenum target, GLint level, GLenum format, GLint x, GLint y, GLsizei w, GLsizei h,
-                                  GLint border) { glCopyTexImage2D(target, level, format, x, y, w, h, border); });
+    return entry<NoResult, glCopyTexImage2D, Unsigned, Signed, Unsigned, Signed, Signed, Signed, Signed, Signed>(
+        L, "glCopyTexImage2D");
 }
 int lua_glCopyTexSubImage2D(lua_State* L) {
-    return call<Unsigned, Signed, Signed, Signed, Signed, Signed, Signed, Signed>(
-        L, "glCopyTexSubImage2D",
-        [](GLenum target, GLint level, GLint xoffset, GLint yoffset, GLint x, GLint y, GLsizei w, GLsizei h) {
-            glCopyTexSubImage2D(target, level, xoffset, yoffset, x, y, w, h);
-        });
+    return entry<NoResult, glCopyTexSubImage2D, Unsigned, Signed, Signed, Signed, Signed, Signed, Signed, Signed>(
+        L, "glCopyTexSubImage2D");
 }
-int lua_glCullFace(lua_State* L) {
-    return call<Unsigned>(L, "glCullFace", [](GLenum mode) { glCullFace(mode); });
-}
-int lua_glDeleteBuffers(lua_State* L) {
-    return call<Unsigned>(L, "glDeleteBuffers", [](GLuint b) { glDeleteBuffers(1, &b); });
-}
+int lua_glCullFace(lua_State* L) { return entry<NoResult, glCullFace, Unsigned>(L, "glCullFace"); }
+int lua_glDeleteBuffers(lua_State* L) { return call<Unsigned>(L, "glDeleteBuffers", deleteOne<glDeleteBuffers>); }
 int lua_glDeleteFramebuffers(lua_State* L) {
-    return call<Unsigned>(L, "glDeleteFramebuffers", [](GLuint f) { glDeleteFramebuffers(1, &f); });
+    return call<Unsigned>(L, "glDeleteFramebuffers", deleteOne<glDeleteFramebuffers>);
 }
 int lua_glDeleteRenderbuffers(lua_State* L) {
-    return call<Unsigned>(L, "glDeleteRenderbuffers", [](GLuint r) { glDeleteRenderbuffers(1, &r); });
+    return call<Unsigned>(L, "glDeleteRenderbuffers", deleteOne<glDeleteRenderbuffers>);
 }
-int lua_glDeleteTextures(lua_State* L) {
-    return call<Unsigned>(L, "glDeleteTextures", [](GLuint t) { glDeleteTextures(1, &t); });
-}
-int lua_glDepthFunc(lua_State* L) {
-    return call<Unsigned>(L, "glDepthFunc", [](GLenum func) { glDepthFunc(func); });
-}
-int lua_glDepthMask(lua_State* L) {
-    return call<Byte>(L, "glDepthMask", [](GLboolean flag) { glDepthMask(flag); });
-}
-int lua_glDepthRangef(lua_State* L) {
-    return call<Float, Float>(L, "glDepthRangef", [](GLfloat n, GLfloat f) { glDepthRangef(n, f); });
-}
-int lua_glDisable(lua_State* L) {
-    return call<Unsigned>(L, "glDisable", [](GLenum cap) { glDisable(cap); });
-}
+int lua_glDeleteTextures(lua_State* L) { return call<Unsigned>(L, "glDeleteTextures", deleteOne<glDeleteTextures>); }
+int lua_glDepthFunc(lua_State* L) { return entry<NoResult, glDepthFunc, Unsigned>(L, "glDepthFunc"); }
+int lua_glDepthMask(lua_State* L) { return entry<NoResult, glDepthMask, Byte>(L, "glDepthMask"); }
+int lua_glDepthRangef(lua_State* L) { return entry<NoResult, glDepthRangef, Float, Float>(L, "glDepthRangef"); }
+int lua_glDisable(lua_State* L) { return entry<NoResult, glDisable, Unsigned>(L, "glDisable"); }
 
 int lua_glDrawArrays(lua_State* L) {
     checkArguments<Unsigned, Unsigned, Unsigned>(L, "glDrawArrays");
@@ -495,8 +498,7 @@ int lua_glDrawElements(lua_State* L) {
         if (indexBytes == 1)
             gltransfer::readNumbers(L, 5, size, indices.as<GLubyte>(), toByte);
         else if (indexBytes == 2)
-            gltransfer::readNumbers(L, 5, size, indices.as<GLushort>(),
-                                    [](lua_Number n) { return conv::toUInt16(n); });
+            gltransfer::readNumbers(L, 5, size, indices.as<GLushort>(), [](lua_Number n) { return conv::toUInt16(n); });
         else
             gltransfer::readNumbers(L, 5, size, indices.as<GLuint>(), [](lua_Number n) { return conv::toUInt32(n); });
     }
@@ -508,104 +510,50 @@ int lua_glDrawElements(lua_State* L) {
     return 0;
 }
 
-int lua_glEnable(lua_State* L) {
-    return call<Unsigned>(L, "glEnable", [](GLenum cap) { glEnable(cap); });
-}
-int lua_glFinish(lua_State* L) {
-    return call<>(L, "glFinish", []() { glFinish(); });
-}
-int lua_glFlush(lua_State* L) {
-    return call<>(L, "glFlush", []() { glFlush(); });
-}
+int lua_glEnable(lua_State* L) { return entry<NoResult, glEnable, Unsigned>(L, "glEnable"); }
+int lua_glFinish(lua_State* L) { return entry<NoResult, glFinish>(L, "glFinish"); }
+int lua_glFlush(lua_State* L) { return entry<NoResult, glFlush>(L, "glFlush"); }
 int lua_glFramebufferRenderbuffer(lua_State* L) {
-    return call<Unsigned, Unsigned, Unsigned, Unsigned>(
-        L, "glFramebufferRenderbuffer", [](GLenum target, GLenum attachment, GLenum rbTarget, GLuint rb) {
-            glFramebufferRenderbuffer(target, attachment, rbTarget, rb);
-        });
+    return entry<NoResult, glFramebufferRenderbuffer, Unsigned, Unsigned, Unsigned, Unsigned>(
+        L, "glFramebufferRenderbuffer");
 }
 int lua_glFramebufferTexture2D(lua_State* L) {
-    return call<Unsigned, Unsigned, Unsigned, Unsigned, Signed>(
-        L, "glFramebufferTexture2D", [](GLenum target, GLenum attachment, GLenum texTarget, GLuint t, GLint level) {
-            glFramebufferTexture2D(target, attachment, texTarget, t, level);
-        });
+    return entry<NoResult, glFramebufferTexture2D, Unsigned, Unsigned, Unsigned, Unsigned, Signed>(
+        L, "glFramebufferTexture2D");
 }
-int lua_glFrontFace(lua_State* L) {
-    return call<Unsigned>(L, "glFrontFace", [](GLenum mode) { glFrontFace(mode); });
-}
-int lua_glGenBuffers(lua_State* L) {
-    return call<>(L, "glGenBuffers", []() {
-        GLuint name = 0;
-        glGenBuffers(1, &name);
-        return unsignedResult(name);
-    });
-}
-// The number argument is required and has no effect.
+int lua_glFrontFace(lua_State* L) { return entry<NoResult, glFrontFace, Unsigned>(L, "glFrontFace"); }
+int lua_glGenBuffers(lua_State* L) { return call<>(L, "glGenBuffers", generated<glGenBuffers>); }
+// The number argument is required and has no effect (so for renderbuffers).
 int lua_glGenFramebuffers(lua_State* L) {
-    return call<Unsigned>(L, "glGenFramebuffers", [](GLuint) {
-        GLuint name = 0;
-        glGenFramebuffers(1, &name);
-        return unsignedResult(name);
-    });
+    return call<Unsigned>(L, "glGenFramebuffers", [](GLuint) { return generated<glGenFramebuffers>(); });
 }
 int lua_glGenRenderbuffers(lua_State* L) {
-    return call<Unsigned>(L, "glGenRenderbuffers", [](GLuint) {
-        GLuint name = 0;
-        glGenRenderbuffers(1, &name);
-        return unsignedResult(name);
-    });
+    return call<Unsigned>(L, "glGenRenderbuffers", [](GLuint) { return generated<glGenRenderbuffers>(); });
 }
-int lua_glGenTextures(lua_State* L) {
-    return call<>(L, "glGenTextures", []() {
-        GLuint name = 0;
-        glGenTextures(1, &name);
-        return unsignedResult(name);
-    });
-}
-int lua_glGenerateMipmap(lua_State* L) {
-    return call<Unsigned>(L, "glGenerateMipmap", [](GLenum target) { glGenerateMipmap(target); });
-}
-// Room for the four values of the largest parameters; the first is returned.
+int lua_glGenTextures(lua_State* L) { return call<>(L, "glGenTextures", generated<glGenTextures>); }
+int lua_glGenerateMipmap(lua_State* L) { return entry<NoResult, glGenerateMipmap, Unsigned>(L, "glGenerateMipmap"); }
 int lua_glGetTexParameterfv(lua_State* L) {
-    return call<Unsigned, Unsigned>(L, "glGetTexParameterfv", [](GLenum target, GLenum pname) {
-        GLfloat values[4] = {};
-        glGetTexParameterfv(target, pname, values);
-        return static_cast<lua_Number>(values[0]);
-    });
+    return call<Unsigned, Unsigned>(L, "glGetTexParameterfv", firstValue<GLfloat, glGetTexParameterfv>);
 }
-int lua_glHint(lua_State* L) {
-    return call<Unsigned, Unsigned>(L, "glHint", [](GLenum target, GLenum mode) { glHint(target, mode); });
-}
-int lua_glIsBuffer(lua_State* L) {
-    return call<Unsigned>(L, "glIsBuffer", [](GLuint b) { return glIsBuffer(b) != GL_FALSE; });
-}
-int lua_glIsEnabled(lua_State* L) {
-    return call<Unsigned>(L, "glIsEnabled", [](GLenum cap) { return glIsEnabled(cap) != GL_FALSE; });
-}
-int lua_glIsFramebuffer(lua_State* L) {
-    return call<Unsigned>(L, "glIsFramebuffer", [](GLuint f) { return glIsFramebuffer(f) != GL_FALSE; });
-}
+int lua_glHint(lua_State* L) { return entry<NoResult, glHint, Unsigned, Unsigned>(L, "glHint"); }
+int lua_glIsBuffer(lua_State* L) { return entry<BooleanResult, glIsBuffer, Unsigned>(L, "glIsBuffer"); }
+int lua_glIsEnabled(lua_State* L) { return entry<BooleanResult, glIsEnabled, Unsigned>(L, "glIsEnabled"); }
+int lua_glIsFramebuffer(lua_State* L) { return entry<BooleanResult, glIsFramebuffer, Unsigned>(L, "glIsFramebuffer"); }
 int lua_glIsRenderbuffer(lua_State* L) {
-    return call<Unsigned>(L, "glIsRenderbuffer", [](GLuint r) { return glIsRenderbuffer(r) != GL_FALSE; });
+    return entry<BooleanResult, glIsRenderbuffer, Unsigned>(L, "glIsRenderbuffer");
 }
-int lua_glIsTexture(lua_State* L) {
-    return call<Unsigned>(L, "glIsTexture", [](GLuint t) { return glIsTexture(t) != GL_FALSE; });
-}
-int lua_glLineWidth(lua_State* L) {
-    return call<Float>(L, "glLineWidth", [](GLfloat width) { glLineWidth(width); });
-}
-int lua_glPixelStorei(lua_State* L) {
-    return call<Unsigned, Signed>(L, "glPixelStorei", [](GLenum pname, GLint param) { glPixelStorei(pname, param); });
-}
-int lua_glPolygonOffset(lua_State* L) {
-    return call<Float, Float>(L, "glPolygonOffset", [](GLfloat factor, GLfloat units) { glPolygonOffset(factor, units); });
-}
+int lua_glIsTexture(lua_State* L) { return entry<BooleanResult, glIsTexture, Unsigned>(L, "glIsTexture"); }
+int lua_glLineWidth(lua_State* L) { return entry<NoResult, glLineWidth, Float>(L, "glLineWidth"); }
+int lua_glPixelStorei(lua_State* L) { return entry<NoResult, glPixelStorei, Unsigned, Signed>(L, "glPixelStorei"); }
+int lua_glPolygonOffset(lua_State* L) { return entry<NoResult, glPolygonOffset, Float, Float>(L, "glPolygonOffset"); }
 
 // x, y, width, height, format, type, size: a table of size bytes. The
 // buffer GL writes into is never smaller than the rectangle it writes.
 int lua_glReadPixels(lua_State* L) {
     const char* name = "glReadPixels";
     checkArguments<Signed, Signed, Signed, Signed, Unsigned, Unsigned, Signed>(L, name);
-    const auto [x, y, width, height, format, type] = readArguments<Signed, Signed, Signed, Signed, Unsigned, Unsigned>(L);
+    const auto [x, y, width, height, format, type] =
+        readArguments<Signed, Signed, Signed, Signed, Unsigned, Unsigned>(L);
     const int64_t size = countAt(L, 7, name);
     const uint64_t written = gltransfer::pixelBytes(width, height, format, type, pixelStore(true));
     Scratch pixels(std::max(static_cast<uint64_t>(size), written));
@@ -621,44 +569,25 @@ int lua_glReadPixels(lua_State* L) {
 }
 
 int lua_glRenderbufferStorage(lua_State* L) {
-    return call<Unsigned, Unsigned, Signed, Signed>(
-        L, "glRenderbufferStorage", [](GLenum target, GLenum format, GLsizei w, GLsizei h) {
-            glRenderbufferStorage(target, format, w, h);
-        });
+    return entry<NoResult, glRenderbufferStorage, Unsigned, Unsigned, Signed, Signed>(L, "glRenderbufferStorage");
 }
-int lua_glSampleCoverage(lua_State* L) {
-    return call<Float, Byte>(L, "glSampleCoverage",
-                             [](GLfloat value, GLboolean invert) { glSampleCoverage(value, invert); });
-}
-int lua_glScissor(lua_State* L) {
-    return call<Signed, Signed, Signed, Signed>(L, "glScissor",
-                                                [](GLint x, GLint y, GLsizei w, GLsizei h) { glScissor(x, y, w, h); });
-}
+int lua_glSampleCoverage(lua_State* L) { return entry<NoResult, glSampleCoverage, Float, Byte>(L, "glSampleCoverage"); }
+int lua_glScissor(lua_State* L) { return entry<NoResult, glScissor, Signed, Signed, Signed, Signed>(L, "glScissor"); }
 int lua_glStencilFunc(lua_State* L) {
-    return call<Unsigned, Signed, Unsigned>(L, "glStencilFunc",
-                                            [](GLenum func, GLint ref, GLuint mask) { glStencilFunc(func, ref, mask); });
+    return entry<NoResult, glStencilFunc, Unsigned, Signed, Unsigned>(L, "glStencilFunc");
 }
 int lua_glStencilFuncSeparate(lua_State* L) {
-    return call<Unsigned, Unsigned, Signed, Unsigned>(
-        L, "glStencilFuncSeparate",
-        [](GLenum face, GLenum func, GLint ref, GLuint mask) { glStencilFuncSeparate(face, func, ref, mask); });
+    return entry<NoResult, glStencilFuncSeparate, Unsigned, Unsigned, Signed, Unsigned>(L, "glStencilFuncSeparate");
 }
-int lua_glStencilMask(lua_State* L) {
-    return call<Unsigned>(L, "glStencilMask", [](GLuint mask) { glStencilMask(mask); });
-}
+int lua_glStencilMask(lua_State* L) { return entry<NoResult, glStencilMask, Unsigned>(L, "glStencilMask"); }
 int lua_glStencilMaskSeparate(lua_State* L) {
-    return call<Unsigned, Unsigned>(L, "glStencilMaskSeparate",
-                                    [](GLenum face, GLuint mask) { glStencilMaskSeparate(face, mask); });
+    return entry<NoResult, glStencilMaskSeparate, Unsigned, Unsigned>(L, "glStencilMaskSeparate");
 }
 int lua_glStencilOp(lua_State* L) {
-    return call<Unsigned, Unsigned, Unsigned>(L, "glStencilOp",
-                                              [](GLenum fail, GLenum zfail, GLenum zpass) { glStencilOp(fail, zfail, zpass); });
+    return entry<NoResult, glStencilOp, Unsigned, Unsigned, Unsigned>(L, "glStencilOp");
 }
 int lua_glStencilOpSeparate(lua_State* L) {
-    return call<Unsigned, Unsigned, Unsigned, Unsigned>(
-        L, "glStencilOpSeparate", [](GLenum face, GLenum fail, GLenum zfail, GLenum zpass) {
-            glStencilOpSeparate(face, fail, zfail, zpass);
-        });
+    return entry<NoResult, glStencilOpSeparate, Unsigned, Unsigned, Unsigned, Unsigned>(L, "glStencilOpSeparate");
 }
 
 // target, level, internalformat, width, height, border, format, type, size, pixels.
@@ -675,14 +604,10 @@ int lua_glTexImage2D(lua_State* L) {
 }
 
 int lua_glTexParameterf(lua_State* L) {
-    return call<Unsigned, Unsigned, Float>(L, "glTexParameterf", [](GLenum target, GLenum pname, GLfloat param) {
-        glTexParameterf(target, pname, param);
-    });
+    return entry<NoResult, glTexParameterf, Unsigned, Unsigned, Float>(L, "glTexParameterf");
 }
 int lua_glTexParameteri(lua_State* L) {
-    return call<Unsigned, Unsigned, Signed>(L, "glTexParameteri", [](GLenum target, GLenum pname, GLint param) {
-        glTexParameteri(target, pname, param);
-    });
+    return entry<NoResult, glTexParameteri, Unsigned, Unsigned, Signed>(L, "glTexParameteri");
 }
 
 // target, level, xoffset, yoffset, width, height, format, type, size, pixels.
@@ -701,31 +626,18 @@ int lua_glTexSubImage2D(lua_State* L) {
 // ---------------------------------------------------------------- shaders and programs
 
 int lua_glAttachShader(lua_State* L) {
-    return call<Unsigned, Unsigned>(L, "glAttachShader", [](GLuint p, GLuint s) { glAttachShader(p, s); });
+    return entry<NoResult, glAttachShader, Unsigned, Unsigned>(L, "glAttachShader");
 }
 int lua_glBindAttribLocation(lua_State* L) {
-    return call<Unsigned, Unsigned, Text>(L, "glBindAttribLocation", [](GLuint p, GLuint index, const char* name) {
-        glBindAttribLocation(p, index, name);
-    });
+    return entry<NoResult, glBindAttribLocation, Unsigned, Unsigned, Text>(L, "glBindAttribLocation");
 }
-int lua_glCompileShader(lua_State* L) {
-    return call<Unsigned>(L, "glCompileShader", [](GLuint s) { glCompileShader(s); });
-}
-int lua_glCreateProgram(lua_State* L) {
-    return call<>(L, "glCreateProgram", []() { return signedResult(static_cast<GLint>(glCreateProgram())); });
-}
-int lua_glCreateShader(lua_State* L) {
-    return call<Unsigned>(L, "glCreateShader",
-                          [](GLenum type) { return signedResult(static_cast<GLint>(glCreateShader(type))); });
-}
-int lua_glDeleteProgram(lua_State* L) {
-    return call<Unsigned>(L, "glDeleteProgram", [](GLuint p) { glDeleteProgram(p); });
-}
-int lua_glDeleteShader(lua_State* L) {
-    return call<Unsigned>(L, "glDeleteShader", [](GLuint s) { glDeleteShader(s); });
-}
+int lua_glCompileShader(lua_State* L) { return entry<NoResult, glCompileShader, Unsigned>(L, "glCompileShader"); }
+int lua_glCreateProgram(lua_State* L) { return entry<SignedResult, glCreateProgram>(L, "glCreateProgram"); }
+int lua_glCreateShader(lua_State* L) { return entry<SignedResult, glCreateShader, Unsigned>(L, "glCreateShader"); }
+int lua_glDeleteProgram(lua_State* L) { return entry<NoResult, glDeleteProgram, Unsigned>(L, "glDeleteProgram"); }
+int lua_glDeleteShader(lua_State* L) { return entry<NoResult, glDeleteShader, Unsigned>(L, "glDeleteShader"); }
 int lua_glDetachShader(lua_State* L) {
-    return call<Unsigned, Unsigned>(L, "glDetachShader", [](GLuint p, GLuint s) { glDetachShader(p, s); });
+    return entry<NoResult, glDetachShader, Unsigned, Unsigned>(L, "glDetachShader");
 }
 // The engine's state cache cannot know what the script switched.
 int lua_glDisableVertexAttribArray(lua_State* L) {
@@ -742,16 +654,10 @@ int lua_glEnableVertexAttribArray(lua_State* L) {
 }
 
 int lua_glGetActiveAttrib(lua_State* L) {
-    return activeVariable(L, "glGetActiveAttrib", GL_ACTIVE_ATTRIBUTE_MAX_LENGTH,
-                          [](GLuint p, GLuint i, GLsizei n, GLsizei* l, GLint* s, GLenum* t, GLchar* name) {
-                              glGetActiveAttrib(p, i, n, l, s, t, name);
-                          });
+    return activeVariable<glGetActiveAttrib>(L, "glGetActiveAttrib", GL_ACTIVE_ATTRIBUTE_MAX_LENGTH);
 }
 int lua_glGetActiveUniform(lua_State* L) {
-    return activeVariable(L, "glGetActiveUniform", GL_ACTIVE_UNIFORM_MAX_LENGTH,
-                          [](GLuint p, GLuint i, GLsizei n, GLsizei* l, GLint* s, GLenum* t, GLchar* name) {
-                              glGetActiveUniform(p, i, n, l, s, t, name);
-                          });
+    return activeVariable<glGetActiveUniform>(L, "glGetActiveUniform", GL_ACTIVE_UNIFORM_MAX_LENGTH);
 }
 
 int lua_glGetAttachedShaders(lua_State* L) {
@@ -773,48 +679,27 @@ int lua_glGetAttachedShaders(lua_State* L) {
 }
 
 int lua_glGetAttribLocation(lua_State* L) {
-    return call<Unsigned, Text>(L, "glGetAttribLocation", [](GLuint p, const char* name) {
-        return signedResult(glGetAttribLocation(p, name));
-    });
+    return entry<SignedResult, glGetAttribLocation, Unsigned, Text>(L, "glGetAttribLocation");
 }
-int lua_glGetError(lua_State* L) {
-    return call<>(L, "glGetError", []() { return signedResult(static_cast<GLint>(glGetError())); });
-}
+int lua_glGetError(lua_State* L) { return entry<SignedResult, glGetError>(L, "glGetError"); }
 
 int lua_glGetProgramInfoLog(lua_State* L) {
-    return textOf(
-        L, "glGetProgramInfoLog", [](GLuint p, GLenum n, GLint* v) { glGetProgramiv(p, n, v); }, GL_INFO_LOG_LENGTH,
-        [](GLuint p, GLsizei size, GLsizei* l, GLchar* t) { glGetProgramInfoLog(p, size, l, t); });
+    return textOf<glGetProgramiv, glGetProgramInfoLog>(L, "glGetProgramInfoLog", GL_INFO_LOG_LENGTH);
 }
-// Room for the values of the largest parameters; the first is returned.
 int lua_glGetProgramiv(lua_State* L) {
-    return call<Unsigned, Unsigned>(L, "glGetProgramiv", [](GLuint p, GLenum pname) {
-        GLint values[4] = {};
-        glGetProgramiv(p, pname, values);
-        return signedResult(values[0]);
-    });
+    return call<Unsigned, Unsigned>(L, "glGetProgramiv", firstValue<GLint, glGetProgramiv>);
 }
 int lua_glGetShaderInfoLog(lua_State* L) {
-    return textOf(
-        L, "glGetShaderInfoLog", [](GLuint s, GLenum n, GLint* v) { glGetShaderiv(s, n, v); }, GL_INFO_LOG_LENGTH,
-        [](GLuint s, GLsizei size, GLsizei* l, GLchar* t) { glGetShaderInfoLog(s, size, l, t); });
+    return textOf<glGetShaderiv, glGetShaderInfoLog>(L, "glGetShaderInfoLog", GL_INFO_LOG_LENGTH);
 }
 int lua_glGetShaderSource(lua_State* L) {
-    return textOf(
-        L, "glGetShaderSource", [](GLuint s, GLenum n, GLint* v) { glGetShaderiv(s, n, v); }, GL_SHADER_SOURCE_LENGTH,
-        [](GLuint s, GLsizei size, GLsizei* l, GLchar* t) { glGetShaderSource(s, size, l, t); });
+    return textOf<glGetShaderiv, glGetShaderSource>(L, "glGetShaderSource", GL_SHADER_SOURCE_LENGTH);
 }
 int lua_glGetShaderiv(lua_State* L) {
-    return call<Unsigned, Unsigned>(L, "glGetShaderiv", [](GLuint s, GLenum pname) {
-        GLint values[4] = {};
-        glGetShaderiv(s, pname, values);
-        return signedResult(values[0]);
-    });
+    return call<Unsigned, Unsigned>(L, "glGetShaderiv", firstValue<GLint, glGetShaderiv>);
 }
 int lua_glGetUniformLocation(lua_State* L) {
-    return call<Unsigned, Text>(L, "glGetUniformLocation", [](GLuint p, const char* name) {
-        return signedResult(glGetUniformLocation(p, name));
-    });
+    return entry<SignedResult, glGetUniformLocation, Unsigned, Text>(L, "glGetUniformLocation");
 }
 
 // program, location: the value of the uniform there, as a table.
@@ -859,17 +744,11 @@ int lua_glGetUniformfv(lua_State* L) {
     return 1;
 }
 
-int lua_glIsProgram(lua_State* L) {
-    return call<Unsigned>(L, "glIsProgram", [](GLuint p) { return glIsProgram(p) != GL_FALSE; });
-}
-int lua_glIsShader(lua_State* L) {
-    return call<Unsigned>(L, "glIsShader", [](GLuint s) { return glIsShader(s) != GL_FALSE; });
-}
-int lua_glLinkProgram(lua_State* L) {
-    return call<Unsigned>(L, "glLinkProgram", [](GLuint p) { glLinkProgram(p); });
-}
+int lua_glIsProgram(lua_State* L) { return entry<BooleanResult, glIsProgram, Unsigned>(L, "glIsProgram"); }
+int lua_glIsShader(lua_State* L) { return entry<BooleanResult, glIsShader, Unsigned>(L, "glIsShader"); }
+int lua_glLinkProgram(lua_State* L) { return entry<NoResult, glLinkProgram, Unsigned>(L, "glLinkProgram"); }
 int lua_glReleaseShaderCompiler(lua_State* L) {
-    return call<>(L, "glReleaseShaderCompiler", []() { glReleaseShaderCompiler(); });
+    return entry<NoResult, glReleaseShaderCompiler>(L, "glReleaseShaderCompiler");
 }
 int lua_glShaderSource(lua_State* L) {
     return call<Signed, Text>(L, "glShaderSource", [](GLint shader, const char* source) {
@@ -879,122 +758,60 @@ int lua_glShaderSource(lua_State* L) {
 
 // ---------------------------------------------------------------- uniforms
 
-int lua_glUniform1f(lua_State* L) {
-    return call<Signed, Float>(L, "glUniform1f", [](GLint l, GLfloat x) { glUniform1f(l, x); });
-}
-int lua_glUniform1i(lua_State* L) {
-    return call<Signed, Signed>(L, "glUniform1i", [](GLint l, GLint x) { glUniform1i(l, x); });
-}
-int lua_glUniform2f(lua_State* L) {
-    return call<Signed, Float, Float>(L, "glUniform2f", [](GLint l, GLfloat x, GLfloat y) { glUniform2f(l, x, y); });
-}
-int lua_glUniform2i(lua_State* L) {
-    return call<Signed, Signed, Signed>(L, "glUniform2i", [](GLint l, GLint x, GLint y) { glUniform2i(l, x, y); });
-}
+int lua_glUniform1f(lua_State* L) { return entry<NoResult, glUniform1f, Signed, Float>(L, "glUniform1f"); }
+int lua_glUniform1i(lua_State* L) { return entry<NoResult, glUniform1i, Signed, Signed>(L, "glUniform1i"); }
+int lua_glUniform2f(lua_State* L) { return entry<NoResult, glUniform2f, Signed, Float, Float>(L, "glUniform2f"); }
+int lua_glUniform2i(lua_State* L) { return entry<NoResult, glUniform2i, Signed, Signed, Signed>(L, "glUniform2i"); }
 int lua_glUniform3f(lua_State* L) {
-    return call<Signed, Float, Float, Float>(
-        L, "glUniform3f", [](GLint l, GLfloat x, GLfloat y, GLfloat z) { glUniform3f(l, x, y, z); });
+    return entry<NoResult, glUniform3f, Signed, Float, Float, Float>(L, "glUniform3f");
 }
 int lua_glUniform3i(lua_State* L) {
-    return call<Signed, Signed, Signed, Signed>(L, "glUniform3i",
-                                                [](GLint l, GLint x, GLint y, GLint z) { glUniform3i(l, x, y, z); });
+    return entry<NoResult, glUniform3i, Signed, Signed, Signed, Signed>(L, "glUniform3i");
 }
 int lua_glUniform4f(lua_State* L) {
-    return call<Signed, Float, Float, Float, Float>(
-        L, "glUniform4f", [](GLint l, GLfloat x, GLfloat y, GLfloat z, GLfloat w) { glUniform4f(l, x, y, z, w); });
+    return entry<NoResult, glUniform4f, Signed, Float, Float, Float, Float>(L, "glUniform4f");
 }
 int lua_glUniform4i(lua_State* L) {
-    return call<Signed, Signed, Signed, Signed, Signed>(
-        L, "glUniform4i", [](GLint l, GLint x, GLint y, GLint z, GLint w) { glUniform4i(l, x, y, z, w); });
+    return entry<NoResult, glUniform4i, Signed, Signed, Signed, Signed, Signed>(L, "glUniform4i");
 }
 
-int lua_glUniform1fv(lua_State* L) {
-    return uniformVector<GLfloat, 1>(L, "glUniform1fv", toFloat,
-                                     [](GLint l, GLsizei c, const GLfloat* v) { glUniform1fv(l, c, v); });
-}
-int lua_glUniform1iv(lua_State* L) {
-    return uniformVector<GLint, 1>(L, "glUniform1iv", toInt,
-                                   [](GLint l, GLsizei c, const GLint* v) { glUniform1iv(l, c, v); });
-}
-int lua_glUniform2fv(lua_State* L) {
-    return uniformVector<GLfloat, 2>(L, "glUniform2fv", toFloat,
-                                     [](GLint l, GLsizei c, const GLfloat* v) { glUniform2fv(l, c, v); });
-}
-int lua_glUniform2iv(lua_State* L) {
-    return uniformVector<GLint, 2>(L, "glUniform2iv", toInt,
-                                   [](GLint l, GLsizei c, const GLint* v) { glUniform2iv(l, c, v); });
-}
-int lua_glUniform3fv(lua_State* L) {
-    return uniformVector<GLfloat, 3>(L, "glUniform3fv", toFloat,
-                                     [](GLint l, GLsizei c, const GLfloat* v) { glUniform3fv(l, c, v); });
-}
-int lua_glUniform3iv(lua_State* L) {
-    return uniformVector<GLint, 3>(L, "glUniform3iv", toInt,
-                                   [](GLint l, GLsizei c, const GLint* v) { glUniform3iv(l, c, v); });
-}
-int lua_glUniform4fv(lua_State* L) {
-    return uniformVector<GLfloat, 4>(L, "glUniform4fv", toFloat,
-                                     [](GLint l, GLsizei c, const GLfloat* v) { glUniform4fv(l, c, v); });
-}
-int lua_glUniform4iv(lua_State* L) {
-    return uniformVector<GLint, 4>(L, "glUniform4iv", toInt,
-                                   [](GLint l, GLsizei c, const GLint* v) { glUniform4iv(l, c, v); });
-}
+int lua_glUniform1fv(lua_State* L) { return uniformVector<GLfloat, 1, glUniform1fv>(L, "glUniform1fv", toFloat); }
+int lua_glUniform1iv(lua_State* L) { return uniformVector<GLint, 1, glUniform1iv>(L, "glUniform1iv", toInt); }
+int lua_glUniform2fv(lua_State* L) { return uniformVector<GLfloat, 2, glUniform2fv>(L, "glUniform2fv", toFloat); }
+int lua_glUniform2iv(lua_State* L) { return uniformVector<GLint, 2, glUniform2iv>(L, "glUniform2iv", toInt); }
+int lua_glUniform3fv(lua_State* L) { return uniformVector<GLfloat, 3, glUniform3fv>(L, "glUniform3fv", toFloat); }
+int lua_glUniform3iv(lua_State* L) { return uniformVector<GLint, 3, glUniform3iv>(L, "glUniform3iv", toInt); }
+int lua_glUniform4fv(lua_State* L) { return uniformVector<GLfloat, 4, glUniform4fv>(L, "glUniform4fv", toFloat); }
+int lua_glUniform4iv(lua_State* L) { return uniformVector<GLint, 4, glUniform4iv>(L, "glUniform4iv", toInt); }
 
-int lua_glUniformMatrix2fv(lua_State* L) {
-    return uniformMatrix<Byte, 2>(L, "glUniformMatrix2fv", [](GLint l, GLsizei c, GLboolean t, const GLfloat* v) {
-        glUniformMatrix2fv(l, c, t, v);
-    });
-}
-int lua_glUniformMatrix3fv(lua_State* L) {
-    return uniformMatrix<Byte, 3>(L, "glUniformMatrix3fv", [](GLint l, GLsizei c, GLboolean t, const GLfloat* v) {
-        glUniformMatrix3fv(l, c, t, v);
-    });
-}
+int lua_glUniformMatrix2fv(lua_State* L) { return uniformMatrix<Byte, 2, glUniformMatrix2fv>(L, "glUniformMatrix2fv"); }
+int lua_glUniformMatrix3fv(lua_State* L) { return uniformMatrix<Byte, 3, glUniformMatrix3fv>(L, "glUniformMatrix3fv"); }
 int lua_glUniformMatrix4fv(lua_State* L) {
-    return uniformMatrix<Boolean, 4>(L, "glUniformMatrix4fv", [](GLint l, GLsizei c, GLboolean t, const GLfloat* v) {
-        glUniformMatrix4fv(l, c, t, v);
-    });
+    return uniformMatrix<Boolean, 4, glUniformMatrix4fv>(L, "glUniformMatrix4fv");
 }
 
-int lua_glUseProgram(lua_State* L) {
-    return call<Unsigned>(L, "glUseProgram", [](GLuint p) { glUseProgram(p); });
-}
-int lua_glValidateProgram(lua_State* L) {
-    return call<Unsigned>(L, "glValidateProgram", [](GLuint p) { glValidateProgram(p); });
-}
+int lua_glUseProgram(lua_State* L) { return entry<NoResult, glUseProgram, Unsigned>(L, "glUseProgram"); }
+int lua_glValidateProgram(lua_State* L) { return entry<NoResult, glValidateProgram, Unsigned>(L, "glValidateProgram"); }
 
 // ---------------------------------------------------------------- vertex attributes
 
 int lua_glVertexAttrib1f(lua_State* L) {
-    return call<Unsigned, Float>(L, "glVertexAttrib1f", [](GLuint i, GLfloat x) { glVertexAttrib1f(i, x); });
+    return entry<NoResult, glVertexAttrib1f, Unsigned, Float>(L, "glVertexAttrib1f");
 }
 int lua_glVertexAttrib2f(lua_State* L) {
-    return call<Unsigned, Float, Float>(L, "glVertexAttrib2f",
-                                        [](GLuint i, GLfloat x, GLfloat y) { glVertexAttrib2f(i, x, y); });
+    return entry<NoResult, glVertexAttrib2f, Unsigned, Float, Float>(L, "glVertexAttrib2f");
 }
 int lua_glVertexAttrib3f(lua_State* L) {
-    return call<Unsigned, Float, Float, Float>(
-        L, "glVertexAttrib3f", [](GLuint i, GLfloat x, GLfloat y, GLfloat z) { glVertexAttrib3f(i, x, y, z); });
+    return entry<NoResult, glVertexAttrib3f, Unsigned, Float, Float, Float>(L, "glVertexAttrib3f");
 }
 int lua_glVertexAttrib4f(lua_State* L) {
-    return call<Unsigned, Float, Float, Float, Float>(
-        L, "glVertexAttrib4f",
-        [](GLuint i, GLfloat x, GLfloat y, GLfloat z, GLfloat w) { glVertexAttrib4f(i, x, y, z, w); });
+    return entry<NoResult, glVertexAttrib4f, Unsigned, Float, Float, Float, Float>(L, "glVertexAttrib4f");
 }
 
-int lua_glVertexAttrib1fv(lua_State* L) {
-    return vertexAttribVector<1>(L, "glVertexAttrib1fv", [](GLuint i, const GLfloat* v) { glVertexAttrib1fv(i, v); });
-}
-int lua_glVertexAttrib2fv(lua_State* L) {
-    return vertexAttribVector<2>(L, "glVertexAttrib2fv", [](GLuint i, const GLfloat* v) { glVertexAttrib2fv(i, v); });
-}
-int lua_glVertexAttrib3fv(lua_State* L) {
-    return vertexAttribVector<3>(L, "glVertexAttrib3fv", [](GLuint i, const GLfloat* v) { glVertexAttrib3fv(i, v); });
-}
-int lua_glVertexAttrib4fv(lua_State* L) {
-    return vertexAttribVector<4>(L, "glVertexAttrib4fv", [](GLuint i, const GLfloat* v) { glVertexAttrib4fv(i, v); });
-}
+int lua_glVertexAttrib1fv(lua_State* L) { return vertexAttribVector<1, glVertexAttrib1fv>(L, "glVertexAttrib1fv"); }
+int lua_glVertexAttrib2fv(lua_State* L) { return vertexAttribVector<2, glVertexAttrib2fv>(L, "glVertexAttrib2fv"); }
+int lua_glVertexAttrib3fv(lua_State* L) { return vertexAttribVector<3, glVertexAttrib3fv>(L, "glVertexAttrib3fv"); }
+int lua_glVertexAttrib4fv(lua_State* L) { return vertexAttribVector<4, glVertexAttrib4fv>(L, "glVertexAttrib4fv"); }
 
 // index, size, type, normalized, stride, offset: the offset is a byte offset
 // into the bound array buffer, which there must be.
@@ -1016,8 +833,7 @@ int lua_glVertexAttribPointer(lua_State* L) {
 }
 
 int lua_glViewport(lua_State* L) {
-    return call<Signed, Signed, Signed, Signed>(L, "glViewport",
-                                                [](GLint x, GLint y, GLsizei w, GLsizei h) { glViewport(x, y, w, h); });
+    return entry<NoResult, glViewport, Signed, Signed, Signed, Signed>(L, "glViewport");
 }
 int lua_glEnableVertexAttribs(lua_State* L) {
     return call<Signed>(L, "glEnableVertexAttribs",

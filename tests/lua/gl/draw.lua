@@ -8,24 +8,24 @@ local GL = {
     RGBA = 0x1908, COLOR_BUFFER_BIT = 0x4000, VERTEX_SHADER = 0x8B31, FRAGMENT_SHADER = 0x8B30,
 }
 
-local function shader(kind, source)
-    local s = gl._createShader(kind)
-    gl._shaderSource(s, source)
-    gl._compileShader(s)
-    return s
+-- A program of the two sources, the attribute a_pos at index 0.
+local function link(sources)
+    local p = gl._createProgram()
+    for kind, source in pairs(sources) do
+        local s = gl._createShader(kind)
+        gl._shaderSource(s, source)
+        gl._compileShader(s)
+        gl._attachShader(p, s)
+    end
+    gl._bindAttribLocation(p, 0, "a_pos")
+    gl._linkProgram(p)
+    return p
 end
 
-local program = gl._createProgram()
-gl._attachShader(program, shader(GL.VERTEX_SHADER, [[
-attribute vec2 a_pos;
-void main() { gl_Position = vec4(a_pos, 0.0, 1.0); }
-]]))
-gl._attachShader(program, shader(GL.FRAGMENT_SHADER, [[
-uniform vec4 u_color;
-void main() { gl_FragColor = u_color; }
-]]))
-gl._bindAttribLocation(program, 0, "a_pos")
-gl._linkProgram(program)
+local program = link({
+    [GL.VERTEX_SHADER] = "attribute vec2 a_pos;\nvoid main() { gl_Position = vec4(a_pos, 0.0, 1.0); }\n",
+    [GL.FRAGMENT_SHADER] = "uniform vec4 u_color;\nvoid main() { gl_FragColor = u_color; }\n",
+})
 gl._useProgram(program)
 local color = gl._getUniformLocation(program, "u_color")
 
