@@ -1,7 +1,50 @@
-// The 3D module's entry.
+// The 3D module's entry and the hand-written functions of "mg.Sprite3D":
+// the two-number setBlendFunc and getAABB.
+#include <tolua++.h>
+
+#include "engine/3d/Sprite3D.h"
+#include "scripting/auto/lua_3d_auto.h"
 #include "scripting/auto/lua_geometry_auto.h"
 #include "scripting/manual/lua_module_register.h"
+#include "scripting/manual/mg/BlendFuncBinding.h"
+#include "scripting/support/BindingSupport.h"
+
+int lua_mg_3d_Sprite3D_setBlendFunc01(lua_State* L) {
+    tolua_Error error;
+    if (tolua_isusertype(L, 1, "mg.Sprite3D", 0, &error)) {
+        auto* sprite = static_cast<mg::Sprite3D*>(tolua_tousertype(L, 1, nullptr));
+        if (!sprite) {
+            tolua_error(L, "invalid 'cobj' in function 'lua_mg_3d_Sprite3D_setBlendFunc01'", nullptr);
+            return 0;
+        }
+        if (lua_gettop(L) - 1 == 2) {
+            if (!mgbind::setBlendFuncNumbers(L, "mg.Sprite3D", sprite)) return 0;
+            lua_settop(L, 1);
+            return 1;
+        }
+    }
+    return lua_mg_3d_Sprite3D_setBlendFunc(L);
+}
+
+// The sprite's own box, not a copy and not Lua's: the value no longer
+// reaches it once the sprite is gone.
+int lua_mg_3d_Sprite3D_getAABB(lua_State* L) {
+    auto* sprite = static_cast<mg::Sprite3D*>(mgbind::self(L, "mg.Sprite3D", "lua_mg_3d_Sprite3D_getAABB"));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return mgbind::wrongCount(L, mgbind::kInstance, "mg.Sprite3D:getAABB", argc, 0);
+    objectToLua<mg::AABB>(L, "mg.AABB", &sprite->aabb());
+    return 1;
+}
+
+int lua_mg_3d_register_manual(lua_State* L) {
+    if (L) lua_mg_3d_Sprite3D_manual_register(L);
+    return 0;
+}
 
 int lua_mg_3d_open_module(lua_State* L) {
-    return openWhenGlobalsExist(L, [](lua_State* state) { lua_mg_3d_register_geometry(state); });
+    return openWhenGlobalsExist(L, [](lua_State* state) {
+        lua_mg_3d_register_module(state);
+        lua_mg_3d_register_manual(state);
+        lua_mg_3d_register_geometry(state);
+    });
 }

@@ -13,17 +13,17 @@
 namespace mgbind {
 
 // Logs the old form and sets {src, dst} from arguments 2 and 3 on the object
-// when both read; returns nothing.
+// when both read; answers whether it did.
 template <class T>
-int setBlendFuncNumbers(lua_State* L, const char* luaType, T* object) {
+bool setBlendFuncNumbers(lua_State* L, const char* luaType, T* object) {
     mg::log("setBlendFunc of %s will deprecate two int parameter form,please pass a table like {src = xx, dst = xx} "
             "as a parameter",
             luaType);
     const std::string label = std::string(luaType) + ":setBlendFunc";
     int src = 0, dst = 0;
-    if (!int32FromLua(L, 2, &src, label.c_str()) || !int32FromLua(L, 3, &dst, label.c_str())) return 0;
+    if (!int32FromLua(L, 2, &src, label.c_str()) || !int32FromLua(L, 3, &dst, label.c_str())) return false;
     object->setBlendFunc({static_cast<unsigned int>(src), static_cast<unsigned int>(dst)});
-    return 0;
+    return true;
 }
 
 // The two-number form: sets {src, dst} on the object and returns nothing. A
@@ -44,7 +44,8 @@ int setBlendFuncFromNumbers(lua_State* L, const char* luaType) {
     }
     const int argc = lua_gettop(L) - 1;
     if (argc != 2) return luaL_error(L, "'setBlendFunc' has wrong number of arguments: %d, was expecting %d\n", argc, 2);
-    return setBlendFuncNumbers(L, luaType, object);
+    setBlendFuncNumbers(L, luaType, object);
+    return 0;
 }
 
 // The entry of a class's setBlendFunc: two arguments take the two-number

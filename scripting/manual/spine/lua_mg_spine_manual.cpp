@@ -100,7 +100,8 @@ int setBlendFuncFromTwoIntegers(lua_State* L, const char* luaType) {
         tolua_error(L, "invalid 'cobj' in function 'lua_mg_spine_SkeletonAnimation_setBlendFunc'", nullptr);
         return 0;
     }
-    return mgbind::setBlendFuncNumbers(L, luaType, node);
+    mgbind::setBlendFuncNumbers(L, luaType, node);
+    return 0;
 }
 
 // addAnimation and setAnimation: (track index, name, loop[, delay]).

@@ -45,6 +45,7 @@ VALUES = {
     "[string]": ("std::vector<std::string>", "stringListFromLua", "stringListToLua"),
     "[int]": ("std::vector<int>", "intListFromLua", None),
     "[number]": ("std::vector<float>", "floatListFromLua", None),
+    "MeshVertexAttrib": ("mg::MeshVertexAttrib", "meshVertexAttribFromLua", "meshVertexAttribToLua"),
     "AnimationInfo": ("mgstudio::timeline::AnimationInfo", "animationInfoFromLua", "animationInfoToLua"),
 }
 

@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+
+#include "engine/2d/Node.h"
+#include "engine/3d/AABB.h"
+#include "engine/3d/AttachNode.h"
+#include "engine/3d/Mesh.h"
+#include "engine/3d/Skeleton3D.h"
+#include "engine/base/Vector.h"
+
+namespace mg {
+
+// A 3D model as a node: its meshes from an OBJ file (read once per path
+// through the cache), its box around them, textures, blend function, face
+// culling, light mask and depth writing. Nothing is drawn.
+class Sprite3D : public Node {
+public:
+    static Sprite3D* create();
+    // Null when the model cannot be read (or the texture, when given).
+    static Sprite3D* create(const std::string& modelPath);
+    static Sprite3D* create(const std::string& modelPath, const std::string& texturePath);
+
+    ssize_t getMeshCount() const { return _meshes.size(); }
+    Mesh* getMeshByIndex(int index) const;
+    Mesh* getMeshByName(const std::string& name) const;
+    Mesh* getMesh() const { return getMeshByIndex(0); }
+    // The sprite's own box: around its meshes when loaded; scripts may change it.
+    const AABB& getAABB() const { return _aabb; }
+    AABB& aabb() { return _aabb; }
+
+    // On every mesh.
+    void setTexture(Texture2D* texture);
+    void setTexture(const std::string& path);
+    void setBlendFunc(const BlendFunc& blendFunc);
+    const BlendFunc& getBlendFunc() const { return _blend; }
+
+    void setCullFaceEnabled(bool enabled) { _cullFaceEnabled = enabled; }
+    bool isCullFaceEnabled() const { return _cullFaceEnabled; }
+    void setCullFace(unsigned int face) { _cullFace = face; }
+    unsigned int getCullFace() const { return _cullFace; }
+    void setLightMask(unsigned int mask) { _lightMask = mask; }
+    unsigned int getLightMask() const { return _lightMask; }
+    void setForceDepthWrite(bool value) { _forceDepthWrite = value; }
+    bool isForceDepthWrite() const { return _forceDepthWrite; }
+
+    // No bones in these models: no skeleton, no attach node.
+    Skeleton3D* getSkeleton() const { return nullptr; }
+    AttachNode* getAttachNode(const std::string&) { return nullptr; }
+    void removeAttachNode(const std::string&) {}
+    void removeAllAttachNode() {}
+
+protected:
+    Sprite3D() = default;
+    ~Sprite3D() override;
+    bool initWithFile(const std::string& modelPath);
+
+    Vector<Mesh*> _meshes;
+    AABB _aabb;
+    BlendFunc _blend = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    bool _cullFaceEnabled = true;
+    unsigned int _cullFace = 0x0405;  // GL_BACK
+    unsigned int _lightMask = 0xFFFFFFFF;
+    bool _forceDepthWrite = false;
+};
+
+}  // namespace mg
