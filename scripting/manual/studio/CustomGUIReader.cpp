@@ -3,6 +3,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <vector>
+
 #include "engine/base/ObjectFactory.h"
 #include "engine/studio/reader/GUIReader.h"
 #include "scripting/core/LuaEngine.h"
@@ -12,7 +14,11 @@
 namespace mgstudio {
 
 CustomGUIReader* CustomGUIReader::create(const std::string& className, int createHandler, int setPropertiesHandler) {
+    // Every reader lives for the rest of the run, also one that a later
+    // reader of its class name has replaced: they are kept here.
+    static auto* readers = new std::vector<CustomGUIReader*>();
     auto* reader = new CustomGUIReader();
+    readers->push_back(reader);
     reader->initWithHandlers(className, createHandler, setPropertiesHandler);
     return reader;
 }
