@@ -25,6 +25,14 @@ Bone* Bone::create(const std::string& name) {
     return mg::initAutoreleased(new Bone(), [&name](Bone* bone) { return bone->init(name); });
 }
 
+Bone::Bone() {
+    hold(_tween, Tween::create(this));
+    hold(_displayManager, DisplayManager::create(this));
+    hold(_tweenData, FrameData::create());
+    hold(_worldInfo, BaseData::create());
+    hold(_boneData, BoneData::create());
+}
+
 Bone::~Bone() {
     // Child bones no longer follow this one.
     for (Bone* child : _childBones) child->_parentBone = nullptr;
@@ -41,14 +49,7 @@ bool Bone::init() { return init(""); }
 bool Bone::init(const std::string& name) {
     if (!mg::Node::init()) return false;
     setName(name);
-    if (!_tween) hold(_tween, Tween::create(this));
-    if (!_displayManager) hold(_displayManager, DisplayManager::create(this));
-    if (!_tweenData) hold(_tweenData, FrameData::create());
-    if (!_worldInfo) hold(_worldInfo, BaseData::create());
-    if (!_boneData) {
-        hold(_boneData, BoneData::create());
-        _boneData->name = name;
-    }
+    _boneData->name = name;
     return true;
 }
 

@@ -21,7 +21,9 @@ class Bone : public mg::Node {
 public:
     static Bone* create();
     static Bone* create(const std::string& name);
-    Bone() = default;
+    // A bone has its tween, display manager and data from the start, also
+    // when made by "new" without init.
+    Bone();
     ~Bone() override;
 
     bool init() override;
