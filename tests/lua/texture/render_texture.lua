@@ -26,18 +26,25 @@ assert(mgtest.inspect(mg.RenderTexture:create(2, 2, RGBA8888, 0x88F0)).depthSten
 for _, size in ipairs({{0, 3}, {3, -1}, {-5, -5}, {100000, 100000}, {2 ^ 31 - 1, 2}}) do
     assert(mg.RenderTexture:create(size[1], size[2]) == nil, size[1] .. " x " .. size[2])
 end
+-- newImage's images are the caller's to release, once the frame's pool has
+-- let them go.
+local taken = {}
+local function take(image)
+    if image then taken[#taken + 1] = image end
+    return image
+end
+local function pixels(image) return mgtest.inspect(take(image)).pixels end
 local bare = mg.RenderTexture:new()
 assert(bare:newImage() == nil and bare:saveToFile("bare.png") == false and bare:getSprite() == nil)
 assert(bare:initWithWidthAndHeight(-1, 4, RGBA8888) == false)
-assert(bare:initWithWidthAndHeight(2, 1, RGBA8888, 0) == true and bare:newImage():getWidth() == 2)
+assert(bare:initWithWidthAndHeight(2, 1, RGBA8888, 0) == true and take(bare:newImage()):getWidth() == 2)
 
 -- A clear fills every pixel (components clamped); newImage reads them back,
 -- either way up, as does a saved file, RGB or RGBA.
-local function pixels(image) return mgtest.inspect(image).pixels end
 local orange = string.char(255, 128, 0, 255)
 assert(pixels(rt:newImage()) == string.rep(string.char(0, 0, 0, 0), 12))
 rt:clear(1, 0.5, -3, 7)
-local image = rt:newImage()
+local image = take(rt:newImage())
 assert(image:getWidth() == 4 and image:getHeight() == 3 and image:getRenderFormat() == RGBA8888)
 assert(pixels(image) == orange:rep(12) and pixels(rt:newImage(false)) == orange:rep(12))
 local back = mg.Image:new()
@@ -123,10 +130,15 @@ mgtest.callEach(rt, "mg.RenderTexture", {
     {"endToLua", result = S},
     {"beginWithClear", args = {1, 0, 0, 1}, result = S, expects = 6},
     {"clear", args = {0, 0, 0, 1}, result = S},
-    {"newImage", result = mgtest.typed("mg.Image"), expects = 0},
+    {"newImage", result = function(image) return tolua.type(take(image)) == "mg.Image" end, expects = 0},
     {"setClearDepth", args = {0.5}, result = S},
     {"initWithWidthAndHeight", args = {3, 3, RGBA8888}, result = true, expects = 3},
     {"create", on = mg.RenderTexture, args = {2, 2}, result = mgtest.typed("mg.RenderTexture"),
      kind = "overloaded", expects = 2},
 })
+rt:endToLua()  -- beginWithClear above left it drawing
 rt:release()
+mgtest.step()
+for _, image in ipairs(taken) do
+    if not tolua.isnull(image) then image:release() end
+end
