@@ -13,4 +13,3 @@ int lua_mg_deprecated_register_module(lua_State*) { return 0; }
 int lua_mg_deprecated_manual_register_module(lua_State*) { return 0; }
 
 int lua_mg_mgbuilder_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
-int lua_mg_extension_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }

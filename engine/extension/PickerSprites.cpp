@@ -1,0 +1,39 @@
+#include "engine/extension/PickerSprites.h"
+
+#include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/base/Macros.h"
+#include "engine/base/Touch.h"
+
+namespace mg {
+namespace extension {
+
+Sprite* pickerSprite(Node* target, const std::string& frameName, const Vec2& pos, const Size& blankSize) {
+    Sprite* sprite = nullptr;
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName))
+        sprite = Sprite::createWithSpriteFrame(frame);
+    if (!sprite) {
+        sprite = Sprite::create();
+        sprite->setContentSize(blankSize);
+    }
+    sprite->setAnchorPoint(Vec2::ZERO);
+    sprite->setPosition(pos);
+    if (target) target->addChild(sprite);
+    return sprite;
+}
+
+void retainInSlot(Sprite*& slot, Sprite* sprite) {
+    if (sprite) sprite->retain();
+    MG_SAFE_RELEASE(slot);
+    slot = sprite;
+}
+
+Rect pickerBox(const Sprite* sprite) { return sprite->getBoundingBox(); }
+
+Vec2 pickerTouch(const Sprite* sprite, Touch* touch) {
+    const Node* parent = sprite->getParent();
+    return parent ? parent->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+}
+
+}  // namespace extension
+}  // namespace mg
