@@ -102,12 +102,15 @@ Vec2 TableView::offsetFromIndex(ssize_t idx) const {
     return Vec2(0, start);
 }
 
-ssize_t TableView::indexFromOffset(Vec2 offset) const {
+float TableView::distanceOf(Vec2 offset) const {
+    if (_direction == Direction::HORIZONTAL) return offset.x;
+    if (_vordering == VerticalFillOrder::TOP_DOWN) return _container->getContentSize().height - offset.y;
+    return offset.y;
+}
+
+ssize_t TableView::indexAtDistance(float distance) const {
     const ssize_t count = cellCount();
     if (count == 0) return -1;
-    float distance = _direction == Direction::HORIZONTAL ? offset.x : offset.y;
-    if (_direction != Direction::HORIZONTAL && _vordering == VerticalFillOrder::TOP_DOWN)
-        distance = _container->getContentSize().height - offset.y;
     const auto last = _positions.begin() + count;
     const ssize_t idx = (std::upper_bound(_positions.begin(), last, distance) - _positions.begin()) - 1;
     return std::min(std::max<ssize_t>(idx, 0), count - 1);
@@ -138,7 +141,7 @@ void TableView::moveCellOutOfSight(TableViewCell* cell) {
     if (_cellsFreed.size() >= kMaxCellsInView) _cellsFreed.erase(_cellsFreed.begin());
     _cellsFreed.pushBack(cell);
     cell->reset();
-    if (cell->getParent() == _container) _container->removeChild(cell, true);
+    if (_container && cell->getParent() == _container) _container->removeChild(cell, true);
 }
 
 void TableView::placeCell(ssize_t idx, TableViewCell* cell) {
@@ -166,10 +169,13 @@ void TableView::shiftIndices(ssize_t from, ssize_t by) {
 }
 
 void TableView::reloadData() {
+    if (!_container) return;
     BusyScope busy(_busy);
     if (!busy.entered()) return;
     RefHold hold(this);
     _touchedCell = nullptr;
+    // A reload shows the start of the cells again.
+    _oldDirection = Direction::NONE;
     while (!_cellsUsed.empty()) moveCellOutOfSight(_cellsUsed.front());
     updateCellPositions();
     _updateContentSize();
@@ -180,7 +186,7 @@ void TableView::reloadData() {
 }
 
 void TableView::updateCellAtIndex(ssize_t idx) {
-    if (idx < 0 || idx >= cellCount() || !getDataSource()) return;
+    if (idx < 0 || idx >= cellCount() || !getDataSource() || !_container) return;
     BusyScope busy(_busy);
     if (!busy.entered()) return;
     RefHold hold(this);
@@ -190,7 +196,7 @@ void TableView::updateCellAtIndex(ssize_t idx) {
 }
 
 void TableView::insertCellAtIndex(ssize_t idx) {
-    if (idx < 0 || !getDataSource()) return;
+    if (idx < 0 || !getDataSource() || !_container) return;
     {
         BusyScope busy(_busy);
         if (!busy.entered()) return;
@@ -224,8 +230,12 @@ void TableView::scrollViewDidScroll(ScrollView*) {
     // The part of the container in view.
     const Vec2 low = _container->convertToNodeSpace(convertToWorldSpace(Vec2::ZERO));
     const Vec2 high = _container->convertToNodeSpace(convertToWorldSpace(Vec2(_viewSize.width, _viewSize.height)));
-    const ssize_t a = indexFromOffset(low), b = indexFromOffset(high);
-    const ssize_t start = std::min(a, b), end = std::min(std::max(a, b), start + kMaxCellsInView - 1);
+    const float near = std::min(distanceOf(low), distanceOf(high)), far = std::max(distanceOf(low), distanceOf(high));
+    const ssize_t start = indexAtDistance(near);
+    ssize_t end = indexAtDistance(far);
+    // A cell that begins where the view ends is not in it.
+    if (end > start && !(_positions[static_cast<size_t>(end)] < far)) --end;
+    end = std::min(end, start + kMaxCellsInView - 1);
     for (ssize_t i = _cellsUsed.size() - 1; i >= 0; --i) {
         if (i >= _cellsUsed.size()) continue;
         TableViewCell* cell = _cellsUsed.at(i);
@@ -245,6 +255,7 @@ void TableView::scrollViewDidZoom(ScrollView*) {
 }
 
 bool TableView::onTouchBegan(Touch* touch, Event* event) {
+    // (ScrollView refuses touches without a container.)
     const bool touched = ScrollView::onTouchBegan(touch, event);
     _touchedCell = nullptr;
     if (!touched) return false;

@@ -62,8 +62,12 @@ protected:
     void updateCellPositions();
     ssize_t cellCount() const { return static_cast<ssize_t>(_positions.empty() ? 0 : _positions.size() - 1); }
     Vec2 offsetFromIndex(ssize_t idx) const;
-    // The index of the cell at the offset (in the container), or -1 without cells.
-    ssize_t indexFromOffset(Vec2 offset) const;
+    // How far along the fill order a point of the container lies.
+    float distanceOf(Vec2 offset) const;
+    // The index of the cell at that distance (the first or last for one
+    // beyond the ends), or -1 without cells.
+    ssize_t indexAtDistance(float distance) const;
+    ssize_t indexFromOffset(Vec2 offset) const { return indexAtDistance(distanceOf(offset)); }
     void placeCell(ssize_t idx, TableViewCell* cell);
     void moveCellOutOfSight(TableViewCell* cell);
     void shiftIndices(ssize_t from, ssize_t by);
