@@ -3,12 +3,14 @@
 #include <ftw.h>
 #include <png.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "engine/base/Base64.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -143,6 +145,33 @@ int zip(lua_State* L) {
     return 1;
 }
 
+// mgtest.pack(data, "zlib" | "gzip" | "base64"): the bytes deflated in a
+// zlib or gzip stream, or written as base64 text.
+int pack(lua_State* L) {
+    size_t size = 0;
+    const auto* data = reinterpret_cast<const unsigned char*>(luaL_checklstring(L, 1, &size));
+    const std::string form = luaL_checkstring(L, 2);
+    if (form == "base64") {
+        const std::string text = mg::Base64::encode(data, size);
+        lua_pushlstring(L, text.data(), text.size());
+        return 1;
+    }
+    luaL_argcheck(L, form == "zlib" || form == "gzip", 2, "\"zlib\", \"gzip\" or \"base64\" expected");
+    z_stream zs{};
+    if (deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, form == "gzip" ? 15 + 16 : 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return luaL_error(L, "pack: no deflater");
+    std::vector<unsigned char> out(deflateBound(&zs, size));
+    zs.next_in = const_cast<unsigned char*>(data);
+    zs.avail_in = static_cast<uInt>(size);
+    zs.next_out = out.data();
+    zs.avail_out = static_cast<uInt>(out.size());
+    const int status = deflate(&zs, Z_FINISH);
+    deflateEnd(&zs);
+    if (status != Z_STREAM_END) return luaL_error(L, "pack: deflate failed");
+    lua_pushlstring(L, reinterpret_cast<const char*>(out.data()), zs.total_out);
+    return 1;
+}
+
 // mgtest.writePng(path, width, height [, alpha]): writes an RGB (or RGBA)
 // picture whose bytes count up from 0; answers the path.
 int writePng(lua_State* L) {
@@ -240,6 +269,7 @@ void registerTestKit(lua_State* L) {
                                   {"encipher", encipher},
                                   {"zip", zip},
                                   {"writePng", writePng},
+                                  {"pack", pack},
                                   {"writeSound", writeSound},
                                   {nullptr, nullptr}};
     luaL_register(L, "mgtest", functions);

@@ -11,6 +11,8 @@
 #include "engine/2d/DrawNode.h"
 #include "engine/2d/LayerColor.h"
 #include "engine/2d/MotionStreak.h"
+#include "engine/2d/ParticleBatchNode.h"
+#include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteBatchNode.h"
 #include "engine/actions/PointArray.h"
@@ -216,4 +218,13 @@ int tolua_mg_LayerColor_setBlendFunc(lua_State* L) {
 
 int tolua_mg_MotionStreak_setBlendFunc(lua_State* L) {
     return mgbind::setBlendFunc<mg::MotionStreak>(L, "mg.MotionStreak", lua_mg_MotionStreak_setBlendFunc);
+}
+
+int tolua_mg_ParticleSystem_setBlendFunc(lua_State* L) {
+    return mgbind::setBlendFunc<mg::ParticleSystem>(L, "mg.ParticleSystem", lua_mg_ParticleSystem_setBlendFunc);
+}
+
+int tolua_mg_ParticleBatchNode_setBlendFunc(lua_State* L) {
+    return mgbind::setBlendFunc<mg::ParticleBatchNode>(L, "mg.ParticleBatchNode",
+                                                       lua_mg_ParticleBatchNode_setBlendFunc);
 }
