@@ -451,7 +451,11 @@ bool arrayFromLuaArgs(lua_State* L, int argc, mg::__Array** out) {
 }
 
 void valueToLua(lua_State* L, const mg::Value& value) {
-    if (L && !pushValue(L, value)) lua_pushnil(L);
+    if (!L) return;
+    if (value.getType() == mg::Value::Type::BYTE)
+        lua_pushinteger(L, value.asByte());
+    else if (!pushValue(L, value))
+        lua_pushnil(L);
 }
 
 void valueVectorToLua(lua_State* L, const mg::ValueVector& values) {

@@ -55,7 +55,7 @@ bool valueVectorFromLuaArgs(lua_State* L, int argc, mg::ValueVector* out);
 // the read with false. *out always receives the new array.
 bool arrayFromLuaArgs(lua_State* L, int argc, mg::__Array** out);
 
-// One value; an empty or byte value pushes nil.
+// One value: an empty value pushes nil, a byte its number.
 void valueToLua(lua_State* L, const mg::Value& value);
 // Empty and byte values are left out (vectors stay dense).
 void valueVectorToLua(lua_State* L, const mg::ValueVector& values);

@@ -419,7 +419,8 @@ TEST_F(ContainerTables, ValueWritersAndRoundTrips) {
     valueToLua(L, byte);
     valueToLua(L, mg::Value());
     ASSERT_EQ(lua_gettop(L), 2);
-    EXPECT_TRUE(lua_isnil(L, 1) && lua_isnil(L, 2));
+    EXPECT_EQ(lua_tointeger(L, 1), 1);  // a single byte is its number; in containers it is left out
+    EXPECT_TRUE(lua_type(L, 1) == LUA_TNUMBER && lua_isnil(L, 2));
 
     struct Case {
         std::function<void()> write;
