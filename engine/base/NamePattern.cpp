@@ -12,7 +12,18 @@ struct NamePattern::Compiled {
     std::regex expression;
 };
 
+namespace {
+
+// The expression compiler recurses once per term: a longer pattern could use up the stack.
+constexpr size_t kMaxPatternLength = 1024;
+
+}  // namespace
+
 bool NamePattern::compile(const std::string& text) {
+    if (text.size() > kMaxPatternLength) {
+        _compiled.reset();
+        return false;
+    }
     try {
         _compiled = std::make_shared<Compiled>(Compiled{std::regex(text)});
         return true;

@@ -7,7 +7,8 @@ namespace mg {
 // A regular expression (ECMAScript syntax) matched against whole names.
 class NamePattern {
 public:
-    // False, and the pattern matches nothing, when text is no valid expression.
+    // False, and the pattern matches nothing, when text is no valid expression
+    // or longer than 1024 characters.
     bool compile(const std::string& text);
     bool matches(const std::string& name) const;
 

@@ -104,6 +104,9 @@ seen = {}
 root:enumerateChildren("a", function(n) seen[#seen + 1] = n:getTag() return n:getTag() == 3 and 1 or 0 end)
 assert(table.concat(seen, ",") == "1,3")
 assert(functions() == baseFunctions)
+-- A pattern too long to compile is an invalid name.
+local ok, err = pcall(root.enumerateChildren, root, ("a|"):rep(50000) .. "a", function() end)
+assert(not ok and err == "ASSERT FAILED ON LUA EXECUTE: Invalid name", tostring(err))
 -- From a coroutine, the same.
 seen = {}
 coroutine.wrap(function()
