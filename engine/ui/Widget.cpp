@@ -422,6 +422,12 @@ void Widget::enableDpadNavigation(bool enabled) {
 
 Widget* Widget::getWidgetParent() const { return dynamic_cast<Widget*>(_parent.get()); }
 
+bool Widget::liesAbove(const Node* node) const {
+    for (const Node* n = this; n; n = n->getParent())
+        if (n == node) return true;
+    return false;
+}
+
 Widget* Widget::clone() {
     Widget* copy = createCloneInstance();
     copy->copyProperties(this);

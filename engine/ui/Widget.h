@@ -151,6 +151,8 @@ public:
     Widget* clone();
     // The parent when it is a widget.
     Widget* getWidgetParent() const;
+    // Whether node is this widget or one of the nodes above it.
+    bool liesAbove(const Node* node) const;
 
     void onEnter() override;
 

@@ -13,6 +13,9 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/LayoutParameter.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Widget.h"
@@ -183,6 +186,37 @@ int lua_mg_Slider_addEventListener(lua_State* L) {
 // textField:addEventListener(f): f(sender, event type) on attach, detach, insertion and deletion.
 int lua_mg_TextField_addEventListener(lua_State* L) {
     return addEventTypeListener<mg::ui::TextField>(L, {"mgui.TextField", "TextField", "addEventListener"});
+}
+
+// pageView:addEventListener(f): f(sender, event type) when the pages come to rest after a turn.
+int lua_mg_PageView_addEventListener(lua_State* L) {
+    return addEventTypeListener<mg::ui::PageView>(L, {"mgui.PageView", "PageView", "addEventListener"});
+}
+
+namespace {
+
+// The scroll events of a scroll view, through its own override of the listener method.
+int addScrollEventListener(lua_State* L, const HandWritten& f) {
+    return addWidgetListener<mg::ui::ScrollView>(L, f, [](mg::ui::ScrollView* view, int handler) {
+        view->addEventListener(widgetEventCallback<mg::ui::ScrollView::EventType>(handler));
+    });
+}
+
+}  // namespace
+
+// scrollView:addEventListener(f): f(sender, event type) as the inner container moves.
+int lua_mg_ScrollView_addEventListener(lua_State* L) {
+    return addScrollEventListener(L, {"mgui.ScrollView", "ScrollView", "addEventListener"});
+}
+
+// listView:addEventListener(f): f(sender, event type) when a touch on an item starts and ends.
+int lua_mg_ListView_addEventListener(lua_State* L) {
+    return addEventTypeListener<mg::ui::ListView>(L, {"mgui.ListView", "ListView", "addEventListener"});
+}
+
+// listView:addScrollViewEventListener(f): f(sender, event type) as the list scrolls.
+int lua_mg_ListView_addScrollViewEventListener(lua_State* L) {
+    return addScrollEventListener(L, {"mgui.ListView", "ListView", "addScrollViewEventListener"});
 }
 
 // ---------------------------------------------------------------- edit box handler

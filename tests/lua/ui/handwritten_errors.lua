@@ -4,6 +4,8 @@ local function functions() return mgtest.registryCount("toluafix_refid_function_
 local widget, box, parameter = mgui.Widget:create(), mgui.CheckBox:create(), mgui.LayoutParameter:create()
 local focus = mg.EventListenerFocus:create()
 local W, C, P, F = mgui.Widget, mgui.CheckBox, mgui.LayoutParameter, mg.EventListenerFocus
+local SV, LV, PV = mgui.ScrollView, mgui.ListView, mgui.PageView
+local scroll, list, pages = SV:create(), LV:create(), PV:create()
 local f = function() end
 local function argument(n, found, expected)
     return ("\n     argument #%d is '%s'; '%s' expected.\n"):format(n, found, expected)
@@ -32,6 +34,22 @@ local cases = {
     {C.addEventListener, {widget, f},
         "error in function 'addEventListener'." .. argument(1, "mgui.Widget", "mgui.CheckBox")},
     {C.addEventListener, {nil, f}, "invalid 'self' in function 'lua_mg_CheckBox_addEventListener'\n"},
+    {SV.addEventListener, {scroll, f, f}, count("addEventListener", "ScrollView", 2, 1)},
+    {SV.addEventListener, {widget, f},
+        "error in function 'addEventListener'." .. argument(1, "mgui.Widget", "mgui.ScrollView")},
+    {SV.addEventListener, {nil, f}, "invalid 'self' in function 'lua_mg_ScrollView_addEventListener'\n"},
+    {LV.addEventListener, {list}, count("addEventListener", "ListView", 0, 1)},
+    {LV.addEventListener, {scroll, f},
+        "error in function 'addEventListener'." .. argument(1, "mgui.ScrollView", "mgui.ListView")},
+    {LV.addEventListener, {nil, f}, "invalid 'self' in function 'lua_mg_ListView_addEventListener'\n"},
+    {LV.addScrollViewEventListener, {list, true},
+        "error in function 'addScrollViewEventListener'." .. argument(2, "boolean", "[not function]")},
+    {LV.addScrollViewEventListener, {list}, count("addScrollViewEventListener", "ListView", 0, 1)},
+    {LV.addScrollViewEventListener, {nil, f},
+        "invalid 'self' in function 'lua_mg_ListView_addScrollViewEventListener'\n"},
+    {PV.addEventListener, {pages, 1}, "error in function 'addEventListener'." .. argument(2, "number", "[not function]")},
+    {PV.addEventListener, {pages, f, 1}, count("addEventListener", "PageView", 2, 1)},
+    {PV.addEventListener, {nil, f}, "invalid 'self' in function 'lua_mg_PageView_addEventListener'\n"},
     -- The margin of layout parameters.
     {P.setMargin, {parameter}, count("setMargin", "LayoutParameter", 0, 1)},
     {P.setMargin, {parameter, {}, {}}, count("setMargin", "LayoutParameter", 2, 1)},
