@@ -1,11 +1,14 @@
 // The extension module's entry and the hand-written functions of its
-// controls, which the class declarations list and
+// controls and particle systems, which the class declarations list and
 // lua_mg_extension_register_manual sets.
 #include <tolua++.h>
 
+#include "engine/3d/ParticleSystem3D.h"
 #include "engine/extension/Control.h"
 #include "scripting/auto/lua_extension_auto.h"
+#include "scripting/conversions/GeometryConversions.h"
 #include "scripting/conversions/NumberRules.h"
+#include "scripting/conversions/ObjectConversions.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/manual/extension/lua_mg_extension_manual.h"
@@ -75,6 +78,39 @@ void bindControlEventHandlers(lua_State* L, int functionIndex, Control* control,
         if (mask & (1 << bit))
             ScriptHandlerMgr::getInstance()->bindObjectHandler(control, toluafix_store_function(L, functionIndex, 0),
                                                                controlKind(bit));
+}
+
+// The system's own pool, pushed as a plain value: the system clears the
+// value when it goes.
+int lua_mg_extension_ParticleSystem3D_getParticlePool(lua_State* L) {
+    auto* system = static_cast<mg::ParticleSystem3D*>(
+        mgbind::self(L, "mg.ParticleSystem3D", "lua_mg_extension_ParticleSystem3D_getParticlePool"));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return mgbind::wrongCount(L, mgbind::kInstance, "mg.ParticleSystem3D:getParticlePool", argc, 0);
+    objectToLua<mg::ParticlePool>(L, "mg.ParticlePool", &system->getParticlePool());
+    return 1;
+}
+
+// The live particles in the order they were emitted, each a table with its
+// "position" (x, y, z) and "timeToLive".
+int lua_mg_extension_ParticlePool_getActiveDataList(lua_State* L) {
+    auto* pool = static_cast<mg::ParticlePool*>(
+        mgbind::self(L, "mg.ParticlePool", "lua_mg_extension_ParticlePool_getActiveDataList"));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return mgbind::wrongCount(L, mgbind::kInstance, "mg.ParticlePool:getActiveDataList", argc, 0);
+    const auto& active = pool->getActiveDataList();
+    lua_createtable(L, static_cast<int>(active.size()), 0);
+    int key = 0;
+    for (const mg::Particle3D* particle : active) {
+        if (!particle) continue;
+        lua_createtable(L, 0, 2);
+        vec3ToLua(L, particle->position);
+        lua_setfield(L, -2, "position");
+        lua_pushnumber(L, particle->timeToLive);
+        lua_setfield(L, -2, "timeToLive");
+        lua_rawseti(L, -2, ++key);
+    }
+    return 1;
 }
 
 int lua_mg_extension_open_module(lua_State* L) {

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/base/Ref.h"
+
+namespace mg {
+
+// A part that a PU particle system holds and nothing here runs.
+class PUObserver : public Ref {};
+
+}  // namespace mg
