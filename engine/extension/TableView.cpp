@@ -259,9 +259,14 @@ bool TableView::onTouchBegan(Touch* touch, Event* event) {
     const bool touched = ScrollView::onTouchBegan(touch, event);
     _touchedCell = nullptr;
     if (!touched) return false;
-    const Vec2 point = _container->convertTouchToNodeSpace(touch);
-    TableViewCell* cell = cellAtIndex(indexFromOffset(point));
-    if (cell && cell->getBoundingBox().containsPoint(point)) {
+    // The cell whose extent holds the touch; none beyond the ends.
+    const float distance = distanceOf(_container->convertTouchToNodeSpace(touch));
+    const ssize_t idx = indexAtDistance(distance);
+    TableViewCell* cell = idx >= 0 && distance >= _positions[static_cast<size_t>(idx)] &&
+                                  distance < _positions[static_cast<size_t>(idx) + 1]
+                              ? cellAtIndex(idx)
+                              : nullptr;
+    if (cell) {
         _touchedCell = cell;
         if (TableViewDelegate* delegate = getDelegate()) delegate->tableCellHighlight(this, cell);
     }

@@ -21,6 +21,8 @@
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/deprecated/__Array.h"
+#include "engine/deprecated/__Dictionary.h"
+#include "engine/extension/TableView.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "engine/deprecated/__Integer.h"
 #include "engine/deprecated/__String.h"
@@ -244,6 +246,22 @@ void inspectDrawNode(lua_State* L, const mg::DrawNode* node) {
     lua_setfield(L, -2, "primitives");
 }
 
+void inspectView(lua_State* L, mg::extension::ScrollView* view) {
+    mg::Ref* holder = view->getUserObject();
+    auto* dictionary = dynamic_cast<mg::__Dictionary*>(holder);
+    if (holder) {
+        lua_pushstring(L, dictionary ? "dictionary" : "other");
+        lua_setfield(L, -2, "holder");
+    }
+    if (dictionary) setNumber(L, "entries", dictionary->count());
+    auto* table = dynamic_cast<mg::extension::TableView*>(view);
+    lua_pushboolean(L, table ? table->getDelegate() != nullptr : view->getDelegate() != nullptr);
+    lua_setfield(L, -2, "delegate");
+    if (!table) return;
+    lua_pushboolean(L, table->getDataSource() != nullptr);
+    lua_setfield(L, -2, "dataSource");
+}
+
 // mgtest.inspect(object): engine state that no bound function shows, as a
 // table. A texture atlas: capacity, totalQuads, quads; a sprite batch node:
 // those of its atlas and descendants; an atlas node: those of its atlas and
@@ -252,7 +270,10 @@ void inspectDrawNode(lua_State* L, const mg::DrawNode* node) {
 // closed}); a program state: uniforms by name ({type, location, values
 // [, unit, textureId, texture]}); a program: values, the uniform values by
 // location; an image: pixels, its bytes as a string; a render texture:
-// drawing (between begin and end), keepMatrix, depthStencilFormat.
+// drawing (between begin and end), keepMatrix, depthStencilFormat; an
+// extension scroll or table view: holder ("dictionary", "other" or nil: its
+// user object), entries (of a dictionary holder), delegate and, for a table,
+// dataSource (whether it has them).
 int inspect(lua_State* L) {
     tolua_Error error;
     if (!tolua_isusertype(L, 1, "mg.Ref", 0, &error) && !tolua_isusertype(L, 1, "mg.TextureAtlas", 0, &error))
@@ -312,6 +333,8 @@ int inspect(lua_State* L) {
         lua_pushboolean(L, target->isKeepMatrix());
         lua_setfield(L, -2, "keepMatrix");
         setNumber(L, "depthStencilFormat", target->getDepthStencilFormat());
+    } else if (auto* view = dynamic_cast<mg::extension::ScrollView*>(object)) {
+        inspectView(L, view);
     }
     return 1;
 }

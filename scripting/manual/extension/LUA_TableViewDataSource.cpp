@@ -42,9 +42,11 @@ mg::extension::TableViewCell* LUA_TableViewDataSource::tableCellAtIndex(mg::exte
     if (!table) return cell;
     long index = idx;
     ask(table, HandlerType::CellAtIndex, &index, 1, [&cell](lua_State* L, int) {
+        // tolua++'s checks take absolute indexes.
+        const int top = lua_gettop(L);
         tolua_Error error;
-        if (!lua_isnil(L, -1) && tolua_isusertype(L, -1, "mg.TableViewCell", 0, &error))
-            cell = static_cast<mg::extension::TableViewCell*>(tolua_tousertype(L, -1, nullptr));
+        if (!lua_isnil(L, top) && tolua_isusertype(L, top, "mg.TableViewCell", 0, &error))
+            cell = static_cast<mg::extension::TableViewCell*>(tolua_tousertype(L, top, nullptr));
         lua_pop(L, 1);
     });
     return cell;
