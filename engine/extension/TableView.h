@@ -23,8 +23,8 @@ public:
     enum class VerticalFillOrder { TOP_DOWN = 0, BOTTOM_UP };
 
     // Bounds of what a data source can ask of a table.
-    static const ssize_t kMaxCells = 100000;
-    static const ssize_t kMaxCellsInView = 1024;
+    static constexpr ssize_t kMaxCells = 100000;
+    static constexpr ssize_t kMaxCellsInView = 1024;
 
     static TableView* create(TableViewDataSource* dataSource, Size size);
     static TableView* create(TableViewDataSource* dataSource, Size size, Node* container);
