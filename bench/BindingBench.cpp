@@ -1,21 +1,34 @@
-// Cost of one call of a generated binding against a hand-written minimal
-// binding that does the same engine work without any checks. Each loop calls
-// the function through a local reference, so the figures compare the bodies
-// of the two bindings. C++ heap allocations per call are counted too.
+// Cost of the script layer's common operations, each against a baseline
+// measured in the same run: a generated binding against a hand-written
+// minimal binding doing the same engine work without checks (both called
+// through a local reference, so the figures compare the binding bodies), an
+// object push against a binding that pushes a light userdata, and a handler
+// dispatch from the engine against a bare lua_pcall of the same function
+// with the same arguments. C++ heap allocations per call are counted too.
 #include <lua.hpp>
 #include <tolua++.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <string>
 
 #include "engine/2d/Node.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/AutoreleasePool.h"
-#include "scripting/auto/lua_mg_auto.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventTouch.h"
+#include "engine/base/ScriptSupport.h"
+#include "engine/base/Touch.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/LuaEventRecords.h"
 #include "scripting/core/tolua_fix.h"
+#include "scripting/support/BindingSupport.h"
 
 namespace {
 
@@ -61,14 +74,40 @@ int rawCreate(lua_State* L) {
     return 1;
 }
 
+// The pushes' baselines: the same engine work, the object as a light userdata.
+int lightGetParent(lua_State* L) {
+    lua_pushlightuserdata(L, nodeAt(L)->getParent());
+    return 1;
+}
+
+int lightCreate(lua_State* L) {
+    lua_pushlightuserdata(L, mg::Node::create());
+    return 1;
+}
+
 struct Result {
     double ns;
     double allocations;
 };
 
+// The best of a few runs: other work on the machine only ever adds time.
+Result best(long count, const std::function<Result(long)>& run) {
+    Result result{1e300, 0};
+    for (int i = 0; i < 5; ++i) {
+        Result r = run(count / 5);
+        if (r.ns < result.ns) result = r;
+    }
+    return result;
+}
+
+void fail(lua_State* L) {
+    std::fprintf(stderr, "%s\n", lua_tostring(L, -1));
+    std::exit(1);
+}
+
 // Calls function(args) `count` times from Lua, with the arguments in locals;
 // the pool is drained every 1000 calls so that created nodes do not pile up.
-Result measure(lua_State* L, const std::string& function, const std::string& args, long count) {
+Result measureCall(lua_State* L, const std::string& function, const std::string& args, long count) {
     std::string params = "a1";
     int n = 1;
     for (char ch : args)
@@ -79,22 +118,36 @@ Result measure(lua_State* L, const std::string& function, const std::string& arg
             for j = 1, 1000 do f()" + params + R"() end
             drain()
         end)";
-    if (luaL_loadstring(L, code.c_str()) != 0) {
-        std::fprintf(stderr, "%s\n", lua_tostring(L, -1));
-        std::exit(1);
-    }
+    if (luaL_loadstring(L, code.c_str()) != 0) fail(L);
     lua_pushcfunction(L, [](lua_State*) -> int {
         mg::PoolManager::getInstance()->getCurrentPool()->clear();
         return 0;
     });
     long before = g_allocations;
     auto start = std::chrono::steady_clock::now();
-    if (lua_pcall(L, 1, 0, 0) != 0) {
-        std::fprintf(stderr, "%s\n", lua_tostring(L, -1));
-        std::exit(1);
-    }
+    if (lua_pcall(L, 1, 0, 0) != 0) fail(L);
     auto elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     return {elapsed / count, double(g_allocations - before) / count};
+}
+
+// Runs body `count` times from C++.
+Result measureLoop(long count, const std::function<void()>& body) {
+    long before = g_allocations;
+    auto start = std::chrono::steady_clock::now();
+    for (long i = 0; i < count; ++i) body();
+    auto elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    return {elapsed / count, double(g_allocations - before) / count};
+}
+
+void print(const char* what, const Result& measured, const Result& baseline) {
+    std::printf("%-40s %9.1f (%4.2f) %9.1f (%4.2f) %7.2f\n", what, measured.ns, measured.allocations, baseline.ns,
+                baseline.allocations, measured.ns / baseline.ns);
+}
+
+// A registry reference to the global of that name.
+int globalRef(lua_State* L, const char* name) {
+    lua_getglobal(L, name);
+    return luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
 }  // namespace
@@ -104,47 +157,112 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// Not inlined, so that the compiler does not see free() meet operator new's memory.
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
-    const long count = argc > 1 ? std::atol(argv[1]) : 2000000;
-    lua_State* L = luaL_newstate();
-    luaL_openlibs(L);
-    toluafix_create_tables(L);
-    toluafix_open(L);
-    lua_mg_register_module(L);
+    const long count = std::max(5000L, argc > 1 ? std::atol(argv[1]) : 2000000L);
+    mg::LuaEngine* engine = mg::LuaEngine::getInstance();
+    mg::ScriptEngineManager::getInstance()->setScriptEngine(engine);
+    lua_State* L = engine->getStack()->getState();
     const luaL_Reg raw[] = {{"getLocalZOrder", rawGetLocalZOrder}, {"setPosition", rawSetPosition},
                             {"getAnchorPoint", rawGetAnchorPoint}, {"getParent", rawGetParent},
-                            {"create", rawCreate}, {nullptr, nullptr}};
+                            {"create", rawCreate},                 {"lightGetParent", lightGetParent},
+                            {"lightCreate", lightCreate},          {nullptr, nullptr}};
     luaL_register(L, "raw", raw);
     lua_pop(L, 1);
-    if (luaL_dostring(L, "parent = mg.Node:create() parent:retain() node = mg.Node:create() node:retain() "
-                         "parent:addChild(node) local p = node:getParent()") != 0) {
-        std::fprintf(stderr, "%s\n", lua_tostring(L, -1));
-        return 1;
-    }
 
+    mg::Sprite* sprite = mg::Sprite::create();
+    sprite->retain();
+    mgbind::pushObject<mg::Node>(L, "mg.Node", sprite);
+    lua_setglobal(L, "sprite");
+    if (luaL_dostring(L, R"(
+            parent = mg.Node:create() parent:retain() node = mg.Node:create() node:retain()
+            parent:addChild(node) local p = node:getParent()
+            function onNode(event) end
+            node:registerScriptHandler(onNode)
+            function onTouch(touch, event) return false end
+            listener = mg.EventListenerTouchOneByOne:create()
+            listener:registerScriptHandler(onTouch, 40)
+            mg.Director:getInstance():getEventDispatcher():addEventListenerWithFixedPriority(listener, 1))") != 0)
+        fail(L);
+    lua_getglobal(L, "node");
+    auto* node = static_cast<mg::Node*>(tolua_tousertype(L, -1, nullptr));
+    lua_pop(L, 1);
+
+    std::printf("%ld calls each, best of 5 runs; ns per call, C++ heap allocations per call in brackets\n\n", count);
+    std::printf("%-40s %16s %16s %7s\n", "call", "generated", "hand-written", "ratio");
     struct Row {
         const char* what;
-        const char* name;
+        const char* function;
+        const char* baseline;
         const char* args;
     } rows[] = {
-        {"no arguments (getLocalZOrder)", "getLocalZOrder", "node"},
-        {"two numbers (setPosition)", "setPosition", "node, 1, 2"},
-        {"point table (getAnchorPoint)", "getAnchorPoint", "node"},
-        {"object, pushed before (getParent)", "getParent", "node"},
-        {"static create (Node:create)", "create", "mg.Node"},
+        {"no arguments (getLocalZOrder)", "mg.Node.getLocalZOrder", "raw.getLocalZOrder", "node"},
+        {"two numbers (setPosition)", "mg.Node.setPosition", "raw.setPosition", "node, 1, 2"},
+        {"point table (getAnchorPoint)", "mg.Node.getAnchorPoint", "raw.getAnchorPoint", "node"},
+        {"object, pushed before (getParent)", "mg.Node.getParent", "raw.getParent", "node"},
+        {"static create (Node:create)", "mg.Node.create", "raw.create", "mg.Node"},
     };
-    std::printf("%ld calls each; ns per call, C++ heap allocations per call in brackets\n\n", count);
-    std::printf("%-36s %16s %16s %7s\n", "call", "generated", "hand-written", "ratio");
-    for (const Row& row : rows) {
-        Result g = measure(L, std::string("mg.Node.") + row.name, row.args, count);
-        Result h = measure(L, std::string("raw.") + row.name, row.args, count);
-        std::printf("%-36s %9.1f (%4.2f) %9.1f (%4.2f) %7.2f\n", row.what, g.ns, g.allocations, h.ns, h.allocations,
-                    g.ns / h.ns);
-    }
-    lua_close(L);
+    for (const Row& row : rows)
+        print(row.what, best(count, [&](long n) { return measureCall(L, row.function, row.args, n); }),
+              best(count, [&](long n) { return measureCall(L, row.baseline, row.args, n); }));
+
+    std::printf("\n%-40s %16s %16s %7s\n", "subclass call", "mg.Sprite", "mg.Node", "ratio");
+    print("no arguments (getLocalZOrder)",
+          best(count, [&](long n) { return measureCall(L, "mg.Node.getLocalZOrder", "sprite", n); }),
+          best(count, [&](long n) { return measureCall(L, "mg.Node.getLocalZOrder", "node", n); }));
+
+    std::printf("\n%-40s %16s %16s %7s\n", "object push", "object", "light userdata", "ratio");
+    print("held by Lua already (getParent)",
+          best(count, [&](long n) { return measureCall(L, "mg.Node.getParent", "node", n); }),
+          best(count, [&](long n) { return measureCall(L, "raw.lightGetParent", "node", n); }));
+    print("new (Node:create)", best(count, [&](long n) { return measureCall(L, "mg.Node.create", "mg.Node", n); }),
+          best(count, [&](long n) { return measureCall(L, "raw.lightCreate", "mg.Node", n); }));
+
+    std::printf("\n%-40s %16s %16s %7s\n", "handler dispatch", "engine", "lua_pcall", "ratio");
+    const int onNode = globalRef(L, "onNode");
+    int action = mg::kNodeOnEnter;
+    mg::ObjectValueRecord nodeData(node, &action);
+    mg::EngineEventRecord nodeEvent(mg::EngineEventKind::Node, &nodeData);
+    print("node event (enter)", best(count, [&](long n) {
+              return measureLoop(n, [&] { engine->dispatchScriptEvent(&nodeEvent); });
+          }),
+          best(count, [&](long n) {
+              return measureLoop(n, [&] {
+                  lua_rawgeti(L, LUA_REGISTRYINDEX, onNode);
+                  lua_pushstring(L, "enter");
+                  lua_pcall(L, 1, 0, 0);
+              });
+          }));
+
+    mg::Touch* touch = new mg::Touch();
+    touch->setTouchInfo(1, 10, 20);
+    mg::EventTouch touchEvent;
+    touchEvent.setTouches({touch});
+    touchEvent.setEventCode(mg::EventTouch::EventCode::BEGAN);
+    mg::EventDispatcher* dispatcher = mg::Director::getInstance()->getEventDispatcher();
+    dispatcher->dispatchEvent(&touchEvent);  // Lua holds both objects from now on
+    mgbind::pushObject<mg::Touch>(L, "mg.Touch", touch);
+    const int touchRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    mgbind::pushObject<mg::Event>(L, "mg.EventTouch", &touchEvent);
+    const int eventRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    const int onTouch = globalRef(L, "onTouch");
+    print("touch began, through its listener", best(count, [&](long n) {
+              return measureLoop(n, [&] { dispatcher->dispatchEvent(&touchEvent); });
+          }),
+          best(count, [&](long n) {
+              return measureLoop(n, [&] {
+                  lua_rawgeti(L, LUA_REGISTRYINDEX, onTouch);
+                  lua_rawgeti(L, LUA_REGISTRYINDEX, touchRef);
+                  lua_rawgeti(L, LUA_REGISTRYINDEX, eventRef);
+                  lua_pcall(L, 2, 1, 0);
+                  lua_toboolean(L, -1);
+                  lua_pop(L, 1);
+              });
+          }));
+
     mg::PoolManager::getInstance()->getCurrentPool()->clear();
     return 0;
 }

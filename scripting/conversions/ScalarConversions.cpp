@@ -9,6 +9,13 @@ namespace {
 
 // The number at index after tolua++'s number check; reports on failure.
 bool readNumber(lua_State* L, int index, double* number, const char* funcName) {
+    // A number, or a string holding one, converts as the check's reader would.
+    int isNumber = 0;
+    const double value = lua_tonumberx(L, index, &isNumber);
+    if (isNumber) {
+        *number = value;
+        return true;
+    }
     tolua_Error error;
     if (!tolua_isnumber(L, index, 0, &error)) {
         reportConversionError(L, "#ferror:", &error, funcName);
@@ -69,6 +76,11 @@ bool longLongFromLua(lua_State* L, int index, long long* out, const char* funcNa
 
 bool boolFromLua(lua_State* L, int index, bool* out, const char* funcName) {
     if (!L || !out) return false;
+    const int type = lua_type(L, index);
+    if (type == LUA_TBOOLEAN || type == LUA_TNIL) {
+        *out = lua_toboolean(L, index) != 0;
+        return true;
+    }
     tolua_Error error;
     if (!tolua_isboolean(L, index, 0, &error)) {
         reportConversionError(L, "#ferror:", &error, funcName);
@@ -80,6 +92,10 @@ bool boolFromLua(lua_State* L, int index, bool* out, const char* funcName) {
 
 bool stringFromLua(lua_State* L, int index, std::string* out, const char* funcName) {
     if (!L || !out) return false;
+    if (lua_type(L, index) == LUA_TSTRING) {
+        *out = lua_tostring(L, index);
+        return true;
+    }
     tolua_Error error;
     if (!tolua_isstring(L, index, 0, &error)) {
         reportConversionError(L, "#ferror:", &error, funcName);

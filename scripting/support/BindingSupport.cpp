@@ -48,6 +48,16 @@ void* checkedSelf(lua_State* L, const char* luaType, const char* fn, const char*
 }  // namespace
 
 void* self(lua_State* L, const char* luaType, const char* fn) {
+    // The common case: an object of exactly the class whose table holds the
+    // running function (registerClass gives it that table, the metatable of
+    // the class's objects, as upvalue 1).
+    if (lua_type(L, 1) == LUA_TUSERDATA && lua_getmetatable(L, 1)) {
+        const bool own = lua_rawequal(L, -1, lua_upvalueindex(1));
+        lua_pop(L, 1);
+        if (own) {
+            if (void* object = *static_cast<void**>(lua_touserdata(L, 1))) return object;
+        }
+    }
     return checkedSelf(L, luaType, fn, "invalid 'cobj' in function '%s'");
 }
 
@@ -151,7 +161,12 @@ void registerClass(lua_State* L, const ClassSpec& spec) {
     }
     tolua_cclass(L, spec.name, spec.luaType, spec.base, spec.collector);
     tolua_beginmodule(L, spec.name);
-    for (size_t i = 0; i < spec.functionCount; ++i) tolua_function(L, spec.functions[i].name, spec.functions[i].function);
+    for (size_t i = 0; i < spec.functionCount; ++i) {
+        lua_pushstring(L, spec.functions[i].name);
+        lua_pushvalue(L, -2);
+        lua_pushcclosure(L, spec.functions[i].function, 1);
+        lua_rawset(L, -3);
+    }
     tolua_endmodule(L);
     if (spec.openModule) {
         tolua_endmodule(L);

@@ -114,8 +114,9 @@ struct ClassSpec {
     const std::type_info* type;   // engine class, null while it has no declaration
 };
 
-// Declares the Lua type and class, registers the functions in order and
-// enters the class in the two type-name maps.
+// Declares the Lua type and class, registers the functions in order (each
+// holding the class table, its objects' metatable, as upvalue 1: self's fast
+// path) and enters the class in the two type-name maps.
 void registerClass(lua_State* L, const ClassSpec& spec);
 
 // A manual registration: when the Lua registry holds a table under luaType

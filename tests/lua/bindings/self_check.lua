@@ -1,0 +1,56 @@
+-- The checks of argument 1 and of scalar arguments on the values next to the
+-- common case: what passes, and the exact message of what fails.
+local function expectError(expected, f, ...)
+    local ok, e = pcall(f, ...)
+    assert(not ok, "no error")
+    assert(e == expected, ("got %q"):format(tostring(e)))
+end
+local function wrongSelf(typeName)
+    return "error in function 'lua_mg_Node_getTag'.\n     argument #1 is '" .. typeName .. "'; 'mg.Node' expected.\n"
+end
+
+local node = mg.Node:create()
+node:setTag(7)
+local scene = mg.Scene:create()
+scene:setTag(9)
+
+-- An object of a derived class, and a table standing for an object.
+assert(mg.Node.getTag(scene) == 9)
+assert(mg.Node.setPosition(scene, 3, 4) == scene and scene:getPositionX() == 3)
+assert(mg.Scene.getTag(node) == 7) -- the base class's function, found through the derived table
+assert(mg.Node.getTag({[".c_instance"] = node}) == 7)
+
+-- Values that are not objects of the class, whatever their metatable.
+for _, case in ipairs({
+    {setmetatable({}, mg.Node), "table"},
+    {setmetatable({}, getmetatable(node)), "table"},
+    {mg.Director:getInstance(), "mg.Director"},
+    {mg.Node, "class mg.Node"},
+    {io.stdout, "[undefined]"},
+}) do
+    expectError(wrongSelf(case[2]), mg.Node.getTag, case[1])
+end
+
+-- Scalars of another Lua type convert as before, or fail as before.
+node:setVisible(nil)
+assert(node:isVisible() == false)
+expectError("invalid arguments in function 'lua_mg_Node_setVisible'", node.setVisible, node, 0)
+node:setName(12)
+assert(node:getName() == "12")
+node:setName("a\0b") -- the text ends at its first zero byte
+assert(node:getName() == "a")
+expectError("invalid arguments in function 'lua_mg_Node_setName'", node.setName, node, {})
+node:setLocalZOrder("0x10")
+assert(node:getLocalZOrder() == 16)
+node:setLocalZOrder(0 / 0)
+assert(node:getLocalZOrder() == -2147483648)
+node:setPosition("5", " 6 ")
+assert(node:getPositionX() == 5 and node:getPositionY() == 6)
+expectError("mg.Node:setPosition has wrong number of arguments: 2, was expecting 1 \n", node.setPosition, node, "x", 1)
+
+-- A destroyed object, through its own class's function and a derived table.
+local gone = mg.Node:create()
+mgtest.step()
+expectError("invalid 'cobj' in function 'lua_mg_Node_getTag'", gone.getTag, gone)
+expectError("invalid 'cobj' in function 'lua_mg_Node_getTag'", mg.Scene.getTag, gone)
+expectError("invalid 'cobj' in function 'lua_mg_Node_getTag'", mg.Node.getTag, nil)
