@@ -10,7 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -90,6 +90,14 @@ struct Result {
     double allocations;
 };
 
+// Nanoseconds of CPU time this thread has used: time spent waiting for a core
+// while other work runs on the machine does not count.
+double threadNs() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e9 + now.tv_nsec;
+}
+
 // The best of a few runs: other work on the machine only ever adds time.
 Result best(long count, const std::function<Result(long)>& run) {
     Result result{1e300, 0};
@@ -124,18 +132,18 @@ Result measureCall(lua_State* L, const std::string& function, const std::string&
         return 0;
     });
     long before = g_allocations;
-    auto start = std::chrono::steady_clock::now();
+    const double start = threadNs();
     if (lua_pcall(L, 1, 0, 0) != 0) fail(L);
-    auto elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    const double elapsed = threadNs() - start;
     return {elapsed / count, double(g_allocations - before) / count};
 }
 
 // Runs body `count` times from C++.
 Result measureLoop(long count, const std::function<void()>& body) {
     long before = g_allocations;
-    auto start = std::chrono::steady_clock::now();
+    const double start = threadNs();
     for (long i = 0; i < count; ++i) body();
-    auto elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    const double elapsed = threadNs() - start;
     return {elapsed / count, double(g_allocations - before) / count};
 }
 

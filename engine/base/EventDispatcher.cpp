@@ -23,27 +23,11 @@ namespace {
 
 std::vector<EventDispatcher*> g_dispatchers;
 
-// Nodes of the running scene in drawing order: by global z order, then in
-// the order of a visit (children below 0 first, the node, the other children).
-std::unordered_map<const Node*, int> drawingOrder() {
-    std::vector<Node*> visited;
-    std::function<void(Node*)> visit = [&](Node* node) {
-        std::vector<Node*> children(node->getChildren().begin(), node->getChildren().end());
-        std::stable_sort(children.begin(), children.end(), [](Node* a, Node* b) {
-            if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
-            return a->getOrderOfArrival() < b->getOrderOfArrival();
-        });
-        size_t i = 0;
-        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i]);
-        visited.push_back(node);
-        for (; i < children.size(); ++i) visit(children[i]);
-    };
-    if (Scene* scene = Director::getInstance()->getRunningScene()) visit(scene);
-    std::stable_sort(visited.begin(), visited.end(),
-                     [](Node* a, Node* b) { return a->getGlobalZOrder() < b->getGlobalZOrder(); });
-    std::unordered_map<const Node*, int> order;
-    for (size_t i = 0; i < visited.size(); ++i) order[visited[i]] = static_cast<int>(i);
-    return order;
+// Sorts [first, last) by less, keeping the order of equal elements, without
+// the buffer std::stable_sort takes.
+template <class It, class Less>
+void stableSortInPlace(It first, It last, Less less) {
+    for (It it = first; it != last; ++it) std::rotate(std::upper_bound(first, it, *it, less), it, it + 1);
 }
 
 void retainAll(const std::vector<EventListener*>& listeners) {
@@ -239,32 +223,56 @@ size_t EventDispatcher::listenerCount(const EventListener::ListenerID& id) const
 
 // ---------------------------------------------------------------- dispatching
 
-EventDispatcher::ListenerVector EventDispatcher::sortedListeners(const EventListener::ListenerID& id) const {
-    ListenerVector below, graph, above;
+// The running scene's nodes in drawing order: by global z order, then in the
+// order of a visit (children below 0 first, the node, the other children).
+void EventDispatcher::rankNodesInDrawingOrder() {
+    _visited.clear();
+    _childStack.clear();
+    auto byLocalOrder = [](Node* a, Node* b) {
+        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+        return a->getOrderOfArrival() < b->getOrderOfArrival();
+    };
+    // Each level's sorted children sit at the end of _childStack while it is visited.
+    auto visit = [&](auto& self, Node* node) -> void {
+        const size_t begin = _childStack.size();
+        _childStack.insert(_childStack.end(), node->getChildren().begin(), node->getChildren().end());
+        stableSortInPlace(_childStack.begin() + begin, _childStack.end(), byLocalOrder);
+        const size_t end = _childStack.size();
+        size_t i = begin;
+        for (; i < end && _childStack[i]->getLocalZOrder() < 0; ++i) self(self, _childStack[i]);
+        _visited.push_back(node);
+        for (; i < end; ++i) self(self, _childStack[i]);
+        _childStack.resize(begin);
+    };
+    if (Scene* scene = Director::getInstance()->getRunningScene()) visit(visit, scene);
+    stableSortInPlace(_visited.begin(), _visited.end(),
+                      [](Node* a, Node* b) { return a->getGlobalZOrder() < b->getGlobalZOrder(); });
+    _drawRank.clear();
+    for (size_t i = 0; i < _visited.size(); ++i) _drawRank.emplace_back(_visited[i], static_cast<int>(i));
+    std::sort(_drawRank.begin(), _drawRank.end());
+}
+
+void EventDispatcher::sortedListeners(const EventListener::ListenerID& id, ListenerVector& out) {
+    out.clear();
     auto it = _listenerMap.find(id);
-    if (it == _listenerMap.end()) return {};
+    if (it == _listenerMap.end()) return;
+    bool graph = false;
     for (auto* l : it->second) {
         if (!l->isRegistered()) continue;
-        if (l->getAssociatedNode())
-            graph.push_back(l);
-        else
-            (l->getFixedPriority() < 0 ? below : above).push_back(l);
+        out.push_back(l);
+        graph = graph || l->getAssociatedNode();
     }
-    auto byPriority = [](EventListener* a, EventListener* b) { return a->getFixedPriority() < b->getFixedPriority(); };
-    std::stable_sort(below.begin(), below.end(), byPriority);
-    std::stable_sort(above.begin(), above.end(), byPriority);
-    if (!graph.empty()) {
-        const auto order = drawingOrder();
-        auto rank = [&order](EventListener* l) {
-            auto found = order.find(l->getAssociatedNode());
-            return found == order.end() ? -1 : found->second;
-        };
-        std::stable_sort(graph.begin(), graph.end(),
-                         [&rank](EventListener* a, EventListener* b) { return rank(a) > rank(b); });
-    }
-    below.insert(below.end(), graph.begin(), graph.end());
-    below.insert(below.end(), above.begin(), above.end());
-    return below;
+    if (graph) rankNodesInDrawingOrder();
+    // Fixed priorities below 0, then nodes (drawn last first), then fixed priorities above 0.
+    auto key = [this](EventListener* l) -> std::pair<int, int> {
+        if (Node* node = l->getAssociatedNode()) {
+            auto found = std::lower_bound(_drawRank.begin(), _drawRank.end(), std::pair<const Node*, int>(node, -1));
+            const int rank = found != _drawRank.end() && found->first == node ? found->second : -1;
+            return {1, -rank};
+        }
+        return {l->getFixedPriority() < 0 ? 0 : 2, l->getFixedPriority()};
+    };
+    stableSortInPlace(out.begin(), out.end(), [&key](EventListener* a, EventListener* b) { return key(a) < key(b); });
 }
 
 template <class F>
@@ -276,15 +284,22 @@ void EventDispatcher::forEachListener(const ListenerVector& listeners, Event* ev
     }
 }
 
+EventDispatcher::DispatchBuffers& EventDispatcher::enterDispatch() {
+    ++_inDispatch;
+    if (_buffers.size() < static_cast<size_t>(_inDispatch)) _buffers.push_back(std::make_unique<DispatchBuffers>());
+    return *_buffers[_inDispatch - 1];
+}
+
 void EventDispatcher::dispatchEvent(Event* event) {
     if (!_isEnabled || !event) return;
     RefHold hold(this);  // a listener may drop the last reference to this dispatcher
-    ++_inDispatch;
+    DispatchBuffers& buffers = enterDispatch();
     event->resetStopped();
     if (event->getType() == Event::Type::TOUCH) {
-        dispatchTouchEvent(static_cast<EventTouch*>(event));
+        dispatchTouchEvent(static_cast<EventTouch*>(event), buffers);
     } else {
-        const ListenerVector listeners = sortedListeners(listenerIdFor(event));
+        ListenerVector& listeners = buffers.listeners;
+        sortedListeners(listenerIdFor(event), listeners);
         retainAll(listeners);
         forEachListener(listeners, event, [event](EventListener* l) {
             l->onEvent(event);
@@ -296,15 +311,20 @@ void EventDispatcher::dispatchEvent(Event* event) {
     endDispatch();
 }
 
-void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
+void EventDispatcher::dispatchTouchEvent(EventTouch* event, DispatchBuffers& buffers) {
     using Code = EventTouch::EventCode;
     const Code code = event->getEventCode();
-    const ListenerVector oneByOne = sortedListeners(EventListenerTouchOneByOne::LISTENER_ID);
-    const ListenerVector allAtOnce = sortedListeners(EventListenerTouchAllAtOnce::LISTENER_ID);
+    ListenerVector& oneByOne = buffers.listeners;
+    ListenerVector& allAtOnce = buffers.allAtOnce;
+    sortedListeners(EventListenerTouchOneByOne::LISTENER_ID, oneByOne);
+    sortedListeners(EventListenerTouchAllAtOnce::LISTENER_ID, allAtOnce);
     retainAll(oneByOne);
     retainAll(allAtOnce);
-    const std::vector<Touch*> touches = event->getTouches();
-    std::vector<Touch*> unswallowed = touches;
+    // Copies: a listener may change the event's touches.
+    std::vector<Touch*>& touches = buffers.touches;
+    touches = event->getTouches();
+    std::vector<Touch*>& unswallowed = buffers.unswallowed;
+    unswallowed = touches;
     for (Touch* touch : touches) {
         forEachListener(oneByOne, event, [&](EventListener* l) {
             auto* listener = static_cast<EventListenerTouchOneByOne*>(l);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@ class EventCustom;
 class EventListenerCustom;
 class EventTouch;
 class Node;
+class Touch;
 
 // Delivers events to the listeners filed under the event's listener id, in
 // this order: fixed priorities below 0 (lowest first), then the listeners of
@@ -63,15 +65,26 @@ public:
 
 protected:
     using ListenerVector = std::vector<EventListener*>;
+    // The lists of one dispatch level, kept between dispatches so that a
+    // dispatch allocates nothing once they have grown.
+    struct DispatchBuffers {
+        ListenerVector listeners, allAtOnce;
+        std::vector<Touch*> touches, unswallowed;
+    };
 
     void addEventListener(EventListener* listener);
     void addListenerNow(EventListener* listener);
     void unregister(EventListener* listener);
     void purgeRemoved();
     void endDispatch();
-    // The listeners of an id in the order they hear an event.
-    ListenerVector sortedListeners(const EventListener::ListenerID& id) const;
-    void dispatchTouchEvent(EventTouch* event);
+    // The buffers of the dispatch level being entered.
+    DispatchBuffers& enterDispatch();
+    // Fills out with the listeners of an id in the order they hear an event.
+    void sortedListeners(const EventListener::ListenerID& id, ListenerVector& out);
+    // Fills _drawRank with the running scene's nodes and their drawing order,
+    // sorted by node.
+    void rankNodesInDrawingOrder();
+    void dispatchTouchEvent(EventTouch* event, DispatchBuffers& buffers);
     // Calls f(listener) for the listeners that may hear an event, in order,
     // until f answers true or the event is stopped.
     template <class F>
@@ -82,6 +95,9 @@ protected:
     std::unordered_map<EventListener::ListenerID, ListenerVector> _listenerMap;  // retained
     std::unordered_map<Node*, ListenerVector> _nodeListenersMap;
     std::vector<EventListener*> _toAdd;  // retained, registered
+    std::vector<std::unique_ptr<DispatchBuffers>> _buffers;  // one per nesting level
+    std::vector<Node*> _visited, _childStack;
+    std::vector<std::pair<const Node*, int>> _drawRank;
     int _inDispatch = 0;
     bool _isEnabled = true;
 };

@@ -14,12 +14,28 @@ const char* const kRefidTypeMapping = "toluafix_refid_type_mapping";
 const char* const kRefidFunctionMapping = "toluafix_refid_function_mapping";
 const char* const kValueRoot = "tolua_value_root";
 const char* const kUbox = "tolua_ubox";
+// The registry tables of the hot paths are also filed under these addresses:
+// a lookup by a light userdata key takes no string work.
+const char kValueRootKey = 0;
+const char kFunctionMappingKey = 0;
 
 int g_functionRefId = 0;
 
 void pushRegistryTable(lua_State* L, const char* key) {
     lua_pushstring(L, key);
     lua_rawget(L, LUA_REGISTRYINDEX);
+}
+
+void pushByAddress(lua_State* L, const char* address) {
+    lua_pushlightuserdata(L, const_cast<char*>(address));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+}
+
+// Files the registry table named name under address too.
+void fileUnderAddress(lua_State* L, const char* name, const char* address) {
+    lua_pushlightuserdata(L, const_cast<char*>(address));
+    pushRegistryTable(L, name);
+    lua_rawset(L, LUA_REGISTRYINDEX);
 }
 
 // Pushes the ubox of the metatable at the top (or of the registry); the
@@ -32,6 +48,14 @@ void pushUbox(lua_State* L) {
         lua_pop(L, 1);
     }
     pushRegistryTable(L, kUbox);
+}
+
+// Whether the value at the top has the table at index mt (below the top) as its metatable.
+bool topHasMetatable(lua_State* L, int mt) {
+    if (!lua_getmetatable(L, -1)) return false;
+    const bool same = lua_rawequal(L, -1, mt - 1);
+    lua_pop(L, 1);
+    return same;
 }
 
 // The pointer in a full userdata, or null when it holds none.
@@ -240,6 +264,7 @@ void toluafix_open(lua_State* L) {
         lua_newtable(L);
         lua_rawset(L, LUA_REGISTRYINDEX);
     }
+    fileUnderAddress(L, kValueRoot, &kValueRootKey);
     lua_getglobal(L, "tolua");
     if (lua_istable(L, -1)) {
         const luaL_Reg functions[] = {{"isnull", isnull}, {"iskindof", iskindof}, {"cast", checkedCast}};
@@ -273,7 +298,37 @@ void toluafix_create_tables(lua_State* L) {
         lua_newtable(L);
         lua_rawset(L, LUA_REGISTRYINDEX);
     }
+    fileUnderAddress(L, kRefidFunctionMapping, &kFunctionMappingKey);
 }
+
+namespace {
+
+void pushValueRoot(lua_State* L) { pushByAddress(L, &kValueRootKey); }
+
+// Pushes the userdata the value root holds for ptr when it has type's
+// metatable already: the common push of an object Lua holds.
+bool pushRootedUserdata(lua_State* L, void* ptr, const char* type) {
+    const int top = lua_gettop(L);
+    pushValueRoot(L);
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, ptr);
+        lua_rawget(L, -2);  // root ud
+        void** slot = userdataSlot(L, -1);
+        if (slot && *slot == ptr && lua_getmetatable(L, -1)) {
+            luaL_getmetatable(L, type);  // root ud udmt mt
+            const bool same = lua_rawequal(L, -1, -2);
+            lua_pop(L, 2);
+            if (same) {
+                lua_remove(L, -2);
+                return true;
+            }
+        }
+    }
+    lua_settop(L, top);
+    return false;
+}
+
+}  // namespace
 
 int toluafix_push_object(lua_State* L, int refid, int* p_refid, void* ptr, const char* type) {
     if (!ptr || !p_refid || !type) {
@@ -295,6 +350,8 @@ int toluafix_push_object(lua_State* L, int refid, int* p_refid, void* ptr, const
         lua_pushstring(L, type);
         lua_rawset(L, -3);
         lua_pop(L, 1);
+    } else if (pushRootedUserdata(L, ptr, type)) {
+        return 0;
     }
     tolua_pushusertype_rooted(L, ptr, type);
     return 0;
@@ -395,7 +452,7 @@ int toluafix_store_function(lua_State* L, int lo, int /*def*/) {
     if (!lua_isfunction(L, lo)) return 0;
     const int index = lo < 0 && lo > LUA_REGISTRYINDEX ? lua_gettop(L) + lo + 1 : lo;
     ++g_functionRefId;
-    pushRegistryTable(L, kRefidFunctionMapping);
+    pushByAddress(L, &kFunctionMappingKey);
     lua_pushinteger(L, g_functionRefId);
     lua_pushvalue(L, index);
     lua_rawset(L, -3);
@@ -404,7 +461,7 @@ int toluafix_store_function(lua_State* L, int lo, int /*def*/) {
 }
 
 void toluafix_push_function(lua_State* L, int refid) {
-    pushRegistryTable(L, kRefidFunctionMapping);
+    pushByAddress(L, &kFunctionMappingKey);
     if (!lua_istable(L, -1)) {
         lua_pop(L, 1);
         lua_pushnil(L);
@@ -416,7 +473,7 @@ void toluafix_push_function(lua_State* L, int refid) {
 }
 
 void toluafix_remove_function(lua_State* L, int refid) {
-    pushRegistryTable(L, kRefidFunctionMapping);
+    pushByAddress(L, &kFunctionMappingKey);
     if (lua_istable(L, -1)) {
         lua_pushinteger(L, refid);
         lua_pushnil(L);
@@ -484,6 +541,8 @@ void tolua_pushusertype_flagged(lua_State* L, void* value, const char* type, int
         lua_setmetatable(L, -2);
         lua_pushvalue(L, LUA_REGISTRYINDEX);
         lua_setfenv(L, -2);
+    } else if (topHasMetatable(L, -3)) {
+        // Already of the requested class.
     } else {
         // Keep a more derived metatable; otherwise take the requested one.
         pushRegistryTable(L, "tolua_super");  // mt ubox ud super
@@ -518,7 +577,7 @@ void tolua_pushusertype_rooted(lua_State* L, void* value, const char* type) {
 }
 
 void tolua_value_root_add(lua_State* L, void* ptr) {
-    pushRegistryTable(L, kValueRoot);  // value root
+    pushValueRoot(L);  // value root
     if (!lua_istable(L, -1)) {
         lua_pop(L, 2);
         return;
@@ -530,7 +589,7 @@ void tolua_value_root_add(lua_State* L, void* ptr) {
 }
 
 void tolua_value_root_remove(lua_State* L, void* ptr) {
-    pushRegistryTable(L, kValueRoot);
+    pushValueRoot(L);
     if (lua_istable(L, -1)) {
         lua_pushlightuserdata(L, ptr);
         lua_pushnil(L);

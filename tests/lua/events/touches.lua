@@ -71,6 +71,27 @@ mgtest.touch("ended", 1, 0, 0)
 took("back:began:0 idle:began:0 front:began:0 back:ended:0 front:ended:0")
 front:setLocalZOrder(1)
 
+-- The global z order comes before the visit: the back node drawn on top hears first.
+back:setGlobalZOrder(1)
+mgtest.touch("began", 1, 0, 0)
+mgtest.touch("ended", 1, 0, 0)
+took("back:began:0 front:began:0 idle:began:0 back:ended:0 front:ended:0")
+back:setGlobalZOrder(0)
+
+-- A dispatch inside a listener has lists of its own: the outer one goes on where it was.
+local inner = mg.EventListenerCustom:create("inner", function() seen[#seen + 1] = "inner" end)
+dispatcher:addEventListenerWithFixedPriority(inner, 1)
+local nester = touchListener(function(phase)
+    if phase == "began" then dispatcher:dispatchEvent(mg.EventCustom:new("inner")) end
+    seen[#seen + 1] = "nester:" .. phase
+end)
+dispatcher:addEventListenerWithFixedPriority(nester, -1)
+mgtest.touch("began", 1, 0, 0)
+mgtest.touch("ended", 1, 0, 0)
+took("inner nester:began front:began:0 back:began:0 idle:began:0 front:ended:0 back:ended:0")
+dispatcher:removeEventListener(nester)
+dispatcher:removeEventListener(inner)
+
 -- Disabled listeners, a disabled dispatcher, and a paused node hear nothing.
 backL:setEnabled(false)
 assert(not backL:isEnabled())
