@@ -4,8 +4,38 @@
 #include <cstdlib>
 
 #include "engine/base/Macros.h"
+#include "engine/base/Value.h"
+#include "engine/deprecated/__Dictionary.h"
+#include "engine/deprecated/__String.h"
+#include "engine/platform/FileUtils.h"
 
 namespace mg {
+
+namespace {
+
+__Array* arrayOf(const ValueVector& values);
+
+Ref* objectOf(const Value& value) {
+    switch (value.getType()) {
+    case Value::Type::VECTOR:
+        return arrayOf(value.asValueVector());
+    case Value::Type::MAP: {
+        auto* dictionary = __Dictionary::create();
+        for (const auto& entry : value.asValueMap()) dictionary->setObject(objectOf(entry.second), entry.first);
+        return dictionary;
+    }
+    default:
+        return __String::create(value.asString());
+    }
+}
+
+__Array* arrayOf(const ValueVector& values) {
+    auto* array = __Array::createWithCapacity(static_cast<ssize_t>(values.size()));
+    for (const auto& value : values) array->addObject(objectOf(value));
+    return array;
+}
+
+}  // namespace
 
 __Array* __Array::create() {
     auto* array = new __Array();
@@ -26,10 +56,16 @@ __Array* __Array::createWithArray(__Array* other) {
 }
 
 __Array* __Array::createWithCapacity(ssize_t capacity) {
-    MG_ASSERT_RETURN(capacity >= 0, "Invalid capacity", nullptr);
+    MG_ASSERT_RETURN(capacity >= 0 && capacity <= kMaxCapacity, "Invalid capacity", nullptr);
     auto* array = create();
     array->_data.reserve(static_cast<size_t>(capacity));
     return array;
+}
+
+__Array* __Array::createWithContentsOfFile(const std::string& fileName) {
+    auto* files = FileUtils::getInstance();
+    if (!files->isFileExist(files->fullPathForFilename(fileName))) return nullptr;
+    return arrayOf(files->getValueVectorFromFile(fileName));
 }
 
 __Array::~__Array() { removeAllObjects(); }

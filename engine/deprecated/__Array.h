@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -15,11 +16,17 @@ public:
     using const_iterator = std::vector<Ref*>::const_iterator;
 
     static constexpr ssize_t kInvalidIndex = -1;
+    // The largest capacity that createWithCapacity reserves.
+    static constexpr ssize_t kMaxCapacity = 1 << 20;
 
     static __Array* create();
     static __Array* createWithObject(Ref* object);
     static __Array* createWithArray(__Array* other);
     static __Array* createWithCapacity(ssize_t capacity);
+    // The array of a property-list file: texts (numbers and booleans as
+    // their text) as __String, arrays as __Array, dictionaries as
+    // __Dictionary; null when the file is not there.
+    static __Array* createWithContentsOfFile(const std::string& fileName);
 
     __Array() = default;
     ~__Array() override;

@@ -41,7 +41,9 @@ __String* __String::createWithFormat(const char* format, ...) {
 }
 
 __String* __String::createWithContentsOfFile(const std::string& filename) {
-    return create(FileUtils::getInstance()->getStringFromFile(filename));
+    auto* files = FileUtils::getInstance();
+    if (!files->isFileExist(files->fullPathForFilename(filename))) return nullptr;
+    return create(files->getStringFromFile(filename));
 }
 
 int __String::intValue() const { return std::atoi(_string.c_str()); }

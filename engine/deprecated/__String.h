@@ -15,7 +15,7 @@ public:
     static __String* create(const std::string& text);
     static __String* createWithData(const unsigned char* data, size_t length);
     static __String* createWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
-    // The file's text through the file utilities; empty when it cannot be read.
+    // The file's text through the file utilities; null when the file is not there.
     static __String* createWithContentsOfFile(const std::string& filename);
 
     int intValue() const;

@@ -269,6 +269,8 @@ void toluafix_open(lua_State* L) {
     if (lua_istable(L, -1)) {
         const luaL_Reg functions[] = {{"isnull", isnull}, {"iskindof", iskindof}, {"cast", checkedCast}};
         for (const auto& f : functions) {
+            // The cast only on the first open: a later one keeps a cast set since.
+            if (hasRoot && f.func == checkedCast) continue;
             lua_pushstring(L, f.name);
             lua_pushcfunction(L, f.func);
             lua_rawset(L, -3);

@@ -9,7 +9,5 @@ void nothingYet(lua_State*) {}
 
 int lua_mg_experimental_register_module(lua_State*) { return 1; }
 int lua_mg_experimental_manual_register_module(lua_State*) { return 0; }
-int lua_mg_deprecated_register_module(lua_State*) { return 0; }
-int lua_mg_deprecated_manual_register_module(lua_State*) { return 0; }
 
 int lua_mg_mgbuilder_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }

@@ -4,7 +4,8 @@ local before = mgtest.apiListing()
 assert(before["mg.txt"]:find("^module mg\n") and before["mg.txt"]:find("\nclass mg.Node : mg.Ref\n", 1, true))
 assert(before["mg.txt"]:find("\nfunction mg.Node.addChild\n", 1, true))
 assert(before["ScriptHandlerMgr.txt"]:find("^class ScriptHandlerMgr\n"))
-assert(before["_G.txt"] == "function print\nfunction release_print\n", before["_G.txt"])
+local globals = "function kmGLLoadMatrix\nfunction kmGLPopMatrix\nfunction kmGLPushMatrix\nfunction kmGLTranslatef\n"
+assert(before["_G.txt"] == globals .. "function print\nfunction release_print\n", before["_G.txt"])
 assert(before["string.txt"] == nil and before["package.txt"] == nil)
 
 -- A new module, a class under a second name, a table of values, a cycle,
@@ -27,6 +28,7 @@ assert(table.concat(fxLines, "|") ==
     table.concat(fxLines, "|"))
 assert(after["fx.txt"]:find("\nfunction fx.Node.addChild\n", 1, true))
 assert(after["string.txt"] == "module string\nfunction string.shout\n", after["string.txt"])
-assert(after["_G.txt"] == "function kmGLTest\nfunction pcall\nfunction print\nfunction release_print\n", after["_G.txt"])
+assert(after["_G.txt"] == globals:gsub("function kmGLTranslatef\n", "function kmGLTest\n%0") ..
+    "function pcall\nfunction print\nfunction release_print\n", after["_G.txt"])
 assert(after["mg.txt"] == before["mg.txt"])
 fx, string.shout, kmGLTest = nil, nil, nil

@@ -15,6 +15,7 @@ class DeclError(Exception):
 
 
 IDENT = r"[A-Za-z_][A-Za-z0-9_]*"
+GLOBAL = "_G"                  # module name of classes set in the global table
 ROW_RE = re.compile(r"(?:(?P<row>\d+)\s+)?(?:(?P<kind>static|new)\b\s*)?")
 NAME_RE = re.compile(r"(?P<lua>" + IDENT + r")\s*(?:=\s*(?P<engine>" + IDENT + r"))?\s*")
 CALLEE_RE = re.compile(r"(?P<callee>" + IDENT + r"(?:::" + IDENT + r")*)?\s*\(")
@@ -105,7 +106,7 @@ class Class:
 
     @property
     def lua_type(self):
-        return self.module.name + "." + self.name
+        return self.module.qualify(self.name)
 
     @property
     def plain(self):
@@ -173,6 +174,11 @@ class Module:
     manual_order: list = field(default_factory=list)  # [(Lua type, line)] the entry's order
     where: str = ""
 
+    def qualify(self, name):
+        """Lua type of a class of this module; the classes of module "_G" are
+        global and keep their bare names."""
+        return name if self.name == GLOBAL else self.name + "." + name
+
     def ordered_classes(self):
         return [self.classes[n] for n, _ in self.order if n in self.classes]
 
@@ -208,12 +214,13 @@ class Api:
         """Declared, or listed in the order of its module."""
         mod, _, name = lua_type.rpartition(".")
         return self.find_class(lua_type) is not None or any(
-            m.name == mod and any(n == name for n, _ in m.order) for m in self.modules.values())
+            m.name == (mod or GLOBAL) and any(n == name for n, _ in m.order) for m in self.modules.values())
 
     def find_class(self, lua_type):
+        mod, _, name = lua_type.rpartition(".")
         for m in self.modules.values():
-            if "." in lua_type and lua_type.rsplit(".", 1)[0] == m.name:
-                c = m.classes.get(lua_type.rsplit(".", 1)[1])
+            if m.name == (mod or GLOBAL):
+                c = m.classes.get(name)
                 if c:
                     return c
         return None
@@ -391,7 +398,7 @@ def parse_attrs(words, allowed, where):
 FUNCTION_ATTRS = {"label": True, "expects": True, "overloaded": False, "strict": False}
 CLASS_ATTRS = {"cpp": True, "plain": False, "collector": False, "flavour": True, "hand": False}
 MANUAL_ATTRS = {"group": True, "replaces": False}
-MANUAL_RE = re.compile(r"(?:(?P<row>\d+)\s+)?manual\s+(?P<lua>" + IDENT + r")\s*=\s*(?P<native>" + IDENT +
+MANUAL_RE = re.compile(r"(?:(?P<row>\d+)\s+)?manual\s+(?P<lua>\.?" + IDENT + r")\s*=\s*(?P<native>" + IDENT +
                        r")(?P<attrs>(?:\s+\S+)*)")
 
 
@@ -467,7 +474,7 @@ def parse_order(lines, module, path):
             raise DeclError("%s:%d: 'Name (Base)' expected, not '%s'" % (path, no, item))
         base = None if m.group(2) == "none" else m.group(2)
         if base and "." not in base:
-            base = module.name + "." + base
+            base = module.qualify(base)
         if any(n == m.group(1) for n, _ in module.order):
             raise DeclError("%s:%d: '%s' is listed twice" % (path, no, m.group(1)))
         module.order.append((m.group(1), base))
@@ -478,7 +485,7 @@ def parse_manual_order(lines, module, path):
     for no, item in list_items(lines):
         if not re.fullmatch(r"(?:[a-z][A-Za-z0-9_]*\.)?" + IDENT, item):
             raise DeclError("%s:%d: a class name expected, not '%s'" % (path, no, item))
-        lua_type = item if "." in item else module.name + "." + item
+        lua_type = item if "." in item else module.qualify(item)
         if any(t == lua_type for t, _ in module.manual_order):
             raise DeclError("%s:%d: '%s' is listed twice" % (path, no, item))
         module.manual_order.append((lua_type, no))
@@ -561,7 +568,7 @@ def parse_class_file(path, text, module):
                 raise DeclError("%s: 'class Name [: Base] [attributes]' expected" % where)
             base = m.group(2)
             if base and "." not in base:
-                base = module.name + "." + base
+                base = module.qualify(base)
             attrs = parse_attrs(m.group(3).split(), CLASS_ATTRS, where)
             if attrs.get("flavour", "old") != "old":
                 raise DeclError("%s: the only flavour is 'old'" % where)
@@ -703,8 +710,9 @@ def check_module(api, module):
     listed = set()
     for name, base in module.order:
         # A base of this module that no row lists is registered nowhere: allowed.
-        own = base and base.rsplit(".", 1)[0] == module.name and base.rsplit(".", 1)[1] in bases
-        if own and base.rsplit(".", 1)[1] not in listed:
+        own_name = base and base.rpartition(".")[2]
+        own = base and module.qualify(own_name) == base and own_name in bases
+        if own and own_name not in listed:
             raise DeclError("%s:%d: '%s' is listed before its base '%s'" % (
                 module.where, module.order_lines[name], name, base))
         listed.add(name)

@@ -17,6 +17,10 @@ def read(folder):
                 words = line.split()
                 if len(words) == 2 and words[0] == "function":
                     path, _, fn = words[1].rpartition(".")
+                    if path.endswith("."):  # a name that starts with a dot (".call")
+                        path, fn = path[:-1], "." + fn
+                    if fn == ".collector":  # tolua's entry for a class's collector
+                        continue
                     functions.setdefault(path or "_G", set()).add(fn)
     return functions
 
@@ -30,8 +34,10 @@ def declared(api):
             names = {f.lua_name for f in c.functions} | {r.lua_name for r in c.manual}
             out[c.lua_type] = (c.where, names, False)
         for t in m.tables:
-            # The global table holds functions of the script engine as well.
-            out[t.path] = (t.where, {r.lua_name for r in t.manual}, t.path == "_G")
+            # The global table holds functions of the script engine as well;
+            # several groups may declare rows of one table.
+            where, names, _ = out.get(t.path, (t.where, set(), False))
+            out[t.path] = (where, names | {r.lua_name for r in t.manual}, t.path == "_G")
     return out
 
 

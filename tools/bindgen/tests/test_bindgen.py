@@ -280,6 +280,24 @@ class Listing(unittest.TestCase):
         self.assertIn("t.Thing.hand is declared but not registered", found[0])
         self.assertIn("t.Thing.sneaked is registered but no declaration lists it", found[1])
 
+    def test_global_classes_and_tables_of_two_groups(self):
+        api = load("class Old : Object  hand\n  manual new = t_new\n  manual .call = t_call\n"
+                   "table _G\n  register lua_t_old\n  manual push = t_push\n",
+                   "module _G\n  namespace tt\n  prefix lua_t_\n  register none\norder\n  Old (Object)\n",
+                   extra={"u": {"module.api": "module u\n  namespace uu\n  prefix lua_u_\n  register none\n",
+                                "math.api": "table _G\n  register lua_u_math\n  manual cross = u_cross\n"}})
+        old = api.modules["t"].classes["Old"]
+        self.assertEqual((old.lua_type, old.base), ("Old", "Object"))
+        self.assertIs(api.find_class("Old"), old)
+        self.assertIn('mgbind::addToClass(L, "Old"', emit.Emitter(api, api.modules["t"]).files()["lua_t_auto_manual.cpp"])
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "Old.txt"), "w") as f:
+                f.write("class Old : Object\nfunction Old..call\nfunction Old.new\n")
+            with open(os.path.join(folder, "_G.txt"), "w") as f:
+                f.write("function print\nfunction cross\n")
+            found = listing.differences(api, folder)
+        self.assertEqual(found, ["%s: _G.push is declared but not registered" % api.modules["t"].tables[0].where])
+
 
 class RealDeclarations(unittest.TestCase):
     def test_the_project_declarations_load(self):

@@ -1,0 +1,74 @@
+#include "scripting/manual/mg/OldStyleCall.h"
+
+#include <string>
+
+#include "engine/base/Log.h"
+
+const char* const OldStyleCall::kNotice = "%s will be not binded in lua,please use the lua's table instead";
+
+OldStyleCall::OldStyleCall(lua_State* L, const char* noticeClass, const char* function)
+    : _L(L), _function(function), _error() {
+    if (noticeClass) mg::log(kNotice, noticeClass);
+}
+
+bool OldStyleCall::checkArgs(int first, std::initializer_list<Arg> args) {
+    int index = first;
+    for (const Arg& arg : args) {
+        const int def = arg.optional ? 1 : 0;
+        bool ok = false;
+        switch (arg.form) {
+        case Form::Number: ok = tolua_isnumber(_L, index, def, &_error); break;
+        case Form::String: ok = tolua_isstring(_L, index, def, &_error); break;
+        case Form::Boolean: ok = tolua_isboolean(_L, index, def, &_error); break;
+        case Form::Table: ok = tolua_istable(_L, index, def, &_error); break;
+        case Form::Object: ok = tolua_isusertype(_L, index, arg.type, def, &_error); break;
+        }
+        if (!ok) return false;
+        ++index;
+    }
+    return tolua_isnoobj(_L, index, &_error) != 0;
+}
+
+bool OldStyleCall::checkStatic(const char* type, std::initializer_list<Arg> args) {
+    return tolua_isusertable(_L, 1, type, 0, &_error) && checkArgs(2, args);
+}
+
+bool OldStyleCall::checkInstance(const char* type, std::initializer_list<Arg> args) {
+    return tolua_isusertype(_L, 1, type, 0, &_error) && checkArgs(2, args);
+}
+
+void OldStyleCall::fail() {
+    const std::string message = std::string("#ferror in function '") + _function + "'.";
+    tolua_error(_L, message.c_str(), &_error);
+}
+
+void OldStyleCall::requireStatic(const char* type, std::initializer_list<Arg> args) {
+    if (!checkStatic(type, args)) fail();
+}
+
+void OldStyleCall::requireArgs(std::initializer_list<Arg> args) {
+    if (!checkArgs(1, args)) fail();
+}
+
+void* OldStyleCall::requireSelf(const char* type, std::initializer_list<Arg> args) {
+    if (!checkInstance(type, args)) fail();
+    void* self = object(1);
+    if (!self) {
+        const std::string message = std::string("invalid 'self' in function '") + _function + "'";
+        tolua_error(_L, message.c_str(), nullptr);
+    }
+    return self;
+}
+
+ssize_t OldStyleCall::index(int at, ssize_t limit) const {
+    const double value = number(at);
+    // Truncation toward zero; NaN fails both comparisons.
+    if (!(value > -1.0 && value < static_cast<double>(limit)))
+        luaL_error(_L, "index out of range in function '%s'", _function);
+    return static_cast<ssize_t>(value);
+}
+
+const char* OldStyleCall::text(int at) const {
+    const char* value = tolua_tostring(_L, at, nullptr);
+    return value ? value : "";
+}
