@@ -20,6 +20,7 @@
 #include "scripting/core/tolua_fix.h"
 #include "scripting/manual/lua_module_register.h"
 #include "scripting/manual/mg/OldStyleCall.h"
+#include "scripting/support/BindingSupport.h"
 
 namespace {
 
@@ -57,9 +58,10 @@ int constructValue(lua_State* L, const char* className) {
 }
 
 // Lua owns a MGPoint userdata only when a script cast something to it and
-// took ownership.
+// took ownership; any other value (the class table is open to scripts) is
+// left alone.
 int collectPoint(lua_State* L) {
-    delete static_cast<mg::Vec2*>(tolua_tousertype(L, 1, nullptr));
+    delete static_cast<mg::Vec2*>(mgbind::takeOwned(L, "MGPoint"));
     return 0;
 }
 

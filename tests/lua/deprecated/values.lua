@@ -44,3 +44,10 @@ mgtest.failures({
 -- The old-style registrations added nothing to the core classes.
 assert(mg.Sequence.createWithTwoActions == nil and mg.Menu.alignItemsInColumnsWithArray == nil)
 assert(mg.Menu.createWithArray == nil and mg.LayerMultiplex.createWithArray == nil)
+
+-- The collector of MGPoint deletes only what Lua owns.
+local node = mg.Node:create()
+MGPoint[".collector"](node)
+MGPoint[".collector"](tolua.cast(node, "MGPoint"))
+MGPoint[".collector"]({})
+assert(tolua.cast(node, "mg.Node"):getReferenceCount() == 1)
