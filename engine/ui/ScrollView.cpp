@@ -56,11 +56,17 @@ Node* ScrollView::getChildByTag(int tag) const { return _inner->getChildByTag(ta
 
 Node* ScrollView::getChildByName(const std::string& name) const { return _inner->getChildByName(name); }
 
+void ScrollView::removeProtectedChild(Node* child, bool cleanup) {
+    if (child != _inner) DragLayout::removeProtectedChild(child, cleanup);
+}
+
+void ScrollView::removeAllProtectedChildrenWithCleanup(bool cleanup) {
+    for (Node* child : Vector<Node*>(_protectedChildren)) removeProtectedChild(child, cleanup);
+}
+
 // ---------------------------------------------------------------- container
 
 void ScrollView::setInnerContainerSize(const Size& size) {
-    // A container that a script took out of the view (and may have put under it) no longer follows it.
-    if (_inner->getParent() != this) return;
     const Size old = _inner->getContentSize();
     const float width = std::isfinite(size.width) ? std::max(_contentSize.width, size.width) : _contentSize.width;
     const float height = std::isfinite(size.height) ? std::max(_contentSize.height, size.height) : _contentSize.height;

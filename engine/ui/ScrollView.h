@@ -47,9 +47,12 @@ public:
     Node* getChildByTag(int tag) const override;
     Node* getChildByName(const std::string& name) const override;
 
+    // The inner container stays a protected child.
+    void removeProtectedChild(Node* child, bool cleanup = true) override;
+    void removeAllProtectedChildrenWithCleanup(bool cleanup) override;
+
     Layout* getInnerContainer() const { return _inner; }
     // At least the view's size; the top edge of the content stays in place.
-    // A container taken out of the view keeps its size.
     void setInnerContainerSize(const Size& size);
     const Size& getInnerContainerSize() const;
 

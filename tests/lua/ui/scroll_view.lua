@@ -88,15 +88,16 @@ local size = view:getInnerContainerSize()
 assert(size.width == 200 and size.height == 200 and at(0, 0)(nil, view))
 took("4 2")
 
--- A container taken out of its view and given the view as a child no longer
--- follows the view's size (the two would resize each other without end).
+-- The inner container stays in its view, so the view can never be put under
+-- it (the two would resize each other without end).
 local loose = SV:create()
 local looseInner = loose:getInnerContainer()
 loose:removeProtectedChild(looseInner)
-looseInner:addChild(loose)
-loose:setContentSize({width = 300, height = 300})
-assert(looseInner:getContentSize().width == 0 and loose:getInnerContainer() == looseInner)
-loose:removeFromParent()
+loose:removeAllProtectedChildren()
+looseInner:removeFromParent()
+assert(looseInner:getParent() == loose)
+looseInner:setParent(nil)
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: a node can't be added below itself", looseInner.addChild, looseInner, loose)
 
 -- Timed scrolls advance with the frames; attenuated ones slow down at the end.
 view:setInnerContainerSize({width = 400, height = 600})
