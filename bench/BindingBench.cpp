@@ -160,12 +160,12 @@ int globalRef(lua_State* L, const char* name) {
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Neither side is inlined, so that the compiler does not see malloc() meet operator delete.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     ++g_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-// Not inlined, so that the compiler does not see free() meet operator new's memory.
 [[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 

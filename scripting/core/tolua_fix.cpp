@@ -177,16 +177,7 @@ int classGc(lua_State* L) {
     const bool typed = lua_type(L, -1) == LUA_TSTRING;
     lua_pop(L, 1);
     if (!typed) return 0;
-    pushRegistryTable(L, "tolua_gc");
-    bool owned = false;
-    if (lua_istable(L, -1)) {
-        lua_pushlightuserdata(L, *static_cast<void**>(lua_touserdata(L, 1)));
-        lua_rawget(L, -2);
-        owned = !lua_isnil(L, -1);
-        lua_pop(L, 1);
-    }
-    lua_pop(L, 1);
-    if (!owned) return 0;
+    if (!toluafix_lua_owns(L, *static_cast<void**>(lua_touserdata(L, 1)))) return 0;
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_pushvalue(L, 1);
     lua_call(L, 1, 0);
@@ -448,6 +439,24 @@ int toluafix_remove_plain_object(lua_State* L, void* ptr, const char* type) {
     }
     lua_settop(L, top);
     return found;
+}
+
+bool toluafix_lua_owns(lua_State* L, void* object, bool disown) {
+    pushRegistryTable(L, "tolua_gc");  // tolua_gc[object] is set while Lua owns the object
+    bool owned = false;
+    if (lua_istable(L, -1) && object) {
+        lua_pushlightuserdata(L, object);
+        lua_rawget(L, -2);
+        owned = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (owned && disown) {
+            lua_pushlightuserdata(L, object);
+            lua_pushnil(L);
+            lua_rawset(L, -3);
+        }
+    }
+    lua_pop(L, 1);
+    return owned;
 }
 
 int toluafix_store_function(lua_State* L, int lo, int /*def*/) {

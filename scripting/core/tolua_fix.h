@@ -28,6 +28,10 @@ int toluafix_remove_object(lua_State* L, int refid);
 // one, -1 when none.
 int toluafix_remove_plain_object(lua_State* L, void* ptr, const char* type);
 
+// Whether Lua owns object (tolua's collector deletes it with its value); with
+// disown, Lua gives that ownership up.
+bool toluafix_lua_owns(lua_State* L, void* object, bool disown = false);
+
 // Handler ids come from one process-wide counter: the first is 1, none is reused.
 int toluafix_store_function(lua_State* L, int lo, int def);
 void toluafix_push_function(lua_State* L, int refid);

@@ -129,23 +129,7 @@ void* takeOwned(lua_State* L, const char* luaType) {
         return nullptr;
     void* object = tolua_tousertype(L, 1, nullptr);
     if (!object) return nullptr;
-    lua_pushstring(L, "tolua_gc");  // registry.tolua_gc[object]: set while Lua owns the object
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (!lua_istable(L, -1)) {
-        lua_pop(L, 1);
-        return nullptr;
-    }
-    lua_pushlightuserdata(L, object);
-    lua_rawget(L, -2);
-    const bool owned = !lua_isnil(L, -1);
-    lua_pop(L, 1);
-    if (owned) {
-        lua_pushlightuserdata(L, object);
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-    }
-    lua_pop(L, 1);
-    if (!owned) return nullptr;
+    if (!toluafix_lua_owns(L, object, true)) return nullptr;
     // The value no longer refers to the object: later calls find a null object.
     toluafix_remove_plain_object(L, object, luaType);
     *static_cast<void**>(lua_touserdata(L, 1)) = nullptr;
