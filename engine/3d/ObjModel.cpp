@@ -31,7 +31,11 @@ long indexOf(const std::string& text, size_t count) {
 std::shared_ptr<const ObjModel> ObjModel::load(const std::string& path) {
     FileUtils* files = FileUtils::getInstance();
     if (!files->isFileExist(path)) return nullptr;
-    std::istringstream lines(files->getStringFromFile(path));
+    return parse(files->getStringFromFile(path));
+}
+
+std::shared_ptr<const ObjModel> ObjModel::parse(const std::string& text) {
+    std::istringstream lines(text);
     std::vector<std::array<float, 3>> positions, normals;
     std::vector<std::array<float, 2>> texcoords;
     // Corners of each mesh's triangles: indices of position, texcoord, normal.

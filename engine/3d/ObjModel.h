@@ -21,6 +21,8 @@ struct ObjModel {
     // Null when the file cannot be read, holds no face, or a face names a
     // vertex that is not there.
     static std::shared_ptr<const ObjModel> load(const std::string& path);
+    // The same for the text of a model; any thread.
+    static std::shared_ptr<const ObjModel> parse(const std::string& text);
 };
 
 }  // namespace mg

@@ -3,11 +3,13 @@
 #include <typeinfo>
 
 #include "engine/3d/Sprite3DCache.h"
+#include "engine/base/AsyncTaskPool.h"
+#include "engine/base/Director.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/ScriptSupport.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
-#include "engine/base/Director.h"
 
 namespace mg {
 
@@ -20,12 +22,46 @@ Sprite3D* Sprite3D::create(const std::string& modelPath) {
 }
 
 Sprite3D* Sprite3D::create(const std::string& modelPath, const std::string& texturePath) {
-    Sprite3D* sprite = create(modelPath);
+    return withTexture(create(modelPath), texturePath);
+}
+
+Sprite3D* Sprite3D::withTexture(Sprite3D* sprite, const std::string& texturePath) {
     if (!sprite) return nullptr;
     Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(texturePath);
     if (!texture) return nullptr;
     sprite->setTexture(texture);
     return sprite;
+}
+
+void Sprite3D::createAsync(const std::string& modelPath, const AsyncCallback& callback, void* callbackParam) {
+    loadAsync(modelPath, nullptr, callback, callbackParam);
+}
+
+void Sprite3D::createAsync(const std::string& modelPath, const std::string& texturePath,
+                           const AsyncCallback& callback, void* callbackParam) {
+    loadAsync(modelPath, &texturePath, callback, callbackParam);
+}
+
+void Sprite3D::loadAsync(const std::string& modelPath, const std::string* texturePath, const AsyncCallback& callback,
+                         void* callbackParam) {
+    // Model files larger than this are not read.
+    constexpr size_t kMaxModelSize = 64u << 20;
+    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(modelPath);
+    auto model = std::make_shared<std::shared_ptr<const ObjModel>>();
+    const bool textured = texturePath != nullptr;
+    auto finish = [modelPath, textured, texture = textured ? *texturePath : "", callback, model](void* param) {
+        Sprite3D* sprite = nullptr;
+        if (*model) {
+            auto filed = Sprite3DCache::getInstance()->addModel(modelPath, *model);
+            sprite = initAutoreleased(new Sprite3D(), [&](Sprite3D* s) { return s->initWithModel(filed.get()); });
+        }
+        if (callback) callback(textured ? withTexture(sprite, texture) : sprite, param);
+    };
+    AsyncTaskPool::getInstance()->enqueue(AsyncTaskPool::TaskType::TASK_IO, finish, callbackParam, [fullPath, model] {
+        if (fullPath.empty()) return;
+        const std::vector<unsigned char> bytes = FileUtils::readFullPath(fullPath, kMaxModelSize);
+        *model = ObjModel::parse(std::string(bytes.begin(), bytes.end()));
+    });
 }
 
 Sprite3D::~Sprite3D() {
@@ -34,9 +70,11 @@ Sprite3D::~Sprite3D() {
 }
 
 bool Sprite3D::initWithFile(const std::string& modelPath) {
-    if (!init()) return false;
-    auto model = Sprite3DCache::getInstance()->getModel(modelPath);
-    if (!model) return false;
+    return initWithModel(Sprite3DCache::getInstance()->getModel(modelPath).get());
+}
+
+bool Sprite3D::initWithModel(const ObjModel* model) {
+    if (!model || !init()) return false;
     for (const ObjModel::MeshData& data : model->meshes) {
         Mesh* mesh = Mesh::create(data.name, data.vertices, data.attributes);
         _meshes.pushBack(mesh);

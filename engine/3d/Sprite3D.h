@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/2d/Node.h"
@@ -9,6 +11,7 @@
 #include "engine/base/Vector.h"
 
 namespace mg {
+struct ObjModel;
 
 // A 3D model as a node: its meshes from an OBJ file (read once per path
 // through the cache), its box around them, textures, blend function, face
@@ -19,6 +22,13 @@ public:
     // Null when the model cannot be read (or the texture, when given).
     static Sprite3D* create(const std::string& modelPath);
     static Sprite3D* create(const std::string& modelPath, const std::string& texturePath);
+    // The model is read on a worker thread; callback(sprite, callbackParam)
+    // then runs once on the main thread, with null when the model (or the
+    // texture) cannot be read.
+    using AsyncCallback = std::function<void(Sprite3D*, void*)>;
+    static void createAsync(const std::string& modelPath, const std::string& texturePath,
+                            const AsyncCallback& callback, void* callbackParam);
+    static void createAsync(const std::string& modelPath, const AsyncCallback& callback, void* callbackParam);
 
     ssize_t getMeshCount() const { return _meshes.size(); }
     Mesh* getMeshByIndex(int index) const;
@@ -53,6 +63,13 @@ protected:
     Sprite3D() = default;
     ~Sprite3D() override;
     bool initWithFile(const std::string& modelPath);
+    bool initWithModel(const ObjModel* model);
+    // The sprite with the texture of the path on its meshes; null when there
+    // is no sprite or the texture cannot be read.
+    static Sprite3D* withTexture(Sprite3D* sprite, const std::string& texturePath);
+    // createAsync, with no texture for a null texturePath.
+    static void loadAsync(const std::string& modelPath, const std::string* texturePath, const AsyncCallback& callback,
+                          void* callbackParam);
 
     Vector<Mesh*> _meshes;
     AABB _aabb;

@@ -17,4 +17,9 @@ std::shared_ptr<const ObjModel> Sprite3DCache::getModel(const std::string& path)
     return model;
 }
 
+std::shared_ptr<const ObjModel> Sprite3DCache::addModel(const std::string& key,
+                                                        std::shared_ptr<const ObjModel> model) {
+    return _models.emplace(key, std::move(model)).first->second;
+}
+
 }  // namespace mg

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,19 +28,30 @@ bool statIs(const std::string& path, mode_t type) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == type;
 }
 
-bool readWhole(const std::string& path, std::vector<unsigned char>& out) {
+// Appends the file to out; false when it cannot be read or would pass limit bytes.
+bool readWhole(const std::string& path, std::vector<unsigned char>& out, size_t limit = SIZE_MAX) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     unsigned char buf[65536];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    bool ok = !std::ferror(f);
+    bool ok = true;
+    while (ok && (n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        ok = out.size() + n <= limit;
+        if (ok) out.insert(out.end(), buf, buf + n);
+    }
+    ok = ok && !std::ferror(f);
     std::fclose(f);
     return ok;
 }
 
 int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
 }  // namespace
+
+std::vector<unsigned char> FileUtils::readFullPath(const std::string& fullPath, size_t limit) {
+    std::vector<unsigned char> bytes;
+    if (!readWhole(fullPath, bytes, limit)) bytes.clear();
+    return bytes;
+}
 
 FileUtils* FileUtils::getInstance() {
     if (!g_fileUtils) g_fileUtils = new FileUtils();

@@ -64,6 +64,9 @@ public:
     virtual bool renameFile(const std::string& path, const std::string& oldname, const std::string& newname) const;
     // Size in bytes of a file (found through the search paths when relative), -1 when there is none.
     virtual long getFileSize(const std::string& filepath) const;
+    // The bytes of the file at a full path, on any thread (no search path is
+    // read): empty when it cannot be read or holds more than limit bytes.
+    static std::vector<unsigned char> readFullPath(const std::string& fullPath, size_t limit);
 
     void setDefaultResourceRootPath(const std::string& path);
     const std::string& getDefaultResourceRootPath() const { return _defaultResRootPath; }

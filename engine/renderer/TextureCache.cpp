@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -24,20 +23,8 @@ Texture2D* textureOf(Image* image) {
     return nullptr;
 }
 
-// The bytes of a file of at most kMaxFileSize bytes; none for a larger one.
+// Files larger than this are not read.
 constexpr size_t kMaxFileSize = 64u << 20;
-
-void readFile(const std::string& path, std::vector<unsigned char>* bytes) {
-    std::ifstream file(path, std::ios::binary);
-    char chunk[65536];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-        if (bytes->size() + static_cast<size_t>(file.gcount()) > kMaxFileSize) {
-            bytes->clear();
-            return;
-        }
-        bytes->insert(bytes->end(), chunk, chunk + file.gcount());
-    }
-}
 
 }  // namespace
 
@@ -97,7 +84,7 @@ void TextureCache::addImageAsync(const std::string& path, const std::function<vo
             if (TextureCache* self = cache.get()) self->finishAsyncLoad(fullPath, *bytes);
         },
         nullptr,
-        [fullPath, bytes] { readFile(fullPath, bytes.get()); });
+        [fullPath, bytes] { *bytes = FileUtils::readFullPath(fullPath, kMaxFileSize); });
 }
 
 void TextureCache::finishAsyncLoad(const std::string& fullPath, const std::vector<unsigned char>& bytes) {
