@@ -1,6 +1,7 @@
 #include "engine/3d/ObjModel.h"
 
 #include <array>
+#include <cmath>
 #include <sstream>
 
 #include "engine/platform/FileUtils.h"
@@ -26,6 +27,25 @@ long indexOf(const std::string& text, size_t count) {
     return index >= 0 && static_cast<size_t>(index) < count ? index : -2;
 }
 
+// Reads "NAME X Y Z [PARENT]" into bones; false when it is not that, names
+// a bone twice or an unknown parent, or there would be too many bones.
+bool readBone(std::istringstream& words, std::vector<ObjModel::BoneData>* bones) {
+    ObjModel::BoneData bone{"", -1, {}};
+    std::string parent, rest;
+    if (!(words >> bone.name >> bone.translation[0] >> bone.translation[1] >> bone.translation[2])) return false;
+    for (float v : bone.translation)
+        if (!std::isfinite(v)) return false;
+    if (words >> parent && words >> rest) return false;
+    if (bones->size() >= ObjModel::kMaxBones) return false;
+    for (size_t i = 0; i < bones->size(); ++i) {
+        if ((*bones)[i].name == bone.name) return false;
+        if ((*bones)[i].name == parent) bone.parent = static_cast<int>(i);
+    }
+    if (!parent.empty() && bone.parent < 0) return false;
+    bones->push_back(std::move(bone));
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<const ObjModel> ObjModel::load(const std::string& path) {
@@ -44,6 +64,7 @@ std::shared_ptr<const ObjModel> ObjModel::parse(const std::string& text) {
         std::vector<std::array<long, 3>> corners;
     };
     std::vector<Part> parts(1, Part{"", {}});
+    std::vector<BoneData> bones;
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         std::string kind;
@@ -63,6 +84,8 @@ std::shared_ptr<const ObjModel> ObjModel::parse(const std::string& text) {
                 parts.back().name = name;
             else
                 parts.push_back({name, {}});
+        } else if (kind == "bone") {
+            if (!readBone(words, &bones)) return nullptr;
         } else if (kind == "f") {
             std::vector<std::array<long, 3>> polygon;
             for (std::string corner; words >> corner;) {
@@ -86,6 +109,7 @@ std::shared_ptr<const ObjModel> ObjModel::parse(const std::string& text) {
         }
     }
     auto model = std::make_shared<ObjModel>();
+    model->bones = std::move(bones);
     for (const Part& part : parts) {
         if (part.corners.empty()) continue;
         const bool hasTexcoords = part.corners.front()[1] >= 0, hasNormals = part.corners.front()[2] >= 0;

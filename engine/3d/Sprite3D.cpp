@@ -6,6 +6,7 @@
 #include "engine/base/AsyncTaskPool.h"
 #include "engine/base/Director.h"
 #include "engine/base/InitAutoreleased.h"
+#include "engine/base/Macros.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
@@ -65,6 +66,7 @@ void Sprite3D::loadAsync(const std::string& modelPath, const std::string* textur
 }
 
 Sprite3D::~Sprite3D() {
+    MG_SAFE_RELEASE(_skeleton);
     // A script may still hold the box: its value must no longer reach it.
     if (auto* engine = ScriptEngineManager::getInstance()->getScriptEngine()) engine->dropPlainObject(&_aabb, typeid(AABB));
 }
@@ -75,6 +77,8 @@ bool Sprite3D::initWithFile(const std::string& modelPath) {
 
 bool Sprite3D::initWithModel(const ObjModel* model) {
     if (!model || !init()) return false;
+    _skeleton = Skeleton3D::create(*model);
+    MG_SAFE_RETAIN(_skeleton);
     for (const ObjModel::MeshData& data : model->meshes) {
         Mesh* mesh = Mesh::create(data.name, data.vertices, data.attributes);
         _meshes.pushBack(mesh);
@@ -104,6 +108,37 @@ void Sprite3D::setTexture(const std::string& path) {
 void Sprite3D::setBlendFunc(const BlendFunc& blendFunc) {
     _blend = blendFunc;
     for (Mesh* mesh : _meshes) mesh->setBlendFunc(blendFunc);
+}
+
+}  // namespace mg
+
+namespace mg {
+
+AttachNode* Sprite3D::getAttachNode(const std::string& boneName) {
+    if (AttachNode* found = _attachments.at(boneName)) return found;
+    Bone3D* bone = _skeleton ? _skeleton->getBoneByName(boneName) : nullptr;
+    if (!bone) return nullptr;
+    AttachNode* node = AttachNode::create(bone);
+    addChild(node);
+    _attachments.insert(boneName, node);
+    return node;
+}
+
+void Sprite3D::removeAttachNode(const std::string& boneName) {
+    if (AttachNode* node = _attachments.at(boneName)) {
+        node->removeFromParent();
+        _attachments.erase(boneName);
+    }
+}
+
+void Sprite3D::removeAllAttachNode() {
+    for (const auto& attachment : _attachments) attachment.second->removeFromParent();
+    _attachments.clear();
+}
+
+void Sprite3D::onBonesMoved() {
+    if (_skeleton) _skeleton->updateBoneMatrix();
+    for (const auto& attachment : _attachments) attachment.second->followBone();
 }
 
 }  // namespace mg

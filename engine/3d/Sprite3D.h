@@ -8,14 +8,16 @@
 #include "engine/3d/AttachNode.h"
 #include "engine/3d/Mesh.h"
 #include "engine/3d/Skeleton3D.h"
+#include "engine/base/Map.h"
 #include "engine/base/Vector.h"
 
 namespace mg {
 struct ObjModel;
 
 // A 3D model as a node: its meshes from an OBJ file (read once per path
-// through the cache), its box around them, textures, blend function, face
-// culling, light mask and depth writing. Nothing is drawn.
+// through the cache), its box around them, its skeleton and the nodes that
+// follow its bones, textures, blend function, face culling, light mask and
+// depth writing. Nothing is drawn.
 class Sprite3D : public Node {
 public:
     static Sprite3D* create();
@@ -53,11 +55,15 @@ public:
     void setForceDepthWrite(bool value) { _forceDepthWrite = value; }
     bool isForceDepthWrite() const { return _forceDepthWrite; }
 
-    // No bones in these models: no skeleton, no attach node.
-    Skeleton3D* getSkeleton() const { return nullptr; }
-    AttachNode* getAttachNode(const std::string&) { return nullptr; }
-    void removeAttachNode(const std::string&) {}
-    void removeAllAttachNode() {}
+    // Null for a model without bones.
+    Skeleton3D* getSkeleton() const { return _skeleton; }
+    // The child that follows the bone of that name, made the first time;
+    // null when there is no such bone.
+    AttachNode* getAttachNode(const std::string& boneName);
+    void removeAttachNode(const std::string& boneName);
+    void removeAllAttachNode();
+    // After the bones moved: their transforms, and the attach nodes on them.
+    void onBonesMoved();
 
 protected:
     Sprite3D() = default;
@@ -72,6 +78,8 @@ protected:
                           void* callbackParam);
 
     Vector<Mesh*> _meshes;
+    Skeleton3D* _skeleton = nullptr;  // retained
+    Map<std::string, AttachNode*> _attachments;
     AABB _aabb;
     BlendFunc _blend = BlendFunc::ALPHA_NON_PREMULTIPLIED;
     bool _cullFaceEnabled = true;
