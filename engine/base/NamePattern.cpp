@@ -14,13 +14,14 @@ struct NamePattern::Compiled {
 
 namespace {
 
-// The expression compiler recurses once per term: a longer pattern could use up the stack.
-constexpr size_t kMaxPatternLength = 1024;
+// The expression engine recurses once per term when it compiles and once per
+// character when it matches: a longer pattern or name could use up the stack.
+constexpr size_t kMaxLength = 1024;
 
 }  // namespace
 
 bool NamePattern::compile(const std::string& text) {
-    if (text.size() > kMaxPatternLength) {
+    if (text.size() > kMaxLength) {
         _compiled.reset();
         return false;
     }
@@ -34,7 +35,7 @@ bool NamePattern::compile(const std::string& text) {
 }
 
 bool NamePattern::matches(const std::string& name) const {
-    return _compiled && std::regex_match(name, _compiled->expression);
+    return _compiled && name.size() <= kMaxLength && std::regex_match(name, _compiled->expression);
 }
 
 }  // namespace mg

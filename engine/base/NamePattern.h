@@ -10,6 +10,7 @@ public:
     // False, and the pattern matches nothing, when text is no valid expression
     // or longer than 1024 characters.
     bool compile(const std::string& text);
+    // False for a name longer than 1024 characters.
     bool matches(const std::string& name) const;
 
 private:

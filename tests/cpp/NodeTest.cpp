@@ -114,6 +114,9 @@ TEST_F(NodeTree, EnumerateChildrenByNamePattern) {
     EXPECT_EQ(found("Bob/Abby/.."), (std::vector<Node*>{bob}));
     EXPECT_TRUE(found("Nobody").empty());
     EXPECT_TRUE(found("[unclosed").empty());
+    // A name too long to be matched, instead of running out of stack.
+    ann->setName(std::string(100000, 'A'));
+    EXPECT_EQ(found("A.*"), (std::vector<Node*>{abby}));
     EXPECT_EQ(engine->asserts, (std::vector<std::string>{"Invalid name"}));
 }
 
