@@ -7,7 +7,4 @@ namespace {
 void nothingYet(lua_State*) {}
 }  // namespace
 
-int lua_mg_experimental_register_module(lua_State*) { return 1; }
-int lua_mg_experimental_manual_register_module(lua_State*) { return 0; }
-
 int lua_mg_mgbuilder_open_module(lua_State* L) { return openWhenGlobalsExist(L, nothingYet); }
