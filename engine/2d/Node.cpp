@@ -462,8 +462,10 @@ void Node::detachAll(Vector<Node*>& list, bool cleanup) {
 
 void Node::setUserObject(Ref* userObject) {
     MG_SAFE_RETAIN(userObject);
-    MG_SAFE_RELEASE(_userObject);
+    // Replaced before the old one goes: it may be the node itself, or hold it.
+    Ref* old = _userObject;
     _userObject = userObject;
+    MG_SAFE_RELEASE(old);
 }
 
 // ---------------------------------------------------------------- shader state

@@ -7,15 +7,19 @@ namespace extension {
 
 // Puts node in the owner's slot: retained, and shown as the owner's child at
 // z unless it is shown elsewhere already; the node it replaces is released
-// and leaves the owner.
+// and leaves the owner. The slot changes first: scripts that run while the
+// old node leaves (its exit and cleanup handlers) see the new one.
 template <class T>
 void holdChild(Node* owner, T*& slot, T* node, int z) {
     if (slot == node) return;
     if (node) node->retain();
-    if (slot && slot->getParent() == owner) owner->removeChild(slot, true);
-    MG_SAFE_RELEASE(slot);
+    T* old = slot;
     slot = node;
-    if (node && !node->getParent()) owner->addChild(node, z);
+    if (old) {
+        if (old->getParent() == owner) owner->removeChild(old, true);
+        old->release();
+    }
+    if (node && slot == node && !node->getParent()) owner->addChild(node, z);
 }
 
 }  // namespace extension

@@ -9,6 +9,7 @@
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
 #include "engine/base/Touch.h"
+#include "engine/extension/HeldChild.h"
 
 namespace mg {
 namespace extension {
@@ -47,16 +48,10 @@ bool ScrollView::initWithViewSize(Size size, Node* container) {
 }
 
 void ScrollView::setContainer(Node* container) {
-    if (!container || container == _container) return;
-    container->retain();
-    if (_container) {
-        if (_container->getParent() == this) removeChild(_container, true);
-        _container->release();
-    }
-    _container = container;
-    _container->ignoreAnchorPointForPosition(false);
-    _container->setAnchorPoint(Vec2::ZERO);
-    if (!container->getParent()) addChild(container);
+    if (!container || container == _container || container == this) return;
+    container->ignoreAnchorPointForPosition(false);
+    container->setAnchorPoint(Vec2::ZERO);
+    holdChild(this, _container, container, 0);
 }
 
 void ScrollView::setViewSize(Size size) {
@@ -67,7 +62,8 @@ void ScrollView::setViewSize(Size size) {
 void ScrollView::setContentSize(const Size& size) {
     // The content size is the container's; the view's own is the view size.
     if (_container) {
-        _container->setContentSize(size);
+        // The node's own size: a container that is a scroll view keeps its view.
+        _container->Node::setContentSize(size);
         updateInset();
     } else {
         Layer::setContentSize(size);

@@ -55,7 +55,7 @@ public:
     Size getViewSize() const { return _viewSize; }
     void setViewSize(Size size);
     Node* getContainer() const { return _container; }
-    // A null container is refused.
+    // A null container, or the view itself, is refused.
     void setContainer(Node* container);
     Direction getDirection() const { return _direction; }
     virtual void setDirection(Direction direction) { _direction = direction; }

@@ -85,3 +85,13 @@ do
     refused("a node can't be added below itself", child.addChild, child, node)
     node:visit()
 end
+
+-- A node that is its own user object lives until a script clears it, then goes.
+do
+    local node = mg.Node:create()
+    node:setUserObject(node)
+    mgtest.step()  -- out of the autorelease pool: only the node holds itself
+    assert(node:getReferenceCount() == 1)
+    node:setUserObject(nil)
+    mgtest.fails("invalid 'cobj' in function 'lua_mg_Node_getTag'", node.getTag, node)
+end
