@@ -116,11 +116,13 @@ LuaStack::~LuaStack() {
 
 bool LuaStack::attachState(lua_State* L) {
     _state = L;
+    _tracebackName = 0;
     return true;
 }
 
 bool LuaStack::openState() {
     _state = luaL_newstate();
+    _tracebackName = 0;
     if (!_state) return false;
     luaL_openlibs(_state);
     toluafix_create_tables(_state);
@@ -266,7 +268,13 @@ void LuaStack::releaseHandler(int handler) { toluafix_remove_function(_state, ha
 int LuaStack::dropScriptObject(Ref* object) { return toluafix_remove_object(_state, object ? object->_luaID : 0); }
 
 bool LuaStack::insertTraceback(int numArgs) {
-    lua_getglobal(_state, "__G__TRACKBACK__");
+    // The global's name is kept as a Lua string: a lookup by it hashes nothing.
+    if (_tracebackName == 0) {
+        lua_pushstring(_state, "__G__TRACKBACK__");
+        _tracebackName = luaL_ref(_state, LUA_REGISTRYINDEX);
+    }
+    lua_rawgeti(_state, LUA_REGISTRYINDEX, _tracebackName);
+    lua_gettable(_state, LUA_GLOBALSINDEX);
     if (!lua_isfunction(_state, -1)) {
         lua_pop(_state, 1);
         return false;

@@ -79,6 +79,7 @@ private:
     int protectedCall(int numArgs, int numResults, bool withTraceback);
 
     lua_State* _state = nullptr;
+    int _tracebackName = 0;  // registry reference to the string "__G__TRACKBACK__", 0 until first used
     int _callDepth = 0;
     bool _decryptionEnabled = false;
     char* _key = nullptr;
