@@ -72,24 +72,35 @@ FontDefinition LabelTTF::getTextDefinition() const {
     return definition;
 }
 
-void LabelTTF::enableShadow(const Size& offset, float opacity, float blur, bool) {
+void LabelTTF::enableShadow(const Size& offset, float opacity, float blur, bool update) {
+    _lastUpdate = update;
     _shadow._shadowEnabled = true;
     _shadow._shadowOffset = offset;
     _shadow._shadowOpacity = opacity;
     _shadow._shadowBlur = blur;
 }
 
-void LabelTTF::disableShadow(bool) { _shadow._shadowEnabled = false; }
+void LabelTTF::disableShadow(bool update) {
+    _lastUpdate = update;
+    _shadow._shadowEnabled = false;
+}
 
-void LabelTTF::enableStroke(const Color3B& color, float size, bool) {
+void LabelTTF::enableStroke(const Color3B& color, float size, bool update) {
+    _lastUpdate = update;
     _stroke._strokeEnabled = true;
     _stroke._strokeColor = color;
     _stroke._strokeSize = size;
 }
 
-void LabelTTF::disableStroke(bool) { _stroke._strokeEnabled = false; }
+void LabelTTF::disableStroke(bool update) {
+    _lastUpdate = update;
+    _stroke._strokeEnabled = false;
+}
 
-void LabelTTF::setFontFillColor(const Color3B& color, bool) { _fillColor = color; }
+void LabelTTF::setFontFillColor(const Color3B& color, bool update) {
+    _lastUpdate = update;
+    _fillColor = color;
+}
 
 void LabelTTF::setString(const std::string& text) {
     _label->setString(text);

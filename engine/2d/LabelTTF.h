@@ -31,7 +31,8 @@ public:
     void setTextDefinition(const FontDefinition& definition);
     FontDefinition getTextDefinition() const;
 
-    // The update flags ask for a new texture, which this label does not have.
+    // The update flags ask for a new texture, which this label does not have;
+    // the last one given is kept (getLastUpdateFlag).
     void enableShadow(const Size& offset, float opacity, float blur, bool update = true);
     void disableShadow(bool update = true);
     void enableStroke(const Color3B& color, float size, bool update = true);
@@ -57,6 +58,7 @@ public:
     void setBlendFunc(const BlendFunc& blendFunc) { _label->setBlendFunc(blendFunc); }
     const BlendFunc& getBlendFunc() const { return _label->getBlendFunc(); }
     Label* getLabel() const { return _label; }
+    bool getLastUpdateFlag() const { return _lastUpdate; }
 
 private:
     void fitContent();
@@ -67,6 +69,7 @@ private:
     Color3B _fillColor = Color3B::WHITE;
     bool _flippedX = false;
     bool _flippedY = false;
+    bool _lastUpdate = false;
 };
 
 }  // namespace mg

@@ -15,6 +15,8 @@
 #include "engine/2d/AtlasNode.h"
 #include "engine/2d/DrawNode.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/LabelBMFont.h"
+#include "engine/2d/LabelTTF.h"
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteBatchNode.h"
@@ -273,7 +275,8 @@ void inspectView(lua_State* L, mg::extension::ScrollView* view) {
 // drawing (between begin and end), keepMatrix, depthStencilFormat; an
 // extension scroll or table view: holder ("dictionary", "other" or nil: its
 // user object), entries (of a dictionary holder), delegate and, for a table,
-// dataSource (whether it has them).
+// dataSource (whether it has them); an old bitmap-font label: imageOffset;
+// an old system-font label: update, the last update flag it was given.
 int inspect(lua_State* L) {
     tolua_Error error;
     if (!tolua_isusertype(L, 1, "mg.Ref", 0, &error) && !tolua_isusertype(L, 1, "mg.TextureAtlas", 0, &error))
@@ -335,6 +338,12 @@ int inspect(lua_State* L) {
         setNumber(L, "depthStencilFormat", target->getDepthStencilFormat());
     } else if (auto* view = dynamic_cast<mg::extension::ScrollView*>(object)) {
         inspectView(L, view);
+    } else if (auto* bmFont = dynamic_cast<mg::LabelBMFont*>(object)) {
+        pushPoint(L, bmFont->getImageOffset());
+        lua_setfield(L, -2, "imageOffset");
+    } else if (auto* ttf = dynamic_cast<mg::LabelTTF*>(object)) {
+        lua_pushboolean(L, ttf->getLastUpdateFlag());
+        lua_setfield(L, -2, "update");
     }
     return 1;
 }

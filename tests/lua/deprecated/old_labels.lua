@@ -42,6 +42,10 @@ assert(mg.LabelBMFont:create():getString() == "" and mg.LabelBMFont:create("A", 
 assert(bm:initWithString("A", "missing.fnt") == false)
 local wrapped = mg.LabelBMFont:create("AAAA", "font.fnt", 13, 0, {x = 1, y = 2})
 assert(size(wrapped:getContentSize(), 12, 20))
+local offset = mgtest.inspect(wrapped).imageOffset
+assert(offset.x == 1 and offset.y == 2)
+offset = mgtest.inspect(mg.LabelBMFont:create("A", "font.fnt")).imageOffset
+assert(offset.x == 0 and offset.y == 0)
 
 local ttf = mg.LabelTTF:create("hello", "Arial", 20)
 assert(tolua.type(ttf) == "mg.LabelTTF" and size(ttf:getContentSize(), 50, 20))
@@ -84,7 +88,13 @@ mgtest.callEach(ttf, "mg.LabelTTF", {
 })
 ttf:enableShadow({width = 2, height = -2}, 0.5, 1, false)
 assert(ttf:getTextDefinition().shadowEnabled and ttf:getTextDefinition().shadowOpacity == 0.5)
+assert(mgtest.inspect(ttf).update == false)
 ttf:disableShadow()
+assert(mgtest.inspect(ttf).update == true)
+ttf:disableStroke(false)
+assert(mgtest.inspect(ttf).update == false)
+ttf:setFontFillColor({r = 1, g = 1, b = 1})
+assert(mgtest.inspect(ttf).update == true)
 local after = ttf:getTextDefinition()
 assert(not after.shadowEnabled and not after.strokeEnabled and ttf:getBlendFunc().dst == 1)
 assert(ttf:getHorizontalAlignment() == 1 and size(ttf:getContentSize(), 15, 10))
