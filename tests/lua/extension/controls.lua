@@ -167,6 +167,18 @@ button:registerControlEventHandler(handler("value"), VALUE_CHANGED)
 button:sendActionsForControlEvents(VALUE_CHANGED + 512)
 took("value:mg.ControlButton:768")
 
+-- Registered and sent from a coroutine, the handler still gets its arguments.
+local inside = coroutine.wrap(function()
+    button:registerControlEventHandler(handler("co"), VALUE_CHANGED)
+    button:sendActionsForControlEvents(VALUE_CHANGED)
+    coroutine.yield()
+    button:sendActionsForControlEvents(VALUE_CHANGED)
+end)
+inside()
+took("co:mg.ControlButton:256")
+inside()
+took("co:mg.ControlButton:256")
+
 -- A handler that drops the button while it is told of an event.
 button:registerControlEventHandler(function() button:removeFromParent() end, TOUCH_DOWN)
 touch("began", 110, 105)

@@ -9,6 +9,8 @@ local TOP_DOWN, BOTTOM_UP, HORIZONTAL = 0, 1, 0
 
 local tv = mg.TableView:create({width = 100, height = 200})
 assert(tolua.type(tv) == "mg.TableView" and tv:cellAtIndex(0) == nil)  -- no handlers yet: no cells
+local state = mgtest.inspect(tv)
+assert(state.holder == "dictionary" and state.entries == 1 and state.dataSource and not state.delegate)
 local made, recycled, scrolled = 0, {}, 0
 tv:setVerticalFillOrder(TOP_DOWN)
 tv:setDelegate()
@@ -145,7 +147,7 @@ local t3 = mg.TableView:new()
 t3:setDelegate()
 t3:setDelegate()
 t3:setDataSource()
-local state = mgtest.inspect(t3)
+state = mgtest.inspect(t3)
 assert(state.holder == "dictionary" and state.entries == 2 and state.delegate and state.dataSource)
 -- A user object of another class is left alone.
 mgtest.clearLog()
