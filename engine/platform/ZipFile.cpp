@@ -66,6 +66,7 @@ bool ZipFile::readCentralDirectory() {
         e.crc = le32(h + 16);
         e.compressedSize = le32(h + 20);
         e.size = le32(h + 24);
+        e.externalAttributes = le32(h + 38);
         e.localOffset = le32(h + 42);
         e.name.assign(reinterpret_cast<const char*>(h + kCentralHeaderSize), nameLen);
         _entries.push_back(std::move(e));
@@ -91,6 +92,11 @@ const ZipFile::Entry* ZipFile::find(const std::string& fileName) const {
 }
 
 bool ZipFile::fileExists(const std::string& fileName) const { return find(fileName) != nullptr; }
+
+bool ZipFile::isSymbolicLink(const std::string& fileName) const {
+    const Entry* e = find(fileName);
+    return e && ((e->externalAttributes >> 16) & 0170000u) == 0120000u;
+}
 
 unsigned char* ZipFile::getFileData(const std::string& fileName, size_t* size) const {
     if (size) *size = 0;

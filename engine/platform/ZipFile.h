@@ -20,6 +20,9 @@ public:
     std::string getFirstFilename();
     std::string getNextFilename();
     bool fileExists(const std::string& fileName) const;
+    // Whether the entry was archived as a symbolic link (Unix mode in its
+    // external attributes).
+    bool isSymbolicLink(const std::string& fileName) const;
 
     // A malloc'd copy of the entry (free() it), or null for a missing, empty
     // or unreadable entry; size receives its length (0 when null).
@@ -34,6 +37,7 @@ private:
         uint32_t compressedSize;
         uint32_t size;
         uint32_t localOffset;
+        uint32_t externalAttributes;
     };
 
     ZipFile(const unsigned char* data, size_t size) : _data(data), _size(size) {}

@@ -14,13 +14,16 @@
 // Both have server:stop(), also run when the value is collected.
 // mgtest.stepUntil(condition [, seconds]): runs frames until condition()
 //   answers true, for at most the given time (5 s); answers whether it did.
+// mgtest.sha256(bytes): their SHA-256 in lower-case hex.
 #include "tests/runner/NetworkKit.h"
 
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/base/Director.h"
+#include "engine/extension/assets/AssetsStorage.h"
 #include "tests/runner/LocalHttpServer.h"
 #include "tests/runner/LocalWebSocketServer.h"
 
@@ -216,12 +219,20 @@ int stepUntil(lua_State* L) {
     }
 }
 
+int sha256(lua_State* L) {
+    size_t length = 0;
+    const char* bytes = luaL_checklstring(L, 1, &length);
+    lua_pushstring(L, mg::extension::AssetsStorage::sha256(std::vector<char>(bytes, bytes + length)).c_str());
+    return 1;
+}
+
 }  // namespace
 
 void registerNetworkKit(lua_State* L) {
     lua_getglobal(L, "mgtest");
     const luaL_Reg functions[] = {
-        {"httpServer", httpServer}, {"webSocketServer", webSocketServer}, {"stepUntil", stepUntil}, {nullptr, nullptr}};
+        {"httpServer", httpServer}, {"webSocketServer", webSocketServer}, {"stepUntil", stepUntil},
+        {"sha256", sha256},         {nullptr, nullptr}};
     luaL_register(L, nullptr, functions);
     lua_pop(L, 1);
 }

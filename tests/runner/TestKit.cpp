@@ -123,7 +123,8 @@ int encipher(lua_State* L) {
     return 1;
 }
 
-// mgtest.zip({{name, data [, deflate]}, ...}): the bytes of a zip archive.
+// mgtest.zip({{name, data [, deflate [, link]]}, ...}): the bytes of a zip
+// archive; a link entry is a symbolic link to data.
 int zip(lua_State* L) {
     luaL_checktype(L, 1, LUA_TTABLE);
     ZipWriter writer;
@@ -134,11 +135,12 @@ int zip(lua_State* L) {
         lua_rawgeti(L, -1, 1);
         lua_rawgeti(L, -2, 2);
         lua_rawgeti(L, -3, 3);
+        lua_rawgeti(L, -4, 4);
         size_t size = 0;
-        const char* name = luaL_checkstring(L, -3);
-        const char* data = luaL_checklstring(L, -2, &size);
-        writer.add(name, std::string(data, size), lua_toboolean(L, -1));
-        lua_pop(L, 4);
+        const char* name = luaL_checkstring(L, -4);
+        const char* data = luaL_checklstring(L, -3, &size);
+        writer.add(name, std::string(data, size), lua_toboolean(L, -2), lua_toboolean(L, -1));
+        lua_pop(L, 5);
     }
     const std::string bytes = writer.finish();
     lua_pushlstring(L, bytes.data(), bytes.size());

@@ -30,14 +30,15 @@ std::string rawDeflate(const std::string& data) {
 
 }  // namespace
 
-void ZipWriter::add(const std::string& name, const std::string& data, bool deflate) {
+void ZipWriter::add(const std::string& name, const std::string& data, bool deflate, bool link) {
     const std::string stored = deflate ? rawDeflate(data) : data;
     Entry e{name,
             static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(data.data()), data.size())),
             static_cast<uint32_t>(data.size()),
             static_cast<uint32_t>(stored.size()),
             static_cast<uint32_t>(_bytes.size()),
-            static_cast<uint16_t>(deflate ? 8 : 0)};
+            static_cast<uint16_t>(deflate ? 8 : 0),
+            link ? 0120777u << 16 : 0u};
     put32(_bytes, 0x04034b50);
     put16(_bytes, 20);
     put16(_bytes, 0);
@@ -70,7 +71,7 @@ std::string ZipWriter::finish() {
         put16(_bytes, 0);
         put16(_bytes, 0);
         put16(_bytes, 0);
-        put32(_bytes, 0);
+        put32(_bytes, e.externalAttributes);
         put32(_bytes, e.offset);
         _bytes += e.name;
     }

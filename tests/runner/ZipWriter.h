@@ -8,7 +8,8 @@ namespace mgtest {
 // Builds zip archives in memory for tests: stored or deflated entries.
 class ZipWriter {
 public:
-    void add(const std::string& name, const std::string& data, bool deflate = false);
+    // With link, the entry is marked as a symbolic link to data.
+    void add(const std::string& name, const std::string& data, bool deflate = false, bool link = false);
     std::string finish();
 
 private:
@@ -16,6 +17,7 @@ private:
         std::string name;
         uint32_t crc, size, compressedSize, offset;
         uint16_t method;
+        uint32_t externalAttributes;
     };
     std::string _bytes;
     std::vector<Entry> _entries;

@@ -1,16 +1,23 @@
 // The extension module's entry and the hand-written functions of its
-// controls and particle systems, which the class declarations list and
+// controls, assets managers and particle systems, which the class declarations list and
 // lua_mg_extension_register_manual sets.
 #include <tolua++.h>
 
+#include <new>
+
 #include "engine/3d/ParticleSystem3D.h"
 #include "engine/extension/Control.h"
+#include "engine/extension/assets/AssetsManager.h"
+#include "engine/extension/assets/AssetsManagerEx.h"
+#include "engine/extension/assets/EventListenerAssetsManagerEx.h"
 #include "scripting/auto/lua_extension_auto.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/conversions/ObjectConversions.h"
+#include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
+#include "scripting/manual/extension/LuaAssetsManagerDelegateProtocol.h"
 #include "scripting/manual/extension/lua_mg_extension_manual.h"
 #include "scripting/manual/lua_module_register.h"
 #include "scripting/support/BindingSupport.h"
@@ -18,6 +25,10 @@
 namespace {
 
 using mg::ScriptHandlerMgr;
+using mg::extension::AssetsManager;
+using mg::extension::AssetsManagerEx;
+using mg::extension::EventAssetsManagerEx;
+using mg::extension::EventListenerAssetsManagerEx;
 using mg::extension::Control;
 
 // The event bits a control files handlers under: 0 to 8.
@@ -78,6 +89,61 @@ void bindControlEventHandlers(lua_State* L, int functionIndex, Control* control,
         if (mask & (1 << bit))
             ScriptHandlerMgr::getInstance()->bindObjectHandler(control, toluafix_store_function(L, functionIndex, 0),
                                                                controlKind(bit));
+}
+
+// (function, index): files the function on the manager's Lua delegate (made
+// on the first call, kept as the manager's user object) under 31 + index;
+// indexes other than 0 to 2 file nothing.
+int lua_mg_AssetsManager_setDelegate(lua_State* L) {
+    const char* fn = "lua_mg_AssetsManager_setDelegate";
+    auto* manager = static_cast<AssetsManager*>(mgbind::handSelf(L, "mg.AssetsManager", fn));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 2)
+        return mgbind::countError(L, "%s has wrong number of arguments: %d, was expecting %d\n",
+                                  "mg.AssetsManager:setDelegate", argc, 2);
+    mgbind::checkFunction(L, 2, fn);
+    tolua_Error error;
+    if (!tolua_isnumber(L, 3, 0, &error)) return mgbind::ferror(L, fn, &error);
+    auto* delegate = dynamic_cast<mg::LuaAssetsManagerDelegateProtocol*>(manager->getDelegate());
+    if (!delegate) {
+        delegate = new (std::nothrow) mg::LuaAssetsManagerDelegateProtocol();
+        if (!delegate) return 0;
+        manager->setUserObject(delegate);
+        manager->setDelegate(delegate);
+        delegate->release();
+    }
+    const int index = conv::toInt32(lua_tonumber(L, 3));
+    if (index < 0 || index > 2) return 0;
+    const int handler = toluafix_store_function(L, 2, 0);
+    mg::ScriptHandlerMgr::getInstance()->bindObjectHandler(
+        delegate, handler, static_cast<mg::ScriptHandlerMgr::HandlerType>(31 + index));
+    return 0;
+}
+
+// Static (manager, function): a listener that calls the function with each
+// event of the manager.
+int lua_mg_Extension_EventListenerAssetsManagerEx_create(lua_State* L) {
+    const char* fn = "lua_mg_Extension_EventListenerAssetsManagerEx_create";
+    mgbind::checkClass(L, "mg.EventListenerAssetsManagerEx", fn);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 2)
+        return mgbind::countError(L, "%s has wrong number of arguments: %d, was expecting %d \n", "create", argc, 2);
+    tolua_Error error;
+    if (!tolua_isusertype(L, 2, "mg.AssetsManagerEx", 0, &error)) return mgbind::ferror(L, fn, &error);
+    mgbind::checkFunction(L, 3, fn);
+    auto* manager = static_cast<AssetsManagerEx*>(tolua_tousertype(L, 2, nullptr));
+    if (!manager) {
+        lua_pushnil(L);
+        return 1;
+    }
+    const int handler = toluafix_store_function(L, 3, 0);
+    auto* listener = EventListenerAssetsManagerEx::create(manager, [handler](EventAssetsManagerEx* event) {
+        mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
+        objectToLua<EventAssetsManagerEx>(stack->getState(), "mg.EventAssetsManagerEx", event);
+        stack->callHandler(handler, 1);
+    });
+    objectToLua<EventListenerAssetsManagerEx>(L, "mg.EventListenerAssetsManagerEx", listener);
+    return 1;
 }
 
 // The system's own pool, pushed as a plain value: the system clears the
