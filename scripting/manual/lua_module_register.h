@@ -1,7 +1,6 @@
 #pragma once
 // The registration functions of the binding modules, in the order the script
-// engine's set-up and the host call them. Each registers what exists of its
-// module; the ones not built yet are in lua_module_register_pending.cpp.
+// engine's set-up and the host call them.
 #include <lua.hpp>
 
 // The core binding set, registered by the Lua stack's set-up in this order.

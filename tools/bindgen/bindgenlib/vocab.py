@@ -38,7 +38,7 @@ VALUES = {
     "PhysicsMaterial": ("mg::PhysicsMaterial", "physicsMaterialFromLua", "physicsMaterialToLua"),
     "PhysicsContactData": ("const mg::PhysicsContactData*", None, "mgbind::pushContactData"),
     "GLContextAttrs": ("mg::GLContextAttrs", None, "glContextAttrsToLua"),
-    "Value": ("mg::Value", None, "valueToLua"),
+    "Value": ("mg::Value", "valueFromLua", "valueToLua"),
     "ValueMap": ("mg::ValueMap", "valueMapFromLua", "valueMapToLua"),
     "ValueVector": ("mg::ValueVector", "valueVectorFromLua", "valueVectorToLua"),
     "ValueMapIntKey": ("mg::ValueMapIntKey", "valueMapIntKeyFromLua", "valueMapIntKeyToLua"),

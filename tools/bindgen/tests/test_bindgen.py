@@ -130,7 +130,7 @@ class Errors(unittest.TestCase):
             ("a int x -> self", "argument list expected"),
             ("a (mg.Node n) -> self", "no module declares the Lua type 'mg.Node'"),
             ("a (callback = 1) -> self", "a callback parameter takes no default"),
-            ("a (Value v) -> self", "'Value' is no argument form"),
+            ("a (GLContextAttrs v) -> self", "'GLContextAttrs' is no argument form"),
             ("x = y = z () -> self", "argument list expected"),
             ("a (int! x) -> self", "only an object takes '!'"),
             ("a ()", "result '-> ...' expected"),
