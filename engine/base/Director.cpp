@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/2d/Scene.h"
+#include "engine/2d/TransitionScene.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Console.h"
@@ -203,21 +204,34 @@ void Director::setNextScene() {
     Scene* next = _nextScene;
     _nextScene = nullptr;
     if (next == _runningScene) return;
+    auto* incoming = dynamic_cast<TransitionScene*>(next);
+    auto* outgoing = dynamic_cast<TransitionScene*>(_runningScene);
+    const bool takenOver = incoming && _runningScene && incoming->getOutScene() == _runningScene;
+    const bool handedOver = outgoing && next && outgoing->getInScene() == next && next->isRunning();
     if (_runningScene) {
-        const bool leftStack = std::find(_scenesStack.begin(), _scenesStack.end(), _runningScene) == _scenesStack.end();
-        _runningScene->onExitTransitionDidStart();
-        _runningScene->onExit();
-        if (leftStack) _runningScene->cleanup();
+        if (!takenOver) {
+            _runningScene->onExitTransitionDidStart();
+            _runningScene->onExit();
+            if (!isInSceneStack(_runningScene)) _runningScene->cleanup();
+        }
         _runningScene->release();
     }
     _runningScene = next;
     if (!next) return;
     next->retain();
+    if (handedOver) return;
     next->onEnter();
     next->onEnterTransitionDidFinish();
 }
 
+bool Director::isInSceneStack(const Scene* scene) const {
+    return std::find(_scenesStack.begin(), _scenesStack.end(), scene) != _scenesStack.end();
+}
+
 void Director::dropScenes() {
+    // The stack empties first, so a running transition exits its incoming scene too.
+    std::vector<Scene*> stack;
+    stack.swap(_scenesStack);
     if (_runningScene) {
         _runningScene->onExitTransitionDidStart();
         _runningScene->onExit();
@@ -225,8 +239,7 @@ void Director::dropScenes() {
         MG_SAFE_RELEASE_NULL(_runningScene);
     }
     _nextScene = nullptr;
-    for (Scene* scene : _scenesStack) scene->release();
-    _scenesStack.clear();
+    for (Scene* scene : stack) scene->release();
 }
 
 // ---------------------------------------------------------------- frames

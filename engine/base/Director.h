@@ -137,7 +137,9 @@ public:
 
     // Scenes. A change takes effect in the next frame, after the scheduler's
     // update: the running scene exits (and is cleaned up when it has left
-    // the stack), the next one enters.
+    // the stack), the next one enters. A transition scene takes over the
+    // exit of the running scene it shows; the incoming scene that it
+    // entered itself is not entered again when it takes the transition's place.
     void runWithScene(Scene* scene);
     void pushScene(Scene* scene);
     void replaceScene(Scene* scene);
@@ -149,6 +151,7 @@ public:
     Scene* getRunningScene() const { return _runningScene; }
     size_t getSceneCount() const { return _scenesStack.size(); }
     bool isSendCleanupToScene() const { return _sendCleanupToScene; }
+    bool isInSceneStack(const Scene* scene) const;
 
 protected:
     Director();

@@ -1,0 +1,14 @@
+#include "engine/2d/TransitionMoveInB.h"
+
+#include "engine/base/Director.h"
+
+namespace mg {
+
+TransitionMoveInB* TransitionMoveInB::create(float duration, Scene* scene) { return make<TransitionMoveInB>(duration, scene); }
+
+void TransitionMoveInB::initScenes() {
+    const Size win = Director::getInstance()->getWinSize();
+    _inScene->setPosition(0, -win.height);
+}
+
+}  // namespace mg
