@@ -63,6 +63,15 @@ public:
     void drawInRect(const Rect& rect) { (void)rect; }
     void generateMipmap() { _hasMipmaps = true; }
     bool hasMipmaps() const { return _hasMipmaps; }
+    // Filters and wraps, as GL enumeration values.
+    struct _TexParams {
+        unsigned int minFilter;
+        unsigned int magFilter;
+        unsigned int wrapS;
+        unsigned int wrapT;
+    };
+    void setTexParameters(const _TexParams& texParams) { _texParams = texParams; }
+    const _TexParams& getTexParameters() const { return _texParams; }
     void setAliasTexParameters() { _antialiasEnabled = false; }
     void setAntiAliasTexParameters() { _antialiasEnabled = true; }
     bool isAntialiased() const { return _antialiasEnabled; }
@@ -106,6 +115,7 @@ private:
     bool _hasPremultipliedAlpha = false;
     bool _hasMipmaps = false;
     bool _antialiasEnabled = true;
+    _TexParams _texParams{0x2601, 0x2601, 0x812F, 0x812F};  // linear, clamped to the edge
     GLProgram* _glProgram = nullptr;
     FontDefinition _stringDefinition;
 };

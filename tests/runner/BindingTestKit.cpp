@@ -276,7 +276,8 @@ void inspectView(lua_State* L, mg::extension::ScrollView* view) {
 // extension scroll or table view: holder ("dictionary", "other" or nil: its
 // user object), entries (of a dictionary holder), delegate and, for a table,
 // dataSource (whether it has them); an old bitmap-font label: imageOffset;
-// an old system-font label: update, the last update flag it was given.
+// an old system-font label: update, the last update flag it was given; a
+// texture: minFilter, magFilter, wrapS, wrapT.
 int inspect(lua_State* L) {
     tolua_Error error;
     if (!tolua_isusertype(L, 1, "mg.Ref", 0, &error) && !tolua_isusertype(L, 1, "mg.TextureAtlas", 0, &error))
@@ -327,6 +328,12 @@ int inspect(lua_State* L) {
             }
         }
         lua_setfield(L, -2, "values");
+    } else if (auto* texture = dynamic_cast<mg::Texture2D*>(object)) {
+        const mg::Texture2D::_TexParams& params = texture->getTexParameters();
+        setNumber(L, "minFilter", params.minFilter);
+        setNumber(L, "magFilter", params.magFilter);
+        setNumber(L, "wrapS", params.wrapS);
+        setNumber(L, "wrapT", params.wrapT);
     } else if (auto* image = dynamic_cast<mg::Image*>(object)) {
         lua_pushlstring(L, reinterpret_cast<const char*>(image->getData()), image->getDataLen());
         lua_setfield(L, -2, "pixels");

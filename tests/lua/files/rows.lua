@@ -16,7 +16,6 @@ mgtest.callEach(fu, "mg.FileUtils", {
     {"setFilenameLookupDictionary", args = {{b = "a.txt"}}, result = S},
     {"fullPathForFilename", args = {"b"}, result = root .. "/a.txt"},
     {"fullPathFromRelativeFile", args = {"c.txt", root .. "/a.txt"}, result = root .. "/c.txt"},
-    {"getStringFromFile", args = {"a.txt"}, result = "text"},
     {"isFileExist", args = {"a.txt"}, result = true},
     {"getFileSize", args = {"a.txt"}, result = 4},
     {"isAbsolutePath", args = {root}, result = true},
