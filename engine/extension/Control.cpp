@@ -12,6 +12,14 @@ Control* Control::create() {
     return initAutoreleased(new Control(), [](Control* control) { return control->init(); });
 }
 
+Control::~Control() {
+    // Handlers may be filed on a control that scripts never saw (one a loader
+    // made): they go with it too, as those of pushed objects do.
+    if (_luaID == 0)
+        if (ScriptEngineProtocol* engine = ScriptEngineManager::getInstance()->getScriptEngine())
+            engine->dropScriptObject(this);
+}
+
 bool Control::init() {
     if (!Layer::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));

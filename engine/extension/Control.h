@@ -29,6 +29,7 @@ public:
     enum class State : int { NORMAL = 1 << 0, HIGH_LIGHTED = 1 << 1, DISABLED = 1 << 2, SELECTED = 1 << 3 };
 
     static Control* create();
+    ~Control() override;
 
     virtual void setEnabled(bool enabled);
     virtual bool isEnabled() const { return _enabled; }
