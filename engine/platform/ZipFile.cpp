@@ -93,6 +93,11 @@ const ZipFile::Entry* ZipFile::find(const std::string& fileName) const {
 
 bool ZipFile::fileExists(const std::string& fileName) const { return find(fileName) != nullptr; }
 
+bool ZipFile::isEmptyFile(const std::string& fileName) const {
+    const Entry* e = find(fileName);
+    return e && e->size == 0;
+}
+
 bool ZipFile::isSymbolicLink(const std::string& fileName) const {
     const Entry* e = find(fileName);
     return e && ((e->externalAttributes >> 16) & 0170000u) == 0120000u;

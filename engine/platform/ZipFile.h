@@ -20,6 +20,8 @@ public:
     std::string getFirstFilename();
     std::string getNextFilename();
     bool fileExists(const std::string& fileName) const;
+    // Whether the entry exists and holds no bytes.
+    bool isEmptyFile(const std::string& fileName) const;
     // Whether the entry was archived as a symbolic link (Unix mode in its
     // external attributes).
     bool isSymbolicLink(const std::string& fileName) const;

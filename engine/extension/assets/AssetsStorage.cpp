@@ -82,9 +82,9 @@ bool AssetsStorage::extractZip(const std::vector<char>& archive, const std::stri
         }
         size_t size = 0;
         unsigned char* data = zip->getFileData(name, &size);
+        if (!data && !zip->isEmptyFile(name)) return false;  // unreadable
         std::vector<char> bytes(data, data + size);
         std::free(data);
-        if (!data && !zip->fileExists(name)) return false;
         if (!write(folder, name, bytes)) return false;
     }
     return true;

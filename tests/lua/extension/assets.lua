@@ -132,8 +132,11 @@ named:update()
 settle(named)
 assert(has(namedEvents, ERROR_UPDATING .. ":../evil.txt:path outside the storage") and not requested("/files/../evil.txt"))
 assert(read(root .. "evil.txt") == nil and named:getState() == FAIL_TO_UPDATE)
-for i, entries in ipairs({{{"ok.txt", "x"}, {"../up.txt", "x"}}, {{"/abs.txt", "x"}}, {{"link", "/etc/passwd", false, true}}}) do
+-- The fourth archive is damaged: its entry's bytes no longer match their CRC.
+for i, entries in ipairs({{{"ok.txt", "x"}, {"../up.txt", "x"}}, {{"/abs.txt", "x"}}, {{"link", "/etc/passwd", false, true}},
+                          {{"ok.txt", "whole"}}}) do
     local zip = mgtest.zip(entries)
+    if i == 4 then zip = zip:gsub("whole", "wholE", 1) end
     server:route("/project.manifest", ok(manifestOf("5", {["z" .. i .. ".zip"] = {H(zip), true}})))
     server:route("/files/z" .. i .. ".zip", ok(zip))
     local z, zEvents = manager(manifestOf("1", {}), "zip" .. i)
