@@ -112,9 +112,12 @@ int tolua_mg_ScrollView_setDelegate(lua_State* L) {
          "'%s' function of ScrollView wrong number of arguments: %d, was expecting %d\n", "setDelegate"},
         0));
     auto* delegate = new LuaScrollViewDelegate();
+    // The old user object may be all that holds the view.
+    view->retain();
     view->setUserObject(delegate);
     view->setDelegate(delegate);
     delegate->release();
+    view->autorelease();
     return 0;
 }
 

@@ -19,7 +19,11 @@ LayerInputSettings* LayerInputSettings::of(Layer* layer, bool create) {
     if (auto* settings = dynamic_cast<LayerInputSettings*>(layer->getUserObject())) return settings;
     if (!create) return nullptr;
     auto* settings = new LayerInputSettings(layer);
+    // The old user object may be all that holds the layer: the layer lives
+    // until the frame ends, so the caller may go on using it.
+    layer->retain();
     layer->setUserObject(settings);
+    layer->autorelease();
     settings->release();
     return settings;
 }

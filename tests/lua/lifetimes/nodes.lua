@@ -95,3 +95,23 @@ do
     node:setUserObject(nil)
     mgtest.fails("invalid 'cobj' in function 'lua_mg_Node_getTag'", node.getTag, node)
 end
+
+-- Bindings that give such a node a user object of their own keep it until
+-- they return; it goes with the frame.
+for _, case in ipairs({
+    {mg.Layer, "setAccelerometerEnabled", true},
+    {mg.Layer, "setKeyboardEnabled", true},
+    {mg.Layer, "setTouchEnabled", true},
+    {mg.Layer, "setTouchMode", 1},
+    {mg.Layer, "setSwallowsTouches", true},
+    {mg.ScrollView, "setDelegate"},
+}) do
+    local class, name = case[1], case[2]
+    local node = class:create()
+    node:setUserObject(node)
+    mgtest.step()
+    node[name](node, unpack(case, 3))
+    assert(not tolua.isnull(node), name)
+    mgtest.step()
+    assert(tolua.isnull(node), name)
+end
