@@ -1,0 +1,111 @@
+// Hand-written functions of camera and grid actions, the orbit camera, the
+// application, the GL view and the camera: reversed actions, spherical
+// coordinates, touches and unprojected points.
+#include <tolua++.h>
+
+#include <vector>
+
+#include "engine/2d/Camera.h"
+#include "engine/actions/ActionCamera.h"
+#include "engine/actions/GridAction.h"
+#include "engine/actions/OrbitCamera.h"
+#include "engine/base/Touch.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/GLView.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/conversions/LuaBasicConversions.h"
+#include "scripting/support/BindingSupport.h"
+
+namespace {
+
+// action:reverse(): the reversed action under its own class's Lua type.
+template <class T>
+int reverse(lua_State* L, const char* luaType, const char* fn, const char* label) {
+    auto* action = static_cast<T*>(mgbind::self(L, luaType, fn));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return mgbind::wrongCount(L, mgbind::kInstance, label, argc, 0);
+    mgbind::pushObject(L, luaType, action->reverse());
+    return 1;
+}
+
+}  // namespace
+
+int lua_mg_ActionCamera_reverse(lua_State* L) {
+    return reverse<mg::ActionCamera>(L, "mg.ActionCamera", "lua_mg_ActionCamera_reverse", "mg.ActionCamera:reverse");
+}
+
+int lua_mg_GridAction_reverse(lua_State* L) {
+    return reverse<mg::GridAction>(L, "mg.GridAction", "lua_mg_GridAction_reverse", "mg.GridAction:reverse");
+}
+
+// orbitCamera:sphericalRadius(radius, zenith, azimuth): the three as the camera gives them.
+int lua_mg_OrbitCamera_sphericalRadius(lua_State* L) {
+    const char* fn = "lua_mg_OrbitCamera_sphericalRadius";
+    auto* camera = static_cast<mg::OrbitCamera*>(mgbind::self(L, "mg.OrbitCamera", fn));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 3) return mgbind::wrongCount(L, mgbind::kInstance, "mg.OrbitCamera:sphericalRadius", argc, 3);
+    tolua_Error error;
+    for (int i = 2; i <= 4; ++i)
+        if (!tolua_isnumber(L, i, 0, &error)) return mgbind::ferror(L, fn, &error);
+    float radius = static_cast<float>(tolua_tonumber(L, 2, 0));
+    float zenith = static_cast<float>(tolua_tonumber(L, 3, 0));
+    float azimuth = static_cast<float>(tolua_tonumber(L, 4, 0));
+    camera->sphericalRadius(&radius, &zenith, &azimuth);
+    lua_pushnumber(L, radius);
+    lua_pushnumber(L, zenith);
+    lua_pushnumber(L, azimuth);
+    return 3;
+}
+
+// app:isIOS64bit(): false on this platform.
+int lua_mg_Application_isIOS64bit(lua_State* L) {
+    mgbind::self(L, "mg.Application", "lua_mg_Application_isIOS64bit");
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return mgbind::wrongCount(L, mgbind::kInstance, "mg.Application:isIOS64bit", argc, 0);
+    lua_pushboolean(L, 0);
+    return 1;
+}
+
+// view:getAllTouches(): the touches down, as an array.
+int lua_mg_GLView_getAllTouches(lua_State* L) {
+    auto* view = static_cast<mg::GLView*>(mgbind::self(L, "mg.GLView", "lua_mg_GLView_getAllTouches"));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return mgbind::wrongCount(L, mgbind::kInstance, "mg.GLView:getAllTouches", argc, 0);
+    const std::vector<mg::Touch*> touches = view->getAllTouches();
+    lua_createtable(L, static_cast<int>(touches.size()), 0);
+    int index = 1;
+    for (mg::Touch* touch : touches) {
+        if (!touch) continue;
+        mgbind::pushObject(L, "mg.Touch", touch);
+        lua_rawseti(L, -2, index++);
+    }
+    return 1;
+}
+
+// camera:unproject(src) or camera:unproject(viewport, src, dst): the point in the world.
+int lua_mg_Camera_unproject(lua_State* L) {
+    const char* label = "mg.Camera:unproject";
+    auto* camera = static_cast<mg::Camera*>(mgbind::self(L, "mg.Camera", "lua_mg_Camera_unproject"));
+    const int argc = lua_gettop(L) - 1;
+    if (argc == 1) {
+        mg::Vec3 source;
+        if (!vec3FromLua(L, 2, &source, label)) {
+            tolua_error(L, "invalid arguments in function 'lua_mg_Camera_unproject'", nullptr);
+            return 0;
+        }
+        vec3ToLua(L, camera->unproject(source));
+        return 1;
+    }
+    if (argc == 3) {
+        mg::Size viewport;
+        mg::Vec3 source, destination;
+        bool ok = sizeFromLua(L, 2, &viewport, label);
+        ok &= vec3FromLua(L, 3, &source, label);
+        ok &= vec3FromLua(L, 4, &destination, label);
+        if (!ok) return 0;
+        camera->unproject(viewport, &source, &destination);
+        vec3ToLua(L, destination);
+        return 1;
+    }
+    return mgbind::wrongCount(L, mgbind::kInstance, label, argc, 3);
+}
