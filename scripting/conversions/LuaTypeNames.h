@@ -1,8 +1,44 @@
 #pragma once
+#include <array>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+
+// Native class -> Lua type name. Lookups go through a small cache keyed by
+// the address of the class's type_info, in front of the map (whose hash reads
+// the class's whole mangled name); every change to the map empties the cache.
+class LuaTypeNameMap {
+public:
+    using Map = std::unordered_map<std::type_index, std::string>;
+
+    std::string& operator[](const std::type_index& type) {
+        ++_generation;
+        return _names[type];
+    }
+    Map::const_iterator find(const std::type_index& type) const { return _names.find(type); }
+    Map::const_iterator end() const { return _names.end(); }
+    void erase(const std::type_index& type) {
+        ++_generation;
+        _names.erase(type);
+    }
+    void clear() {
+        ++_generation;
+        _names.clear();
+    }
+    // The name registered for exactly this class; null when it has none.
+    const char* lookup(const std::type_info& type) const;
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        unsigned generation = 0;
+        const char* name = nullptr;
+    };
+    Map _names;
+    unsigned _generation = 1;
+    mutable std::array<Slot, 64> _cache{};
+};
 
 // The two process-wide maps through which native code finds the Lua type name
 // of a native class. Every class registration writes both:
@@ -10,7 +46,7 @@
 //   luaTypeNameByClassName["Node"] = "mg.Node";
 // The first is keyed by the class itself, so a lookup allocates nothing; it
 // is emptied by the Lua stack's set-up before the registrations run.
-extern std::unordered_map<std::type_index, std::string> luaTypeNameByTypeId;
+extern LuaTypeNameMap luaTypeNameByTypeId;
 // Bare class name -> Lua type name; read only by the old-style cast.
 extern std::unordered_map<std::string, std::string> luaTypeNameByClassName;
 
@@ -20,6 +56,6 @@ extern std::unordered_map<std::string, std::string> luaTypeNameByClassName;
 template <class T>
 const char* findLuaTypeName(T* object, const char* defaultType) {
     if (!object) return nullptr;
-    auto it = luaTypeNameByTypeId.find(std::type_index(typeid(*object)));
-    return it == luaTypeNameByTypeId.end() ? defaultType : it->second.c_str();
+    const char* name = luaTypeNameByTypeId.lookup(typeid(*object));
+    return name ? name : defaultType;
 }

@@ -76,8 +76,7 @@ void LuaEngine::dropScriptObject(Ref* object) {
 }
 
 void LuaEngine::dropPlainObject(void* object, const std::type_info& type) {
-    auto it = luaTypeNameByTypeId.find(std::type_index(type));
-    toluafix_remove_plain_object(_stack->getState(), object, it == luaTypeNameByTypeId.end() ? nullptr : it->second.c_str());
+    toluafix_remove_plain_object(_stack->getState(), object, luaTypeNameByTypeId.lookup(type));
 }
 
 void LuaEngine::releaseHandler(int handler) { _stack->releaseHandler(handler); }
