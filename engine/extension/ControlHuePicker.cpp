@@ -5,6 +5,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/Touch.h"
 #include "engine/extension/PickerSprites.h"
 
@@ -23,6 +24,8 @@ ControlHuePicker::~ControlHuePicker() {
 
 bool ControlHuePicker::initWithTargetAndPos(Node* target, Vec2 pos) {
     if (!Control::init()) return false;
+    // The target may be a sprite of the picker's own, released on the way.
+    RefHold hold(target);
     _startPos = pos;
     setBackground(pickerSprite(target, "huePickerBackground.png", pos, Size(16, 128)));
     setSlider(pickerSprite(target, "colourPicker.png", pos, Size(16, 4)));

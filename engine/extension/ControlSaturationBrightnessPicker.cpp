@@ -5,6 +5,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/extension/PickerSprites.h"
 
 namespace mg {
@@ -27,6 +28,8 @@ ControlSaturationBrightnessPicker::~ControlSaturationBrightnessPicker() {
 
 bool ControlSaturationBrightnessPicker::initWithTargetAndPos(Node* target, Vec2 pos) {
     if (!Control::init()) return false;
+    // The target may be a sprite of the picker's own, released on the way.
+    RefHold hold(target);
     _startPos = pos;
     const char* const names[] = {"colourPickerBackground.png", "colourPickerOverlay.png", "colourPickerShadow.png",
                                  "colourPicker.png"};

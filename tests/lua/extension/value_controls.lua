@@ -243,6 +243,18 @@ mgtest.callEach(mg.ControlSaturationBrightnessPicker:create(nil, {x = 0, y = 0})
     {"create", on = mg.ControlSaturationBrightnessPicker, args = {holder, {x = 0, y = 0}},
      result = typed("mg.ControlSaturationBrightnessPicker"), kind = "static", expects = 2},
 })
+-- A picker made again on one of its own sprites, which only it holds.
+for _, case in ipairs({{mg.ControlHuePicker, "getBackground"}, {mg.ControlHuePicker, "getSlider"},
+                       {mg.ControlSaturationBrightnessPicker, "getBackground"},
+                       {mg.ControlSaturationBrightnessPicker, "getSlider"}}) do
+    local picker = case[1]:create(nil, {x = 0, y = 0})
+    picker:retain()
+    mgtest.step()
+    local target = picker[case[2]](picker)
+    assert(picker:initWithTargetAndPos(target, {x = 1, y = 2}) == true)
+    assert(picker[case[2]](picker):getParent() == nil and tolua.isnull(target), case[2])
+    picker:release()
+end
 local other = mg.ControlColourPicker:create()
 local otherHue, otherSquare = mg.ControlHuePicker:create(nil, {x = 0, y = 0}), mg.ControlSaturationBrightnessPicker:create(nil, {x = 0, y = 0})
 mgtest.callEach(other, "mg.ControlColourPicker", {
