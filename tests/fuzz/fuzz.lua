@@ -128,6 +128,7 @@ local byType, typeNames, typeOf, placeInType = {}, {}, {}, {}
 local kept, keptCount = {}, 0
 local POOL_SIZE, KEPT_SIZE, DEAD_SIZE = 400, 120, 40
 
+local refRetain, refRelease = mg.Ref.retain, mg.Ref.release
 local function alive(o) return type(o) == "userdata" and not tolua.isnull(o) end
 
 -- Whether objects of type typ are of type (or a subtype of) typeName.
@@ -164,7 +165,7 @@ local function forget(o)
     if kept[o] then
         kept[o] = nil
         keptCount = keptCount - 1
-        if alive(o) then o:release() end
+        if alive(o) then refRelease(o) end
     end
 end
 
@@ -186,8 +187,9 @@ local function addObject(o)
     list[#list + 1] = o
     placeInType[o], typeOf[o] = #list, typ
     -- Some objects live on across frames: retained now, released when they leave the pool.
-    if keptCount < KEPT_SIZE and type(o.retain) == "function" and type(o.release) == "function" and chance(0.3) then
-        o:retain()
+    -- By the class, not by the object's fields: a peer table may hold others under these names.
+    if keptCount < KEPT_SIZE and isKind(typ, "mg.Ref") and chance(0.3) then
+        refRetain(o)
         kept[o], keptCount = true, keptCount + 1
     end
 end
@@ -493,7 +495,7 @@ report(("fuzz: seed %d, %d calls: %d classes, %d class functions, %d other funct
 local next = 1
 local function finish()
     for o in pairs(kept) do
-        if alive(o) then o:release() end
+        if alive(o) then refRelease(o) end
     end
     kept, pool, slotOf, dead, byType, typeNames = {}, {}, {}, {}, {}, {}
     local total, ever, ok = #entries, 0, 0
