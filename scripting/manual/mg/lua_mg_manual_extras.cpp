@@ -1,8 +1,14 @@
-// Hand-written functions of camera and grid actions, the orbit camera, the
+// Hand-written functions of the console, camera and grid actions, the orbit camera, the
 // application, the GL view and the camera: reversed actions, spherical
 // coordinates, touches and unprojected points.
+#include <sys/socket.h>
 #include <tolua++.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/2d/Camera.h"
@@ -108,4 +114,28 @@ int lua_mg_Camera_unproject(lua_State* L) {
         return 1;
     }
     return mgbind::wrongCount(L, mgbind::kInstance, label, argc, 3);
+}
+
+// console:wait(seconds): the calling thread sleeps; negative seconds are 0.
+int lua_mg_Console_wait(lua_State* L) {
+    mgbind::self(L, "mg.Console", "lua_mg_Console_wait");
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 1) return mgbind::wrongCount(L, mgbind::kStaticOverloaded, "mg.Console:wait", argc, 1);
+    int seconds = 0;
+    if (!int32FromLua(L, 2, &seconds, "mg.Console:wait")) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::max<int64_t>(0, int64_t{seconds} * 1000)));
+    return 0;
+}
+
+// console:send(fd, text): the text's bytes go to the socket once.
+int lua_mg_Console_send(lua_State* L) {
+    mgbind::self(L, "mg.Console", "lua_mg_Console_send");
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 2) return mgbind::wrongCount(L, mgbind::kStaticOverloaded, "mg.Console:send", argc, 2);
+    int fd = 0;
+    std::string text;
+    bool ok = int32FromLua(L, 2, &fd, "mg.Console:send");
+    ok &= stringFromLua(L, 3, &text, "mg.Console:send");
+    if (ok) (void)::send(fd, text.data(), text.size(), MSG_NOSIGNAL);
+    return 0;
 }

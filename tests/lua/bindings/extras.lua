@@ -44,3 +44,23 @@ mgtest.failures({
 local ok, err = pcall(orbit.sphericalRadius, orbit, 1, "x", 3)
 assert(not ok and err:find("error in function 'lua_mg_OrbitCamera_sphericalRadius'", 1, true), err)
 assert(camera:unproject({}, 5, {}) == nil)
+
+-- The console: wait with 0 or negative seconds returns at once; send writes to a socket.
+local console = mg.Director:getInstance():getConsole()
+assert(console:wait(0) == nil and console:wait(-5) == nil)
+local socket = require("socket")
+local server = assert(socket.bind("127.0.0.1", 0))
+local _, port = server:getsockname()
+local client = assert(socket.connect("127.0.0.1", port))
+local peer = assert(server:accept())
+peer:settimeout(5)
+assert(console:send(client:getfd(), "hello") == nil)
+assert(peer:receive(5) == "hello")
+client:close()
+peer:close()
+server:close()
+mgtest.failures({
+    {"mg.Console:wait has wrong number of arguments: 0, was expecting 1", console.wait, console},
+    {"mg.Console:send has wrong number of arguments: 1, was expecting 2", console.send, console, 1},
+})
+console:send("x", "y")
