@@ -478,6 +478,9 @@ local Console = {
     setBindAddress = function(c) assert(c:setBindAddress("127.0.0.1") == c) end,
     stop = function(c) assert(c:stop() == c and c:listenOnTCP(0) == true and c:stop() == c) end,
     listenOnFileDescriptor = function(c) assert(c:listenOnFileDescriptor(-1) == false) end,
+    -- By hand; tests/lua/bindings/extras.lua sends over a socket.
+    wait = function(c) assert(c:wait(0) == nil) end,
+    send = function(c) assert(c:send(-1, "x") == nil) end,
 }
 
 -- Every registered function has its case, and every case runs on a fresh
