@@ -23,6 +23,7 @@ local skipped = {
     ["mg.Director.endToLua"] = "ends the run",
     ["mg.Director.popScene"] = "ends the run when one scene is left",
     ["mg.Director.popToSceneStackLevel"] = "level 0 ends the run",
+    ["mg.Console.wait"] = "sleeps for the seconds given, by design",
     ["mg.Ref.retain"] = "a retain without its release leaks the object",
     ["mg.Ref.release"] = "a release the script does not own frees an object that others hold",
     ["tolua.takeownership"] = "hands an engine object to Lua's collector, which deletes it while the engine holds it",
