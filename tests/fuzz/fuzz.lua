@@ -189,8 +189,7 @@ local function addObject(o)
     placeInType[o], typeOf[o] = #list, typ
     -- Some objects live on across frames: retained now, released when they leave the pool.
     -- By the class, not by the object's fields: a peer table may hold others under these names.
-    if keptCount < KEPT_SIZE and isKind(typ, "mg.Ref") and chance(0.3) then
-        refRetain(o)
+    if keptCount < KEPT_SIZE and isKind(typ, "mg.Ref") and chance(0.3) and pcall(refRetain, o) then
         kept[o], keptCount = true, keptCount + 1
     end
 end
