@@ -5,7 +5,9 @@ assert(before["mg.txt"]:find("^module mg\n") and before["mg.txt"]:find("\nclass 
 assert(before["mg.txt"]:find("\nfunction mg.Node.addChild\n", 1, true))
 assert(before["ScriptHandlerMgr.txt"]:find("^class ScriptHandlerMgr\n"))
 local globals = "function kmGLLoadMatrix\nfunction kmGLPopMatrix\nfunction kmGLPushMatrix\nfunction kmGLTranslatef\n"
-assert(before["_G.txt"] == globals .. "function print\nfunction release_print\n", before["_G.txt"])
+local math = "function mat4_decompose\nfunction mat4_getInversed\nfunction mat4_multiply\nfunction mat4_transformVector\n"
+assert(before["_G.txt"] == globals .. math .. "function print\nfunction release_print\nfunction vec3_cross\n",
+    before["_G.txt"])
 assert(before["string.txt"] == nil and before["package.txt"] == nil)
 
 -- A new module, a class under a second name, a table of values, a cycle,
@@ -28,7 +30,7 @@ assert(table.concat(fxLines, "|") ==
     table.concat(fxLines, "|"))
 assert(after["fx.txt"]:find("\nfunction fx.Node.addChild\n", 1, true))
 assert(after["string.txt"] == "module string\nfunction string.shout\n", after["string.txt"])
-assert(after["_G.txt"] == globals:gsub("function kmGLTranslatef\n", "function kmGLTest\n%0") ..
-    "function pcall\nfunction print\nfunction release_print\n", after["_G.txt"])
+assert(after["_G.txt"] == globals:gsub("function kmGLTranslatef\n", "function kmGLTest\n%0") .. math ..
+    "function pcall\nfunction print\nfunction release_print\nfunction vec3_cross\n", after["_G.txt"])
 assert(after["mg.txt"] == before["mg.txt"])
 fx, string.shout, kmGLTest = nil, nil, nil
