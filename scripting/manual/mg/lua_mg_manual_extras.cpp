@@ -1,6 +1,6 @@
 // Hand-written functions of the console, camera and grid actions, the orbit camera, the
-// application, the GL view and the camera: reversed actions, spherical
-// coordinates, touches and unprojected points.
+// application, the GL view, the camera and the texture cache: reversed actions,
+// spherical coordinates, touches, unprojected points and textures loaded in the background.
 #include <sys/socket.h>
 #include <tolua++.h>
 
@@ -18,6 +18,12 @@
 #include "engine/base/Touch.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/LuaHandlerRef.h"
+#include "scripting/core/LuaStack.h"
+#include "scripting/core/tolua_fix.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/conversions/LuaBasicConversions.h"
 #include "scripting/support/BindingSupport.h"
@@ -137,5 +143,36 @@ int lua_mg_Console_send(lua_State* L) {
     bool ok = int32FromLua(L, 2, &fd, "mg.Console:send");
     ok &= stringFromLua(L, 3, &text, "mg.Console:send");
     if (ok) (void)::send(fd, text.data(), text.size(), MSG_NOSIGNAL);
+    return 0;
+}
+
+// cache:addImageAsync(path, func): func(texture) once, on a later frame; the
+// function is let go after its call.
+int lua_mg_TextureCache_addImageAsync(lua_State* L) {
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, "mg.TextureCache", 0, &error)) {
+        tolua_error(L, "#ferror in function 'lua_mg_TextureCache_addImageAsync'.", &error);
+        return 0;
+    }
+    auto* cache = static_cast<mg::TextureCache*>(tolua_tousertype(L, 1, nullptr));
+    if (!cache) {
+        tolua_error(L, "invalid 'self' in function 'lua_mg_TextureCache_addImageAsync'\n", nullptr);
+        return 0;
+    }
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 2)
+        return luaL_error(L, "%s function of TextureCache has wrong number of arguments: %d, was expecting %d\n",
+                          "mg.TextureCache:addImageAsync", argc, 2);
+    if (!tolua_isstring(L, 2, 0, &error) || !toluafix_check_function(L, 3, "LUA_FUNCTION", 0, &error)) {
+        tolua_error(L, "#ferror in function 'lua_mg_TextureCache_addImageAsync'.", &error);
+        return 0;
+    }
+    const std::string path = tolua_tostring(L, 2, "");
+    auto handler = mg::LuaHandlerRef::create(toluafix_store_function(L, 3, 0));
+    cache->addImageAsync(path, [handler](mg::Texture2D* texture) {
+        mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
+        stack->pushRefObject(texture, "mg.Texture2D");
+        stack->callHandler(handler->handler(), 1);
+    });
     return 0;
 }

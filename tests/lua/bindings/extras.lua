@@ -64,3 +64,24 @@ mgtest.failures({
     {"mg.Console:send has wrong number of arguments: 1, was expecting 2", console.send, console, 1},
 })
 console:send("x", "y")
+
+-- addImageAsync: the function hears the texture once, on a later frame; a
+-- file that is not there calls nothing.
+local dir = mgtest.tmpdir()
+mgtest.writePng(dir .. "/async.png", 4, 2)
+local textures = mg.Director:getInstance():getTextureCache()
+local heard = {}
+textures:addImageAsync(dir .. "/async.png", function(t) heard[#heard + 1] = t end)
+textures:addImageAsync(dir .. "/missing.png", function(t) heard[#heard + 1] = "missing" end)
+assert(#heard == 0)
+mgtest.stepUntil(function() return #heard > 0 end)
+mgtest.step(3)
+assert(#heard == 1 and tolua.type(heard[1]) == "mg.Texture2D" and heard[1]:getPixelsWide() == 4, #heard)
+mgtest.failures({
+    {"mg.TextureCache:addImageAsync function of TextureCache has wrong number of arguments: 3, was expecting 2\n",
+     textures.addImageAsync, textures, "a.png", print, 1},
+    {"error in function 'lua_mg_TextureCache_addImageAsync'.\n     argument #3 is 'number'; '[not function]' expected.\n",
+     textures.addImageAsync, textures, "a.png", 1},
+    {"error in function 'lua_mg_TextureCache_addImageAsync'.\n     argument #1 is 'mg.Node'; 'mg.TextureCache' expected.\n",
+     textures.addImageAsync, mg.Node:create(), "a.png", print},
+})
