@@ -92,6 +92,18 @@ Label* Label::createWithTTF(const TTFConfig& ttfConfig, const std::string& text,
     return label;
 }
 
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFilePath, float fontSize,
+                            const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    Label* label = create();
+    if (!label->setTTFConfig(TTFConfig(fontFilePath.c_str(), static_cast<int>(fontSize)))) return nullptr;
+    label->_hAlignment = hAlignment;
+    label->_vAlignment = vAlignment;
+    label->_labelWidth = dimensions.width;
+    label->_labelHeight = dimensions.height;
+    label->setString(text);
+    return label;
+}
+
 Label* Label::createWithCharMap(Texture2D* texture, int itemWidth, int itemHeight, int startCharMap) {
     Label* label = create();
     return label->setCharMap(texture, itemWidth, itemHeight, startCharMap) ? label : nullptr;

@@ -169,6 +169,22 @@ local ttf = label:getTTFConfig()
 assert(ttf.fontFilePath == "font.ttf" and ttf.fontSize == 16 and ttf.customGlyphs == "abc" and ttf.outlineSize == 1)
 assert(label:getLineHeight() == 18 and label:getContentSize().width == 40)
 
+-- createWithTTF: the font-file form, and the configuration form that any other arguments reach.
+local byFile = mg.Label:createWithTTF("hello", "font.ttf", 20, {width = 100, height = 40}, 1, 2)
+assert(byFile:getString() == "hello" and byFile:getTTFConfig().fontSize == 20 and byFile:getDimensions().width == 100)
+assert(byFile:getHorizontalAlignment() == 1 and byFile:getVerticalAlignment() == 2)
+local byConfig = mg.Label:createWithTTF({fontFilePath = "font.ttf", fontSize = 16}, "hi", 2, 50)
+assert(byConfig:getTTFConfig().fontSize == 16 and byConfig:getHorizontalAlignment() == 2 and byConfig:getMaxLineWidth() == 50)
+assert(mg.Label:createWithTTF({fontFilePath = "font.ttf", fontSize = 10}, "x"):getHorizontalAlignment() == 1)
+assert(mg.Label:createWithTTF("x", "missing.ttf", 10) == nil)
+mgtest.failures({
+    {"mg.Label:createWithTTF has wrong number of arguments: 1, was expecting 2\n ", mg.Label.createWithTTF, mg.Label, {}},
+    {"error in function 'lua_mg_Label_createWithTTF'.\n     argument #2 is 'number'; 'table' expected.\n",
+     mg.Label.createWithTTF, mg.Label, 1, 2},
+    {"error in function 'lua_mg_Label_createWithTTF'.\n     argument #1 is 'class mg.Node'; 'mg.Label' expected.\n",
+     mg.Label.createWithTTF, mg.Node, {}, "x"},
+})
+
 -- Letters: child sprites where the characters stand; nil past the text or for a line break.
 local letters = mg.Label:createWithSystemFont("ab\nc", "Arial", 10)
 local c = letters:getLetter(3)
