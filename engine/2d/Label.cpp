@@ -64,12 +64,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
     Label* label = create();
     label->_systemFont = font;
     label->_systemFontSize = fontSize;
-    label->_hAlignment = hAlignment;
-    label->_vAlignment = vAlignment;
-    label->_labelWidth = dimensions.width;
-    label->_labelHeight = dimensions.height;
-    label->setString(text);
-    return label;
+    return label->withText(text, dimensions, hAlignment, vAlignment);
 }
 
 Label* Label::createWithBMFont(const std::string& bmfontPath, const std::string& text, TextHAlignment hAlignment,
@@ -96,12 +91,17 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
                             const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
     Label* label = create();
     if (!label->setTTFConfig(TTFConfig(fontFilePath.c_str(), static_cast<int>(fontSize)))) return nullptr;
-    label->_hAlignment = hAlignment;
-    label->_vAlignment = vAlignment;
-    label->_labelWidth = dimensions.width;
-    label->_labelHeight = dimensions.height;
-    label->setString(text);
-    return label;
+    return label->withText(text, dimensions, hAlignment, vAlignment);
+}
+
+Label* Label::withText(const std::string& text, const Size& dimensions, TextHAlignment hAlignment,
+                       TextVAlignment vAlignment) {
+    _hAlignment = hAlignment;
+    _vAlignment = vAlignment;
+    _labelWidth = dimensions.width;
+    _labelHeight = dimensions.height;
+    setString(text);
+    return this;
 }
 
 Label* Label::createWithCharMap(Texture2D* texture, int itemWidth, int itemHeight, int startCharMap) {

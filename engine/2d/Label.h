@@ -129,6 +129,9 @@ protected:
     float fontLineHeight() const;
     void useFont(FontKind kind, FontAtlas* atlas);
     void dropLetters();
+    // Sets the box and alignments, then the text; answers this label.
+    Label* withText(const std::string& text, const Size& dimensions, TextHAlignment hAlignment,
+                    TextVAlignment vAlignment);
 
     std::string _text;
     std::u32string _codes;

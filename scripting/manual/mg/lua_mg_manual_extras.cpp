@@ -154,10 +154,8 @@ int lua_mg_Console_send(lua_State* L) {
 // function is let go after its call.
 int lua_mg_TextureCache_addImageAsync(lua_State* L) {
     tolua_Error error;
-    if (!tolua_isusertype(L, 1, "mg.TextureCache", 0, &error)) {
-        tolua_error(L, "#ferror in function 'lua_mg_TextureCache_addImageAsync'.", &error);
-        return 0;
-    }
+    const char* const fn = "lua_mg_TextureCache_addImageAsync";
+    if (!tolua_isusertype(L, 1, "mg.TextureCache", 0, &error)) return mgbind::ferror(L, fn, &error);
     auto* cache = static_cast<mg::TextureCache*>(tolua_tousertype(L, 1, nullptr));
     if (!cache) {
         tolua_error(L, "invalid 'self' in function 'lua_mg_TextureCache_addImageAsync'\n", nullptr);
@@ -167,10 +165,8 @@ int lua_mg_TextureCache_addImageAsync(lua_State* L) {
     if (argc != 2)
         return luaL_error(L, "%s function of TextureCache has wrong number of arguments: %d, was expecting %d\n",
                           "mg.TextureCache:addImageAsync", argc, 2);
-    if (!tolua_isstring(L, 2, 0, &error) || !toluafix_check_function(L, 3, "LUA_FUNCTION", 0, &error)) {
-        tolua_error(L, "#ferror in function 'lua_mg_TextureCache_addImageAsync'.", &error);
-        return 0;
-    }
+    if (!tolua_isstring(L, 2, 0, &error) || !toluafix_check_function(L, 3, "LUA_FUNCTION", 0, &error))
+        return mgbind::ferror(L, fn, &error);
     const std::string path = tolua_tostring(L, 2, "");
     auto handler = mg::LuaHandlerRef::create(toluafix_store_function(L, 3, 0));
     cache->addImageAsync(path, [handler](mg::Texture2D* texture) {

@@ -2,6 +2,8 @@
 // descendants by name.
 #include <tolua++.h>
 
+#include <initializer_list>
+
 #include "engine/2d/Node.h"
 #include "engine/base/Vector.h"
 #include "engine/math/Mat4.h"
@@ -11,6 +13,7 @@
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/core/tolua_fix.h"
+#include "scripting/support/BindingSupport.h"
 
 namespace {
 
@@ -37,8 +40,7 @@ bool checked(lua_State* L, const char* name, int first, std::initializer_list<Ch
             case Check::TableOrNil: ok = lua_isnil(L, index) || tolua_istable(L, index, 0, &error); break;
         }
         if (!ok) {
-            const std::string message = std::string("#ferror in function '") + name + "'.";
-            tolua_error(L, message.c_str(), &error);
+            mgbind::raiseFerror(L, name, &error);
             return false;
         }
         ++index;
@@ -46,14 +48,16 @@ bool checked(lua_State* L, const char* name, int first, std::initializer_list<Ch
     return true;
 }
 
-int mat4GetInversed(lua_State* L) {
+}  // namespace
+
+int lua_mg_mat4_getInversed(lua_State* L) {
     mg::Mat4 m;
     if (!checked(L, "mat4_getInversed", 1, {Check::Table}) || !mat4FromLua(L, 1, &m)) return 0;
     mat4ToLua(L, m.getInversed());
     return 1;
 }
 
-int mat4TransformVector(lua_State* L) {
+int lua_mg_mat4_transformVector(lua_State* L) {
     const char* const name = "mat4_transformVector";
     mg::Mat4 m;
     switch (lua_gettop(L)) {
@@ -83,7 +87,7 @@ int mat4TransformVector(lua_State* L) {
     }
 }
 
-int mat4Decompose(lua_State* L) {
+int lua_mg_mat4_decompose(lua_State* L) {
     mg::Mat4 m;
     if (!checked(L, "mat4_decompose", 1, {Check::Table, Check::TableOrNil, Check::TableOrNil, Check::TableOrNil}) ||
         !mat4FromLua(L, 1, &m))
@@ -113,7 +117,7 @@ int mat4Decompose(lua_State* L) {
     return 1;
 }
 
-int mat4Multiply(lua_State* L) {
+int lua_mg_mat4_multiply(lua_State* L) {
     mg::Mat4 a, b;
     if (!checked(L, "mat4_multiply", 1, {Check::Table, Check::Table}) || !mat4FromLua(L, 1, &a) ||
         !mat4FromLua(L, 2, &b))
@@ -122,7 +126,7 @@ int mat4Multiply(lua_State* L) {
     return 1;
 }
 
-int vec3Cross(lua_State* L) {
+int lua_mg_vec3_cross(lua_State* L) {
     const char* const name = "MathUtil_gcrossVec3";
     mg::Vec3 a, b, dst;
     switch (lua_gettop(L)) {
@@ -142,7 +146,7 @@ int vec3Cross(lua_State* L) {
     }
 }
 
-int findChildren(lua_State* L) {
+int lua_mg_utils_findChildren(lua_State* L) {
     if (!checked(L, "tolua_mg_utils_findChildren", 1, {Check::Table, Check::Node, Check::String})) return 0;
     auto* node = static_cast<mg::Node*>(tolua_tousertype(L, 2, nullptr));
     lua_newtable(L);
@@ -160,11 +164,3 @@ int findChildren(lua_State* L) {
     return 1;
 }
 
-}  // namespace
-
-int lua_mg_utils_findChildren(lua_State* L) { return findChildren(L); }
-int lua_mg_mat4_getInversed(lua_State* L) { return mat4GetInversed(L); }
-int lua_mg_mat4_transformVector(lua_State* L) { return mat4TransformVector(L); }
-int lua_mg_mat4_decompose(lua_State* L) { return mat4Decompose(L); }
-int lua_mg_mat4_multiply(lua_State* L) { return mat4Multiply(L); }
-int lua_mg_vec3_cross(lua_State* L) { return vec3Cross(L); }
