@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Director.h"
-#include "engine/base/KeepAlive.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/Scheduler.h"
 
 namespace mgstudio {
@@ -87,7 +87,7 @@ void ActionObject::simulationActionUpdate(float dt) {
     _playing = false;
     watch(false);
     if (mg::CallFunc* callback = _callback) {
-        mg::KeepAlive keep(callback);  // the callback may play again and replace it
+        mg::RefHold keep(callback);  // the callback may play again and replace it
         callback->execute();
     }
 }

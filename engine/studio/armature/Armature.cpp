@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/base/InitAutoreleased.h"
-#include "engine/base/KeepAlive.h"
+#include "engine/base/RefHold.h"
 #include "engine/studio/armature/ArmatureDataManager.h"
 
 namespace mgstudio {
@@ -89,7 +89,7 @@ void Armature::addBone(Bone* bone, const std::string& parentName) {
 
 void Armature::removeBone(Bone* bone, bool recursion) {
     if (!bone || bone->getArmature() != this) return;
-    mg::KeepAlive keep(bone);
+    mg::RefHold keep(bone);
     bone->setArmature(nullptr);
     bone->removeFromParent(recursion);
     _boneDic.erase(bone->getName());

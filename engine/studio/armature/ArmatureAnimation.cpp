@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/base/AutoreleasedIf.h"
-#include "engine/base/KeepAlive.h"
+#include "engine/base/RefHold.h"
 #include "engine/studio/armature/Armature.h"
 #include "engine/studio/armature/Bone.h"
 
@@ -165,7 +165,7 @@ bool ArmatureAnimation::playNextOfList() {
 void ArmatureAnimation::dispatchEvents() {
     if (_events.empty()) return;
     // Handlers may play, replace the callbacks or drop the armature.
-    mg::KeepAlive keepThis(this);
+    mg::RefHold keepThis(this);
     Armature* armature = _armature.get();
     if (armature) armature->retain();
     const std::vector<Event> events = std::move(_events);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Director.h"
-#include "engine/base/KeepAlive.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/Scheduler.h"
 #include "engine/studio/armature/ArmatureFileReader.h"
 
@@ -113,7 +113,7 @@ void ArmatureDataManager::queue(Load load) {
 }
 
 void ArmatureDataManager::loadNext() {
-    mg::KeepAlive keep(this);  // the report may drop the manager
+    mg::RefHold keep(this);  // the report may drop the manager
     if (_loads.empty()) return;
     Load load = _loads.front();
     _loads.erase(_loads.begin());

@@ -1,7 +1,7 @@
 #include "engine/studio/armature/Bone.h"
 
 #include "engine/base/InitAutoreleased.h"
-#include "engine/base/KeepAlive.h"
+#include "engine/base/RefHold.h"
 #include "engine/studio/armature/Armature.h"
 
 namespace mgstudio {
@@ -85,7 +85,7 @@ void Bone::addChildBone(Bone* child) {
 
 void Bone::removeChildBone(Bone* child, bool recursion) {
     if (!child || !_childBones.contains(child)) return;
-    mg::KeepAlive keep(child);
+    mg::RefHold keep(child);
     if (recursion) {
         const mg::Vector<Bone*> grandChildren = child->_childBones;
         for (Bone* grandChild : grandChildren) child->removeChildBone(grandChild, true);

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "engine/base/KeepAlive.h"
 #include "engine/base/Log.h"
 #include "engine/base/ObjectFactory.h"
+#include "engine/base/RefHold.h"
 #include "engine/studio/JsonMembers.h"
 #include "engine/studio/LayoutReader.h"
 #include "engine/studio/action/ActionManagerEx.h"
@@ -76,7 +76,7 @@ Widget* readWidget(const Value& json, int depth, Reading& reading) {
         object->second && callback->second) {
         static const Value kNoProperties(rapidjson::kObjectType);
         const Value* properties = m.object("customProperty");
-        mg::KeepAlive keepObject(object->second);
+        mg::RefHold keepObject(object->second);
         (object->second->*callback->second)(className, widget, properties ? *properties : kNoProperties);
     }
     if (const Value* children = m.array("children")) {
@@ -126,7 +126,7 @@ Widget* GUIReader::widgetFromJsonFile(const char* fileName) {
     rapidjson::Document document;
     document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     Reading reading{this, ""};
-    mg::KeepAlive keep(this);  // custom readers run scripts
+    mg::RefHold keep(this);  // custom readers run scripts
     Widget* root = nullptr;
     if (document.HasParseError() || !document.IsObject()) {
         reading.error = "not a JSON object";

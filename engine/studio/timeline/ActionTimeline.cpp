@@ -5,9 +5,9 @@
 
 #include "engine/2d/Node.h"
 #include "engine/base/InitAutoreleased.h"
-#include "engine/base/KeepAlive.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/studio/timeline/ActionTimelineData.h"
 
 namespace mgstudio {
@@ -86,7 +86,7 @@ void ActionTimeline::setCurrentFrame(int frameIndex) {
 
 template <class Move>
 void ActionTimeline::eachTimeline(Move move) {
-    mg::KeepAlive hold(this);                            // event handlers may drop the action
+    mg::RefHold hold(this);                            // event handlers may drop the action
     const mg::Vector<Timeline*> timelines = _timelines;  // or change its timelines
     InProgress moving(_moving);
     for (Timeline* timeline : timelines) move(timeline);
@@ -109,7 +109,7 @@ void ActionTimeline::stepToFrame(int frameIndex) {
 
 void ActionTimeline::step(float delta) {
     if (!_playing || _timelines.empty() || _duration == 0) return;
-    mg::KeepAlive hold(this);
+    mg::RefHold hold(this);
     const double advance = static_cast<double>(delta) * _timeSpeed * kFramesPerSecond;
     if (advance > 0) _position += advance;  // a zero, negative or NaN speed holds the frame
     const bool past = !(_position < _endFrame + 1.0 - kEpsilon);

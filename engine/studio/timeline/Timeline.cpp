@@ -5,8 +5,8 @@
 
 #include "engine/2d/Node.h"
 #include "engine/base/AutoreleasedIf.h"
-#include "engine/base/KeepAlive.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/studio/timeline/ActionTimeline.h"
 
 namespace mgstudio {
@@ -37,7 +37,7 @@ const std::vector<Frame*>& Timeline::byIndex() {
 
 void Timeline::moveTo(int frameIndex, bool enterPassed) {
     if (_frames.empty()) return;
-    mg::KeepAlive hold(this);  // entering a frame can run scripts that change the frames or drop the timeline
+    mg::RefHold hold(this);  // entering a frame can run scripts that change the frames or drop the timeline
     const std::vector<Frame*>& sorted = byIndex();
     const auto after = std::upper_bound(sorted.begin(), sorted.end(), static_cast<int64_t>(frameIndex),
                                         [](int64_t index, const Frame* f) { return index < f->getFrameIndex(); });
@@ -53,11 +53,11 @@ void Timeline::moveTo(int frameIndex, bool enterPassed) {
         _current = position;
         for (int i = passedFrom; enterPassed && i < position; ++i) {
             if (!frames[i]->isEnterWhenPassed()) continue;
-            mg::KeepAlive frameHold(frames[i]);
+            mg::RefHold frameHold(frames[i]);
             frames[i]->onEnter(frames[i + 1], frameIndex);
             if (changes != _changes) return;
         }
-        mg::KeepAlive frameHold(keyFrame);
+        mg::RefHold frameHold(keyFrame);
         keyFrame->onEnter(next, frameIndex);
         if (changes != _changes) return;
     }
