@@ -2,21 +2,8 @@
 
 #include <cstdio>
 
-#include "engine/base/InitAutoreleased.h"
-
 namespace mg {
 namespace experimental {
-
-TMXTiledMap* TMXTiledMap::create(const std::string& tmxFile) {
-    return initAutoreleased(new TMXTiledMap(),
-                            [&](TMXTiledMap* map) { return map->init() && map->buildWithMapInfo(TMXMapInfo::create(tmxFile)); });
-}
-
-TMXTiledMap* TMXTiledMap::createWithXML(const std::string& tmxString, const std::string& resourcePath) {
-    return initAutoreleased(new TMXTiledMap(), [&](TMXTiledMap* map) {
-        return map->init() && map->buildWithMapInfo(TMXMapInfo::createWithXML(tmxString, resourcePath));
-    });
-}
 
 std::string TMXTiledMap::getDescription() const {
     char text[64];
