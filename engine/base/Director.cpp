@@ -312,6 +312,7 @@ void Director::mainLoop() {
         return;
     }
     if (_ended) return;
+    if (_console) _console->poll();
     if (_restartDirectorInNextLoop) {
         _restartDirectorInNextLoop = false;
         restartDirector();

@@ -125,7 +125,7 @@ public:
     // first use); false when there is no view or it has no GL.
     bool makeGLContextCurrent();
     Renderer* getRenderer() const { return _renderer; }
-    // Created on first use.
+    // Created on first use; the main loop serves its clients each frame.
     Console* getConsole();
     TextureCache* getTextureCache();
     // Unused textures and cached full paths are dropped.

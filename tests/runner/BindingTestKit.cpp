@@ -1,5 +1,8 @@
 #include "tests/runner/BindingTestKit.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <string>
 
 #include "engine/2d/Component.h"
@@ -76,7 +79,8 @@ void pushArray(lua_State* L) {
 }
 
 // mgtest.newObject(kind, ...): "Action" [duration, tag], "ActionManager", "Array" [values...],
-// "Bone" (a studio bone), "Component" [name], "Console" (the director's), "Director", "EventDispatcher",
+// "Bone" (a studio bone), "Component" [name], "Console" [fresh] (the director's, or a new
+// one that nothing serves), "Director", "EventDispatcher",
 // "GLProgram", "GLProgramState", "Scheduler", "Touch" [id, x, y].
 int newObject(lua_State* L) {
     const std::string kind = luaL_checkstring(L, 1);
@@ -95,7 +99,8 @@ int newObject(lua_State* L) {
         component->setName(luaL_optstring(L, 2, ""));
         objectToLua(L, "mg.Component", component);
     } else if (kind == "Console") {
-        objectToLua(L, "mg.Console", mg::Director::getInstance()->getConsole());
+        objectToLua(L, "mg.Console",
+                    lua_toboolean(L, 2) ? autoreleased(new mg::Console()) : mg::Director::getInstance()->getConsole());
     } else if (kind == "Director") {
         objectToLua(L, "mg.Director", mg::Director::getInstance());
     } else if (kind == "EventDispatcher") {
@@ -114,6 +119,19 @@ int newObject(lua_State* L) {
     } else {
         return luaL_error(L, "no stand-in object of kind '%s'", kind.c_str());
     }
+    return 1;
+}
+
+// mgtest.consolePort(console): the port its listening socket is bound to, or nil.
+int consolePort(lua_State* L) {
+    auto* console = static_cast<mg::Console*>(tolua_tousertype(L, 1, nullptr));
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (!console || getsockname(console->getListenFileDescriptor(), reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return 0;
+    const auto port = address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(address).sin6_port
+                                                    : reinterpret_cast<sockaddr_in&>(address).sin_port;
+    lua_pushinteger(L, ntohs(port));
     return 1;
 }
 
@@ -359,7 +377,8 @@ int inspect(lua_State* L) {
 
 void registerBindingTestKit(lua_State* L) {
     lua_getglobal(L, "mgtest");
-    const luaL_Reg functions[] = {{"newObject", newObject}, {"consoleLog", consoleLog}, {"inspect", inspect},
+    const luaL_Reg functions[] = {{"newObject", newObject},     {"consoleLog", consoleLog},
+                                  {"consolePort", consolePort}, {"inspect", inspect},
                                   {"cacheSpriteFrame", cacheSpriteFrame}, {"cacheAnimation", cacheAnimation}};
     for (const auto& f : functions) {
         lua_pushcfunction(L, f.func);

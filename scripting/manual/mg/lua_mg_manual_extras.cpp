@@ -1,7 +1,7 @@
 // Hand-written functions of the console, camera and grid actions, the orbit camera, the
-// application, the GL view, the camera, the texture cache and the label: reversed
-// actions, spherical coordinates, touches, unprojected points, textures loaded in
-// the background and TrueType labels.
+// application, the GL view, the camera, the texture cache and the label: console
+// commands, reversed actions, spherical coordinates, touches, unprojected points,
+// textures loaded in the background and TrueType labels.
 #include <sys/socket.h>
 #include <tolua++.h>
 
@@ -17,6 +17,7 @@
 #include "engine/actions/ActionCamera.h"
 #include "engine/actions/GridAction.h"
 #include "engine/actions/OrbitCamera.h"
+#include "engine/base/Console.h"
 #include "engine/base/Touch.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
@@ -25,6 +26,7 @@
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/LuaHandlerRef.h"
 #include "scripting/core/LuaStack.h"
+#include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/conversions/LuaBasicConversions.h"
@@ -148,6 +150,35 @@ int lua_mg_Console_send(lua_State* L) {
     ok &= stringFromLua(L, 3, &text, "mg.Console:send");
     if (ok) (void)::send(fd, text.data(), text.size(), MSG_NOSIGNAL);
     return 0;
+}
+
+// console:addCommand({name = ..., help = ...}, func): func(fd, args) on the main
+// Lua state for each line that names the command; the function stays filed
+// under the console until the console goes. Answers the console.
+int lua_mg_Console_addCommand(lua_State* L) {
+    const char* const fn = "lua_mg_Console_addCommand";
+    auto* console = static_cast<mg::Console*>(mgbind::self(L, "mg.Console", fn));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 2) return mgbind::wrongCount(L, mgbind::kStaticOverloaded, "mg.Console:addCommand", argc, 2);
+    mg::ValueMap table;
+    const bool ok = valueMapFromLua(L, 2, &table, "mg.Console:addCommand");
+    mgbind::checkFunction(L, 3, fn);
+    if (ok) {
+        auto entry = [&table](const char* key) {
+            auto found = table.find(key);
+            return found == table.end() ? std::string() : found->second.asString();
+        };
+        const int handler = toluafix_store_function(L, 3, 0);
+        mg::ScriptHandlerMgr::getInstance()->bindCustomHandler(console, handler);
+        console->addCommand({entry("name"), entry("help"), [handler](int fd, const std::string& args) {
+                                 mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
+                                 stack->pushIntValue(fd);
+                                 stack->pushTextWithLength(args.data(), args.size());
+                                 stack->callHandler(handler, 2);
+                             }});
+    }
+    lua_settop(L, 1);
+    return 1;
 }
 
 // cache:addImageAsync(path, func): func(texture) once, on a later frame; the

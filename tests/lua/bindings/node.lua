@@ -481,6 +481,8 @@ local Console = {
     -- By hand; tests/lua/bindings/extras.lua sends over a socket.
     wait = function(c) assert(c:wait(0) == nil) end,
     send = function(c) assert(c:send(-1, "x") == nil) end,
+    -- By hand; tests/lua/bindings/console_commands.lua runs commands from a client.
+    addCommand = function(c) assert(c:addCommand({name = "x"}, function() end) == c) end,
 }
 
 -- Every registered function has its case, and every case runs on a fresh
