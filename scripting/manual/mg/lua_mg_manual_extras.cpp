@@ -36,13 +36,16 @@
 
 namespace {
 
-// action:reverse(): the reversed action under its own class's Lua type.
+// action:reverse(): the reversed action under its own class's Lua type. The
+// engine reverses these actions into a time-reversing wrapper, which is no T:
+// it goes to Lua as an interval action, so T's functions cannot reach it.
 template <class T>
 int reverse(lua_State* L, const char* luaType, const char* fn, const char* label) {
     auto* action = static_cast<T*>(mgbind::self(L, luaType, fn));
     const int argc = lua_gettop(L) - 1;
     if (argc != 0) return mgbind::wrongCount(L, mgbind::kInstance, label, argc, 0);
-    mgbind::pushObject(L, luaType, action->reverse());
+    mg::ActionInterval* reversed = action->reverse();
+    mgbind::pushObject(L, dynamic_cast<T*>(reversed) ? luaType : "mg.ActionInterval", reversed);
     return 1;
 }
 
