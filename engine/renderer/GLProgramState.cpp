@@ -88,6 +88,7 @@ void GLProgramState::setGLProgram(GLProgram* program) {
         _uniforms[entry.first].uniform = entry.second;
         _uniformNames[entry.second.location] = entry.first;
     }
+    _attribValues.clear();
     _vertexAttribCount = 0;
     _vertexAttribsFlags = 0;
     for (const auto& entry : program->getVertexAttribs()) {
@@ -225,6 +226,32 @@ void GLProgramState::setUniformTexture(int uniformLocation, Texture2D* texture) 
 }
 void GLProgramState::setUniformTexture(int uniformLocation, unsigned int textureId) {
     if (UniformValue* v = valueOf(uniformLocation)) setTexture(v, nullptr, textureId);
+}
+
+// ---------------------------------------------------------------- attributes
+
+GLProgramState::VertexAttribValue* GLProgramState::attribValueOf(const std::string& name) {
+    if (!_glProgram || !_glProgram->getVertexAttribs().count(name)) {
+        log("GLProgramState: no attribute named '%s'", name.c_str());
+        return nullptr;
+    }
+    return &_attribValues[name];
+}
+
+void GLProgramState::setVertexAttribPointer(const std::string& name, int size, unsigned int type, bool normalized,
+                                            int stride, long offset) {
+    if (VertexAttribValue* value = attribValueOf(name)) *value = {size, type, normalized, stride, offset, {}};
+}
+
+void GLProgramState::setVertexAttribPointer(const std::string& name, int size, unsigned int type, bool normalized,
+                                            int stride, std::vector<float> data) {
+    if (VertexAttribValue* value = attribValueOf(name))
+        *value = {size, type, normalized, stride, 0, std::move(data)};
+}
+
+const GLProgramState::VertexAttribValue* GLProgramState::getVertexAttribValue(const std::string& name) const {
+    auto it = _attribValues.find(name);
+    return it == _attribValues.end() ? nullptr : &it->second;
 }
 
 }  // namespace mg

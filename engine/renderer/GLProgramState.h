@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/math/Mat4.h"
@@ -29,6 +30,18 @@ public:
         unsigned int textureId = 0;
         int textureUnit = 0;
         Texture2D* texture = nullptr;  // retained by the state
+    };
+
+    // Where a vertex attribute's values come from: a byte offset into the
+    // bound vertex buffer, or floats of the state's own, kept for as long as
+    // the attribute uses them.
+    struct VertexAttribValue {
+        int size = 0;
+        unsigned int type = 0;  // GL enum
+        bool normalized = false;
+        int stride = 0;
+        long offset = 0;
+        std::vector<float> data;
     };
 
     // Null for no program, with a log line.
@@ -76,6 +89,15 @@ public:
     const UniformValue* getUniformValue(const std::string& uniformName) const;
     const UniformValue* getUniformValue(int uniformLocation) const;
 
+    // The source of an attribute of the program, from an offset or from a
+    // copy of the floats; one the program does not have is ignored with a log line.
+    void setVertexAttribPointer(const std::string& name, int size, unsigned int type, bool normalized, int stride,
+                                long offset);
+    void setVertexAttribPointer(const std::string& name, int size, unsigned int type, bool normalized, int stride,
+                                std::vector<float> data);
+    // Null for an attribute given no source.
+    const VertexAttribValue* getVertexAttribValue(const std::string& name) const;
+
 protected:
     GLProgramState() = default;
     ~GLProgramState() override;
@@ -87,10 +109,13 @@ protected:
     void setInteger(UniformValue* value, int integer);
     void setTexture(UniformValue* value, Texture2D* texture, unsigned int textureId);
     void clearUniforms();
+    // Null for an attribute the program does not have.
+    VertexAttribValue* attribValueOf(const std::string& name);
 
     GLProgram* _glProgram = nullptr;  // retained
     std::unordered_map<std::string, UniformValue> _uniforms;
     std::unordered_map<int, std::string> _uniformNames;  // by location
+    std::unordered_map<std::string, VertexAttribValue> _attribValues;
     ssize_t _vertexAttribCount = 0;
     uint32_t _vertexAttribsFlags = 0;
     int _nextTextureUnit = 1;

@@ -220,6 +220,23 @@ void inspectState(lua_State* L, const mg::GLProgramState* state) {
         lua_setfield(L, -2, entry.first.c_str());
     }
     lua_setfield(L, -2, "uniforms");
+    lua_newtable(L);
+    for (const auto& entry : state->getGLProgram()->getVertexAttribs()) {
+        const auto* value = state->getVertexAttribValue(entry.first);
+        if (!value) continue;
+        lua_newtable(L);
+        setNumber(L, "size", value->size);
+        setNumber(L, "type", value->type);
+        lua_pushboolean(L, value->normalized);
+        lua_setfield(L, -2, "normalized");
+        setNumber(L, "stride", value->stride);
+        setNumber(L, "offset", static_cast<double>(value->offset));
+        const std::vector<double> data(value->data.begin(), value->data.end());
+        pushNumbers(L, data.data(), data.size());
+        lua_setfield(L, -2, "data");
+        lua_setfield(L, -2, entry.first.c_str());
+    }
+    lua_setfield(L, -2, "attribs");
 }
 
 void pushPoint(lua_State* L, const mg::Vec2& point) {
@@ -288,7 +305,8 @@ void inspectView(lua_State* L, mg::extension::ScrollView* view) {
 // itemsPerRow, itemsPerColumn; a draw node: primitives ({kind, points,
 // color, borderColor, size, angle, scaleX, scaleY, tension, segments,
 // closed}); a program state: uniforms by name ({type, location, values
-// [, unit, textureId, texture]}); a program: values, the uniform values by
+// [, unit, textureId, texture]}) and the attributes given a source, by
+// name ({size, type, normalized, stride, offset, data}); a program: values, the uniform values by
 // location; an image: pixels, its bytes as a string; a render texture:
 // drawing (between begin and end), keepMatrix, depthStencilFormat; an
 // extension scroll or table view: holder ("dictionary", "other" or nil: its

@@ -1,13 +1,14 @@
 // Hand-written functions of the console, camera and grid actions, the orbit camera, the
-// application, the GL view, the camera, the texture cache and the label: console
-// commands, reversed actions, spherical coordinates, touches, unprojected points,
-// textures loaded in the background and TrueType labels.
+// program state, the application, the GL view, the camera, the texture cache and the
+// label: console commands, reversed actions, spherical coordinates, vertex attributes,
+// touches, unprojected points, textures loaded in the background and TrueType labels.
 #include <sys/socket.h>
 #include <tolua++.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/base/Touch.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
+#include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "scripting/core/LuaEngine.h"
@@ -76,6 +78,51 @@ int lua_mg_OrbitCamera_sphericalRadius(lua_State* L) {
     lua_pushnumber(L, zenith);
     lua_pushnumber(L, azimuth);
     return 3;
+}
+
+// state:setVertexAttribPointer(name, size, type, normalized, stride, offset), or with
+// (..., stride, data, count): the attribute's source, an offset into the bound buffer
+// or the table's numbers, which the state keeps a copy of.
+int lua_mg_GLProgramState_setVertexAttribPointer(lua_State* L) {
+    const char* const label = "mg.GLProgramState:setVertexAttribPointer";
+    auto* state = static_cast<mg::GLProgramState*>(
+        mgbind::self(L, "mg.GLProgramState", "lua_mg_GLProgramState_setVertexAttribPointer"));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 6 && argc != 7) return mgbind::wrongCount(L, mgbind::kInstance, label, argc, 6);
+    std::string name;
+    int size = 0, stride = 0;
+    unsigned int type = 0;
+    bool normalized = false;
+    bool ok = stringFromLua(L, 2, &name, label);
+    ok &= int32FromLua(L, 3, &size, label);
+    ok &= uint32FromLua(L, 4, &type, label);
+    ok &= boolFromLua(L, 5, &normalized, label);
+    ok &= int32FromLua(L, 6, &stride, label);
+    if (argc == 6) {
+        long offset = 0;
+        if (!longFromLua(L, 7, &offset, label) || !ok) return 0;
+        state->setVertexAttribPointer(name, size, type, normalized, stride, offset);
+    } else {
+        int count = 0;
+        if (!int32FromLua(L, 8, &count, label) || !ok) return 0;
+        // The length is that of a value that exists, so the copy is no larger than it.
+        const size_t n = lua_objlen(L, 7);
+        if (static_cast<long long>(n) != count) {
+            char text[96];
+            std::snprintf(text, sizeof text, "table size is  %zu,but input size is %d \n", n, count);
+            return luaL_error(L, "%s", text);
+        }
+        std::vector<float> data(n);
+        for (size_t i = 0; i < n; ++i) {
+            lua_pushinteger(L, static_cast<lua_Integer>(i + 1));
+            lua_gettable(L, 7);
+            if (lua_type(L, -1) == LUA_TNUMBER) data[i] = conv::toFloat(lua_tonumber(L, -1));
+            lua_pop(L, 1);
+        }
+        state->setVertexAttribPointer(name, size, type, normalized, stride, std::move(data));
+    }
+    lua_settop(L, 1);
+    return 1;
 }
 
 // app:isIOS64bit(): false on this platform.

@@ -116,3 +116,52 @@ for _, case in ipairs({
     assert(not ok and err:find("error in function " .. (case[1]:sub(1, 1) == "'" and case[1] or "'" .. case[1] .. "'"),
         1, true), tostring(err))
 end
+
+-- A program state's vertex attribute: an offset into the bound buffer, or the
+-- state's own copy of a table's numbers (a number as it is, anything else 0),
+-- which outlives the table.
+local state = mg.GLProgramState:create(p)
+assert(state:setVertexAttribPointer("a_position", 2, 0x1406, false, 8, 16) == state)
+local attrib = mgtest.inspect(state).attribs.a_position
+assert(attrib.size == 2 and attrib.type == 0x1406 and attrib.normalized == false and attrib.stride == 8 and
+       attrib.offset == 16 and #attrib.data == 0)
+do
+    local data = {1.5, -2, "3", true, 2 ^ 200}
+    assert(state:setVertexAttribPointer("a_position", 3, 0x1406, true, 12, data, 5) == state)
+    data[1] = 99
+end
+collectgarbage()
+collectgarbage()
+attrib = mgtest.inspect(state).attribs.a_position
+assert(same(attrib.data, 1.5, -2, 0, 0, math.huge) and attrib.normalized and attrib.stride == 12 and attrib.offset == 0)
+mgtest.clearLog()
+assert(state:setVertexAttribPointer("a_none", 1, 0x1406, false, 0, 0) == state)  -- not the program's: ignored
+assert(#mgtest.lines() == 1 and mgtest.inspect(state).attribs.a_none == nil)
+-- A value that does not read: logged, no result, nothing set.
+for i, args in ipairs({
+    {{}, 2, 0, false, 0, 0},
+    {"a_position", "x", 0, false, 0, 0},
+    {"a_position", 2, {}, false, 0, 0},
+    {"a_position", 2, 0, 1, 0, 0},
+    {"a_position", 2, 0, false, "x", 0},
+    {"a_position", 2, 0, false, 0, {}},
+    {"a_position", 2, 0, false, 0, {1}, "x"},
+}) do
+    mgtest.clearLog()
+    assert(select("#", state:setVertexAttribPointer(unpack(args))) == 0, i)
+    assert(#mgtest.lines() == 1, i)
+end
+assert(same(mgtest.inspect(state).attribs.a_position.data, 1.5, -2, 0, 0, math.huge))
+local setAttrib = state.setVertexAttribPointer
+mgtest.failures({
+    {"table size is  3,but input size is 2 \n", setAttrib, state, "a_position", 1, 0, false, 0, {1, 2, 3}, 2},
+    {"table size is  0,but input size is 2147483647 \n", setAttrib, state, "a_position", 1, 0, false, 0, {}, 2 ^ 31 - 1},
+    {"table size is  1,but input size is -1 \n", setAttrib, state, "a_position", 1, 0, false, 0, {1}, -1},
+    {"table size is  0,but input size is -2147483648 \n", setAttrib, state, "a_position", 1, 0, false, 0, {}, 2 ^ 40},
+    {"mg.GLProgramState:setVertexAttribPointer has wrong number of arguments: 5, was expecting 6 \n", setAttrib,
+     state, "a_position", 1, 0, false, 0},
+    {"mg.GLProgramState:setVertexAttribPointer has wrong number of arguments: 8, was expecting 6 \n", setAttrib,
+     state, "a_position", 1, 0, false, 0, {}, 0, 0},
+})
+local ok, err = pcall(setAttrib, p, "a_position", 1, 0, false, 0, 0)
+assert(not ok and err:find("error in function 'lua_mg_GLProgramState_setVertexAttribPointer'", 1, true), err)
