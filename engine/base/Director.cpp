@@ -276,6 +276,9 @@ void Director::drawScene() {
     if (_runningScene) _runningScene->visit(_renderer, Mat4::IDENTITY, 0);
     if (_notificationNode) _notificationNode->visit(_renderer, Mat4::IDENTITY, 0);
     render();
+    std::vector<std::function<void()>> afterDraw;
+    afterDraw.swap(_afterDraw);
+    for (const auto& function : afterDraw) function();
     ++_totalFrames;
     _secondsPerFrame = _deltaTime;
     _frameRate = _deltaTime > 0 ? 1.0f / _deltaTime : 0.0f;

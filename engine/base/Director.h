@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -47,8 +48,11 @@ public:
     void mainLoop();
     // The frame's delta time, the scheduler's update (unless paused), the
     // switch to the next scene, the visit of the running scene and the
-    // notification node, and the drawing.
+    // notification node, the drawing, then the functions waiting for it.
     void drawScene();
+    // Runs the function once, after the next frame is drawn: the GL context
+    // the frame was drawn on, if any, is still current.
+    void runAfterNextDraw(std::function<void()> function) { _afterDraw.push_back(std::move(function)); }
     void end() { _purgeDirectorInNextLoop = true; }
     void restart() { _restartDirectorInNextLoop = true; }
     bool isEnded() const { return _ended; }
@@ -191,6 +195,7 @@ protected:
     float _frameRate = 0;
     float _secondsPerFrame = 0;
     unsigned int _totalFrames = 0;
+    std::vector<std::function<void()>> _afterDraw;
     bool _displayStats = false;
     bool _paused = false;
     bool _invalid = false;

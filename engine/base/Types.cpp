@@ -2,7 +2,8 @@
 
 namespace mg {
 namespace {
-uint8_t toByte(float v) { return static_cast<uint8_t>(v <= 0.0f ? 0 : v >= 1.0f ? 255 : v * 255.0f); }
+// NaN gives 0.
+uint8_t toByte(float v) { return static_cast<uint8_t>(!(v > 0.0f) ? 0 : v >= 1.0f ? 255 : v * 255.0f); }
 }  // namespace
 
 Color3B::Color3B(const Color4B& c) : r(c.r), g(c.g), b(c.b) {}

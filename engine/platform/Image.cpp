@@ -99,10 +99,17 @@ bool Image::hasAlpha() const {
 }
 
 bool Image::saveToFile(const std::string& filename, bool isToRGB) {
+    std::string error;
+    if (writePng(filename, isToRGB, &error)) return true;
+    if (!error.empty()) log("%s", error.c_str());
+    return false;
+}
+
+bool Image::writePng(const std::string& filename, bool isToRGB, std::string* error) const {
     std::string extension = filename.size() >= 4 ? filename.substr(filename.size() - 4) : "";
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (extension != ".png") {
-        log("Image: cannot save \"%s\": only PNG files are written", filename.c_str());
+        *error = "Image: cannot save \"" + filename + "\": only PNG files are written";
         return false;
     }
     const int from = channels();
@@ -129,7 +136,7 @@ bool Image::saveToFile(const std::string& filename, bool isToRGB) {
     image.height = static_cast<png_uint_32>(_height);
     image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
     if (!png_image_write_to_file(&image, filename.c_str(), 0, out.data(), 0, nullptr)) {
-        log("Image: cannot save \"%s\": %s", filename.c_str(), image.message);
+        *error = "Image: cannot save \"" + filename + "\": " + image.message;
         return false;
     }
     return true;

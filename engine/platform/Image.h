@@ -36,6 +36,10 @@ public:
     // isToRGB or when the picture has no alpha, else RGBA. False for an empty
     // picture, another kind of file or a file that cannot be written.
     bool saveToFile(const std::string& filename, bool isToRGB = true);
+    // The same without the log line: on failure the report is left in *error
+    // (empty for an empty picture). It changes nothing of the image's, so a
+    // worker thread may write an image that no other thread changes.
+    bool writePng(const std::string& filename, bool isToRGB, std::string* error) const;
 
     const unsigned char* getData() const { return _data.data(); }
     size_t getDataLen() const { return _data.size(); }

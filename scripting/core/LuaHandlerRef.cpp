@@ -1,10 +1,21 @@
 #include "scripting/core/LuaHandlerRef.h"
 
 #include "engine/base/ScriptSupport.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/LuaStack.h"
 
 namespace mg {
 
-LuaHandlerRef::~LuaHandlerRef() {
+LuaHandlerRef::~LuaHandlerRef() { release(); }
+
+void LuaHandlerRef::callOnce(int numArgs) {
+    LuaEngine::getInstance()->getStack()->callHandler(_handler, numArgs);
+    release();
+}
+
+void LuaHandlerRef::release() {
+    if (_released) return;
+    _released = true;
     // Handler ids are never reused: releasing one that a later Lua state never had changes nothing.
     if (auto* engine = ScriptEngineManager::getInstance()->getScriptEngine()) engine->releaseHandler(_handler);
 }

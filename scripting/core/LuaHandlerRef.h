@@ -15,9 +15,15 @@ public:
     LuaHandlerRef& operator=(const LuaHandlerRef&) = delete;
 
     int handler() const { return _handler; }
+    // Calls the function with the numArgs values on top of the main Lua
+    // stack, then releases it: a later call finds no function.
+    void callOnce(int numArgs);
 
 private:
+    void release();
+
     int _handler;
+    bool _released = false;
 };
 
 }  // namespace mg

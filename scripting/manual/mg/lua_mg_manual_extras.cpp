@@ -253,7 +253,7 @@ int lua_mg_TextureCache_addImageAsync(lua_State* L) {
     cache->addImageAsync(path, [handler](mg::Texture2D* texture) {
         mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
         stack->pushRefObject(texture, "mg.Texture2D");
-        stack->callHandler(handler->handler(), 1);
+        handler->callOnce(1);
     });
     return 0;
 }

@@ -1,10 +1,12 @@
-// The global math functions on plain tables and the mg.utils search for
-// descendants by name.
+// The global math functions on plain tables, and the mg.utils screen capture
+// and search for descendants by name.
 #include <tolua++.h>
 
 #include <initializer_list>
+#include <string>
 
 #include "engine/2d/Node.h"
+#include "engine/base/Utils.h"
 #include "engine/base/Vector.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Quaternion.h"
@@ -12,12 +14,15 @@
 #include "engine/math/Vec4.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/conversions/GeometryConversions.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/LuaHandlerRef.h"
+#include "scripting/core/LuaStack.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/support/BindingSupport.h"
 
 namespace {
 
-enum class Check { Table, Number, String, Node, TableOrNil };
+enum class Check { Table, Number, String, Node, TableOrNil, Function };
 
 // tolua++'s checks of arguments first..first+count-1, in order; the first
 // that fails raises "#ferror in function '<name>'." with its record.
@@ -38,6 +43,7 @@ bool checked(lua_State* L, const char* name, int first, std::initializer_list<Ch
                 }
                 break;
             case Check::TableOrNil: ok = lua_isnil(L, index) || tolua_istable(L, index, 0, &error); break;
+            case Check::Function: ok = toluafix_check_function(L, index, "LUA_FUNCTION", 0, &error); break;
         }
         if (!ok) {
             mgbind::raiseFerror(L, name, &error);
@@ -164,3 +170,20 @@ int lua_mg_utils_findChildren(lua_State* L) {
     return 1;
 }
 
+
+// mg.utils:captureScreen(func, fileName): func(succeeded, outputFile) once, on
+// a later frame, after the screen is written to the file.
+int lua_mg_utils_captureScreen(lua_State* L) {
+    if (!checked(L, "tolua_mg_utils_captureScreen", 1, {Check::Table, Check::Function, Check::String})) return 0;
+    auto handler = mg::LuaHandlerRef::create(toluafix_store_function(L, 2, 0));
+    const std::string fileName = tolua_tocppstring(L, 3, "");
+    mg::utils::captureScreen(
+        [handler](bool succeeded, const std::string& outputFile) {
+            mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
+            stack->pushBoolValue(succeeded);
+            stack->pushTextWithLength(outputFile.data(), outputFile.size());
+            handler->callOnce(2);
+        },
+        fileName);
+    return 0;
+}

@@ -129,6 +129,27 @@ local errors = mgtest.expectError("in a handler", function() mgtest.step(2) end)
 assert(#errors == 2 and pixel(10, 10) == "0 255 0 255")
 failing:removeFromParent()
 
+-- A screen capture reads the frame back from the view's context (top row
+-- first in the file), whatever pixel-pack settings a script left.
+local dir = mgtest.tmpdir()
+gl.pixelStorei(0x0D04, 4096)  -- PACK_SKIP_PIXELS
+gl.pixelStorei(0x0D05, 8)  -- PACK_ALIGNMENT
+local shot
+mg.utils:captureScreen(function(...) shot = {...} end, dir .. "/gl.png")
+mgtest.step()
+gl.pixelStorei(0x0D04, 0)
+gl.pixelStorei(0x0D05, 4)
+assert(mgtest.stepUntil(function() return shot ~= nil end))
+assert(shot[1] == true and shot[2] == dir .. "/gl.png")
+local image = mg.Image:new()
+assert(image:initWithImageFile(shot[2]) and image:getWidth() == 64 and image:getHeight() == 64)
+local bytes = mgtest.inspect(image).pixels
+local function rgb(x, y)
+    local i = (y * 64 + x) * 3
+    return ("%d %d %d"):format(bytes:byte(i + 1, i + 3))
+end
+assert(rgb(10, 53) == "0 255 0" and rgb(10, 10) == "0 0 0" and rgb(50, 53) == "0 0 0", rgb(10, 53))
+
 -- A node that is gone: its Lua object is cut loose; no handler is stored.
 local gone = mg.GLNode:create()
 mgtest.step()

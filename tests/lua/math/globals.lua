@@ -1,4 +1,5 @@
--- The global matrix and vector functions on plain tables, and mg.utils.findChildren.
+-- The global matrix and vector functions on plain tables, and the mg.utils
+-- functions: findChildren and captureScreen.
 local function identity() return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1} end
 local function translation(x, y, z)
     local m = identity()
@@ -70,3 +71,51 @@ mgtest.failures({
     {"error in function 'tolua_mg_utils_findChildren'.\n     argument #2 is 'nil'; 'mg.Node' expected.\n",
      mg.utils.findChildren, mg.utils, nil, "hit", n = 3},
 })
+
+-- captureScreen: the frame drawn after the call is written to the file (a
+-- name under the writable path, a path as it stands) away from the main
+-- thread, then the function hears (succeeded, the file) once, in a later
+-- frame, and is let go. A frame drawn without GL is the clear colour over
+-- the view's frame size.
+mgtest.openView(6, 4)
+local director = mg.Director:getInstance()
+director:setClearColor({r = 1, g = 0, b = 1, a = 1})
+local dir = mgtest.tmpdir()
+local files = mg.FileUtils:getInstance()
+local writable = files:getWritablePath()
+files:setWritablePath(dir .. "/")
+local function handlers() return mgtest.registryCount("toluafix_refid_function_mapping") end
+local before = handlers()
+local heard = {}
+local function listener(i) return function(...) heard[#heard + 1] = {i, ...} end end
+mg.utils:captureScreen(listener(1), "shot.png", "ignored")
+mg.utils:captureScreen(listener(2), dir .. "/none/shot.png")  -- a folder that is not there
+files:setWritablePath(writable)
+assert(handlers() == before + 2)
+mgtest.step()
+assert(#heard == 0)
+assert(mgtest.stepUntil(function() return #heard == 2 end))
+mgtest.step(3)
+assert(#heard == 2 and handlers() == before)
+assert(heard[1][1] == 1 and heard[1][2] == true and heard[1][3] == dir .. "/shot.png", tostring(heard[1][3]))
+assert(heard[2][1] == 2 and heard[2][2] == false and heard[2][3] == dir .. "/none/shot.png")
+local shot = mg.Image:new()
+assert(shot:initWithImageFile(dir .. "/shot.png") and shot:getWidth() == 6 and shot:getHeight() == 4)
+assert(mgtest.inspect(shot).pixels == ("\255\0\255"):rep(24))
+-- A frame no image can hold is not written.
+for _, size in ipairs({{9000, 1}, {0 / 0, 4}, {0, 4}, {4096, 4097}}) do
+    mgtest.openView(size[1], size[2])
+    local result
+    mg.utils:captureScreen(function(...) result = {...} end, dir .. "/big.png")
+    mgtest.step(2)  -- nothing to write: heard in the next frame
+    assert(result and result[1] == false and not files:isFileExist(dir .. "/big.png"), size[1])
+end
+mgtest.failures({
+    {"error in function 'tolua_mg_utils_captureScreen'.\n     argument #1 is 'function'; 'table' expected.\n",
+     mg.utils.captureScreen, print, "a.png"},
+    {"error in function 'tolua_mg_utils_captureScreen'.\n     argument #2 is 'string'; '[not function]' expected.\n",
+     mg.utils.captureScreen, mg.utils, "a.png", print},
+    {"error in function 'tolua_mg_utils_captureScreen'.\n     argument #3 is 'table'; 'string' expected.\n",
+     mg.utils.captureScreen, mg.utils, print, {}},
+})
+assert(handlers() == before)
