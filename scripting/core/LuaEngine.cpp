@@ -41,10 +41,7 @@ int keepingStack(LuaStack* stack, Operation operation) {
     return result;
 }
 
-const char* touchPhaseName(int action) {
-    static const char* const names[] = {"began", "moved", "ended", "cancelled"};
-    return action >= 0 && action < 4 ? names[action] : nullptr;
-}
+const char* const kTouchPhaseNames[] = {"began", "moved", "ended", "cancelled"};
 
 }  // namespace
 
@@ -127,8 +124,10 @@ int LuaEngine::runNotificationHandler(__NotificationCenter* center, const char* 
 
 int LuaEngine::runScheduleHandler(int handler, float elapsed, Node* /*node*/) {
     if (!handler) return 0;
+    LuaStack::HandlerCall call;
+    if (!_stack->openHandlerCall(handler, call)) return 0;
     _stack->pushFloatValue(elapsed);
-    return _stack->callHandler(handler, 1);
+    return _stack->finishHandlerCall(call);
 }
 
 int LuaEngine::runEventHandler(int handler, const char* eventName, Ref* source, const char* sourceTypeName) {
@@ -164,8 +163,10 @@ int LuaEngine::runNodeEvent(void* data) {
     static const char* const names[] = {"enter", "exit", "enterTransitionFinish", "exitTransitionStart", "cleanup"};
     const int action = *static_cast<int*>(r->value);
     if (action < 0 || action > 4) return 0;
-    _stack->pushText(names[action]);
-    return _stack->callHandler(handler, 1);
+    LuaStack::HandlerCall call;
+    if (!_stack->openHandlerCall(handler, call)) return 0;
+    _stack->pushKeptText(_nodeEventNames[action], names[action]);
+    return _stack->finishHandlerCall(call);
 }
 
 int LuaEngine::runMenuClickEvent(void* data) {
@@ -192,18 +193,16 @@ int LuaEngine::runCallFuncEvent(void* data) {
 int LuaEngine::runSchedulerEvent(void* data) {
     auto* r = static_cast<ScheduleEventRecord*>(data);
     if (!r) return 0;
-    _stack->pushFloatValue(r->elapse);
-    return _stack->callHandler(r->handler, 1);
+    return runScheduleHandler(r->handler, r->elapse, nullptr);
 }
 
 int LuaEngine::runLayerTouchEvent(void* data) {
     auto* r = static_cast<LayerTouchRecord*>(data);
     if (!r || !r->layer || !r->touch) return 0;
     const int handler = findHandler(r->layer, HandlerType::LayerTouches);
-    const char* phase = touchPhaseName(r->action);
-    if (!handler || !phase) return 0;
+    if (!handler || r->action < 0 || r->action > 3) return 0;
     const Vec2 point = Director::getInstance()->convertToGL(r->touch->getLocationInView());
-    _stack->pushText(phase);
+    _stack->pushKeptText(_touchPhaseNames[r->action], kTouchPhaseNames[r->action]);
     _stack->pushFloatValue(point.x);
     _stack->pushFloatValue(point.y);
     return _stack->callHandler(handler, 3);
@@ -213,10 +212,9 @@ int LuaEngine::runLayerTouchesEvent(void* data) {
     auto* r = static_cast<LayerTouchesRecord*>(data);
     if (!r || !r->layer || !r->touches || r->touches->empty()) return 0;
     const int handler = findHandler(r->layer, HandlerType::LayerTouches);
-    const char* phase = touchPhaseName(r->action);
-    if (!handler || !phase) return 0;
+    if (!handler || r->action < 0 || r->action > 3) return 0;
     lua_State* L = _stack->getState();
-    _stack->pushText(phase);
+    _stack->pushKeptText(_touchPhaseNames[r->action], kTouchPhaseNames[r->action]);
     lua_createtable(L, static_cast<int>(r->touches->size() * 3), 0);
     int key = 1;
     auto* director = Director::getInstance();
@@ -370,46 +368,51 @@ int LuaEngine::runAccelerationListenerEvent(int type, ObjectValueRecord* record)
     auto* payload = record ? static_cast<AccelerationEventRecord*>(record->value) : nullptr;
     if (!payload || !payload->acceleration || !payload->event) return 0;
     const int handler = handlerFor(record, type);
-    if (!handler) return 0;
+    LuaStack::HandlerCall call;
+    if (!handler || !_stack->openHandlerCall(handler, call)) return 0;
     lua_State* L = _stack->getState();
     _stack->pushRefObject(payload->event, "mg.Event");
     const Acceleration* a = payload->acceleration;
     for (double v : {a->x, a->y, a->z, a->timestamp}) lua_pushnumber(L, v);
-    return _stack->callHandler(handler, 5);
+    return _stack->finishHandlerCall(call);
 }
 
 int LuaEngine::runCustomListenerEvent(int type, ObjectValueRecord* record) {
     const int handler = handlerFor(record, type);
-    if (!handler) return 0;
+    LuaStack::HandlerCall call;
+    if (!handler || !_stack->openHandlerCall(handler, call)) return 0;
     _stack->pushRefObject(static_cast<EventCustom*>(record->value), "mg.EventCustom");
-    return _stack->callHandler(handler, 1);
+    return _stack->finishHandlerCall(call);
 }
 
 int LuaEngine::runKeyboardListenerEvent(int type, ObjectValueRecord* record) {
     auto* payload = record ? static_cast<KeyEventRecord*>(record->value) : nullptr;
     if (!payload || !payload->event) return 0;
     const int handler = handlerFor(record, type);
-    if (!handler) return 0;
+    LuaStack::HandlerCall call;
+    if (!handler || !_stack->openHandlerCall(handler, call)) return 0;
     lua_pushinteger(_stack->getState(), payload->keyCode);
     _stack->pushRefObject(payload->event, "mg.Event");
-    return _stack->callHandler(handler, 2);
+    return _stack->finishHandlerCall(call);
 }
 
 int LuaEngine::runTouchListenerEvent(int type, ObjectValueRecord* record) {
     auto* payload = record ? static_cast<TouchEventRecord*>(record->value) : nullptr;
     if (!payload || !payload->touch || !payload->event) return 0;
     const int handler = handlerFor(record, type);
-    if (!handler) return 0;
+    LuaStack::HandlerCall call;
+    if (!handler || !_stack->openHandlerCall(handler, call)) return 0;
     _stack->pushRefObject(payload->touch, "mg.Touch");
     _stack->pushRefObject(payload->event, "mg.Event");
-    return _stack->callHandler(handler, 2);
+    return _stack->finishHandlerCall(call);
 }
 
 int LuaEngine::runTouchesListenerEvent(int type, ObjectValueRecord* record) {
     auto* payload = record ? static_cast<TouchesEventRecord*>(record->value) : nullptr;
     if (!payload || !payload->event || payload->touches.empty()) return 0;
     const int handler = handlerFor(record, type);
-    if (!handler) return 0;
+    LuaStack::HandlerCall call;
+    if (!handler || !_stack->openHandlerCall(handler, call)) return 0;
     lua_State* L = _stack->getState();
     lua_createtable(L, static_cast<int>(payload->touches.size()), 0);
     int key = 1;
@@ -419,16 +422,17 @@ int LuaEngine::runTouchesListenerEvent(int type, ObjectValueRecord* record) {
         lua_rawset(L, -3);
     }
     _stack->pushRefObject(payload->event, "mg.Event");
-    return _stack->callHandler(handler, 2);
+    return _stack->finishHandlerCall(call);
 }
 
 int LuaEngine::runMouseListenerEvent(int type, ObjectValueRecord* record) {
     auto* payload = record ? static_cast<EventOnlyRecord*>(record->value) : nullptr;
     if (!payload || !payload->event) return 0;
     const int handler = handlerFor(record, type);
-    if (!handler) return 0;
+    LuaStack::HandlerCall call;
+    if (!handler || !_stack->openHandlerCall(handler, call)) return 0;
     _stack->pushRefObject(payload->event, "mg.Event");
-    return _stack->callHandler(handler, 1);
+    return _stack->finishHandlerCall(call);
 }
 
 }  // namespace mg

@@ -86,6 +86,10 @@ private:
     int handlerFor(ObjectValueRecord* record, int type) const;
 
     LuaStack* _stack = nullptr;
+    // Registry references to the event names pushed as Lua strings (see
+    // LuaStack::pushKeptText).
+    int _nodeEventNames[5] = {};
+    int _touchPhaseNames[4] = {};
 };
 
 }  // namespace mg

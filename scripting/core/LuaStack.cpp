@@ -116,13 +116,13 @@ LuaStack::~LuaStack() {
 
 bool LuaStack::attachState(lua_State* L) {
     _state = L;
-    _tracebackName = 0;
+    forgetKeptValues();
     return true;
 }
 
 bool LuaStack::openState() {
     _state = luaL_newstate();
-    _tracebackName = 0;
+    forgetKeptValues();
     if (!_state) return false;
     luaL_openlibs(_state);
     toluafix_create_tables(_state);
@@ -250,12 +250,65 @@ void LuaStack::pushVariantList(const LuaValueList& list) {
 
 // ---- handlers and calls ----
 
-bool LuaStack::pushHandlerFunction(int handler) {
-    toluafix_push_function(_state, handler);
-    if (lua_isfunction(_state, -1)) return true;
+void LuaStack::forgetKeptValues() {
+    _tracebackName = 0;
+    _handlerTable = 0;
+}
+
+void LuaStack::pushKeptText(int& ref, const char* text) {
+    if (ref == 0) {
+        lua_pushstring(_state, text);
+        ref = luaL_ref(_state, LUA_REGISTRYINDEX);
+    }
+    lua_rawgeti(_state, LUA_REGISTRYINDEX, ref);
+}
+
+bool LuaStack::pushFunctionOf(int handler) {
+    // The table of handler functions is kept under a registry reference: a
+    // lookup by an integer key takes no hashing.
+    if (_handlerTable == 0) {
+        toluafix_push_function_table(_state);
+        if (lua_istable(_state, -1))
+            _handlerTable = luaL_ref(_state, LUA_REGISTRYINDEX);
+        else
+            lua_pop(_state, 1);
+    }
+    if (_handlerTable != 0) {
+        lua_rawgeti(_state, LUA_REGISTRYINDEX, _handlerTable);
+        lua_rawgeti(_state, -1, handler);
+    } else {
+        lua_pushnil(_state);
+        lua_pushnil(_state);
+    }
+    if (lua_type(_state, -1) == LUA_TFUNCTION) return true;
     log("[LUA ERROR] function refid '%d' does not reference a Lua function", handler);
-    lua_pop(_state, 1);
+    lua_pop(_state, 2);
     return false;
+}
+
+bool LuaStack::pushHandlerFunction(int handler) {
+    if (!pushFunctionOf(handler)) return false;
+    lua_replace(_state, -2);
+    return true;
+}
+
+bool LuaStack::openHandlerCall(int handler, HandlerCall& call) {
+    call.base = lua_gettop(_state);
+    call.hook = 0;
+    if (!pushFunctionOf(handler)) return false;
+    // The hook takes the table's slot; without one the table stays there.
+    if (pushTraceback()) {
+        lua_replace(_state, -3);
+        call.hook = call.base + 1;
+    }
+    return true;
+}
+
+int LuaStack::finishHandlerCall(const HandlerCall& call) {
+    const int numArgs = lua_gettop(_state) - call.base - 2;
+    const int result = protectedCall(numArgs, 1, call.hook != 0) == 0 ? resultAsInt() : 0;
+    lua_settop(_state, call.base);
+    return result;
 }
 
 int LuaStack::rebindHandler(int handler) {
@@ -267,18 +320,17 @@ void LuaStack::releaseHandler(int handler) { toluafix_remove_function(_state, ha
 
 int LuaStack::dropScriptObject(Ref* object) { return toluafix_remove_object(_state, object ? object->_luaID : 0); }
 
-bool LuaStack::insertTraceback(int numArgs) {
+bool LuaStack::pushTraceback() {
     // The global's name is kept as a Lua string: a lookup by it hashes nothing.
-    if (_tracebackName == 0) {
-        lua_pushstring(_state, "__G__TRACKBACK__");
-        _tracebackName = luaL_ref(_state, LUA_REGISTRYINDEX);
-    }
-    lua_rawgeti(_state, LUA_REGISTRYINDEX, _tracebackName);
+    pushKeptText(_tracebackName, "__G__TRACKBACK__");
     lua_gettable(_state, LUA_GLOBALSINDEX);
-    if (!lua_isfunction(_state, -1)) {
-        lua_pop(_state, 1);
-        return false;
-    }
+    if (lua_type(_state, -1) == LUA_TFUNCTION) return true;
+    lua_pop(_state, 1);
+    return false;
+}
+
+bool LuaStack::insertTraceback(int numArgs) {
+    if (!pushTraceback()) return false;
     lua_insert(_state, -(numArgs + 2));
     return true;
 }
@@ -307,29 +359,39 @@ int LuaStack::callFunction(int numArgs) {
         lua_pop(_state, numArgs + 1);
         return 0;
     }
+    const int base = lua_gettop(_state) - numArgs - 1;
     const bool traceback = insertTraceback(numArgs);
-    if (protectedCall(numArgs, 1, traceback) != 0) return 0;
-
-    int result = 0;
-    if (lua_isnumber(_state, -1))
-        result = static_cast<int>(lua_tointeger(_state, -1));
-    else if (lua_isboolean(_state, -1))
-        result = lua_toboolean(_state, -1);
-    lua_pop(_state, traceback ? 2 : 1);
+    const int result = protectedCall(numArgs, 1, traceback) == 0 ? resultAsInt() : 0;
+    lua_settop(_state, base);
     return result;
+}
+
+int LuaStack::resultAsInt() {
+    // A number (or a numeric string) as an int, a boolean as 0 or 1, anything else 0.
+    const int type = lua_type(_state, -1);
+    if (type == LUA_TNUMBER || (type == LUA_TSTRING && lua_isnumber(_state, -1)))
+        return static_cast<int>(lua_tointeger(_state, -1));
+    if (type == LUA_TBOOLEAN) return lua_toboolean(_state, -1);
+    return 0;
 }
 
 int LuaStack::callHandler(int handler, int numArgs) {
     // Only the arguments are consumed: slots below them belong to the caller
     // (a binding whose callback fired inside it, for one).
     const int base = lua_gettop(_state) - numArgs;
-    int result = 0;
-    if (pushHandlerFunction(handler)) {
-        if (numArgs > 0) lua_insert(_state, -(numArgs + 1));
-        result = callFunction(numArgs);
+    HandlerCall call;
+    if (!openHandlerCall(handler, call)) {
+        lua_settop(_state, base > 0 ? base : 0);
+        return 0;
     }
-    lua_settop(_state, base > 0 ? base : 0);
-    return result;
+    // The hook (or the table) and the function go below the arguments.
+    if (numArgs > 0) {
+        lua_insert(_state, base + 1);
+        lua_insert(_state, base + 1);
+    }
+    call.base = base;
+    if (call.hook != 0) call.hook = base + 1;
+    return finishHandlerCall(call);
 }
 
 int LuaStack::callHandlerWithResults(int handler, int numArgs, int numResults, const LuaResultReader& reader) {

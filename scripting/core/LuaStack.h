@@ -45,6 +45,27 @@ public:
     virtual void pushVariantMap(const LuaValueMap& map);
     virtual void pushVariantList(const LuaValueList& list);
     virtual bool pushHandlerFunction(int handler);
+
+    // A handler call set up before its arguments are pushed, so that nothing
+    // is moved below them:
+    //     LuaStack::HandlerCall call;
+    //     if (!stack->openHandlerCall(handler, call)) return 0;
+    //     ...push the arguments...
+    //     return stack->finishHandlerCall(call);
+    // open pushes two values (the error hook "__G__TRACKBACK__" or a filler,
+    // then the function); without a function it logs, pushes nothing and
+    // answers false. finish calls the function with what was pushed after
+    // them, with one result answered as callHandler does, and leaves the
+    // stack as open found it.
+    struct HandlerCall {
+        int base = 0;  // stack height before open
+        int hook = 0;  // stack index of the error hook, 0 without one
+    };
+    bool openHandlerCall(int handler, HandlerCall& call);
+    int finishHandlerCall(const HandlerCall& call);
+    // Pushes text, kept as a Lua string under a registry reference stored in
+    // ref (0 until the first push): a push after the first hashes nothing.
+    void pushKeptText(int& ref, const char* text);
     virtual int callHandlerWithResults(int handler, int numArgs, int numResults, const LuaResultReader& reader);
     virtual int callFunction(int numArgs);
     virtual int callHandler(int handler, int numArgs);
@@ -73,13 +94,23 @@ protected:
 
 private:
     bool hasSignature(const unsigned char* data, size_t size) const;
+    // Pushes the global "__G__TRACKBACK__" when it is a function; answers whether it did.
+    bool pushTraceback();
     // Inserts "__G__TRACKBACK__" below the function at index -(numArgs + 1) when
     // it is a function; answers whether it did.
     bool insertTraceback(int numArgs);
+    // Pushes the handler function table and the handler's function; without a
+    // function, logs, pushes nothing and answers false.
+    bool pushFunctionOf(int handler);
+    // The value at the top as the int a call answers.
+    int resultAsInt();
     int protectedCall(int numArgs, int numResults, bool withTraceback);
+    // Forgets the registry references kept for the state it had before.
+    void forgetKeptValues();
 
     lua_State* _state = nullptr;
     int _tracebackName = 0;  // registry reference to the string "__G__TRACKBACK__", 0 until first used
+    int _handlerTable = 0;   // registry reference to the table of handler functions, 0 until first used
     int _callDepth = 0;
     bool _decryptionEnabled = false;
     char* _key = nullptr;

@@ -471,8 +471,10 @@ int toluafix_store_function(lua_State* L, int lo, int /*def*/) {
     return g_functionRefId;
 }
 
+void toluafix_push_function_table(lua_State* L) { pushByAddress(L, &kFunctionMappingKey); }
+
 void toluafix_push_function(lua_State* L, int refid) {
-    pushByAddress(L, &kFunctionMappingKey);
+    toluafix_push_function_table(L);
     if (!lua_istable(L, -1)) {
         lua_pop(L, 1);
         lua_pushnil(L);

@@ -35,6 +35,8 @@ bool toluafix_lua_owns(lua_State* L, void* object, bool disown = false);
 // Handler ids come from one process-wide counter: the first is 1, none is reused.
 int toluafix_store_function(lua_State* L, int lo, int def);
 void toluafix_push_function(lua_State* L, int refid);
+// The table of stored functions by refid (nil before toluafix_create_tables).
+void toluafix_push_function_table(lua_State* L);
 void toluafix_remove_function(lua_State* L, int refid);
 
 int toluafix_check_function(lua_State* L, int lo, const char* type, int def, tolua_Error* err);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,37 @@ TEST_F(LuaStackTest, HandlerCallsConsumeOnlyTheirArguments) {
     lua_pushinteger(L, 1);
     EXPECT_EQ(stack->callHandler(handler, 2), 2);
     EXPECT_EQ(lua_gettop(L), 0);
+}
+
+TEST_F(LuaStackTest, HandlerCallsOpenedBeforeTheirArguments) {
+    run("function add(a, b) return a + b end function boom(a) error('bang ' .. a, 0) end");
+    auto call = [&](int handler, std::initializer_list<int> args) {
+        mg::LuaStack::HandlerCall opened;
+        if (!stack->openHandlerCall(handler, opened)) return -1;
+        for (int arg : args) lua_pushinteger(L, arg);
+        return stack->finishHandlerCall(opened);
+    };
+    lua_pushstring(L, "binding self");
+    EXPECT_EQ(call(handlerFor("add"), {2, 3}), 5);
+    ASSERT_EQ(lua_gettop(L), 1);
+
+    // Errors reach the hook when it is a function, and are logged otherwise.
+    run("seen = nil; __G__TRACKBACK__ = function(msg) seen = msg end");
+    EXPECT_EQ(call(handlerFor("boom"), {1}), 0);
+    EXPECT_TRUE(lines().empty());
+    lua_getglobal(L, "seen");
+    EXPECT_STREQ(lua_tostring(L, -1), "bang 1");
+    lua_pop(L, 1);
+    run("__G__TRACKBACK__ = nil");
+    EXPECT_EQ(call(handlerFor("boom"), {2}), 0);
+    EXPECT_EQ(lines(), std::vector<std::string>{"[LUA ERROR] bang 2"});
+    EXPECT_EQ(call(handlerFor("add"), {4, 4}), 8);
+
+    EXPECT_EQ(call(9999, {1}), -1);  // nothing pushed, nothing called
+    EXPECT_EQ(lines().back(), "[LUA ERROR] function refid '9999' does not reference a Lua function");
+    ASSERT_EQ(lua_gettop(L), 1);
+    EXPECT_STREQ(lua_tostring(L, 1), "binding self");
+    EXPECT_EQ(stack->getCallDepth(), 0);
 }
 
 TEST_F(LuaStackTest, HandlerResultsGoToTheReader) {
