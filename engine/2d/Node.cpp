@@ -90,6 +90,7 @@ void Node::sendScriptEvent(int action) {
 void Node::setLocalZOrder(int localZOrder) {
     if (_localZOrder == localZOrder) return;
     _localZOrder = localZOrder;
+    markSceneGraphChanged();
     if (_parent) _parent->reorderChild(this, localZOrder);
 }
 
@@ -102,6 +103,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
 void Node::setOrder(Node* child, int localZOrder) {
     child->_orderOfArrival = ++g_globalOrderOfArrival;
     child->_localZOrder = localZOrder;
+    markSceneGraphChanged();
 }
 
 void Node::sortAllChildren() {
@@ -402,6 +404,7 @@ void Node::setParent(Node* parent) {
     MG_ASSERT_RETURN(!parent || !isAboveOrSelf(parent), "a node can't be added below itself");
     _parent = parent;
     markTransformDirty();
+    markSceneGraphChanged();
 }
 
 void Node::removeFromParent() { removeFromParentAndCleanup(true); }

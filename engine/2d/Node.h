@@ -49,10 +49,22 @@ public:
     // Order.
     virtual void setLocalZOrder(int localZOrder);
     virtual int getLocalZOrder() const { return _localZOrder; }
-    virtual void setGlobalZOrder(float globalZOrder) { _globalZOrder = globalZOrder; }
+    virtual void setGlobalZOrder(float globalZOrder) {
+        _globalZOrder = globalZOrder;
+        markSceneGraphChanged();
+    }
     virtual float getGlobalZOrder() const { return _globalZOrder; }
-    void setOrderOfArrival(int orderOfArrival) { _orderOfArrival = orderOfArrival; }
+    void setOrderOfArrival(int orderOfArrival) {
+        _orderOfArrival = orderOfArrival;
+        markSceneGraphChanged();
+    }
     int getOrderOfArrival() const { return _orderOfArrival; }
+
+    // Counts the changes that can change the drawing order of nodes: a parent
+    // set or cleared, a local or global z order or an order of arrival set,
+    // the running scene replaced (the director marks that one).
+    static unsigned long sceneGraphRevision() { return s_sceneGraphRevision; }
+    static void markSceneGraphChanged() { ++s_sceneGraphRevision; }
 
     // Geometry.
     virtual void setScaleX(float scaleX);
@@ -353,6 +365,7 @@ protected:
     float _globalZOrder = 0.0f;
     int _orderOfArrival = 0;
     bool _reorderChildDirty = false;
+    static inline unsigned long s_sceneGraphRevision = 0;
 
     Vector<Node*> _children;
     WeakPtr<Node> _parent;

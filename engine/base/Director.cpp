@@ -217,6 +217,7 @@ void Director::setNextScene() {
         _runningScene->release();
     }
     _runningScene = next;
+    Node::markSceneGraphChanged();
     if (!next) return;
     next->retain();
     if (handedOver) return;

@@ -30,10 +30,6 @@ void stableSortInPlace(It first, It last, Less less) {
     for (It it = first; it != last; ++it) std::rotate(std::upper_bound(first, it, *it, less), it, it + 1);
 }
 
-void retainAll(const std::vector<EventListener*>& listeners) {
-    for (auto* l : listeners) l->retain();
-}
-
 void releaseAll(const std::vector<EventListener*>& listeners) {
     for (auto* l : listeners) l->release();
 }
@@ -51,7 +47,8 @@ void EventDispatcher::forgetNode(Node* node) {
     for (auto* dispatcher : g_dispatchers) dispatcher->removeEventListenersForTarget(node);
 }
 
-EventListener::ListenerID EventDispatcher::listenerIdFor(Event* event) {
+const EventListener::ListenerID& EventDispatcher::listenerIdFor(Event* event) {
+    static const EventListener::ListenerID controller = "__mg_controller", none;
     switch (event->getType()) {
     case Event::Type::CUSTOM: return static_cast<EventCustom*>(event)->getEventName();
     case Event::Type::TOUCH: return EventListenerTouchOneByOne::LISTENER_ID;
@@ -59,9 +56,9 @@ EventListener::ListenerID EventDispatcher::listenerIdFor(Event* event) {
     case Event::Type::ACCELERATION: return EventListenerAcceleration::LISTENER_ID;
     case Event::Type::MOUSE: return EventListenerMouse::LISTENER_ID;
     case Event::Type::FOCUS: return EventListenerFocus::LISTENER_ID;
-    case Event::Type::GAME_CONTROLLER: return "__mg_controller";
+    case Event::Type::GAME_CONTROLLER: return controller;
     }
-    return {};
+    return none;
 }
 
 // ---------------------------------------------------------------- adding
@@ -105,7 +102,9 @@ void EventDispatcher::addEventListener(EventListener* listener) {
 }
 
 void EventDispatcher::addListenerNow(EventListener* listener) {
-    auto& listeners = _listenerMap[listener->getListenerID()];
+    Listeners& entry = _listenerMap[listener->getListenerID()];
+    entry.dirty = true;
+    auto& listeners = entry.filed;
     if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end()) {
         listener->release();  // removed and added again in one dispatch: still filed
         return;
@@ -115,8 +114,15 @@ void EventDispatcher::addListenerNow(EventListener* listener) {
 
 // ---------------------------------------------------------------- removing
 
+void EventDispatcher::markDirty(const EventListener* listener) {
+    auto it = _listenerMap.find(listener->getListenerID());
+    if (it != _listenerMap.end()) it->second.dirty = true;
+}
+
 void EventDispatcher::unregister(EventListener* listener) {
     listener->_isRegistered = false;
+    _removedPending = true;
+    markDirty(listener);
     if (Node* node = listener->_node) {
         auto it = _nodeListenersMap.find(node);
         if (it != _nodeListenersMap.end()) {
@@ -137,7 +143,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener || !listener->isRegistered()) return;
     const auto it = _listenerMap.find(listener->getListenerID());
     const bool filed = it != _listenerMap.end() &&
-                       std::find(it->second.begin(), it->second.end(), listener) != it->second.end();
+                       std::find(it->second.filed.begin(), it->second.filed.end(), listener) != it->second.filed.end();
     if (!filed && std::find(_toAdd.begin(), _toAdd.end(), listener) == _toAdd.end()) return;  // another dispatcher's
     unregister(listener);
     if (_inDispatch == 0) purgeRemoved();
@@ -145,7 +151,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 
 void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
     for (auto& entry : _listenerMap)
-        for (auto* l : entry.second)
+        for (auto* l : entry.second.filed)
             if (l->isRegistered() && l->getType() == type) unregister(l);
     for (auto* l : std::vector<EventListener*>(_toAdd))
         if (l->getType() == type) unregister(l);
@@ -155,7 +161,7 @@ void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
 void EventDispatcher::removeCustomEventListeners(const std::string& customEventName) {
     auto it = _listenerMap.find(customEventName);
     if (it != _listenerMap.end())
-        for (auto* l : it->second)
+        for (auto* l : it->second.filed)
             if (l->isRegistered()) unregister(l);
     for (auto* l : std::vector<EventListener*>(_toAdd))
         if (l->getListenerID() == customEventName) unregister(l);
@@ -164,7 +170,7 @@ void EventDispatcher::removeCustomEventListeners(const std::string& customEventN
 
 void EventDispatcher::removeAllEventListeners() {
     for (auto& entry : _listenerMap)
-        for (auto* l : entry.second)
+        for (auto* l : entry.second.filed)
             if (l->isRegistered()) unregister(l);
     for (auto* l : std::vector<EventListener*>(_toAdd)) unregister(l);
     if (_inDispatch == 0) purgeRemoved();
@@ -194,8 +200,10 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 }
 
 void EventDispatcher::purgeRemoved() {
+    if (!_removedPending) return;
+    _removedPending = false;
     for (auto it = _listenerMap.begin(); it != _listenerMap.end();) {
-        auto& listeners = it->second;
+        auto& listeners = it->second.filed;
         auto keep = std::stable_partition(listeners.begin(), listeners.end(),
                                           [](EventListener* l) { return l->isRegistered(); });
         std::vector<EventListener*> removed(keep, listeners.end());
@@ -208,13 +216,14 @@ void EventDispatcher::purgeRemoved() {
 void EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {
     if (!listener || listener->getAssociatedNode()) return;
     listener->_fixedPriority = fixedPriority;
+    markDirty(listener);
 }
 
 size_t EventDispatcher::listenerCount(const EventListener::ListenerID& id) const {
     size_t count = 0;
     auto it = _listenerMap.find(id);
     if (it != _listenerMap.end())
-        count += static_cast<size_t>(std::count_if(it->second.begin(), it->second.end(),
+        count += static_cast<size_t>(std::count_if(it->second.filed.begin(), it->second.filed.end(),
                                                    [](EventListener* l) { return l->isRegistered(); }));
     for (auto* l : _toAdd)
         if (l->getListenerID() == id) ++count;
@@ -256,13 +265,23 @@ void EventDispatcher::sortedListeners(const EventListener::ListenerID& id, Liste
     out.clear();
     auto it = _listenerMap.find(id);
     if (it == _listenerMap.end()) return;
-    bool graph = false;
-    for (auto* l : it->second) {
+    Listeners& listeners = it->second;
+    if (listeners.dirty || (listeners.hasNodes && listeners.graphRevision != Node::sceneGraphRevision()))
+        sortListeners(listeners);
+    // A copy: a dispatch inside a listener may sort the kept order again.
+    out = listeners.sorted;
+}
+
+void EventDispatcher::sortListeners(Listeners& listeners) {
+    ListenerVector& sorted = listeners.sorted;
+    sorted.clear();
+    listeners.hasNodes = false;
+    for (auto* l : listeners.filed) {
         if (!l->isRegistered()) continue;
-        out.push_back(l);
-        graph = graph || l->getAssociatedNode();
+        sorted.push_back(l);
+        listeners.hasNodes = listeners.hasNodes || l->getAssociatedNode();
     }
-    if (graph) rankNodesInDrawingOrder();
+    if (listeners.hasNodes) rankNodesInDrawingOrder();
     // Fixed priorities below 0, then nodes (drawn last first), then fixed priorities above 0.
     auto key = [this](EventListener* l) -> std::pair<int, int> {
         if (Node* node = l->getAssociatedNode()) {
@@ -272,7 +291,9 @@ void EventDispatcher::sortedListeners(const EventListener::ListenerID& id, Liste
         }
         return {l->getFixedPriority() < 0 ? 0 : 2, l->getFixedPriority()};
     };
-    stableSortInPlace(out.begin(), out.end(), [&key](EventListener* a, EventListener* b) { return key(a) < key(b); });
+    stableSortInPlace(sorted.begin(), sorted.end(), [&key](EventListener* a, EventListener* b) { return key(a) < key(b); });
+    listeners.dirty = false;
+    listeners.graphRevision = Node::sceneGraphRevision();
 }
 
 template <class F>
@@ -300,12 +321,10 @@ void EventDispatcher::dispatchEvent(Event* event) {
     } else {
         ListenerVector& listeners = buffers.listeners;
         sortedListeners(listenerIdFor(event), listeners);
-        retainAll(listeners);
         forEachListener(listeners, event, [event](EventListener* l) {
             l->onEvent(event);
             return false;
         });
-        releaseAll(listeners);
     }
     event->setCurrentTarget(nullptr);
     endDispatch();
@@ -318,8 +337,6 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event, DispatchBuffers& buf
     ListenerVector& allAtOnce = buffers.allAtOnce;
     sortedListeners(EventListenerTouchOneByOne::LISTENER_ID, oneByOne);
     sortedListeners(EventListenerTouchAllAtOnce::LISTENER_ID, allAtOnce);
-    retainAll(oneByOne);
-    retainAll(allAtOnce);
     // Copies: a listener may change the event's touches.
     std::vector<Touch*>& touches = buffers.touches;
     touches = event->getTouches();
@@ -360,8 +377,6 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event, DispatchBuffers& buf
             return false;
         });
     }
-    releaseAll(oneByOne);
-    releaseAll(allAtOnce);
 }
 
 void EventDispatcher::endDispatch() {

@@ -24,7 +24,10 @@ class Touch;
 // one-by-one listeners, which claim and may swallow them, then together to
 // the all-at-once listeners. Listeners added or removed during a dispatch
 // take effect when the outermost dispatch ends; a removed listener is not
-// called again.
+// called again. The hearing order of each listener id is kept between
+// dispatches and sorted again only after a listener of the id is added,
+// removed or given another priority, or, for ids with listeners of nodes,
+// after the scene graph changed (Node::sceneGraphRevision).
 class EventDispatcher : public Ref {
 public:
     EventDispatcher();
@@ -54,7 +57,7 @@ public:
     void dispatchCustomEvent(const std::string& eventName, void* optionalUserData = nullptr);
 
     // Listener ids of the built-in event types; a custom event's is its name.
-    static EventListener::ListenerID listenerIdFor(Event* event);
+    static const EventListener::ListenerID& listenerIdFor(Event* event);
 
     // Every dispatcher forgets the listeners of a node that is being destroyed.
     static void forgetNode(Node* node);
@@ -72,15 +75,27 @@ protected:
         std::vector<Touch*> touches, unswallowed;
     };
 
+    // The listeners filed under one id.
+    struct Listeners {
+        ListenerVector filed;   // retained, in filing order
+        ListenerVector sorted;  // the registered ones in hearing order, when not dirty
+        bool dirty = true;
+        bool hasNodes = false;            // sorted holds listeners of nodes
+        unsigned long graphRevision = 0;  // the scene graph's revision when sorted
+    };
+
     void addEventListener(EventListener* listener);
     void addListenerNow(EventListener* listener);
     void unregister(EventListener* listener);
+    // Marks the kept order of the listener's id for sorting again.
+    void markDirty(const EventListener* listener);
     void purgeRemoved();
     void endDispatch();
     // The buffers of the dispatch level being entered.
     DispatchBuffers& enterDispatch();
     // Fills out with the listeners of an id in the order they hear an event.
     void sortedListeners(const EventListener::ListenerID& id, ListenerVector& out);
+    void sortListeners(Listeners& listeners);
     // Fills _drawRank with the running scene's nodes and their drawing order,
     // sorted by node.
     void rankNodesInDrawingOrder();
@@ -92,13 +107,14 @@ protected:
     template <class F>
     void forTarget(Node* target, bool recursive, F f);
 
-    std::unordered_map<EventListener::ListenerID, ListenerVector> _listenerMap;  // retained
+    std::unordered_map<EventListener::ListenerID, Listeners> _listenerMap;
     std::unordered_map<Node*, ListenerVector> _nodeListenersMap;
     std::vector<EventListener*> _toAdd;  // retained, registered
     std::vector<std::unique_ptr<DispatchBuffers>> _buffers;  // one per nesting level
     std::vector<Node*> _visited, _childStack;
     std::vector<std::pair<const Node*, int>> _drawRank;
     int _inDispatch = 0;
+    bool _removedPending = false;  // a listener was unregistered since the last purge
     bool _isEnabled = true;
 };
 
