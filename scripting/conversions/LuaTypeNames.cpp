@@ -1,15 +1,14 @@
 #include "scripting/conversions/LuaTypeNames.h"
 
-#include <cstdint>
-
 LuaTypeNameMap luaTypeNameByTypeId;
 std::unordered_map<std::string, std::string> luaTypeNameByClassName;
 
-const char* LuaTypeNameMap::lookup(const std::type_info& type) const {
-    Slot& slot = _cache[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % _cache.size()];
-    if (slot.type != &type || slot.generation != _generation) {
-        auto it = _names.find(type);
-        slot = {&type, _generation, it == _names.end() ? nullptr : it->second.c_str()};
+void LuaTypeNameMap::fill(Slot& slot, const std::type_info& type) const {
+    auto it = _names.find(type);
+    if (it == _names.end()) {
+        slot = {&type, _generation, nullptr, 0};
+        return;
     }
-    return slot.name;
+    const int number = _numbers.emplace(it->second, static_cast<int>(_numbers.size()) + 1).first->second;
+    slot = {&type, _generation, it->second.c_str(), number};
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -8,6 +9,9 @@
 // Native class -> Lua type name. Lookups go through a small cache keyed by
 // the address of the class's type_info, in front of the map (whose hash reads
 // the class's whole mangled name); every change to the map empties the cache.
+// Each name found also has a number: a positive integer that stands for that
+// name (its text) for the life of the process, so that a Lua state can file
+// what it knows of a type under an integer key.
 class LuaTypeNameMap {
 public:
     using Map = std::unordered_map<std::type_index, std::string>;
@@ -27,17 +31,32 @@ public:
         _names.clear();
     }
     // The name registered for exactly this class; null when it has none.
-    const char* lookup(const std::type_info& type) const;
+    const char* lookup(const std::type_info& type) const { return slot(type).name; }
+    // The same, and the name's number in *number (0 when there is no name).
+    const char* lookup(const std::type_info& type, int* number) const {
+        const Slot& found = slot(type);
+        *number = found.number;
+        return found.name;
+    }
 
 private:
     struct Slot {
         const std::type_info* type = nullptr;
         unsigned generation = 0;
         const char* name = nullptr;
+        int number = 0;
     };
+    const Slot& slot(const std::type_info& type) const {
+        Slot& entry = _cache[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % _cache.size()];
+        if (entry.type != &type || entry.generation != _generation) fill(entry, type);
+        return entry;
+    }
+    void fill(Slot& slot, const std::type_info& type) const;
+
     Map _names;
     unsigned _generation = 1;
     mutable std::array<Slot, 64> _cache{};
+    mutable std::unordered_map<std::string, int> _numbers;  // never emptied: a number keeps its name
 };
 
 // The two process-wide maps through which native code finds the Lua type name

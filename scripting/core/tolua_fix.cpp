@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 #include "engine/base/Ref.h"
@@ -20,6 +21,15 @@ const char kValueRootKey = 0;
 const char kFunctionMappingKey = 0;
 
 int g_functionRefId = 0;
+
+// The held-object index of a state: script id -> the userdata that the
+// value root holds for that object, and -(type name number) -> the metatable
+// of that type. It lives in the registry under a negative integer key
+// (luaL_ref hands out positive ones only), so that reaching it and looking
+// up in it hash no string and no address.
+const int kHeldIndexKey = -1;
+
+void pushHeldIndex(lua_State* L) { lua_rawgeti(L, LUA_REGISTRYINDEX, kHeldIndexKey); }
 
 void pushRegistryTable(lua_State* L, const char* key) {
     lua_pushstring(L, key);
@@ -256,6 +266,13 @@ void toluafix_open(lua_State* L) {
         lua_rawset(L, LUA_REGISTRYINDEX);
     }
     fileUnderAddress(L, kValueRoot, &kValueRootKey);
+    pushHeldIndex(L);
+    const bool hasIndex = lua_istable(L, -1);
+    lua_pop(L, 1);
+    if (!hasIndex) {
+        lua_newtable(L);
+        lua_rawseti(L, LUA_REGISTRYINDEX, kHeldIndexKey);
+    }
     lua_getglobal(L, "tolua");
     if (lua_istable(L, -1)) {
         const luaL_Reg functions[] = {{"isnull", isnull}, {"iskindof", iskindof}, {"cast", checkedCast}};
@@ -298,27 +315,74 @@ namespace {
 
 void pushValueRoot(lua_State* L) { pushByAddress(L, &kValueRootKey); }
 
-// Pushes the userdata the value root holds for ptr when it has type's
-// metatable already: the common push of an object Lua holds.
-bool pushRootedUserdata(lua_State* L, void* ptr, const char* type) {
-    const int top = lua_gettop(L);
-    pushValueRoot(L);
-    if (lua_istable(L, -1)) {
-        lua_pushlightuserdata(L, ptr);
-        lua_rawget(L, -2);  // root ud
-        void** slot = userdataSlot(L, -1);
-        if (slot && *slot == ptr && lua_getmetatable(L, -1)) {
-            luaL_getmetatable(L, type);  // root ud udmt mt
-            const bool same = lua_rawequal(L, -1, -2);
-            lua_pop(L, 2);
-            if (same) {
-                lua_remove(L, -2);
-                return true;
-            }
+// Whether the metatable at the top is type's, the held-object index being
+// at -3; the index keeps type's metatable under -number (0: no number).
+bool topIsTypeMetatable(lua_State* L, const char* type, int number) {
+    if (number)
+        lua_rawgeti(L, -3, -number);
+    else
+        lua_pushnil(L);
+    if (lua_rawequal(L, -1, -2)) {
+        lua_pop(L, 1);
+        return true;
+    }
+    if (!lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        return false;
+    }
+    lua_pop(L, 1);
+    luaL_getmetatable(L, type);
+    if (number && lua_istable(L, -1)) {
+        lua_pushvalue(L, -1);
+        lua_rawseti(L, -5, -number);
+    }
+    const bool same = lua_rawequal(L, -1, -2);
+    lua_pop(L, 1);
+    return same;
+}
+
+// Pushes the userdata that the index holds for the object of script id refid
+// when it still refers to ptr and has type's metatable: the common push of
+// an object Lua holds. (Only tolua userdata get into the index.)
+bool pushHeldUserdata(lua_State* L, int refid, void* ptr, const char* type, int typeNumber) {
+    pushHeldIndex(L);
+    if (lua_type(L, -1) != LUA_TTABLE) {
+        lua_pop(L, 1);
+        return false;
+    }
+    lua_rawgeti(L, -1, refid);  // index ud
+    if (lua_type(L, -1) == LUA_TUSERDATA && *static_cast<void**>(lua_touserdata(L, -1)) == ptr &&
+        lua_getmetatable(L, -1)) {
+        const bool same = topIsTypeMetatable(L, type, typeNumber);
+        lua_pop(L, 1);
+        if (same) {
+            lua_replace(L, -2);
+            return true;
         }
     }
-    lua_settop(L, top);
+    lua_pop(L, 2);
     return false;
+}
+
+// Files the userdata at the top (when it is a tolua userdata) in the
+// held-object index under refid.
+void indexHeldUserdata(lua_State* L, int refid) {
+    if (!userdataSlot(L, -1)) return;
+    pushHeldIndex(L);
+    if (lua_istable(L, -1)) {
+        lua_pushvalue(L, -2);
+        lua_rawseti(L, -2, refid);
+    }
+    lua_pop(L, 1);
+}
+
+void forgetHeldUserdata(lua_State* L, int refid) {
+    pushHeldIndex(L);
+    if (lua_istable(L, -1)) {
+        lua_pushnil(L);
+        lua_rawseti(L, -2, refid);
+    }
+    lua_pop(L, 1);
 }
 
 }  // namespace
@@ -329,7 +393,8 @@ int toluafix_push_object(lua_State* L, int refid, int* p_refid, void* ptr, const
         return -1;
     }
     // The type registered for the object's own class wins over the caller's.
-    type = findLuaTypeName(static_cast<mg::Ref*>(ptr), type);
+    int typeNumber = 0;
+    if (const char* own = luaTypeNameByTypeId.lookup(typeid(*static_cast<mg::Ref*>(ptr)), &typeNumber)) type = own;
     if (*p_refid == 0) {
         *p_refid = refid;
         pushRegistryTable(L, kRefidPtrMapping);
@@ -343,10 +408,11 @@ int toluafix_push_object(lua_State* L, int refid, int* p_refid, void* ptr, const
         lua_pushstring(L, type);
         lua_rawset(L, -3);
         lua_pop(L, 1);
-    } else if (pushRootedUserdata(L, ptr, type)) {
+    } else if (pushHeldUserdata(L, *p_refid, ptr, type, typeNumber)) {
         return 0;
     }
     tolua_pushusertype_rooted(L, ptr, type);
+    indexHeldUserdata(L, *p_refid);
     return 0;
 }
 
@@ -384,6 +450,7 @@ int toluafix_remove_object(lua_State* L, int refid) {
     luaL_getmetatable(L, type);
     pushUbox(L);  // stack: ... type mt ubox
     tolua_value_root_remove(L, ptr);
+    forgetHeldUserdata(L, refid);
 
     lua_pushlightuserdata(L, ptr);
     lua_rawget(L, -2);  // ubox[ptr]

@@ -24,10 +24,11 @@ protected:
         EXPECT_EQ(toluafix_push_object(L, static_cast<int>(object->_ID), &object->_luaID, object, type), 0);
         lua_setglobal(L, global);
     }
-    // The number of entries of a registry table.
-    int count(const char* table) {
-        return std::stoi(eval("(function(n) for _ in pairs(debug.getregistry()." + std::string(table) +
-                              ") do n = n + 1 end return n end)(0)"));
+    // The number of entries of a registry table (by name, or by key in brackets).
+    int count(const std::string& table) {
+        const std::string key = table[0] == '[' ? table : "." + table;
+        return std::stoi(
+            eval("(function(n) for _ in pairs(debug.getregistry()" + key + ") do n = n + 1 end return n end)(0)"));
     }
 };
 
@@ -57,9 +58,32 @@ TEST_F(IdTablesTest, OneUserdataPerObjectUnderItsMostDerivedType) {
     other->release();
 }
 
+// Later pushes of an object Lua holds give its userdata the type a first push would.
+TEST_F(IdTablesTest, HeldObjectsTakeTheTypeOfTheirClass) {
+    // Pushed before its class had a Lua type: the next push gives it that type.
+    auto* late = new UnmappedNode();
+    push(late, "mg.Node", "a");
+    luaTypeNameByTypeId[typeid(UnmappedNode)] = "mg.Sprite";
+    push(late, "mg.Node", "b");
+    push(late, "mg.Ref", "c");
+    EXPECT_EQ(eval("rawequal(a, b) and rawequal(a, c) and getmetatable(c) == mg.Sprite"), "true");
+    luaTypeNameByTypeId.erase(typeid(UnmappedNode));
+
+    // Re-typed by a cast: a derived type stays, a base type gives way to the object's own.
+    auto* node = mg::Node::create();
+    push(node, "mg.Node", "n");
+    run("s = tolua.cast(n, 'mg.Sprite')");
+    push(node, "mg.Node", "n2");
+    EXPECT_EQ(eval("rawequal(n, n2) and getmetatable(n2) == mg.Sprite"), "true");
+    run("debug.setmetatable(n, mg.Ref)");
+    push(node, "mg.Node", "n3");
+    EXPECT_EQ(eval("rawequal(n, n3) and getmetatable(n3) == mg.Node"), "true");
+    late->release();
+}
+
 TEST_F(IdTablesTest, DestroyedObjectsAreCutLooseAndForgotten) {
     const int ptrs = count("toluafix_refid_ptr_mapping"), types = count("toluafix_refid_type_mapping");
-    const int roots = count("tolua_value_root");
+    const int roots = count("tolua_value_root"), held = count("[-1]");
     auto* node = new UnmappedNode();
     push(node, "mg.Node", "held");
     run("held.extra = 42");
@@ -81,6 +105,7 @@ TEST_F(IdTablesTest, DestroyedObjectsAreCutLooseAndForgotten) {
     EXPECT_EQ(count("toluafix_refid_ptr_mapping"), ptrs);
     EXPECT_EQ(count("toluafix_refid_type_mapping"), types);
     EXPECT_EQ(count("tolua_value_root"), roots);
+    EXPECT_EQ(count("[-1]"), held);  // the index of held objects
     EXPECT_EQ(count("toluafix_refid_function_mapping"), functions - 1);
     EXPECT_EQ(mg::ScriptHandlerMgr::getInstance()->objectCount(), 0u);
 }

@@ -28,6 +28,24 @@ TEST_F(TypeNames, FindUsesTheMostDerivedRegisteredClassOnly) {
     EXPECT_EQ(findLuaTypeName(asNode, fallback), fallback);
 }
 
+// A name's number stands for its text whatever class carries it, and survives the map being emptied.
+TEST_F(TypeNames, NumbersFollowNames) {
+    int sprite = 0, box = 0, number = -1;
+    EXPECT_STREQ(luaTypeNameByTypeId.lookup(typeid(Sprite), &sprite), "mg.Sprite");
+    EXPECT_STREQ(luaTypeNameByTypeId.lookup(typeid(Box), &box), "mg.AABB");
+    EXPECT_GT(sprite, 0);
+    EXPECT_NE(sprite, box);
+    EXPECT_EQ(luaTypeNameByTypeId.lookup(typeid(Unregistered), &number), nullptr);
+    EXPECT_EQ(number, 0);
+    luaTypeNameByTypeId.clear();
+    luaTypeNameByTypeId[typeid(Unregistered)] = "mg.Sprite";
+    luaTypeNameByTypeId[typeid(Sprite)] = "mg.AABB";
+    EXPECT_STREQ(luaTypeNameByTypeId.lookup(typeid(Unregistered), &number), "mg.Sprite");
+    EXPECT_EQ(number, sprite);
+    EXPECT_STREQ(luaTypeNameByTypeId.lookup(typeid(Sprite), &number), "mg.AABB");
+    EXPECT_EQ(number, box);
+}
+
 TEST_F(TypeNames, ReportFormatsAndFilters) {
     struct Case {
         const char* setup;  // leaves arguments on the stack
