@@ -35,7 +35,7 @@ bool readConverted(lua_State* L, int index, T* out, const char* funcName, Conver
 
 }  // namespace
 
-bool numberFromLua(lua_State* L, int index, double* out, const char* funcName) {
+bool checkedNumberFromLua(lua_State* L, int index, double* out, const char* funcName) {
     return readConverted(L, index, out, funcName, [](double n) { return n; });
 }
 

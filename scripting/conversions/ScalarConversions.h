@@ -4,14 +4,25 @@
 // type it logs the argument-error report naming funcName and answers false
 // with out untouched; otherwise it stores the value and answers true. The
 // stack is left as found.
+#include <lua.hpp>
 #include <sys/types.h>
 
 #include <cstdint>
 #include <string>
 
-struct lua_State;
-
-bool numberFromLua(lua_State* L, int index, double* out, const char* funcName = "");
+// numberFromLua for a value that is no number (nor a string holding one).
+bool checkedNumberFromLua(lua_State* L, int index, double* out, const char* funcName);
+inline bool numberFromLua(lua_State* L, int index, double* out, const char* funcName = "") {
+    if (L && out) {
+        int isNumber = 0;
+        const double value = lua_tonumberx(L, index, &isNumber);
+        if (isNumber) {
+            *out = value;
+            return true;
+        }
+    }
+    return checkedNumberFromLua(L, index, out, funcName);
+}
 // In int's range: truncated toward zero; anything else (NaN too): -2147483648.
 bool int32FromLua(lua_State* L, int index, int* out, const char* funcName = "");
 // Low 32 bits of the number truncated to 64 bits.

@@ -34,7 +34,7 @@ bool isScriptClassOf(lua_State* L, const char* luaType) {
 
 // Argument 1 as an object of luaType whose engine object exists; emptyFormat
 // names fn when it does not.
-void* checkedSelf(lua_State* L, const char* luaType, const char* fn, const char* emptyFormat) {
+void* selfOrFail(lua_State* L, const char* luaType, const char* fn, const char* emptyFormat) {
     tolua_Error error;
     if (!tolua_isusertype(L, 1, luaType, 0, &error)) {
         raiseFerror(L, fn, &error);
@@ -47,18 +47,8 @@ void* checkedSelf(lua_State* L, const char* luaType, const char* fn, const char*
 
 }  // namespace
 
-void* self(lua_State* L, const char* luaType, const char* fn) {
-    // The common case: an object of exactly the class whose table holds the
-    // running function (registerClass gives it that table, the metatable of
-    // the class's objects, as upvalue 1).
-    if (lua_type(L, 1) == LUA_TUSERDATA && lua_getmetatable(L, 1)) {
-        const bool own = lua_rawequal(L, -1, lua_upvalueindex(1));
-        lua_pop(L, 1);
-        if (own) {
-            if (void* object = *static_cast<void**>(lua_touserdata(L, 1))) return object;
-        }
-    }
-    return checkedSelf(L, luaType, fn, "invalid 'cobj' in function '%s'");
+void* checkedSelf(lua_State* L, const char* luaType, const char* fn) {
+    return selfOrFail(L, luaType, fn, "invalid 'cobj' in function '%s'");
 }
 
 void checkClass(lua_State* L, const char* luaType, const char* fn) {
@@ -99,7 +89,7 @@ int ferror(lua_State* L, const char* fn, tolua_Error* error) {
 }
 
 void* handSelf(lua_State* L, const char* luaType, const char* fn) {
-    return checkedSelf(L, luaType, fn, "invalid 'self' in function '%s'\n");
+    return selfOrFail(L, luaType, fn, "invalid 'self' in function '%s'\n");
 }
 
 void checkFunction(lua_State* L, int index, const char* fn) {

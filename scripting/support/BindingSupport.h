@@ -32,7 +32,22 @@ void raiseFerror(lua_State* L, const char* fn, tolua_Error* error);
 // derived from it ("#ferror in function '<fn>'." otherwise), and its engine
 // object must still exist ("invalid 'cobj' in function '<fn>'"). Answers the
 // engine object; a failed check raises a Lua error.
-void* self(lua_State* L, const char* luaType, const char* fn);
+void* checkedSelf(lua_State* L, const char* luaType, const char* fn);
+// The same for a function registered by registerClass, which holds the class
+// table (the metatable of the class's objects) as upvalue 1: a userdata of
+// exactly that class passes without a type walk; anything else (tables with
+// that metatable too) takes checkedSelf.
+inline void* self(lua_State* L, const char* luaType, const char* fn) {
+    if (lua_getmetatable(L, 1)) {
+        const bool own = lua_rawequal(L, -1, lua_upvalueindex(1));
+        lua_settop(L, -2);
+        if (own) {
+            auto* block = static_cast<void**>(lua_touserdata(L, 1));
+            if (block && *block) return *block;
+        }
+    }
+    return checkedSelf(L, luaType, fn);
+}
 // Static functions: argument 1 must be the class table of exactly luaType,
 // or a script class table (".isclass" set) whose metatable is that table.
 void checkClass(lua_State* L, const char* luaType, const char* fn);

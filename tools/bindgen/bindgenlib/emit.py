@@ -89,9 +89,9 @@ class Emitter:
         if result == "nothing":
             return [call + ";", "return 0;"]
         if result == "bool":
-            push = "tolua_pushboolean(L, %s);" % call
+            push = "lua_pushboolean(L, %s);" % call
         elif result in vocab.NUMBER_RESULTS:
-            push = "tolua_pushnumber(L, mgbind::toNumber(%s));" % call
+            push = "lua_pushnumber(L, mgbind::toNumber(%s));" % call
         elif result == "string":
             push = "mgbind::pushString(L, %s);" % call
         elif vocab.is_object_array(result):
