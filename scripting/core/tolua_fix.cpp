@@ -322,28 +322,25 @@ bool topIsTypeMetatable(lua_State* L, const char* type, int number) {
         lua_rawgeti(L, -3, -number);
     else
         lua_pushnil(L);
-    if (lua_rawequal(L, -1, -2)) {
+    bool same = lua_rawequal(L, -1, -2);
+    if (!same && lua_isnil(L, -1)) {
+        // Not known yet: found by name, and kept when it has a number.
         lua_pop(L, 1);
-        return true;
+        luaL_getmetatable(L, type);
+        if (number && lua_istable(L, -1)) {
+            lua_pushvalue(L, -1);
+            lua_rawseti(L, -5, -number);
+        }
+        same = lua_rawequal(L, -1, -2);
     }
-    if (!lua_isnil(L, -1)) {
-        lua_pop(L, 1);
-        return false;
-    }
-    lua_pop(L, 1);
-    luaL_getmetatable(L, type);
-    if (number && lua_istable(L, -1)) {
-        lua_pushvalue(L, -1);
-        lua_rawseti(L, -5, -number);
-    }
-    const bool same = lua_rawequal(L, -1, -2);
     lua_pop(L, 1);
     return same;
 }
 
 // Pushes the userdata that the index holds for the object of script id refid
 // when it still refers to ptr and has type's metatable: the common push of
-// an object Lua holds. (Only tolua userdata get into the index.)
+// an object Lua holds. (Only tolua userdata, full and holding a pointer, get
+// into the index.)
 bool pushHeldUserdata(lua_State* L, int refid, void* ptr, const char* type, int typeNumber) {
     pushHeldIndex(L);
     if (lua_type(L, -1) != LUA_TTABLE) {
@@ -351,8 +348,8 @@ bool pushHeldUserdata(lua_State* L, int refid, void* ptr, const char* type, int 
         return false;
     }
     lua_rawgeti(L, -1, refid);  // index ud
-    if (lua_type(L, -1) == LUA_TUSERDATA && *static_cast<void**>(lua_touserdata(L, -1)) == ptr &&
-        lua_getmetatable(L, -1)) {
+    auto* slot = static_cast<void**>(lua_touserdata(L, -1));
+    if (slot && *slot == ptr && lua_getmetatable(L, -1)) {
         const bool same = topIsTypeMetatable(L, type, typeNumber);
         lua_pop(L, 1);
         if (same) {
