@@ -216,7 +216,8 @@ void EventDispatcher::purgeRemoved() {
 void EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {
     if (!listener || listener->getAssociatedNode()) return;
     listener->_fixedPriority = fixedPriority;
-    markDirty(listener);
+    // Any dispatcher may set it: the one that holds the listener sorts again.
+    for (auto* dispatcher : g_dispatchers) dispatcher->markDirty(listener);
 }
 
 size_t EventDispatcher::listenerCount(const EventListener::ListenerID& id) const {

@@ -44,6 +44,10 @@ local steps = {
         scene:addChild(b, 0)
     end, "fixed a b"},
     {"the fixed listener after the scene graph", function() dispatcher:setPriority(fixed, 5) end, "a b fixed"},
+    {"a priority set through another dispatcher", function()
+        mg.EventDispatcher:new():setPriority(fixed, -7)
+    end, "fixed a b"},
+    {"and back", function() dispatcher:setPriority(fixed, 5) end, "a b fixed"},
     {"a listener added", function() hears("late", -2) end, "late a b fixed"},
     {"a listener removed", function() dispatcher:removeEventListener(la) end, "late b fixed"},
 }
