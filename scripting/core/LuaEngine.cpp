@@ -41,8 +41,6 @@ int keepingStack(LuaStack* stack, Operation operation) {
     return result;
 }
 
-const char* const kTouchPhaseNames[] = {"began", "moved", "ended", "cancelled"};
-
 }  // namespace
 
 LuaEngine* LuaEngine::getInstance() {
@@ -160,12 +158,11 @@ int LuaEngine::runNodeEvent(void* data) {
     if (!r || !r->object || !r->value) return 0;
     const int handler = findHandler(r->object, HandlerType::NodeEvent);
     if (!handler) return 0;
-    static const char* const names[] = {"enter", "exit", "enterTransitionFinish", "exitTransitionStart", "cleanup"};
     const int action = *static_cast<int*>(r->value);
     if (action < 0 || action > 4) return 0;
     LuaStack::HandlerCall call;
     if (!_stack->openHandlerCall(handler, call)) return 0;
-    _stack->pushKeptText(_nodeEventNames[action], names[action]);
+    _stack->pushKeptText(_nodeEventNames[action]);
     return _stack->finishHandlerCall(call);
 }
 
@@ -202,7 +199,7 @@ int LuaEngine::runLayerTouchEvent(void* data) {
     const int handler = findHandler(r->layer, HandlerType::LayerTouches);
     if (!handler || r->action < 0 || r->action > 3) return 0;
     const Vec2 point = Director::getInstance()->convertToGL(r->touch->getLocationInView());
-    _stack->pushKeptText(_touchPhaseNames[r->action], kTouchPhaseNames[r->action]);
+    _stack->pushKeptText(_touchPhaseNames[r->action]);
     _stack->pushFloatValue(point.x);
     _stack->pushFloatValue(point.y);
     return _stack->callHandler(handler, 3);
@@ -214,7 +211,7 @@ int LuaEngine::runLayerTouchesEvent(void* data) {
     const int handler = findHandler(r->layer, HandlerType::LayerTouches);
     if (!handler || r->action < 0 || r->action > 3) return 0;
     lua_State* L = _stack->getState();
-    _stack->pushKeptText(_touchPhaseNames[r->action], kTouchPhaseNames[r->action]);
+    _stack->pushKeptText(_touchPhaseNames[r->action]);
     lua_createtable(L, static_cast<int>(r->touches->size() * 3), 0);
     int key = 1;
     auto* director = Director::getInstance();

@@ -86,10 +86,10 @@ private:
     int handlerFor(ObjectValueRecord* record, int type) const;
 
     LuaStack* _stack = nullptr;
-    // Registry references to the event names pushed as Lua strings (see
-    // LuaStack::pushKeptText).
-    int _nodeEventNames[5] = {};
-    int _touchPhaseNames[4] = {};
+    // Event names pushed as kept Lua strings.
+    LuaStack::KeptText _nodeEventNames[5] = {
+        {"enter"}, {"exit"}, {"enterTransitionFinish"}, {"exitTransitionStart"}, {"cleanup"}};
+    LuaStack::KeptText _touchPhaseNames[4] = {{"began"}, {"moved"}, {"ended"}, {"cancelled"}};
 };
 
 }  // namespace mg

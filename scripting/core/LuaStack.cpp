@@ -251,16 +251,18 @@ void LuaStack::pushVariantList(const LuaValueList& list) {
 // ---- handlers and calls ----
 
 void LuaStack::forgetKeptValues() {
-    _tracebackName = 0;
+    static unsigned long serials = 0;
+    _stateSerial = ++serials;
     _handlerTable = 0;
 }
 
-void LuaStack::pushKeptText(int& ref, const char* text) {
-    if (ref == 0) {
-        lua_pushstring(_state, text);
-        ref = luaL_ref(_state, LUA_REGISTRYINDEX);
+void LuaStack::pushKeptText(KeptText& kept) {
+    if (kept.state != _stateSerial) {
+        lua_pushstring(_state, kept.text);
+        kept.ref = luaL_ref(_state, LUA_REGISTRYINDEX);
+        kept.state = _stateSerial;
     }
-    lua_rawgeti(_state, LUA_REGISTRYINDEX, ref);
+    lua_rawgeti(_state, LUA_REGISTRYINDEX, kept.ref);
 }
 
 bool LuaStack::pushFunctionOf(int handler) {
@@ -322,7 +324,7 @@ int LuaStack::dropScriptObject(Ref* object) { return toluafix_remove_object(_sta
 
 bool LuaStack::pushTraceback() {
     // The global's name is kept as a Lua string: a lookup by it hashes nothing.
-    pushKeptText(_tracebackName, "__G__TRACKBACK__");
+    pushKeptText(_tracebackName);
     lua_gettable(_state, LUA_GLOBALSINDEX);
     if (lua_type(_state, -1) == LUA_TFUNCTION) return true;
     lua_pop(_state, 1);

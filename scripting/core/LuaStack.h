@@ -63,9 +63,15 @@ public:
     };
     bool openHandlerCall(int handler, HandlerCall& call);
     int finishHandlerCall(const HandlerCall& call);
-    // Pushes text, kept as a Lua string under a registry reference stored in
-    // ref (0 until the first push): a push after the first hashes nothing.
-    void pushKeptText(int& ref, const char* text);
+    // A text pushed as a Lua string kept in the registry: a push after the
+    // first on a state hashes nothing. The reference is made again when the
+    // stack has changed state since.
+    struct KeptText {
+        const char* text;
+        int ref = 0;
+        unsigned long state = 0;  // the serial of the state ref belongs to
+    };
+    void pushKeptText(KeptText& kept);
     virtual int callHandlerWithResults(int handler, int numArgs, int numResults, const LuaResultReader& reader);
     virtual int callFunction(int numArgs);
     virtual int callHandler(int handler, int numArgs);
@@ -105,11 +111,13 @@ private:
     // The value at the top as the int a call answers.
     int resultAsInt();
     int protectedCall(int numArgs, int numResults, bool withTraceback);
-    // Forgets the registry references kept for the state it had before.
+    // Gives the new state a serial of its own and forgets the references
+    // kept for the one before.
     void forgetKeptValues();
 
     lua_State* _state = nullptr;
-    int _tracebackName = 0;  // registry reference to the string "__G__TRACKBACK__", 0 until first used
+    KeptText _tracebackName{"__G__TRACKBACK__"};
+    unsigned long _stateSerial = 0;
     int _handlerTable = 0;   // registry reference to the table of handler functions, 0 until first used
     int _callDepth = 0;
     bool _decryptionEnabled = false;

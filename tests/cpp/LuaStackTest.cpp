@@ -124,6 +124,25 @@ TEST_F(LuaStackTest, HandlerCallsOpenedBeforeTheirArguments) {
     EXPECT_EQ(stack->getCallDepth(), 0);
 }
 
+TEST_F(LuaStackTest, KeptTextsAreMadeAgainOnAnotherState) {
+    mg::LuaStack::KeptText kept{"enter"};
+    lua_State* first = luaL_newstate();
+    auto* other = mg::LuaStack::wrapState(first);
+    other->retain();
+    other->pushKeptText(kept);
+    EXPECT_STREQ(lua_tostring(first, -1), "enter");
+
+    // The new state's registry holds something else under the same reference.
+    lua_State* second = luaL_newstate();
+    lua_pushstring(second, "something else");
+    ASSERT_EQ(luaL_ref(second, LUA_REGISTRYINDEX), kept.ref);
+    other->attachState(second);
+    other->pushKeptText(kept);
+    EXPECT_STREQ(lua_tostring(second, -1), "enter");
+    lua_close(first);
+    other->release();
+}
+
 TEST_F(LuaStackTest, HandlerResultsGoToTheReader) {
     run("function sizes(view, index) return index * 10, index * 20 end");
     const int handler = storeGlobalFunction("sizes");
