@@ -22,11 +22,11 @@ const char kFunctionMappingKey = 0;
 
 int g_functionRefId = 0;
 
-// The held-object index of a state: script id -> the userdata that the
-// value root holds for that object, and -(type name number) -> the metatable
-// of that type. It lives in the registry under a negative integer key
-// (luaL_ref hands out positive ones only), so that reaching it and looking
-// up in it hash no string and no address.
+// The held-object index of a state: -(script id) -> the userdata that the
+// value root holds for that object, and type name number -> the metatable of
+// that type (few, dense: the table's array part). It lives in the registry
+// under a negative integer key (luaL_ref hands out positive ones only), so
+// that reaching it and looking up in it hash no string and no address.
 const int kHeldIndexKey = -1;
 
 void pushHeldIndex(lua_State* L) { lua_rawgeti(L, LUA_REGISTRYINDEX, kHeldIndexKey); }
@@ -315,11 +315,12 @@ namespace {
 
 void pushValueRoot(lua_State* L) { pushByAddress(L, &kValueRootKey); }
 
-// Whether the metatable at the top is type's, the held-object index being
-// at -3; the index keeps type's metatable under -number (0: no number).
+// Whether the metatable at the top is type's (pushing the metatable it was
+// compared with), the held-object index being at -3; the index keeps type's
+// metatable under its number (0: none).
 bool topIsTypeMetatable(lua_State* L, const char* type, int number) {
     if (number)
-        lua_rawgeti(L, -3, -number);
+        lua_rawgeti(L, -3, number);
     else
         lua_pushnil(L);
     bool same = lua_rawequal(L, -1, -2);
@@ -329,11 +330,10 @@ bool topIsTypeMetatable(lua_State* L, const char* type, int number) {
         luaL_getmetatable(L, type);
         if (number && lua_istable(L, -1)) {
             lua_pushvalue(L, -1);
-            lua_rawseti(L, -5, -number);
+            lua_rawseti(L, -5, number);
         }
         same = lua_rawequal(L, -1, -2);
     }
-    lua_pop(L, 1);
     return same;
 }
 
@@ -347,11 +347,11 @@ bool pushHeldUserdata(lua_State* L, int refid, void* ptr, const char* type, int 
         lua_pop(L, 1);
         return false;
     }
-    lua_rawgeti(L, -1, refid);  // index ud
+    lua_rawgeti(L, -1, -refid);  // index ud
     auto* slot = static_cast<void**>(lua_touserdata(L, -1));
     if (slot && *slot == ptr && lua_getmetatable(L, -1)) {
-        const bool same = topIsTypeMetatable(L, type, typeNumber);
-        lua_pop(L, 1);
+        const bool same = topIsTypeMetatable(L, type, typeNumber);  // index ud udmt mt
+        lua_pop(L, 2);
         if (same) {
             lua_replace(L, -2);
             return true;
@@ -368,7 +368,7 @@ void indexHeldUserdata(lua_State* L, int refid) {
     pushHeldIndex(L);
     if (lua_istable(L, -1)) {
         lua_pushvalue(L, -2);
-        lua_rawseti(L, -2, refid);
+        lua_rawseti(L, -2, -refid);
     }
     lua_pop(L, 1);
 }
@@ -377,7 +377,7 @@ void forgetHeldUserdata(lua_State* L, int refid) {
     pushHeldIndex(L);
     if (lua_istable(L, -1)) {
         lua_pushnil(L);
-        lua_rawseti(L, -2, refid);
+        lua_rawseti(L, -2, -refid);
     }
     lua_pop(L, 1);
 }
