@@ -28,6 +28,8 @@ int g_functionRefId = 0;
 // under a negative integer key (luaL_ref hands out positive ones only), so
 // that reaching it and looking up in it hash no string and no address.
 const int kHeldIndexKey = -1;
+// tolua's table of base types is filed under this key too.
+const int kSuperKey = -2;
 
 void pushHeldIndex(lua_State* L) { lua_rawgeti(L, LUA_REGISTRYINDEX, kHeldIndexKey); }
 
@@ -273,6 +275,8 @@ void toluafix_open(lua_State* L) {
         lua_newtable(L);
         lua_rawseti(L, LUA_REGISTRYINDEX, kHeldIndexKey);
     }
+    pushRegistryTable(L, "tolua_super");
+    lua_rawseti(L, LUA_REGISTRYINDEX, kSuperKey);
     lua_getglobal(L, "tolua");
     if (lua_istable(L, -1)) {
         const luaL_Reg functions[] = {{"isnull", isnull}, {"iskindof", iskindof}, {"cast", checkedCast}};
@@ -412,6 +416,8 @@ int toluafix_push_object(lua_State* L, int refid, int* p_refid, void* ptr, const
     indexHeldUserdata(L, *p_refid);
     return 0;
 }
+
+void toluafix_push_super(lua_State* L) { lua_rawgeti(L, LUA_REGISTRYINDEX, kSuperKey); }
 
 int toluafix_remove_object(lua_State* L, int refid) {
     if (refid == 0) return -1;

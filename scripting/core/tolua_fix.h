@@ -21,6 +21,9 @@ void toluafix_link_class_tables(lua_State* L);
 // its own class, or the given type when that class has none; 0 when pushed,
 // -1 when nil was pushed.
 int toluafix_push_object(lua_State* L, int refid, int* p_refid, void* ptr, const char* type);
+// Pushes tolua's table of base types (metatable -> set of the names of its
+// base types), found without string work; nil before toluafix_open.
+void toluafix_push_super(lua_State* L);
 // Cuts the userdata of a destroyed object loose; 0 when removed, negative otherwise.
 int toluafix_remove_object(lua_State* L, int refid);
 // Clears the userdata of an object that has no script id (pushed as a plain

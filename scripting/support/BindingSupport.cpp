@@ -45,9 +45,34 @@ void* selfOrFail(lua_State* L, const char* luaType, const char* fn, const char* 
     return object;
 }
 
+// The engine object of argument 1 when it is a userdata of a class derived
+// from luaType, whose class table is upvalue 1 (tolua's test of a derived
+// type, with the names taken from the registry instead of hashed); else null.
+void* derivedSelf(lua_State* L, const char* luaType) {
+    if (lua_type(L, 1) != LUA_TUSERDATA) return nullptr;
+    const int top = lua_gettop(L);
+    void* object = nullptr;
+    toluafix_push_super(L);
+    if (lua_istable(L, -1) && lua_getmetatable(L, 1)) {
+        lua_rawget(L, -2);  // super[mt]: the set of its base types' names
+        if (lua_istable(L, -1)) {
+            lua_pushvalue(L, lua_upvalueindex(1));
+            lua_rawget(L, LUA_REGISTRYINDEX);  // the name of the class table
+            const char* name = lua_tostring(L, -1);
+            if (name && std::strcmp(name, luaType) == 0) {
+                lua_rawget(L, -2);
+                if (lua_toboolean(L, -1)) object = *static_cast<void**>(lua_touserdata(L, 1));
+            }
+        }
+    }
+    lua_settop(L, top);
+    return object;
+}
+
 }  // namespace
 
 void* checkedSelf(lua_State* L, const char* luaType, const char* fn) {
+    if (void* object = derivedSelf(L, luaType)) return object;
     return selfOrFail(L, luaType, fn, "invalid 'cobj' in function '%s'");
 }
 

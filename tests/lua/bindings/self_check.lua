@@ -48,9 +48,11 @@ node:setPosition("5", " 6 ")
 assert(node:getPositionX() == 5 and node:getPositionY() == 6)
 expectError("mg.Node:setPosition has wrong number of arguments: 2, was expecting 1 \n", node.setPosition, node, "x", 1)
 
--- A destroyed object, through its own class's function and a derived table.
-local gone = mg.Node:create()
+-- A destroyed object, through its own class's function and a derived table;
+-- one of a derived class through its base class's function.
+local gone, goneScene = mg.Node:create(), mg.Scene:create()
 mgtest.step()
 expectError("invalid 'cobj' in function 'lua_mg_Node_getTag'", gone.getTag, gone)
 expectError("invalid 'cobj' in function 'lua_mg_Node_getTag'", mg.Scene.getTag, gone)
+expectError("invalid 'cobj' in function 'lua_mg_Node_getTag'", mg.Node.getTag, goneScene)
 expectError("invalid 'cobj' in function 'lua_mg_Node_getTag'", mg.Node.getTag, nil)
