@@ -47,6 +47,7 @@ Node::~Node() {
         if (auto* engine = scriptEngine()) engine->releaseHandler(_updateScriptHandler);
     for (Node* child : _children)
         if (child->_parent.get() == this) child->_parent = nullptr;
+    unlist(_children);
     removeAllComponents();
     if (_actionManager) _actionManager->removeAllActionsFromTarget(this);
     if (_scheduler) _scheduler->unscheduleAllForTarget(this);
@@ -304,6 +305,31 @@ void Node::listChildren(std::vector<const Node*>& nodes) const {
     nodes.insert(nodes.end(), _children.begin(), _children.end());
 }
 
+void Node::unlist(const Vector<Node*>& list) {
+    for (Node* node : list) node->_lister = nullptr;
+}
+
+bool Node::fitsBelow(const Node* parent) const {
+    int level = 1;
+    for (const Node* n = parent; n->_lister; n = n->_lister) ++level;
+    if (level > kMaxDepth) return false;
+    // The levels of the subtree, walked without recursion (a leaf, the usual
+    // child, lists none).
+    std::vector<const Node*> children;
+    listChildren(children);
+    std::vector<std::pair<const Node*, int>> pending;
+    for (const Node* child : children) pending.emplace_back(child, level + 1);
+    while (!pending.empty()) {
+        const auto [node, below] = pending.back();
+        pending.pop_back();
+        if (below > kMaxDepth) return false;
+        children.clear();
+        node->listChildren(children);
+        for (const Node* child : children) pending.emplace_back(child, below + 1);
+    }
+    return true;
+}
+
 void Node::insertChild(Node* child, int z, int tag, const std::string& name, bool setTag) {
     if (insertChild(_children, child, z, tag, name, setTag)) _reorderChildDirty = true;
 }
@@ -312,7 +338,10 @@ bool Node::insertChild(Vector<Node*>& list, Node* child, int z, int tag, const s
     MG_ASSERT_RETURN(child != nullptr, "Argument must be non-nil", false);
     MG_ASSERT_RETURN(!child->_parent, "child already added. It can't be added again", false);
     MG_ASSERT_RETURN(!child->isAboveOrSelf(this), "a node can't be added below itself", false);
+    MG_ASSERT_RETURN(!child->_lister, "child already added. It can't be added again", false);
+    MG_ASSERT_RETURN(child->fitsBelow(this), "a node can't be more than 1000 levels below its root", false);
     list.pushBack(child);
+    child->_lister = this;
     setOrder(child, z);
     if (setTag)
         child->setTag(tag);
@@ -431,6 +460,7 @@ void Node::detachChild(Vector<Node*>& list, Node* child, bool cleanup) {
     ssize_t index = list.getIndex(child);
     if (index >= 0) {
         child->setParent(nullptr);
+        child->_lister = nullptr;
         list.erase(index);
     }
     child->release();
@@ -453,6 +483,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) { detachAll(_children, cle
 void Node::detachAll(Vector<Node*>& list, bool cleanup) {
     Vector<Node*> children(std::move(list));
     list.clear();
+    unlist(children);
     for (Node* child : children) {
         if (_running) {
             child->onExitTransitionDidStart();

@@ -40,6 +40,9 @@ class Touch;
 class Node : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
+    // The most levels a node can be below the root of its tree: adding a
+    // child whose subtree would end deeper is refused.
+    static constexpr int kMaxDepth = 1000;
     enum : uint32_t { FLAGS_TRANSFORM_DIRTY = 1, FLAGS_CONTENT_SIZE_DIRTY = 2, FLAGS_DIRTY_MASK = 3 };
 
     static Node* create();
@@ -311,12 +314,19 @@ protected:
     // Adds child to list, the children or another list of nodes this node
     // parents, with the z-order and the tag (setTag) or the name; the child
     // enters when this node runs. False, with nothing changed, for a null
-    // child, one that has a parent, or an ancestor of this node.
+    // child, one that has a parent or is in another list, an ancestor of this
+    // node, or a child whose subtree would end more than kMaxDepth levels
+    // below the root.
     bool insertChild(Vector<Node*>& list, Node* child, int z, int tag, const std::string& name, bool setTag);
     // True when node is this node or below it, through parents or children.
     bool isAboveOrSelf(const Node* node) const;
+    // Whether this node's subtree, added under parent, would end at most
+    // kMaxDepth levels below the root.
+    bool fitsBelow(const Node* parent) const;
     // Appends the nodes of every list of children this node visits.
     virtual void listChildren(std::vector<const Node*>& nodes) const;
+    // Takes the nodes of list out of it: they are no longer in a list.
+    static void unlist(const Vector<Node*>& list);
     void detachChild(Node* child, bool cleanup);
     // Takes child out of list: it exits, cleans up when asked and loses its parent.
     void detachChild(Vector<Node*>& list, Node* child, bool cleanup);
@@ -369,6 +379,9 @@ protected:
 
     Vector<Node*> _children;
     WeakPtr<Node> _parent;
+    // The node whose list holds this one (its parent, unless setParent moved
+    // the parent pointer), cleared when it takes the node out.
+    Node* _lister = nullptr;
     int _tag = INVALID_TAG;
     std::string _name;
     void* _userData = nullptr;

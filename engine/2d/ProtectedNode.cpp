@@ -12,6 +12,7 @@ ProtectedNode* ProtectedNode::create() {
 ProtectedNode::~ProtectedNode() {
     for (Node* child : _protectedChildren)
         if (child->getParent() == this) child->setParent(nullptr);
+    unlist(_protectedChildren);
 }
 
 void ProtectedNode::listChildren(std::vector<const Node*>& nodes) const {

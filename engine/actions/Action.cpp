@@ -34,7 +34,20 @@ bool Action::canRunOn(Node* target) const {
 
 bool Action::acceptsInner(const Action* inner) const {
     MG_ASSERT_RETURN(!inner || !inner->contains(this), "an action can't contain itself", false);
+    return nestsInner(inner);
+}
+
+bool Action::nestsInner(const Action* inner) const {
+    if (!inner) return true;
+    MG_ASSERT_RETURN(inner->_nesting < kMaxNesting, "an action can't nest more than 10000 levels deep", false);
+    MG_ASSERT_RETURN(_holders == 0 || inner->_nesting < _nesting,
+                     "an action inside another can't take an inner action nested deeper", false);
     return true;
+}
+
+void Action::holdAction(Action* inner) {
+    ++inner->_holders;
+    if (inner->_nesting >= _nesting) _nesting = inner->_nesting + 1;
 }
 
 void Action::step(float) {}

@@ -14,6 +14,9 @@ class Node;
 class Action : public Ref, public Clonable {
 public:
     static constexpr int INVALID_TAG = -1;
+    // The most levels of actions inside actions (an action that holds none
+    // is one level): deeper nesting is refused where inner actions are set.
+    static constexpr int kMaxNesting = 10000;
 
     virtual std::string description() const;
 
@@ -55,14 +58,51 @@ public:
 protected:
     Action() = default;
 
-    // Refuses (an assertion) an inner action that holds this one.
+    // Refuses (an assertion) an inner action that would nest this action
+    // deeper than kMaxNesting and, while another action holds this one, one
+    // nested deeper than this action's levels allow (the holders' levels
+    // would no longer be true). The check of the creators: a new action is
+    // in no other.
+    bool nestsInner(const Action* inner) const;
+    // The check of the setters: refuses an inner action that holds this one,
+    // then checks nestsInner.
     bool acceptsInner(const Action* inner) const;
+    // Puts inner (accepted, or null) in slot, retained, and releases the
+    // action that was there. dropInner(slot) empties the slot, for the
+    // destructors.
+    template <class T>
+    void setInner(T*& slot, T* inner) {
+        Action* old = slot;
+        if (inner) {
+            inner->retain();
+            holdAction(inner);
+        }
+        slot = inner;
+        if (old) {
+            --old->_holders;
+            old->release();
+        }
+    }
+    template <class T>
+    void dropInner(T*& slot) {
+        setInner(slot, static_cast<T*>(nullptr));
+    }
+
+    // This action's levels: 1 for one that holds none, else at least one
+    // more than its deepest inner action's (never lowered).
+    int _nesting = 1;
+    // How many actions hold this one.
+    int _holders = 0;
 
     WeakPtr<Node> _originalTarget;
     // The node that runs the action: null before start and after stop.
     WeakPtr<Node> _target;
     int _tag = INVALID_TAG;
     unsigned int _flags = 0;
+
+private:
+    // Counts this action as a holder of inner and raises its levels over it.
+    void holdAction(Action* inner);
 };
 
 }  // namespace mg

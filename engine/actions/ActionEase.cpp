@@ -4,14 +4,13 @@
 
 namespace mg {
 
-ActionEase::~ActionEase() { MG_SAFE_RELEASE(_inner); }
+ActionEase::~ActionEase() { dropInner(_inner); }
 
 bool ActionEase::initWithAction(ActionInterval* action) {
     MG_ASSERT_RETURN(action != nullptr, "action couldn't be nullptr!", false);
+    if (!nestsInner(action)) return false;
     initWithDuration(action->getDuration());
-    action->retain();
-    MG_SAFE_RELEASE(_inner);
-    _inner = action;
+    setInner(_inner, action);
     return true;
 }
 

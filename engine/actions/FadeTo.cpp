@@ -10,7 +10,7 @@ FadeTo* FadeTo::create(float duration, uint8_t opacity) {
     return initAutoreleased(new FadeTo(), [&](auto* fade) { return fade->initWithDuration(duration, opacity); });
 }
 
-FadeTo::~FadeTo() { MG_SAFE_RELEASE(_reverseAction); }
+FadeTo::~FadeTo() { dropInner(_reverseAction); }
 
 bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
     ActionInterval::initWithDuration(duration);
@@ -36,9 +36,7 @@ bool FadeTo::contains(const Action* action) const {
 
 void FadeTo::setReverseAction(FadeTo* action) {
     if (_reverseAction == action || !acceptsInner(action)) return;
-    MG_SAFE_RETAIN(action);
-    MG_SAFE_RELEASE(_reverseAction);
-    _reverseAction = action;
+    setInner(_reverseAction, action);
 }
 
 void FadeTo::startFading(Node* target, uint8_t opacity) {

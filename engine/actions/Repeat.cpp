@@ -14,7 +14,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
     return initAutoreleased(new Repeat(), [&](auto* repeat) { return repeat->initWithAction(action, times); });
 }
 
-Repeat::~Repeat() { MG_SAFE_RELEASE(_innerAction); }
+Repeat::~Repeat() { dropInner(_innerAction); }
 
 namespace {
 bool isInstant(const FiniteTimeAction* action) { return dynamic_cast<const ActionInstant*>(action) != nullptr; }
@@ -33,7 +33,7 @@ bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
     _times = times;
     setInnerAction(action);
     _total = 0;
-    return true;
+    return _innerAction == action;
 }
 
 bool Repeat::contains(const Action* action) const {
@@ -47,9 +47,7 @@ bool Repeat::canRunOn(Node* target) const {
 
 void Repeat::setInnerAction(FiniteTimeAction* action) {
     if (_innerAction == action || !acceptsInner(action) || !turnsFitOneUpdate(action, _times)) return;
-    MG_SAFE_RETAIN(action);
-    MG_SAFE_RELEASE(_innerAction);
-    _innerAction = action;
+    setInner(_innerAction, action);
     _actionInstant = isInstant(action);
 }
 

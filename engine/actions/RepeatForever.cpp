@@ -13,12 +13,12 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
     return initAutoreleased(new RepeatForever(), [&](auto* repeat) { return repeat->initWithAction(action); });
 }
 
-RepeatForever::~RepeatForever() { MG_SAFE_RELEASE(_innerAction); }
+RepeatForever::~RepeatForever() { dropInner(_innerAction); }
 
 bool RepeatForever::initWithAction(ActionInterval* action) {
     MG_ASSERT_RETURN(action != nullptr, "action can't be nullptr!", false);
     setInnerAction(action);
-    return true;
+    return _innerAction == action;
 }
 
 bool RepeatForever::contains(const Action* action) const {
@@ -32,9 +32,7 @@ bool RepeatForever::canRunOn(Node* target) const {
 
 void RepeatForever::setInnerAction(ActionInterval* action) {
     if (_innerAction == action || !acceptsInner(action)) return;
-    MG_SAFE_RETAIN(action);
-    MG_SAFE_RELEASE(_innerAction);
-    _innerAction = action;
+    setInner(_innerAction, action);
 }
 
 RepeatForever* RepeatForever::clone() const { return _innerAction ? create(_innerAction->clone()) : nullptr; }

@@ -9,15 +9,14 @@ ReverseTime* ReverseTime::create(FiniteTimeAction* action) {
     return initAutoreleased(new ReverseTime(), [&](auto* reverse) { return reverse->initWithAction(action); });
 }
 
-ReverseTime::~ReverseTime() { MG_SAFE_RELEASE(_other); }
+ReverseTime::~ReverseTime() { dropInner(_other); }
 
 bool ReverseTime::initWithAction(FiniteTimeAction* action) {
     MG_ASSERT_RETURN(action != nullptr, "action can't be nullptr!", false);
     MG_ASSERT_RETURN(action != _other, "action doesn't run in reverse", false);
+    if (!nestsInner(action)) return false;
     initWithDuration(action->getDuration());
-    action->retain();
-    MG_SAFE_RELEASE(_other);
-    _other = action;
+    setInner(_other, action);
     return true;
 }
 

@@ -16,17 +16,16 @@ Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {
 }
 
 Sequence::~Sequence() {
-    MG_SAFE_RELEASE(_actions[0]);
-    MG_SAFE_RELEASE(_actions[1]);
+    dropInner(_actions[0]);
+    dropInner(_actions[1]);
 }
 
 bool Sequence::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
     MG_ASSERT_RETURN(one != nullptr && two != nullptr, "Sequence needs two actions", false);
+    if (!nestsInner(one) || !nestsInner(two)) return false;
     initWithDuration(one->getDuration() + two->getDuration());
-    one->retain();
-    two->retain();
-    _actions[0] = one;
-    _actions[1] = two;
+    setInner(_actions[0], one);
+    setInner(_actions[1], two);
     return true;
 }
 

@@ -17,23 +17,22 @@ Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) {
 }
 
 Spawn::~Spawn() {
-    MG_SAFE_RELEASE(_one);
-    MG_SAFE_RELEASE(_two);
+    dropInner(_one);
+    dropInner(_two);
 }
 
 bool Spawn::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
     MG_ASSERT_RETURN(one != nullptr && two != nullptr, "Spawn needs two actions", false);
     const float d1 = one->getDuration();
     const float d2 = two->getDuration();
-    initWithDuration(d1 > d2 ? d1 : d2);
-    _one = one;
-    _two = two;
     if (d1 > d2)
-        _two = Sequence::createWithTwoActions(two, DelayTime::create(d1 - d2));
+        two = Sequence::createWithTwoActions(two, DelayTime::create(d1 - d2));
     else if (d1 < d2)
-        _one = Sequence::createWithTwoActions(one, DelayTime::create(d2 - d1));
-    _one->retain();
-    _two->retain();
+        one = Sequence::createWithTwoActions(one, DelayTime::create(d2 - d1));
+    if (!one || !two || !nestsInner(one) || !nestsInner(two)) return false;
+    initWithDuration(d1 > d2 ? d1 : d2);
+    setInner(_one, one);
+    setInner(_two, two);
     return true;
 }
 

@@ -11,13 +11,13 @@ Speed* Speed::create(ActionInterval* action, float speed) {
     return initAutoreleased(new Speed(), [&](auto* result) { return result->initWithAction(action, speed); });
 }
 
-Speed::~Speed() { MG_SAFE_RELEASE(_innerAction); }
+Speed::~Speed() { dropInner(_innerAction); }
 
 bool Speed::initWithAction(ActionInterval* action, float speed) {
     MG_ASSERT_RETURN(action != nullptr, "action must not be NULL", false);
     setInnerAction(action);
     _speed = speed;
-    return true;
+    return _innerAction == action;
 }
 
 bool Speed::contains(const Action* action) const {
@@ -31,9 +31,7 @@ bool Speed::canRunOn(Node* target) const {
 
 void Speed::setInnerAction(ActionInterval* action) {
     if (_innerAction == action || !acceptsInner(action)) return;
-    MG_SAFE_RETAIN(action);
-    MG_SAFE_RELEASE(_innerAction);
-    _innerAction = action;
+    setInner(_innerAction, action);
 }
 
 Speed* Speed::clone() const {

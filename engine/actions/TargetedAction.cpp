@@ -14,17 +14,16 @@ TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
 
 TargetedAction::~TargetedAction() {
     MG_SAFE_RELEASE(_forcedTarget);
-    MG_SAFE_RELEASE(_action);
+    dropInner(_action);
 }
 
 bool TargetedAction::initWithTarget(Node* target, FiniteTimeAction* action) {
     MG_ASSERT_RETURN(target != nullptr, "target can't be nullptr!", false);
     MG_ASSERT_RETURN(action != nullptr, "action can't be nullptr!", false);
+    if (!nestsInner(action)) return false;
     initWithDuration(action->getDuration());
     setForcedTarget(target);
-    action->retain();
-    MG_SAFE_RELEASE(_action);
-    _action = action;
+    setInner(_action, action);
     return true;
 }
 
