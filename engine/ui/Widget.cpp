@@ -6,6 +6,7 @@
 #include "engine/base/EventKeyboard.h"
 #include "engine/base/EventListenerKeyboard.h"
 #include "engine/base/EventListenerTouchOneByOne.h"
+#include "engine/base/LevelGuard.h"
 #include "engine/base/Macros.h"
 #include "engine/base/Touch.h"
 #include "engine/base/WeakPtr.h"
@@ -194,8 +195,17 @@ void Widget::onTouchCancelled(Touch* touch, Event*) {
     cancelUpEvent();
 }
 
+namespace {
+// The open levels of touch propagation and of the focus search up the parent
+// pointers: setParent alone can chain them without the bound of the lists.
+int g_propagationLevels = 0;
+int g_focusLevels = 0;
+}  // namespace
+
 void Widget::propagateTouchEvent(TouchEventType event, Widget* sender, Touch* touch) {
-    if (Widget* parent = getWidgetParent()) parent->interceptTouchEvent(event, sender, touch);
+    LevelGuard guard(g_propagationLevels, kMaxDepth);
+    if (Widget* parent = getWidgetParent(); parent && guard.entered())
+        parent->interceptTouchEvent(event, sender, touch);
 }
 
 void Widget::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) {
@@ -385,8 +395,9 @@ Widget* Widget::findNextFocusedWidget(FocusDirection direction, Widget* current)
 }
 
 Widget* Widget::nextFocusAfter(FocusDirection direction, Widget*) {
+    LevelGuard guard(g_focusLevels, kMaxDepth);
     Widget* parent = getWidgetParent();
-    return parent ? parent->nextFocusAfter(direction, this) : nullptr;
+    return parent && guard.entered() ? parent->nextFocusAfter(direction, this) : nullptr;
 }
 
 void Widget::enableDpadNavigation(bool enabled) {
