@@ -24,6 +24,12 @@
 namespace mg {
 namespace {
 
+// globals[name] with the globals' metamethods, for a protected call.
+int lookUpGlobal(lua_State* L) {
+    lua_gettable(L, LUA_GLOBALSINDEX);
+    return 1;
+}
+
 // A name without its ".luac" (cut at the last occurrence) or trailing ".lua".
 std::string stripScriptExtension(const std::string& name) {
     const size_t luac = name.rfind(".luac");
@@ -325,7 +331,19 @@ int LuaStack::dropScriptObject(Ref* object) { return toluafix_remove_object(_sta
 bool LuaStack::pushTraceback() {
     // The global's name is kept as a Lua string: a lookup by it hashes nothing.
     pushKeptText(_tracebackName);
-    lua_gettable(_state, LUA_GLOBALSINDEX);
+    lua_rawget(_state, LUA_GLOBALSINDEX);
+    if (lua_type(_state, -1) == LUA_TNIL && lua_getmetatable(_state, LUA_GLOBALSINDEX)) {
+        // Only the globals' metamethods can give the hook now. They are asked
+        // under protection: one that fails (globals that refuse unknown names)
+        // means no hook, never an error thrown through the engine's frames.
+        lua_pop(_state, 2);
+        lua_pushcfunction(_state, lookUpGlobal);
+        pushKeptText(_tracebackName);
+        if (lua_pcall(_state, 1, 1, 0) != 0) {
+            lua_pop(_state, 1);
+            return false;
+        }
+    }
     if (lua_type(_state, -1) == LUA_TFUNCTION) return true;
     lua_pop(_state, 1);
     return false;

@@ -124,6 +124,26 @@ TEST_F(LuaStackTest, HandlerCallsOpenedBeforeTheirArguments) {
     EXPECT_EQ(stack->getCallDepth(), 0);
 }
 
+TEST_F(LuaStackTest, TheHookIsFoundThroughTheGlobalsMetatableWithoutRaising) {
+    run("function boom() error('bang', 0) end");
+    const int boom = handlerFor("boom");
+    // Globals that refuse unknown names, and no hook: the error is logged, nothing is raised.
+    run("__G__TRACKBACK__ = nil; setmetatable(_G, {__index = function(_, k) error('undefined ' .. k, 2) end})");
+    EXPECT_EQ(stack->callHandler(boom, 0), 0);
+    EXPECT_EQ(lines(), std::vector<std::string>{"[LUA ERROR] bang"});
+    // A hook that only the metatable gives is still used.
+    mg::logsink::clear();
+    run("local hooks = {__G__TRACKBACK__ = function(msg) rawset(_G, 'seen', msg) end}"
+        " setmetatable(_G, {__index = hooks})");
+    EXPECT_EQ(stack->callHandler(boom, 0), 0);
+    EXPECT_TRUE(lines().empty());
+    lua_getglobal(L, "seen");
+    EXPECT_STREQ(lua_tostring(L, -1), "bang");
+    lua_settop(L, 0);
+    run("setmetatable(_G, nil)");
+    EXPECT_EQ(stack->getCallDepth(), 0);
+}
+
 TEST_F(LuaStackTest, KeptTextsAreMadeAgainOnAnotherState) {
     mg::LuaStack::KeptText kept{"enter"};
     lua_State* first = luaL_newstate();
