@@ -90,7 +90,8 @@ assert(#events == count)
 ws:close()
 assert(ws:getReadyState() == 2)
 waitFor(function() return events[#events][1] == "close" end, "the close")
-assert(events[#events][2] == "" and ws:getReadyState() == 3)
+assert(events[#events][2] == "" and ws:getReadyState() == 3,
+       ("close value %q, ready state %s, %d events"):format(tostring(events[#events][2]), tostring(ws:getReadyState()), #events))
 assert(lastFrame(server).opcode == 8 and lastFrame(server).masked)
 waitFor(function() return server:isClosed() end, "the connection's end")
 -- A closed socket sends nothing.
