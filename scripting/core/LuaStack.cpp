@@ -134,6 +134,7 @@ bool LuaStack::openState() {
     toluafix_create_tables(_state);
     // The tolua layer is open before anything reads its tables.
     toluafix_open(_state);
+    reserveRegistrySlots();
 
     const luaL_Reg globals[] = {{"print", printToLog}, {"release_print", releasePrintToLog}, {nullptr, nullptr}};
     luaL_register(_state, "_G", globals);
@@ -260,27 +261,47 @@ void LuaStack::forgetKeptValues() {
     static unsigned long serials = 0;
     _stateSerial = ++serials;
     _handlerTable = 0;
+    _reservedUsed = kReservedSlots;
 }
 
-void LuaStack::pushKeptText(KeptText& kept) {
-    if (kept.state != _stateSerial) {
-        lua_pushstring(_state, kept.text);
-        kept.ref = luaL_ref(_state, LUA_REGISTRYINDEX);
-        kept.state = _stateSerial;
+void LuaStack::reserveRegistrySlots() {
+    // Made before the bindings are registered: the registry's growth during
+    // the registrations moves these dense integer keys into its array part,
+    // where a lookup takes no hashing. Kept values take them first.
+    for (int& slot : _reservedSlots) {
+        lua_pushboolean(_state, 0);
+        slot = luaL_ref(_state, LUA_REGISTRYINDEX);
     }
-    lua_rawgeti(_state, LUA_REGISTRYINDEX, kept.ref);
+    _reservedUsed = 0;
+    keepHandlerTable();
+    keepText(_tracebackName);
+}
+
+void LuaStack::keepHandlerTable() {
+    toluafix_push_function_table(_state);
+    if (lua_istable(_state, -1))
+        _handlerTable = keepTop();
+    else
+        lua_pop(_state, 1);
+}
+
+int LuaStack::keepTop() {
+    if (_reservedUsed == kReservedSlots) return luaL_ref(_state, LUA_REGISTRYINDEX);
+    const int slot = _reservedSlots[_reservedUsed++];
+    lua_rawseti(_state, LUA_REGISTRYINDEX, slot);
+    return slot;
+}
+
+void LuaStack::keepText(KeptText& kept) {
+    lua_pushstring(_state, kept.text);
+    kept.ref = keepTop();
+    kept.state = _stateSerial;
 }
 
 bool LuaStack::pushFunctionOf(int handler) {
     // The table of handler functions is kept under a registry reference: a
     // lookup by an integer key takes no hashing.
-    if (_handlerTable == 0) {
-        toluafix_push_function_table(_state);
-        if (lua_istable(_state, -1))
-            _handlerTable = luaL_ref(_state, LUA_REGISTRYINDEX);
-        else
-            lua_pop(_state, 1);
-    }
+    if (_handlerTable == 0) keepHandlerTable();
     if (_handlerTable != 0) {
         lua_rawgeti(_state, LUA_REGISTRYINDEX, _handlerTable);
         lua_rawgeti(_state, -1, handler);
@@ -302,19 +323,23 @@ bool LuaStack::pushHandlerFunction(int handler) {
 
 bool LuaStack::openHandlerCall(int handler, HandlerCall& call) {
     call.base = lua_gettop(_state);
-    call.hook = 0;
-    if (!pushFunctionOf(handler)) return false;
-    // The hook takes the table's slot; without one the table stays there.
-    if (pushTraceback()) {
-        lua_replace(_state, -3);
-        call.hook = call.base + 1;
+    // The hook's raw lookup comes first (it has no effects), so that its value
+    // is already in the slot below the function.
+    const int hook = pushRawTraceback();
+    if (!pushFunctionOf(handler)) {
+        lua_settop(_state, call.base);
+        return false;
     }
+    lua_replace(_state, -2);
+    call.hook = hook == LUA_TFUNCTION || (hook == LUA_TNIL && tracebackFromMetatable(call.base + 1))
+                    ? call.base + 1
+                    : 0;
     return true;
 }
 
 int LuaStack::finishHandlerCall(const HandlerCall& call) {
     const int numArgs = lua_gettop(_state) - call.base - 2;
-    const int result = protectedCall(numArgs, 1, call.hook != 0) == 0 ? resultAsInt() : 0;
+    const int result = protectedCall(numArgs, 1, call.hook) == 0 ? resultAsInt() : 0;
     lua_settop(_state, call.base);
     return result;
 }
@@ -328,41 +353,49 @@ void LuaStack::releaseHandler(int handler) { toluafix_remove_function(_state, ha
 
 int LuaStack::dropScriptObject(Ref* object) { return toluafix_remove_object(_state, object ? object->_luaID : 0); }
 
-bool LuaStack::pushTraceback() {
+int LuaStack::pushRawTraceback() {
     // The global's name is kept as a Lua string: a lookup by it hashes nothing.
     pushKeptText(_tracebackName);
     lua_rawget(_state, LUA_GLOBALSINDEX);
-    if (lua_type(_state, -1) == LUA_TNIL && lua_getmetatable(_state, LUA_GLOBALSINDEX)) {
-        // Only the globals' metamethods can give the hook now. They are asked
-        // under protection: one that fails (globals that refuse unknown names)
-        // means no hook, never an error thrown through the engine's frames.
-        lua_pop(_state, 2);
-        lua_pushcfunction(_state, lookUpGlobal);
-        pushKeptText(_tracebackName);
-        if (lua_pcall(_state, 1, 1, 0) != 0) {
-            lua_pop(_state, 1);
-            return false;
-        }
+    return lua_type(_state, -1);
+}
+
+bool LuaStack::tracebackFromMetatable(int slot) {
+    if (!lua_getmetatable(_state, LUA_GLOBALSINDEX)) return false;
+    // Only the globals' metamethods can give the hook now. They are asked under
+    // protection: one that fails (globals that refuse unknown names) means no
+    // hook, never an error thrown through the engine's frames.
+    lua_pop(_state, 1);
+    lua_pushcfunction(_state, lookUpGlobal);
+    pushKeptText(_tracebackName);
+    if (lua_pcall(_state, 1, 1, 0) != 0 || lua_type(_state, -1) != LUA_TFUNCTION) {
+        lua_pop(_state, 1);
+        return false;
     }
-    if (lua_type(_state, -1) == LUA_TFUNCTION) return true;
+    lua_replace(_state, slot);
+    return true;
+}
+
+bool LuaStack::pushTraceback() {
+    const int hook = pushRawTraceback();
+    if (hook == LUA_TFUNCTION || (hook == LUA_TNIL && tracebackFromMetatable(lua_gettop(_state)))) return true;
     lua_pop(_state, 1);
     return false;
 }
 
-bool LuaStack::insertTraceback(int numArgs) {
-    if (!pushTraceback()) return false;
+int LuaStack::insertTraceback(int numArgs) {
+    if (!pushTraceback()) return 0;
     lua_insert(_state, -(numArgs + 2));
-    return true;
+    return lua_gettop(_state) - numArgs - 1;
 }
 
-int LuaStack::protectedCall(int numArgs, int numResults, bool withTraceback) {
-    const int handlerIndex = withTraceback ? lua_gettop(_state) - numArgs - 1 : 0;
+int LuaStack::protectedCall(int numArgs, int numResults, int hook) {
     ++_callDepth;
-    const int status = lua_pcall(_state, numArgs, numResults, handlerIndex);
+    const int status = lua_pcall(_state, numArgs, numResults, hook);
     --_callDepth;
     if (status != 0) {
         // The scripts' hook has seen the error; without one it is logged here.
-        if (withTraceback) {
+        if (hook != 0) {
             lua_pop(_state, 2);
         } else {
             log("[LUA ERROR] %s", errorText(_state, -1));
@@ -380,8 +413,8 @@ int LuaStack::callFunction(int numArgs) {
         return 0;
     }
     const int base = lua_gettop(_state) - numArgs - 1;
-    const bool traceback = insertTraceback(numArgs);
-    const int result = protectedCall(numArgs, 1, traceback) == 0 ? resultAsInt() : 0;
+    const int hook = insertTraceback(numArgs);
+    const int result = protectedCall(numArgs, 1, hook) == 0 ? resultAsInt() : 0;
     lua_settop(_state, base);
     return result;
 }
@@ -421,8 +454,8 @@ int LuaStack::callHandlerWithResults(int handler, int numArgs, int numResults, c
         return 1;
     }
     if (numArgs > 0) lua_insert(_state, -(numArgs + 1));
-    const bool traceback = insertTraceback(numArgs);
-    if (protectedCall(numArgs, numResults, traceback) != 0) return 0;
+    const int hook = insertTraceback(numArgs);
+    if (protectedCall(numArgs, numResults, hook) != 0) return 0;
     if (numResults > 0 && reader) reader(_state, numResults);
     lua_settop(_state, base > 0 ? base : 0);
     return 1;
@@ -685,8 +718,8 @@ int LuaStack::callHandlerIntoArray(int handler, int numArgs, int numResults, __A
     };
     if (!pushHandlerFunction(handler)) return finish(1);
     if (numArgs > 0) lua_insert(_state, -(numArgs + 1));
-    const bool traceback = insertTraceback(numArgs);
-    if (protectedCall(numArgs, numResults, traceback) != 0) return finish(0);
+    const int hook = insertTraceback(numArgs);
+    if (protectedCall(numArgs, numResults, hook) != 0) return finish(0);
     if (numResults <= 0) return finish(0);
 
     // From the last result to the first; only engine objects enter as objects.

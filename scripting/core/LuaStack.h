@@ -71,7 +71,10 @@ public:
         int ref = 0;
         unsigned long state = 0;  // the serial of the state ref belongs to
     };
-    void pushKeptText(KeptText& kept);
+    void pushKeptText(KeptText& kept) {
+        if (kept.state != _stateSerial) keepText(kept);
+        lua_rawgeti(_state, LUA_REGISTRYINDEX, kept.ref);
+    }
     virtual int callHandlerWithResults(int handler, int numArgs, int numResults, const LuaResultReader& reader);
     virtual int callFunction(int numArgs);
     virtual int callHandler(int handler, int numArgs);
@@ -100,17 +103,35 @@ protected:
 
 private:
     bool hasSignature(const unsigned char* data, size_t size) const;
+    // Makes kept's reference on the current state.
+    void keepText(KeptText& kept);
+    // Fills the registry slots kept values take first (see kReservedSlots).
+    void reserveRegistrySlots();
+    // Pops the top into the registry: into a reserved slot while one is free,
+    // else under a new reference; answers the key.
+    int keepTop();
+    // Keeps a reference to the table of handler functions, when there is one.
+    void keepHandlerTable();
+    // Pushes the global "__G__TRACKBACK__" read raw; answers its Lua type.
+    int pushRawTraceback();
+    // Puts the hook the globals' metamethods give, when it is a function, in
+    // the stack's slot; answers whether it did. The stack is left as it was
+    // otherwise.
+    bool tracebackFromMetatable(int slot);
     // Pushes the global "__G__TRACKBACK__" when it is a function; answers whether it did.
     bool pushTraceback();
     // Inserts "__G__TRACKBACK__" below the function at index -(numArgs + 1) when
-    // it is a function; answers whether it did.
-    bool insertTraceback(int numArgs);
+    // it is a function; answers its stack index, 0 when it did not.
+    int insertTraceback(int numArgs);
     // Pushes the handler function table and the handler's function; without a
     // function, logs, pushes nothing and answers false.
     bool pushFunctionOf(int handler);
     // The value at the top as the int a call answers.
     int resultAsInt();
-    int protectedCall(int numArgs, int numResults, bool withTraceback);
+    // Calls the function below the numArgs arguments with the hook at stack
+    // index hook (0: none) as message handler; on an error pops the message and
+    // the hook, or logs and pops the message.
+    int protectedCall(int numArgs, int numResults, int hook);
     // Gives the new state a serial of its own and forgets the references
     // kept for the one before.
     void forgetKeptValues();
@@ -118,6 +139,11 @@ private:
     lua_State* _state = nullptr;
     KeptText _tracebackName{"__G__TRACKBACK__"};
     unsigned long _stateSerial = 0;
+    // Registry slots filled when the state opens, before the registrations,
+    // so that the values kept in them are in the registry's array part.
+    static constexpr int kReservedSlots = 32;
+    int _reservedSlots[kReservedSlots] = {};
+    int _reservedUsed = kReservedSlots;
     int _handlerTable = 0;   // registry reference to the table of handler functions, 0 until first used
     int _callDepth = 0;
     bool _decryptionEnabled = false;

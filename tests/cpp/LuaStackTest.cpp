@@ -163,6 +163,35 @@ TEST_F(LuaStackTest, KeptTextsAreMadeAgainOnAnotherState) {
     other->release();
 }
 
+TEST_F(LuaStackTest, KeptTextsStayApartFromEachOtherAndFromOtherReferences) {
+    // More texts than the slots set aside when the state opened, kept between
+    // references that scripts and bindings make.
+    const int count = 80;
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i) texts.push_back("kept " + std::to_string(i));
+    std::vector<mg::LuaStack::KeptText> kept;
+    std::vector<int> others;
+    for (int i = 0; i < count; ++i) kept.push_back({texts[i].c_str()});
+    for (int i = 0; i < count; ++i) {
+        stack->pushKeptText(kept[i]);
+        lua_pushinteger(L, i);
+        others.push_back(luaL_ref(L, LUA_REGISTRYINDEX));
+        lua_pop(L, 1);
+    }
+    for (int i = 0; i < count; ++i) {
+        stack->pushKeptText(kept[i]);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, others[i]);
+        EXPECT_EQ(lua_tostring(L, -2), texts[i]);
+        EXPECT_EQ(lua_tointeger(L, -1), i);
+        lua_pop(L, 2);
+    }
+    run("function add(a, b) return a + b end");
+    lua_pushinteger(L, 2);
+    lua_pushinteger(L, 3);
+    EXPECT_EQ(stack->callHandler(handlerFor("add"), 2), 5);
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
 TEST_F(LuaStackTest, HandlerResultsGoToTheReader) {
     run("function sizes(view, index) return index * 10, index * 20 end");
     const int handler = storeGlobalFunction("sizes");
