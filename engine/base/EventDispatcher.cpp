@@ -6,11 +6,7 @@
 #include "engine/2d/Scene.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventCustom.h"
-#include "engine/base/EventListenerAcceleration.h"
 #include "engine/base/EventListenerCustom.h"
-#include "engine/base/EventListenerFocus.h"
-#include "engine/base/EventListenerKeyboard.h"
-#include "engine/base/EventListenerMouse.h"
 #include "engine/base/EventListenerTouchAllAtOnce.h"
 #include "engine/base/EventListenerTouchOneByOne.h"
 #include "engine/base/EventTouch.h"
@@ -47,18 +43,52 @@ void EventDispatcher::forgetNode(Node* node) {
     for (auto* dispatcher : g_dispatchers) dispatcher->removeEventListenersForTarget(node);
 }
 
-const EventListener::ListenerID& EventDispatcher::listenerIdFor(Event* event) {
-    static const EventListener::ListenerID controller = "__mg_controller", none;
+// ---------------------------------------------------------------- entries
+
+EventDispatcher::Listeners& EventDispatcher::entryFor(const EventListener* listener) {
+    const int slot = builtInSlot(listener->getType());
+    return slot >= 0 ? _builtIn[slot] : _byName[listener->getListenerID()];
+}
+
+EventDispatcher::Listeners* EventDispatcher::findEntry(const EventListener* listener) {
+    const int slot = builtInSlot(listener->getType());
+    if (slot >= 0) return &_builtIn[slot];
+    auto it = _byName.find(listener->getListenerID());
+    return it != _byName.end() ? &it->second : nullptr;
+}
+
+EventDispatcher::Listeners* EventDispatcher::entryOf(Event* event) {
+    using Type = EventListener::Type;
     switch (event->getType()) {
-    case Event::Type::CUSTOM: return static_cast<EventCustom*>(event)->getEventName();
-    case Event::Type::TOUCH: return EventListenerTouchOneByOne::LISTENER_ID;
-    case Event::Type::KEYBOARD: return EventListenerKeyboard::LISTENER_ID;
-    case Event::Type::ACCELERATION: return EventListenerAcceleration::LISTENER_ID;
-    case Event::Type::MOUSE: return EventListenerMouse::LISTENER_ID;
-    case Event::Type::FOCUS: return EventListenerFocus::LISTENER_ID;
-    case Event::Type::GAME_CONTROLLER: return controller;
+    case Event::Type::CUSTOM: {
+        auto it = _byName.find(static_cast<EventCustom*>(event)->getEventName());
+        return it != _byName.end() ? &it->second : nullptr;
     }
-    return none;
+    case Event::Type::TOUCH: return &builtIn(Type::TOUCH_ONE_BY_ONE);
+    case Event::Type::KEYBOARD: return &builtIn(Type::KEYBOARD);
+    case Event::Type::ACCELERATION: return &builtIn(Type::ACCELERATION);
+    case Event::Type::MOUSE: return &builtIn(Type::MOUSE);
+    case Event::Type::FOCUS: return &builtIn(Type::FOCUS);
+    case Event::Type::GAME_CONTROLLER: return &builtIn(Type::GAME_CONTROLLER);
+    }
+    return nullptr;
+}
+
+template <class F>
+void EventDispatcher::forEachEntry(F f) {
+    for (auto& entry : _builtIn) f(entry);
+    for (auto& entry : _byName) f(entry.second);
+}
+
+template <class F>
+void EventDispatcher::forEachFiledWithId(const EventListener::ListenerID& id, F f) const {
+    auto each = [&](const Listeners& entry) {
+        for (auto* l : entry.filed)
+            if (l->getListenerID() == id) f(l);
+    };
+    for (auto& entry : _builtIn) each(entry);
+    auto it = _byName.find(id);
+    if (it != _byName.end()) each(it->second);
 }
 
 // ---------------------------------------------------------------- adding
@@ -102,7 +132,7 @@ void EventDispatcher::addEventListener(EventListener* listener) {
 }
 
 void EventDispatcher::addListenerNow(EventListener* listener) {
-    Listeners& entry = _listenerMap[listener->getListenerID()];
+    Listeners& entry = entryFor(listener);
     entry.dirty = true;
     auto& listeners = entry.filed;
     if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end()) {
@@ -115,8 +145,7 @@ void EventDispatcher::addListenerNow(EventListener* listener) {
 // ---------------------------------------------------------------- removing
 
 void EventDispatcher::markDirty(const EventListener* listener) {
-    auto it = _listenerMap.find(listener->getListenerID());
-    if (it != _listenerMap.end()) it->second.dirty = true;
+    if (Listeners* entry = findEntry(listener)) entry->dirty = true;
 }
 
 void EventDispatcher::unregister(EventListener* listener) {
@@ -141,37 +170,38 @@ void EventDispatcher::unregister(EventListener* listener) {
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener || !listener->isRegistered()) return;
-    const auto it = _listenerMap.find(listener->getListenerID());
-    const bool filed = it != _listenerMap.end() &&
-                       std::find(it->second.filed.begin(), it->second.filed.end(), listener) != it->second.filed.end();
+    const Listeners* entry = findEntry(listener);
+    const bool filed =
+        entry && std::find(entry->filed.begin(), entry->filed.end(), listener) != entry->filed.end();
     if (!filed && std::find(_toAdd.begin(), _toAdd.end(), listener) == _toAdd.end()) return;  // another dispatcher's
     unregister(listener);
     if (_inDispatch == 0) purgeRemoved();
 }
 
 void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
-    for (auto& entry : _listenerMap)
-        for (auto* l : entry.second.filed)
+    forEachEntry([&](Listeners& entry) {
+        for (auto* l : entry.filed)
             if (l->isRegistered() && l->getType() == type) unregister(l);
+    });
     for (auto* l : std::vector<EventListener*>(_toAdd))
         if (l->getType() == type) unregister(l);
     if (_inDispatch == 0) purgeRemoved();
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& customEventName) {
-    auto it = _listenerMap.find(customEventName);
-    if (it != _listenerMap.end())
-        for (auto* l : it->second.filed)
-            if (l->isRegistered()) unregister(l);
+    forEachFiledWithId(customEventName, [this](EventListener* l) {
+        if (l->isRegistered()) unregister(l);
+    });
     for (auto* l : std::vector<EventListener*>(_toAdd))
         if (l->getListenerID() == customEventName) unregister(l);
     if (_inDispatch == 0) purgeRemoved();
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    for (auto& entry : _listenerMap)
-        for (auto* l : entry.second.filed)
+    forEachEntry([this](Listeners& entry) {
+        for (auto* l : entry.filed)
             if (l->isRegistered()) unregister(l);
+    });
     for (auto* l : std::vector<EventListener*>(_toAdd)) unregister(l);
     if (_inDispatch == 0) purgeRemoved();
 }
@@ -202,14 +232,18 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 void EventDispatcher::purgeRemoved() {
     if (!_removedPending) return;
     _removedPending = false;
-    for (auto it = _listenerMap.begin(); it != _listenerMap.end();) {
-        auto& listeners = it->second.filed;
+    auto purge = [](ListenerVector& listeners) {
         auto keep = std::stable_partition(listeners.begin(), listeners.end(),
                                           [](EventListener* l) { return l->isRegistered(); });
+        if (keep == listeners.end()) return;
         std::vector<EventListener*> removed(keep, listeners.end());
         listeners.erase(keep, listeners.end());
         releaseAll(removed);
-        it = listeners.empty() ? _listenerMap.erase(it) : std::next(it);
+    };
+    for (auto& entry : _builtIn) purge(entry.filed);
+    for (auto it = _byName.begin(); it != _byName.end();) {
+        purge(it->second.filed);
+        it = it->second.filed.empty() ? _byName.erase(it) : std::next(it);
     }
 }
 
@@ -222,10 +256,7 @@ void EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {
 
 size_t EventDispatcher::listenerCount(const EventListener::ListenerID& id) const {
     size_t count = 0;
-    auto it = _listenerMap.find(id);
-    if (it != _listenerMap.end())
-        count += static_cast<size_t>(std::count_if(it->second.filed.begin(), it->second.filed.end(),
-                                                   [](EventListener* l) { return l->isRegistered(); }));
+    forEachFiledWithId(id, [&count](EventListener* l) { count += l->isRegistered(); });
     for (auto* l : _toAdd)
         if (l->getListenerID() == id) ++count;
     return count;
@@ -262,18 +293,20 @@ void EventDispatcher::rankNodesInDrawingOrder() {
     std::sort(_drawRank.begin(), _drawRank.end());
 }
 
-void EventDispatcher::sortedListeners(const EventListener::ListenerID& id, ListenerVector& out) {
-    out.clear();
-    auto it = _listenerMap.find(id);
-    if (it == _listenerMap.end()) return;
-    Listeners& listeners = it->second;
+inline const EventDispatcher::ListenerVector& EventDispatcher::hearingOrder(Listeners& listeners) {
     if (listeners.dirty || (listeners.hasNodes && listeners.graphRevision != Node::sceneGraphRevision()))
         sortListeners(listeners);
-    // A copy: a dispatch inside a listener may sort the kept order again.
-    out = listeners.sorted;
+    return listeners.sorted;
 }
 
 void EventDispatcher::sortListeners(Listeners& listeners) {
+    // The dispatches under way that walk this order go on with a copy of it.
+    for (int level = 0; level < _inDispatch; ++level)
+        for (Walk* walk : {&_buffers[level]->listeners, &_buffers[level]->allAtOnce})
+            if (walk->order == &listeners.sorted) {
+                walk->copy = listeners.sorted;
+                walk->order = &walk->copy;
+            }
     ListenerVector& sorted = listeners.sorted;
     sorted.clear();
     listeners.hasNodes = false;
@@ -298,18 +331,33 @@ void EventDispatcher::sortListeners(Listeners& listeners) {
 }
 
 template <class F>
-void EventDispatcher::forEachListener(const ListenerVector& listeners, Event* event, F f) {
-    for (auto* l : listeners) {
+void EventDispatcher::forEachListener(const Walk& walk, Event* event, F f) {
+    // By index: a dispatch inside f may move the walk to its copy of the order.
+    for (size_t i = 0; i < walk.order->size(); ++i) {
+        EventListener* l = (*walk.order)[i];
         if (!l->isEnabled() || l->isPaused() || !l->isRegistered()) continue;
         event->setCurrentTarget(l->getAssociatedNode());
         if (f(l) || event->isStopped()) break;
     }
 }
 
-EventDispatcher::DispatchBuffers& EventDispatcher::enterDispatch() {
+inline EventDispatcher::DispatchBuffers& EventDispatcher::enterDispatch() {
     ++_inDispatch;
     if (_buffers.size() < static_cast<size_t>(_inDispatch)) _buffers.push_back(std::make_unique<DispatchBuffers>());
-    return *_buffers[_inDispatch - 1];
+    DispatchBuffers& buffers = *_buffers[_inDispatch - 1];
+    buffers.listeners.order = buffers.allAtOnce.order = nullptr;
+    return buffers;
+}
+
+inline void EventDispatcher::endDispatch() {
+    if (--_inDispatch == 0 && (!_toAdd.empty() || _removedPending)) fileAddedAndPurge();
+}
+
+void EventDispatcher::fileAddedAndPurge() {
+    std::vector<EventListener*> adding;
+    adding.swap(_toAdd);
+    for (auto* l : adding) addListenerNow(l);
+    purgeRemoved();
 }
 
 void EventDispatcher::dispatchEvent(Event* event) {
@@ -319,10 +367,9 @@ void EventDispatcher::dispatchEvent(Event* event) {
     event->resetStopped();
     if (event->getType() == Event::Type::TOUCH) {
         dispatchTouchEvent(static_cast<EventTouch*>(event), buffers);
-    } else {
-        ListenerVector& listeners = buffers.listeners;
-        sortedListeners(listenerIdFor(event), listeners);
-        forEachListener(listeners, event, [event](EventListener* l) {
+    } else if (Listeners* entry = entryOf(event)) {
+        buffers.listeners.order = &hearingOrder(*entry);
+        forEachListener(buffers.listeners, event, [event](EventListener* l) {
             l->onEvent(event);
             return false;
         });
@@ -334,15 +381,21 @@ void EventDispatcher::dispatchEvent(Event* event) {
 void EventDispatcher::dispatchTouchEvent(EventTouch* event, DispatchBuffers& buffers) {
     using Code = EventTouch::EventCode;
     const Code code = event->getEventCode();
-    ListenerVector& oneByOne = buffers.listeners;
-    ListenerVector& allAtOnce = buffers.allAtOnce;
-    sortedListeners(EventListenerTouchOneByOne::LISTENER_ID, oneByOne);
-    sortedListeners(EventListenerTouchAllAtOnce::LISTENER_ID, allAtOnce);
-    // Copies: a listener may change the event's touches.
+    Walk& oneByOne = buffers.listeners;
+    Walk& allAtOnce = buffers.allAtOnce;
+    oneByOne.order = &hearingOrder(builtIn(EventListener::Type::TOUCH_ONE_BY_ONE));
+    allAtOnce.order = &hearingOrder(builtIn(EventListener::Type::TOUCH_ALL_AT_ONCE));
+    // Copies: a listener may change the event's touches. The touches no
+    // one-by-one listener swallowed are kept only for all-at-once listeners.
     std::vector<Touch*>& touches = buffers.touches;
-    touches = event->getTouches();
     std::vector<Touch*>& unswallowed = buffers.unswallowed;
-    unswallowed = touches;
+    const bool toAllAtOnce = !allAtOnce.order->empty();
+    touches.clear();
+    unswallowed.clear();
+    for (Touch* touch : event->getTouches()) {
+        touches.push_back(touch);
+        if (toAllAtOnce) unswallowed.push_back(touch);
+    }
     for (Touch* touch : touches) {
         forEachListener(oneByOne, event, [&](EventListener* l) {
             auto* listener = static_cast<EventListenerTouchOneByOne*>(l);
@@ -378,14 +431,6 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event, DispatchBuffers& buf
             return false;
         });
     }
-}
-
-void EventDispatcher::endDispatch() {
-    if (--_inDispatch > 0) return;
-    std::vector<EventListener*> adding;
-    adding.swap(_toAdd);
-    for (auto* l : adding) addListenerNow(l);
-    purgeRemoved();
 }
 
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* optionalUserData) {

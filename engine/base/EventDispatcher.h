@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,18 +17,20 @@ class EventTouch;
 class Node;
 class Touch;
 
-// Delivers events to the listeners filed under the event's listener id, in
-// this order: fixed priorities below 0 (lowest first), then the listeners of
-// nodes (scene-graph priority: the node drawn last first), then fixed
-// priorities above 0. A node's listeners are paused while the node is not
-// running and removed when it is destroyed. Touches go one at a time to the
-// one-by-one listeners, which claim and may swallow them, then together to
-// the all-at-once listeners. Listeners added or removed during a dispatch
-// take effect when the outermost dispatch ends; a removed listener is not
-// called again. The hearing order of each listener id is kept between
-// dispatches and sorted again only after a listener of the id is added,
-// removed or given another priority, or, for ids with listeners of nodes,
-// after the scene graph changed (Node::sceneGraphRevision).
+// Delivers events to the listeners of the event's kind (a custom event's: the
+// custom listeners of its name), in this order: fixed priorities below 0
+// (lowest first), then the listeners of nodes (scene-graph priority: the node
+// drawn last first), then fixed priorities above 0. A node's listeners are
+// paused while the node is not running and removed when it is destroyed.
+// Touches go one at a time to the one-by-one listeners, which claim and may
+// swallow them, then together to the all-at-once listeners. Listeners added or
+// removed during a dispatch take effect when the outermost dispatch ends; a
+// removed listener is not called again. The hearing order of each kind and
+// name is kept between dispatches and sorted again only after one of its
+// listeners is added, removed or given another priority, or, when it holds
+// listeners of nodes, after the scene graph changed
+// (Node::sceneGraphRevision). A dispatch walks the kept order itself, or its
+// own copy of it once a dispatch inside it sorted that order again.
 class EventDispatcher : public Ref {
 public:
     EventDispatcher();
@@ -56,26 +59,17 @@ public:
     void dispatchEvent(Event* event);
     void dispatchCustomEvent(const std::string& eventName, void* optionalUserData = nullptr);
 
-    // Listener ids of the built-in event types; a custom event's is its name.
-    static const EventListener::ListenerID& listenerIdFor(Event* event);
-
     // Every dispatcher forgets the listeners of a node that is being destroyed.
     static void forgetNode(Node* node);
 
-    // Registered listeners under an id.
+    // Registered listeners whose listener id is id.
     size_t listenerCount(const EventListener::ListenerID& id) const;
     bool hasEventListener(const EventListener::ListenerID& id) const { return listenerCount(id) > 0; }
 
 protected:
     using ListenerVector = std::vector<EventListener*>;
-    // The lists of one dispatch level, kept between dispatches so that a
-    // dispatch allocates nothing once they have grown.
-    struct DispatchBuffers {
-        ListenerVector listeners, allAtOnce;
-        std::vector<Touch*> touches, unswallowed;
-    };
 
-    // The listeners filed under one id.
+    // The listeners of one kind or name.
     struct Listeners {
         ListenerVector filed;   // retained, in filing order
         ListenerVector sorted;  // the registered ones in hearing order, when not dirty
@@ -84,6 +78,44 @@ protected:
         unsigned long graphRevision = 0;  // the scene graph's revision when sorted
     };
 
+    // The hearing order a dispatch walks: a kept order, or the copy made of it
+    // before a dispatch inside this one sorted it again.
+    struct Walk {
+        const ListenerVector* order = nullptr;
+        ListenerVector copy;
+    };
+
+    // The lists of one dispatch level, kept between dispatches so that a
+    // dispatch allocates nothing once they have grown.
+    struct DispatchBuffers {
+        Walk listeners, allAtOnce;
+        std::vector<Touch*> touches, unswallowed;
+    };
+
+    // Listeners of the built-in kinds, from TOUCH_ONE_BY_ONE to GAME_CONTROLLER,
+    // are filed by kind; the others by their listener id.
+    static constexpr int kBuiltInKinds = 7;
+    static constexpr int builtInSlot(EventListener::Type type) {
+        using Type = EventListener::Type;
+        static_assert(static_cast<int>(Type::GAME_CONTROLLER) - static_cast<int>(Type::TOUCH_ONE_BY_ONE) + 1 ==
+                          kBuiltInKinds,
+                      "the built-in kinds run from TOUCH_ONE_BY_ONE to GAME_CONTROLLER");
+        const int slot = static_cast<int>(type) - static_cast<int>(Type::TOUCH_ONE_BY_ONE);
+        return slot >= 0 && slot < kBuiltInKinds ? slot : -1;
+    }
+    Listeners& builtIn(EventListener::Type type) { return _builtIn[builtInSlot(type)]; }
+    // The entry a listener is filed in, made if missing; or found, null if missing.
+    Listeners& entryFor(const EventListener* listener);
+    Listeners* findEntry(const EventListener* listener);
+    // The entry of the listeners that hear an event (the one-by-one ones for
+    // a touch); null for a custom event no listener is filed for.
+    Listeners* entryOf(Event* event);
+    template <class F>
+    void forEachEntry(F f);
+    // Calls f(listener) for each filed listener whose listener id is id.
+    template <class F>
+    void forEachFiledWithId(const EventListener::ListenerID& id, F f) const;
+
     void addEventListener(EventListener* listener);
     void addListenerNow(EventListener* listener);
     void unregister(EventListener* listener);
@@ -91,10 +123,14 @@ protected:
     void markDirty(const EventListener* listener);
     void purgeRemoved();
     void endDispatch();
+    // Files the listeners added and releases those removed during the dispatch.
+    void fileAddedAndPurge();
     // The buffers of the dispatch level being entered.
     DispatchBuffers& enterDispatch();
-    // Fills out with the listeners of an id in the order they hear an event.
-    void sortedListeners(const EventListener::ListenerID& id, ListenerVector& out);
+    // The listeners of an entry in the order they hear an event, sorted again
+    // first when out of date.
+    const ListenerVector& hearingOrder(Listeners& listeners);
+    // Sorts an entry's kept order again; the dispatches walking it get a copy.
     void sortListeners(Listeners& listeners);
     // Fills _drawRank with the running scene's nodes and their drawing order,
     // sorted by node.
@@ -103,11 +139,12 @@ protected:
     // Calls f(listener) for the listeners that may hear an event, in order,
     // until f answers true or the event is stopped.
     template <class F>
-    void forEachListener(const ListenerVector& listeners, Event* event, F f);
+    void forEachListener(const Walk& walk, Event* event, F f);
     template <class F>
     void forTarget(Node* target, bool recursive, F f);
 
-    std::unordered_map<EventListener::ListenerID, Listeners> _listenerMap;
+    std::array<Listeners, kBuiltInKinds> _builtIn;
+    std::unordered_map<EventListener::ListenerID, Listeners> _byName;
     std::unordered_map<Node*, ListenerVector> _nodeListenersMap;
     std::vector<EventListener*> _toAdd;  // retained, registered
     std::vector<std::unique_ptr<DispatchBuffers>> _buffers;  // one per nesting level
