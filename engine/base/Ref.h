@@ -21,6 +21,10 @@ public:
     unsigned int _ID;
     // 0 until the object is first pushed to Lua, then equal to _ID.
     int _luaID = 0;
+    // The registry reference to the object's userdata in the Lua state whose
+    // serial is _luaStateSerial (0: none); kept by the script layer.
+    int _luaRef = 0;
+    unsigned int _luaStateSerial = 0;
 
 protected:
     Ref();

@@ -1,9 +1,12 @@
 #include "scripting/core/tolua_fix.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "scripting/conversions/LuaTypeNames.h"
@@ -22,16 +25,103 @@ const char kFunctionMappingKey = 0;
 
 int g_functionRefId = 0;
 
-// The held-object index of a state: -(script id) -> the userdata that the
-// value root holds for that object, and type name number -> the metatable of
-// that type (few, dense: the table's array part). It lives in the registry
-// under a negative integer key (luaL_ref hands out positive ones only), so
-// that reaching it and looking up in it hash no string and no address.
+// The held-object index of a state: -(script id) -> the registry reference
+// of the userdata that the value root holds for that object, and type name
+// number -> the metatable of that type. It lives in the registry under a
+// negative integer key (luaL_ref hands out positive ones only).
 const int kHeldIndexKey = -1;
 // tolua's table of base types is filed under this key too.
 const int kSuperKey = -2;
+// What a state knows of the objects it holds. It belongs to the state: a
+// userdata in the registry (its "owner", whose environment is the held-object
+// index) deletes it when the state closes. It holds a serial that no other
+// state of the process has had, and by type name number the address of the
+// metatable that the index keeps under that number: addresses are compared,
+// never followed, and the index keeps each of those tables alive, so that no
+// other table, of this state or another, can have that address meanwhile.
+struct HeldState {
+    unsigned int serial;
+    std::vector<const void*> metatables;
+    // All live ones, linked from g_heldStates (that of a state never closed
+    // stays reachable).
+    HeldState* previous;
+    HeldState* next;
+};
+const int kHeldOwnerKey = -3;
 
-void pushHeldIndex(lua_State* L) { lua_rawgeti(L, LUA_REGISTRYINDEX, kHeldIndexKey); }
+struct HeldOwner {
+    std::uint64_t mark;  // kHeldOwnerMark: a userdata made elsewhere has other contents
+    HeldState* held;     // null once deleted
+};
+const std::uint64_t kHeldOwnerMark = 0x6d67'6865'6c64'6f77;
+
+unsigned int g_stateSerials = 0;
+HeldState* g_heldStates = nullptr;
+// The state that found its HeldState last (Lua states are used from one
+// thread). The thread may be a coroutine whose address another state's thread
+// took since: its HeldState, alive, then proves nothing of that state's
+// values, as their metatables are never at its addresses.
+struct {
+    lua_State* state = nullptr;
+    HeldState* held = nullptr;
+} g_lastHeld;
+
+// The owner at index, or null for any other value.
+HeldOwner* heldOwnerAt(lua_State* L, int index) {
+    if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) != sizeof(HeldOwner)) return nullptr;
+    auto* owner = static_cast<HeldOwner*>(lua_touserdata(L, index));
+    return owner->mark == kHeldOwnerMark ? owner : nullptr;
+}
+
+// __gc of the owner (scripts can reach it through the debug library: it
+// deletes nothing twice and nothing that is not a HeldState).
+int deleteHeldState(lua_State* L) {
+    HeldOwner* owner = heldOwnerAt(L, 1);
+    HeldState* held = owner ? owner->held : nullptr;
+    if (!held) return 0;
+    owner->held = nullptr;
+    if (g_lastHeld.held == held) g_lastHeld = {};
+    (held->previous ? held->previous->next : g_heldStates) = held->next;
+    if (held->next) held->next->previous = held->previous;
+    delete held;
+    return 0;
+}
+
+// The HeldState of L's state, found in its registry; null when it has none.
+[[gnu::noinline]] HeldState* findHeldState(lua_State* L) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, kHeldOwnerKey);
+    HeldOwner* owner = heldOwnerAt(L, -1);
+    lua_settop(L, -2);
+    HeldState* held = owner ? owner->held : nullptr;
+    if (held) g_lastHeld = {L, held};
+    return held;
+}
+
+// The same, through the last one found: what it answers serves the held push
+// only (see g_lastHeld).
+HeldState* lastHeldState(lua_State* L) { return L == g_lastHeld.state ? g_lastHeld.held : findHeldState(L); }
+
+// Gives the state at L an owner and its HeldState unless it has them, the
+// held-object index being at the top.
+void openHeldState(lua_State* L) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, kHeldOwnerKey);
+    const HeldOwner* found = heldOwnerAt(L, -1);
+    lua_settop(L, -2);
+    if (found && found->held) return;
+    auto* owner = static_cast<HeldOwner*>(lua_newuserdata(L, sizeof(HeldOwner)));
+    *owner = {kHeldOwnerMark, nullptr};
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, deleteHeldState);
+    lua_setfield(L, -2, "__gc");
+    lua_setmetatable(L, -2);
+    lua_pushvalue(L, -2);
+    lua_setfenv(L, -2);
+    lua_rawseti(L, LUA_REGISTRYINDEX, kHeldOwnerKey);
+    owner->held = new HeldState{++g_stateSerials, {}, nullptr, g_heldStates};
+    if (g_heldStates) g_heldStates->previous = owner->held;
+    g_heldStates = owner->held;
+    g_lastHeld = {L, owner->held};
+}
 
 void pushRegistryTable(lua_State* L, const char* key) {
     lua_pushstring(L, key);
@@ -268,13 +358,15 @@ void toluafix_open(lua_State* L) {
         lua_rawset(L, LUA_REGISTRYINDEX);
     }
     fileUnderAddress(L, kValueRoot, &kValueRootKey);
-    pushHeldIndex(L);
-    const bool hasIndex = lua_istable(L, -1);
-    lua_pop(L, 1);
-    if (!hasIndex) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, kHeldIndexKey);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
         lua_newtable(L);
+        lua_pushvalue(L, -1);
         lua_rawseti(L, LUA_REGISTRYINDEX, kHeldIndexKey);
     }
+    openHeldState(L);
+    lua_settop(L, top);
     pushRegistryTable(L, "tolua_super");
     lua_rawseti(L, LUA_REGISTRYINDEX, kSuperKey);
     lua_getglobal(L, "tolua");
@@ -319,83 +411,138 @@ namespace {
 
 void pushValueRoot(lua_State* L) { pushByAddress(L, &kValueRootKey); }
 
-// Whether the metatable at the top is type's (pushing the metatable it was
-// compared with), the held-object index being at -3; the index keeps type's
-// metatable under its number (0: none).
-bool topIsTypeMetatable(lua_State* L, const char* type, int number) {
-    if (number)
-        lua_rawgeti(L, -3, number);
-    else
-        lua_pushnil(L);
-    bool same = lua_rawequal(L, -1, -2);
-    if (!same && lua_isnil(L, -1)) {
-        // Not known yet: found by name, and kept when it has a number.
-        lua_pop(L, 1);
-        luaL_getmetatable(L, type);
-        if (number && lua_istable(L, -1)) {
-            lua_pushvalue(L, -1);
-            lua_rawseti(L, -5, number);
+// Pushes the userdata of the object when the state holds it under the
+// object's registry reference, its metatable is type's and it refers to ptr:
+// the common push of an object Lua holds. typeNumber is type's number (0:
+// none). Only tolua userdata are filed under a reference; a value that took
+// its number after the object was forgotten has a class metatable only when
+// it is a tolua userdata too (or when a script set one with the debug
+// library, as it can on any argument of any call).
+bool pushHeldUserdata(lua_State* L, const mg::Ref* object, void* ptr, const char* type, int typeNumber) {
+    if (object->_luaRef == 0) return false;
+    const HeldState* held = lastHeldState(L);
+    // A reference made in another state means nothing here.
+    if (!held || held->serial != object->_luaStateSerial) return false;
+    const void* metatable = nullptr;
+    if (typeNumber > 0) {
+        const auto number = static_cast<std::size_t>(typeNumber);
+        // Not known yet: the slow path files it.
+        if (number >= held->metatables.size() || !(metatable = held->metatables[number])) return false;
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, object->_luaRef);  // ud
+    bool same = false;
+    if (lua_getmetatable(L, -1)) {  // ud udmt
+        if (metatable) {
+            same = lua_topointer(L, -1) == metatable;
+        } else {
+            luaL_getmetatable(L, type);
+            same = lua_rawequal(L, -1, -2);
+            lua_settop(L, -2);
         }
-        same = lua_rawequal(L, -1, -2);
+        lua_settop(L, -2);
     }
-    return same;
-}
-
-// Pushes the userdata that the index holds for the object of script id refid
-// when it still refers to ptr and has type's metatable: the common push of
-// an object Lua holds. (Only tolua userdata, full and holding a pointer, get
-// into the index.)
-bool pushHeldUserdata(lua_State* L, int refid, void* ptr, const char* type, int typeNumber) {
-    pushHeldIndex(L);
-    if (lua_type(L, -1) != LUA_TTABLE) {
-        lua_pop(L, 1);
-        return false;
+    if (same) {
+        auto** slot = static_cast<void**>(lua_touserdata(L, -1));
+        if (slot && *slot == ptr) return true;
     }
-    lua_rawgeti(L, -1, -refid);  // index ud
-    auto* slot = static_cast<void**>(lua_touserdata(L, -1));
-    if (slot && *slot == ptr && lua_getmetatable(L, -1)) {
-        const bool same = topIsTypeMetatable(L, type, typeNumber);  // index ud udmt mt
-        lua_pop(L, 2);
-        if (same) {
-            lua_replace(L, -2);
-            return true;
-        }
-    }
-    lua_pop(L, 2);
+    lua_settop(L, -2);
     return false;
 }
 
-// Files the userdata at the top (when it is a tolua userdata) in the
-// held-object index under refid.
-void indexHeldUserdata(lua_State* L, int refid) {
-    if (!userdataSlot(L, -1)) return;
-    pushHeldIndex(L);
-    if (lua_istable(L, -1)) {
-        lua_pushvalue(L, -2);
-        lua_rawseti(L, -2, -refid);
+// Keeps type's metatable in the held-object index (at index) under its
+// number, and its address in held. A number filed once keeps its metatable.
+void keepTypeMetatable(lua_State* L, HeldState* held, int index, const char* type, int typeNumber) {
+    const auto number = static_cast<std::size_t>(typeNumber);
+    if (number < held->metatables.size() && held->metatables[number]) return;
+    lua_rawgeti(L, index, typeNumber);
+    if (!lua_istable(L, -1)) {
+        lua_settop(L, -2);
+        luaL_getmetatable(L, type);
+        if (!lua_istable(L, -1)) {
+            lua_settop(L, -2);
+            return;
+        }
+        lua_pushvalue(L, -1);
+        lua_rawseti(L, index, typeNumber);
     }
-    lua_pop(L, 1);
+    if (number >= held->metatables.size())
+        held->metatables.resize(std::max({number + 1, 2 * held->metatables.size(), std::size_t{64}}));
+    held->metatables[number] = lua_topointer(L, -1);
+    lua_settop(L, -2);
 }
 
+// Pushes the held-object index of the state, from its owner; nil when it has
+// none. With held, the state's HeldState in *held.
+void pushHeldIndex(lua_State* L, HeldState** held) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, kHeldOwnerKey);
+    const HeldOwner* owner = heldOwnerAt(L, -1);
+    if (owner && owner->held) {
+        if (held) *held = owner->held;
+        lua_getfenv(L, -1);
+    } else {
+        lua_pushnil(L);
+    }
+    lua_replace(L, -2);
+}
+
+// Files the userdata at the top (when it is a tolua userdata) in the
+// held-object index under refid, under a registry reference that the object
+// keeps with the state's serial, and the address of type's metatable.
+void indexHeldUserdata(lua_State* L, mg::Ref* object, int refid, const char* type, int typeNumber) {
+    if (!userdataSlot(L, -1)) return;
+    const int top = lua_gettop(L);
+    HeldState* held = nullptr;
+    pushHeldIndex(L, &held);  // ud index
+    if (!held || !lua_istable(L, -1)) {
+        lua_settop(L, top);
+        return;
+    }
+    lua_rawgeti(L, -1, -refid);
+    int ref = lua_type(L, -1) == LUA_TNUMBER ? static_cast<int>(lua_tointeger(L, -1)) : 0;
+    lua_settop(L, -2);
+    lua_pushvalue(L, top);
+    if (ref > 0) {
+        lua_rawseti(L, LUA_REGISTRYINDEX, ref);
+    } else {
+        ref = luaL_ref(L, LUA_REGISTRYINDEX);
+        lua_pushinteger(L, ref);
+        lua_rawseti(L, -2, -refid);
+    }
+    object->_luaRef = ref;
+    object->_luaStateSerial = held->serial;
+    if (typeNumber > 0) keepTypeMetatable(L, held, top + 1, type, typeNumber);
+    g_lastHeld = {L, held};
+    lua_settop(L, top);
+}
+
+// Releases the registry reference of the object of script id refid and
+// forgets it in the index. (The object may keep the number: a reference that
+// no longer holds its userdata fails the held push's checks.)
 void forgetHeldUserdata(lua_State* L, int refid) {
-    pushHeldIndex(L);
+    pushHeldIndex(L, nullptr);
     if (lua_istable(L, -1)) {
+        lua_rawgeti(L, -1, -refid);
+        if (lua_type(L, -1) == LUA_TNUMBER) {
+            const int ref = static_cast<int>(lua_tointeger(L, -1));
+            if (ref > 0) luaL_unref(L, LUA_REGISTRYINDEX, ref);
+        }
+        lua_settop(L, -2);
         lua_pushnil(L);
         lua_rawseti(L, -2, -refid);
     }
-    lua_pop(L, 1);
+    lua_settop(L, -2);
 }
 
 }  // namespace
 
-int toluafix_push_object(lua_State* L, int refid, int* p_refid, void* ptr, const char* type) {
-    if (!ptr || !p_refid || !type) {
-        lua_pushnil(L);
-        return -1;
-    }
-    // The type registered for the object's own class wins over the caller's.
-    int typeNumber = 0;
-    if (const char* own = luaTypeNameByTypeId.lookup(typeid(*static_cast<mg::Ref*>(ptr)), &typeNumber)) type = own;
+namespace {
+
+// The push of an object that is not held (or not as the held push expects):
+// a first push files it in the id tables; then tolua's typed push, rooted,
+// and the index of held objects.
+[[gnu::noinline]] void pushUnheldObject(lua_State* L, int refid, int* p_refid, mg::Ref* object, const char* type,
+                                        int typeNumber) {
+    void* ptr = object;
     if (*p_refid == 0) {
         *p_refid = refid;
         pushRegistryTable(L, kRefidPtrMapping);
@@ -409,11 +556,24 @@ int toluafix_push_object(lua_State* L, int refid, int* p_refid, void* ptr, const
         lua_pushstring(L, type);
         lua_rawset(L, -3);
         lua_pop(L, 1);
-    } else if (pushHeldUserdata(L, *p_refid, ptr, type, typeNumber)) {
-        return 0;
     }
     tolua_pushusertype_rooted(L, ptr, type);
-    indexHeldUserdata(L, *p_refid);
+    indexHeldUserdata(L, object, *p_refid, type, typeNumber);
+}
+
+}  // namespace
+
+int toluafix_push_object(lua_State* L, int refid, int* p_refid, void* ptr, const char* type) {
+    if (!ptr || !p_refid || !type) {
+        lua_pushnil(L);
+        return -1;
+    }
+    // The type registered for the object's own class wins over the caller's.
+    auto* object = static_cast<mg::Ref*>(ptr);
+    int typeNumber = 0;
+    if (const char* own = luaTypeNameByTypeId.lookup(typeid(*object), &typeNumber)) type = own;
+    if (*p_refid == 0 || !pushHeldUserdata(L, object, ptr, type, typeNumber))
+        pushUnheldObject(L, refid, p_refid, object, type, typeNumber);
     return 0;
 }
 

@@ -24,6 +24,48 @@ protected:
         EXPECT_EQ(toluafix_push_object(L, static_cast<int>(object->_ID), &object->_luaID, object, type), 0);
         lua_setglobal(L, global);
     }
+    // Another state with the id tables and the fixture's classes.
+    static lua_State* openState() {
+        lua_State* state = luaL_newstate();
+        luaL_openlibs(state);
+        toluafix_create_tables(state);
+        toluafix_open(state);
+        registerClass(state, "mg.Ref", "");
+        registerClass(state, "mg.Node", "mg.Ref");
+        registerClass(state, "mg.Sprite", "mg.Node");
+        return state;
+    }
+    // Pushes object in state as an mg.Node: "" when it gives the state's
+    // global `held` (the global takes it when nil) with the class metatable
+    // of luaType, else what went wrong.
+    static std::string pushHeld(lua_State* state, mg::Ref* object, const char* luaType) {
+        const int top = lua_gettop(state);
+        toluafix_push_object(state, static_cast<int>(object->_ID), &object->_luaID, object, "mg.Node");
+        lua_getglobal(state, "held");
+        if (lua_isnil(state, -1)) {
+            lua_pushvalue(state, -2);
+            lua_setglobal(state, "held");
+            lua_pushvalue(state, -2);
+            lua_replace(state, -2);
+        }
+        std::string wrong;
+        if (!lua_rawequal(state, -1, -2)) wrong = "another userdata";
+        lua_getmetatable(state, -2);
+        luaL_getmetatable(state, luaType);
+        if (!lua_rawequal(state, -1, -2)) wrong += " another metatable";
+        lua_settop(state, top);
+        return wrong;
+    }
+    // The number of userdata in state's registry (each held object's is one).
+    static int registryUserdata(lua_State* state) {
+        int n = 0;
+        lua_pushnil(state);
+        while (lua_next(state, LUA_REGISTRYINDEX)) {
+            n += lua_type(state, -1) == LUA_TUSERDATA;
+            lua_pop(state, 1);
+        }
+        return n;
+    }
     // The number of entries of a registry table (by name, or by key in brackets).
     int count(const std::string& table) {
         const std::string key = table[0] == '[' ? table : "." + table;
@@ -79,6 +121,120 @@ TEST_F(IdTablesTest, HeldObjectsTakeTheTypeOfTheirClass) {
     push(node, "mg.Node", "n3");
     EXPECT_EQ(eval("rawequal(n, n3) and getmetatable(n3) == mg.Node"), "true");
     late->release();
+}
+
+// Each state holds its own userdata of an object pushed in both, under a
+// registry reference of its own; the engine's state alone forgets it when the
+// object goes, and releases its own reference only.
+TEST_F(IdTablesTest, ObjectsHeldByTwoStates) {
+    struct Case {
+        mg::Ref* object;
+        const char* luaType;
+    } cases[] = {{new TestSprite(), "mg.Sprite"}, {new UnmappedNode(), "mg.Node"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.luaType);
+        lua_State* other = openState();
+        for (int i = 0; i < 3; ++i) {  // so that its references take other numbers
+            lua_newtable(other);
+            luaL_ref(other, LUA_REGISTRYINDEX);
+        }
+        run("held = nil");
+        int engineUserdata = 0, otherUserdata = 0;
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_EQ(pushHeld(L, c.object, c.luaType), "");
+            EXPECT_EQ(pushHeld(L, c.object, c.luaType), "");
+            EXPECT_EQ(pushHeld(other, c.object, c.luaType), "");
+            EXPECT_EQ(pushHeld(other, c.object, c.luaType), "");
+            if (round == 0) {
+                engineUserdata = registryUserdata(L);
+                otherUserdata = registryUserdata(other);
+            }
+        }
+        EXPECT_EQ(registryUserdata(L), engineUserdata);
+        EXPECT_EQ(registryUserdata(other), otherUserdata);
+
+        // Last pushed in the other state.
+        const int otherRef = c.object->_luaRef;
+        lua_rawgeti(L, LUA_REGISTRYINDEX, otherRef);
+        lua_setglobal(L, "underOtherRef");
+        EXPECT_EQ(pushHeld(L, c.object, c.luaType), "");
+        ASSERT_NE(c.object->_luaRef, otherRef);
+        EXPECT_EQ(pushHeld(other, c.object, c.luaType), "");
+        c.object->release();
+        EXPECT_EQ(eval("tolua.isnull(held)"), "true");
+        EXPECT_EQ(registryUserdata(L), engineUserdata - 1);
+        EXPECT_EQ(registryUserdata(other), otherUserdata);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, otherRef);
+        lua_getglobal(L, "underOtherRef");
+        EXPECT_TRUE(lua_rawequal(L, -1, -2));
+        lua_settop(L, 0);
+        lua_close(other);
+    }
+}
+
+// What a state knows of the objects it holds goes with it: the next state
+// (at the same address, as a rule) pushes them afresh; a coroutine pushes
+// its state's userdata; a script reaching that knowledge through the debug
+// library can end it (pushes then take the long way) but not crash the host.
+TEST_F(IdTablesTest, HeldObjectsOfClosedStatesAndCoroutines) {
+    auto* node = new TestSprite();
+    for (int i = 0; i < 2; ++i) {
+        lua_State* other = openState();
+        EXPECT_EQ(pushHeld(other, node, "mg.Sprite"), "");
+        EXPECT_EQ(pushHeld(other, node, "mg.Sprite"), "");
+        lua_close(other);
+    }
+    run("held = nil");
+    EXPECT_EQ(pushHeld(L, node, "mg.Sprite"), "");
+    lua_State* thread = lua_newthread(L);
+    EXPECT_EQ(pushHeld(thread, node, "mg.Sprite"), "");
+    EXPECT_EQ(pushHeld(L, node, "mg.Sprite"), "");
+    lua_settop(L, 0);
+
+    lua_State* other = openState();
+    EXPECT_EQ(pushHeld(other, node, "mg.Sprite"), "");
+    EXPECT_EQ(luaL_dostring(other, R"(
+        local owner = debug.getregistry()[-3]
+        local gc = debug.getmetatable(owner).__gc
+        gc(owner) gc(owner) gc({}) gc(held))"),
+              0)
+        << lua_tostring(other, -1);
+    EXPECT_EQ(pushHeld(other, node, "mg.Sprite"), "");
+    EXPECT_EQ(pushHeld(other, node, "mg.Sprite"), "");
+    lua_close(other);
+    EXPECT_EQ(pushHeld(L, node, "mg.Sprite"), "");
+    node->release();
+}
+
+// The registry reference of a destroyed object is released, once: whatever
+// takes its number next keeps it while other objects come and go.
+TEST_F(IdTablesTest, ADestroyedObjectsReferenceIsTakenAgain) {
+    run("held = nil");
+    const int userdata = registryUserdata(L);
+    auto* first = new UnmappedNode();
+    EXPECT_EQ(pushHeld(L, first, "mg.Node"), "");
+    const int firstRef = first->_luaRef;
+    first->release();
+    EXPECT_EQ(registryUserdata(L), userdata);
+    lua_newuserdata(L, 1);
+    lua_pushvalue(L, -1);
+    const int taken = luaL_ref(L, LUA_REGISTRYINDEX);
+    ASSERT_EQ(taken, firstRef);
+    run("held = nil");
+    auto* second = new UnmappedNode();
+    EXPECT_EQ(pushHeld(L, second, "mg.Node"), "");
+    EXPECT_EQ(pushHeld(L, second, "mg.Node"), "");
+    second->release();
+    lua_rawgeti(L, LUA_REGISTRYINDEX, taken);
+    EXPECT_TRUE(lua_rawequal(L, -1, -2));
+    lua_settop(L, 0);
+    luaL_unref(L, LUA_REGISTRYINDEX, taken);
+    EXPECT_EQ(registryUserdata(L), userdata);
+    // No number was released twice: the next two are two.
+    lua_newtable(L);
+    const int next = luaL_ref(L, LUA_REGISTRYINDEX);
+    lua_newtable(L);
+    EXPECT_NE(luaL_ref(L, LUA_REGISTRYINDEX), next);
 }
 
 TEST_F(IdTablesTest, DestroyedObjectsAreCutLooseAndForgotten) {

@@ -50,21 +50,25 @@ int LuaEngineFixture::handlerFor(const char* globalFunction) {
 
 void LuaEngineFixture::ensureClass(const char* luaType, const char* base, std::type_index nativeType) {
     luaTypeNameByTypeId[nativeType] = luaType;
-    luaL_getmetatable(L, luaType);
-    const bool registered = lua_istable(L, -1);
-    lua_pop(L, 1);
+    registerClass(L, luaType, base);
+}
+
+void LuaEngineFixture::registerClass(lua_State* state, const char* luaType, const char* base) {
+    luaL_getmetatable(state, luaType);
+    const bool registered = lua_istable(state, -1);
+    lua_pop(state, 1);
     if (registered) return;
     const std::string type = luaType;
     const std::string module = type.substr(0, type.find('.'));
     const std::string name = type.substr(type.find('.') + 1);
-    tolua_usertype(L, luaType);
-    tolua_module(L, nullptr, 0);
-    tolua_beginmodule(L, nullptr);
-    tolua_module(L, module.c_str(), 0);
-    tolua_beginmodule(L, module.c_str());
-    tolua_cclass(L, name.c_str(), luaType, base, nullptr);
-    tolua_endmodule(L);
-    tolua_endmodule(L);
+    tolua_usertype(state, luaType);
+    tolua_module(state, nullptr, 0);
+    tolua_beginmodule(state, nullptr);
+    tolua_module(state, module.c_str(), 0);
+    tolua_beginmodule(state, module.c_str());
+    tolua_cclass(state, name.c_str(), luaType, base, nullptr);
+    tolua_endmodule(state);
+    tolua_endmodule(state);
 }
 
 }  // namespace luatest

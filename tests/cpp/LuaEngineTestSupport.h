@@ -26,6 +26,8 @@ protected:
     // Registers a Lua class (module.Name) with a base when no registration has
     // made it yet, and maps the native class to it.
     void ensureClass(const char* luaType, const char* base, std::type_index nativeType);
+    // Registers the Lua class in state unless it has it.
+    static void registerClass(lua_State* state, const char* luaType, const char* base);
     std::vector<std::string> lines() const { return log.lines(); }
 
     LogCapture log;
