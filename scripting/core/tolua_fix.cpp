@@ -26,19 +26,19 @@ const char kFunctionMappingKey = 0;
 int g_functionRefId = 0;
 
 // The held-object index of a state: -(script id) -> the registry reference
-// of the userdata that the value root holds for that object, and type name
-// number -> the metatable of that type. It lives in the registry under a
+// that the state made for the userdata of that object (made on its second
+// push: an object pushed once needs none). It lives in the registry under a
 // negative integer key (luaL_ref hands out positive ones only).
 const int kHeldIndexKey = -1;
 // tolua's table of base types is filed under this key too.
 const int kSuperKey = -2;
 // What a state knows of the objects it holds. It belongs to the state: a
-// userdata in the registry (its "owner", whose environment is the held-object
-// index) deletes it when the state closes. It holds a serial that no other
-// state of the process has had, and by type name number the address of the
-// metatable that the index keeps under that number: addresses are compared,
-// never followed, and the index keeps each of those tables alive, so that no
-// other table, of this state or another, can have that address meanwhile.
+// userdata in the registry (its "owner") deletes it when the state closes.
+// It holds a serial that no other state of the process has had, and by type
+// name number the address of that type's metatable, which the owner's
+// environment (a table) keeps under that number: addresses are compared,
+// never followed, and no other table, of this state or another, can have
+// such an address while the owner lives.
 struct HeldState {
     unsigned int serial;
     std::vector<const void*> metatables;
@@ -57,10 +57,10 @@ const std::uint64_t kHeldOwnerMark = 0x6d67'6865'6c64'6f77;
 
 unsigned int g_stateSerials = 0;
 HeldState* g_heldStates = nullptr;
-// The state that found its HeldState last (Lua states are used from one
-// thread). The thread may be a coroutine whose address another state's thread
-// took since: its HeldState, alive, then proves nothing of that state's
-// values, as their metatables are never at its addresses.
+// The main thread that found its state's HeldState last (Lua states are used
+// from one thread). A main thread lives as long as its state, whose closing
+// forgets it; a coroutine, whose address may go to another state's thread,
+// is not remembered.
 struct {
     lua_State* state = nullptr;
     HeldState* held = nullptr;
@@ -87,40 +87,58 @@ int deleteHeldState(lua_State* L) {
     return 0;
 }
 
-// The HeldState of L's state, found in its registry; null when it has none.
-[[gnu::noinline]] HeldState* findHeldState(lua_State* L) {
+// Pushes the owner of L's state (nil when it has none) and answers its HeldState.
+HeldState* pushHeldOwner(lua_State* L) {
     lua_rawgeti(L, LUA_REGISTRYINDEX, kHeldOwnerKey);
-    HeldOwner* owner = heldOwnerAt(L, -1);
+    const HeldOwner* owner = heldOwnerAt(L, -1);
+    return owner ? owner->held : nullptr;
+}
+
+// Remembers held as that of L's state when L is a main thread.
+void rememberHeldState(lua_State* L, HeldState* held) {
+    if (lua_pushthread(L)) g_lastHeld = {L, held};
     lua_settop(L, -2);
-    HeldState* held = owner ? owner->held : nullptr;
-    if (held) g_lastHeld = {L, held};
+}
+
+// The HeldState of L's state; null when it has none.
+[[gnu::noinline]] HeldState* findHeldState(lua_State* L) {
+    HeldState* held = pushHeldOwner(L);
+    lua_settop(L, -2);
+    if (held) rememberHeldState(L, held);
     return held;
 }
 
-// The same, through the last one found: what it answers serves the held push
-// only (see g_lastHeld).
-HeldState* lastHeldState(lua_State* L) { return L == g_lastHeld.state ? g_lastHeld.held : findHeldState(L); }
+HeldState* heldStateOf(lua_State* L) { return L == g_lastHeld.state ? g_lastHeld.held : findHeldState(L); }
 
-// Gives the state at L an owner and its HeldState unless it has them, the
-// held-object index being at the top.
+// Gives the state at L an owner and its HeldState unless it has them.
 void openHeldState(lua_State* L) {
-    lua_rawgeti(L, LUA_REGISTRYINDEX, kHeldOwnerKey);
-    const HeldOwner* found = heldOwnerAt(L, -1);
+    const bool found = pushHeldOwner(L);
     lua_settop(L, -2);
-    if (found && found->held) return;
+    if (found) return;
     auto* owner = static_cast<HeldOwner*>(lua_newuserdata(L, sizeof(HeldOwner)));
     *owner = {kHeldOwnerMark, nullptr};
     lua_createtable(L, 0, 1);
     lua_pushcfunction(L, deleteHeldState);
     lua_setfield(L, -2, "__gc");
     lua_setmetatable(L, -2);
-    lua_pushvalue(L, -2);
+    lua_newtable(L);
     lua_setfenv(L, -2);
     lua_rawseti(L, LUA_REGISTRYINDEX, kHeldOwnerKey);
     owner->held = new HeldState{++g_stateSerials, {}, nullptr, g_heldStates};
     if (g_heldStates) g_heldStates->previous = owner->held;
     g_heldStates = owner->held;
-    g_lastHeld = {L, owner->held};
+    if (g_lastHeld.state == L) g_lastHeld = {};
+    rememberHeldState(L, owner->held);
+    // The held push looks its reference up on every call, and a key beyond a
+    // table's array part takes a hash lookup: the registry's array part is
+    // grown for the first references up front. They are released in reverse,
+    // so that references keep coming in the order they would have.
+    int refs[64];
+    for (int& ref : refs) {
+        lua_pushboolean(L, 1);
+        ref = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+    for (int i = 63; i >= 0; --i) luaL_unref(L, LUA_REGISTRYINDEX, refs[i]);
 }
 
 void pushRegistryTable(lua_State* L, const char* key) {
@@ -359,10 +377,10 @@ void toluafix_open(lua_State* L) {
     }
     fileUnderAddress(L, kValueRoot, &kValueRootKey);
     lua_rawgeti(L, LUA_REGISTRYINDEX, kHeldIndexKey);
-    if (!lua_istable(L, -1)) {
-        lua_pop(L, 1);
+    const bool hasIndex = lua_istable(L, -1);
+    lua_pop(L, 1);
+    if (!hasIndex) {
         lua_newtable(L);
-        lua_pushvalue(L, -1);
         lua_rawseti(L, LUA_REGISTRYINDEX, kHeldIndexKey);
     }
     openHeldState(L);
@@ -420,7 +438,7 @@ void pushValueRoot(lua_State* L) { pushByAddress(L, &kValueRootKey); }
 // library, as it can on any argument of any call).
 bool pushHeldUserdata(lua_State* L, const mg::Ref* object, void* ptr, const char* type, int typeNumber) {
     if (object->_luaRef == 0) return false;
-    const HeldState* held = lastHeldState(L);
+    const HeldState* held = heldStateOf(L);
     // A reference made in another state means nothing here.
     if (!held || held->serial != object->_luaStateSerial) return false;
     const void* metatable = nullptr;
@@ -449,58 +467,44 @@ bool pushHeldUserdata(lua_State* L, const mg::Ref* object, void* ptr, const char
     return false;
 }
 
-// Keeps type's metatable in the held-object index (at index) under its
-// number, and its address in held. A number filed once keeps its metatable.
-void keepTypeMetatable(lua_State* L, HeldState* held, int index, const char* type, int typeNumber) {
+// Keeps type's metatable in held (under its number) and in the table of its
+// owner. A number filed once keeps its metatable.
+void keepTypeMetatable(lua_State* L, HeldState* held, const char* type, int typeNumber) {
     const auto number = static_cast<std::size_t>(typeNumber);
     if (number < held->metatables.size() && held->metatables[number]) return;
-    lua_rawgeti(L, index, typeNumber);
+    const int top = lua_gettop(L);
+    if (pushHeldOwner(L) != held) {
+        lua_settop(L, top);
+        return;
+    }
+    lua_getfenv(L, -1);
+    luaL_getmetatable(L, type);  // owner kept mt
+    if (lua_istable(L, -2) && lua_istable(L, -1)) {
+        lua_pushvalue(L, -1);
+        lua_rawseti(L, -3, typeNumber);
+        if (number >= held->metatables.size())
+            held->metatables.resize(std::max({number + 1, 2 * held->metatables.size(), std::size_t{64}}));
+        held->metatables[number] = lua_topointer(L, -1);
+    }
+    lua_settop(L, top);
+}
+
+// For an object pushed before: gives the userdata at the top (when it is a
+// tolua userdata) a registry reference that the state files in its
+// held-object index under refid and the object keeps with the state's
+// serial, and keeps the address of type's metatable.
+void indexHeldUserdata(lua_State* L, mg::Ref* object, int refid, const char* type, int typeNumber) {
+    HeldState* held = heldStateOf(L);
+    if (!held || !userdataSlot(L, -1)) return;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, kHeldIndexKey);  // ud index
     if (!lua_istable(L, -1)) {
         lua_settop(L, -2);
-        luaL_getmetatable(L, type);
-        if (!lua_istable(L, -1)) {
-            lua_settop(L, -2);
-            return;
-        }
-        lua_pushvalue(L, -1);
-        lua_rawseti(L, index, typeNumber);
-    }
-    if (number >= held->metatables.size())
-        held->metatables.resize(std::max({number + 1, 2 * held->metatables.size(), std::size_t{64}}));
-    held->metatables[number] = lua_topointer(L, -1);
-    lua_settop(L, -2);
-}
-
-// Pushes the held-object index of the state, from its owner; nil when it has
-// none. With held, the state's HeldState in *held.
-void pushHeldIndex(lua_State* L, HeldState** held) {
-    lua_rawgeti(L, LUA_REGISTRYINDEX, kHeldOwnerKey);
-    const HeldOwner* owner = heldOwnerAt(L, -1);
-    if (owner && owner->held) {
-        if (held) *held = owner->held;
-        lua_getfenv(L, -1);
-    } else {
-        lua_pushnil(L);
-    }
-    lua_replace(L, -2);
-}
-
-// Files the userdata at the top (when it is a tolua userdata) in the
-// held-object index under refid, under a registry reference that the object
-// keeps with the state's serial, and the address of type's metatable.
-void indexHeldUserdata(lua_State* L, mg::Ref* object, int refid, const char* type, int typeNumber) {
-    if (!userdataSlot(L, -1)) return;
-    const int top = lua_gettop(L);
-    HeldState* held = nullptr;
-    pushHeldIndex(L, &held);  // ud index
-    if (!held || !lua_istable(L, -1)) {
-        lua_settop(L, top);
         return;
     }
     lua_rawgeti(L, -1, -refid);
     int ref = lua_type(L, -1) == LUA_TNUMBER ? static_cast<int>(lua_tointeger(L, -1)) : 0;
     lua_settop(L, -2);
-    lua_pushvalue(L, top);
+    lua_pushvalue(L, -2);
     if (ref > 0) {
         lua_rawseti(L, LUA_REGISTRYINDEX, ref);
     } else {
@@ -508,42 +512,38 @@ void indexHeldUserdata(lua_State* L, mg::Ref* object, int refid, const char* typ
         lua_pushinteger(L, ref);
         lua_rawseti(L, -2, -refid);
     }
+    lua_settop(L, -2);
     object->_luaRef = ref;
     object->_luaStateSerial = held->serial;
-    if (typeNumber > 0) keepTypeMetatable(L, held, top + 1, type, typeNumber);
-    g_lastHeld = {L, held};
-    lua_settop(L, top);
+    if (typeNumber > 0) keepTypeMetatable(L, held, type, typeNumber);
 }
 
 // Releases the registry reference of the object of script id refid and
 // forgets it in the index. (The object may keep the number: a reference that
 // no longer holds its userdata fails the held push's checks.)
 void forgetHeldUserdata(lua_State* L, int refid) {
-    pushHeldIndex(L, nullptr);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, kHeldIndexKey);
     if (lua_istable(L, -1)) {
         lua_rawgeti(L, -1, -refid);
         if (lua_type(L, -1) == LUA_TNUMBER) {
             const int ref = static_cast<int>(lua_tointeger(L, -1));
             if (ref > 0) luaL_unref(L, LUA_REGISTRYINDEX, ref);
+            lua_pushnil(L);
+            lua_rawseti(L, -3, -refid);
         }
         lua_settop(L, -2);
-        lua_pushnil(L);
-        lua_rawseti(L, -2, -refid);
     }
     lua_settop(L, -2);
 }
 
-}  // namespace
-
-namespace {
-
 // The push of an object that is not held (or not as the held push expects):
-// a first push files it in the id tables; then tolua's typed push, rooted,
-// and the index of held objects.
+// tolua's typed push, rooted; a first push files the object in the id tables,
+// a later one in the held-object index.
 [[gnu::noinline]] void pushUnheldObject(lua_State* L, int refid, int* p_refid, mg::Ref* object, const char* type,
                                         int typeNumber) {
     void* ptr = object;
-    if (*p_refid == 0) {
+    const bool first = *p_refid == 0;
+    if (first) {
         *p_refid = refid;
         pushRegistryTable(L, kRefidPtrMapping);
         lua_pushinteger(L, refid);
@@ -558,7 +558,7 @@ namespace {
         lua_pop(L, 1);
     }
     tolua_pushusertype_rooted(L, ptr, type);
-    indexHeldUserdata(L, object, *p_refid, type, typeNumber);
+    if (!first) indexHeldUserdata(L, object, *p_refid, type, typeNumber);
 }
 
 }  // namespace

@@ -213,6 +213,7 @@ TEST_F(IdTablesTest, ADestroyedObjectsReferenceIsTakenAgain) {
     const int userdata = registryUserdata(L);
     auto* first = new UnmappedNode();
     EXPECT_EQ(pushHeld(L, first, "mg.Node"), "");
+    EXPECT_EQ(pushHeld(L, first, "mg.Node"), "");  // the state takes a reference on a second push
     const int firstRef = first->_luaRef;
     first->release();
     EXPECT_EQ(registryUserdata(L), userdata);
