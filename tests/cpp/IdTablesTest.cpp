@@ -184,6 +184,16 @@ TEST_F(IdTablesTest, HeldObjectsOfClosedStatesAndCoroutines) {
         EXPECT_EQ(pushHeld(other, node, "mg.Sprite"), "");
         lua_close(other);
     }
+    // A state with tolua alone (none of the project's tables).
+    lua_State* bare = luaL_newstate();
+    luaL_openlibs(bare);
+    tolua_open(bare);
+    registerClass(bare, "mg.Ref", "");
+    registerClass(bare, "mg.Node", "mg.Ref");
+    registerClass(bare, "mg.Sprite", "mg.Node");
+    EXPECT_EQ(pushHeld(bare, node, "mg.Sprite"), "");
+    EXPECT_EQ(pushHeld(bare, node, "mg.Sprite"), "");
+    lua_close(bare);
     run("held = nil");
     EXPECT_EQ(pushHeld(L, node, "mg.Sprite"), "");
     lua_State* thread = lua_newthread(L);
