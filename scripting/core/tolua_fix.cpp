@@ -478,7 +478,7 @@ void keepTypeMetatable(lua_State* L, HeldState* held, const char* type, int type
         return;
     }
     lua_getfenv(L, -1);
-    luaL_getmetatable(L, type);  // owner kept mt
+    luaL_getmetatable(L, type);  // owner table mt
     if (lua_istable(L, -2) && lua_istable(L, -1)) {
         lua_pushvalue(L, -1);
         lua_rawseti(L, -3, typeNumber);

@@ -172,8 +172,9 @@ TEST_F(IdTablesTest, ObjectsHeldByTwoStates) {
     }
 }
 
-// What a state knows of the objects it holds goes with it: the next state
-// (at the same address, as a rule) pushes them afresh; a coroutine pushes
+// What a state knows of the objects it holds goes with it: the next state,
+// at the same address as a rule, pushes them afresh (one with tolua alone
+// too); a coroutine pushes
 // its state's userdata; a script reaching that knowledge through the debug
 // library can end it (pushes then take the long way) but not crash the host.
 TEST_F(IdTablesTest, HeldObjectsOfClosedStatesAndCoroutines) {
