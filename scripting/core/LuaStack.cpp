@@ -30,6 +30,31 @@ int lookUpGlobal(lua_State* L) {
     return 1;
 }
 
+LuaStack::HookedErrorObserver g_hookedErrorObserver = nullptr;
+
+// The message handler that stands in for the scripts' hook (upvalue 1) while
+// an observer watches: the observer hears of the error, then the hook runs
+// and what it answers is the handler's answer.
+int observedHook(lua_State* L) {
+    lua_settop(L, 1);
+    if (g_hookedErrorObserver) {
+        // A copy is made text, so that the hook gets the error as it was.
+        const int type = lua_type(L, 1);
+        if (type == LUA_TSTRING || type == LUA_TNUMBER)
+            lua_pushvalue(L, 1);
+        else
+            lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+        size_t length = 0;
+        const char* text = lua_tolstring(L, 2, &length);
+        g_hookedErrorObserver(text, length);
+        lua_settop(L, 1);
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, 1, 1);
+    return 1;
+}
+
 // A name without its ".luac" (cut at the last occurrence) or trailing ".lua".
 std::string stripScriptExtension(const std::string& name) {
     const size_t luac = name.rfind(".luac");
@@ -389,7 +414,14 @@ int LuaStack::insertTraceback(int numArgs) {
     return lua_gettop(_state) - numArgs - 1;
 }
 
+void LuaStack::setHookedErrorObserver(HookedErrorObserver observer) { g_hookedErrorObserver = observer; }
+
 int LuaStack::protectedCall(int numArgs, int numResults, int hook) {
+    if (hook != 0 && g_hookedErrorObserver) {
+        lua_pushvalue(_state, hook);
+        lua_pushcclosure(_state, observedHook, 1);
+        lua_replace(_state, hook);
+    }
     ++_callDepth;
     const int status = lua_pcall(_state, numArgs, numResults, hook);
     --_callDepth;

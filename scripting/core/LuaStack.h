@@ -83,6 +83,13 @@ public:
     virtual void setScriptKeyAndSign(const char* key, int keyLength, const char* sign, int signLength);
     virtual void clearScriptKeyAndSign();
 
+    // Called with the message of each error that a protected call hands to
+    // the scripts' error hook, before the hook runs (an error without a hook
+    // is logged instead); for a program that watches the scripts. Null, the
+    // default, watches nothing.
+    using HookedErrorObserver = void (*)(const char* message, size_t length);
+    static void setHookedErrorObserver(HookedErrorObserver observer);
+
     bool openState();
     bool attachState(lua_State* L);
     lua_State* getState() const { return _state; }

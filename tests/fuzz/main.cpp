@@ -9,9 +9,10 @@
 // A crash or a sanitizer report names the call being made; a call or frame
 // slower than --slow milliseconds is a finding; one that takes --hang seconds
 // ends the run. The exit code is 0 for a clean run, 1 with findings.
-// The calls run in a child process that can write, make and remove files only
-// in a temporary folder of its own (a Landlock rule set), which the parent
-// removes afterwards: random calls reach the file functions too.
+// The calls run in a child process that ends with this one and can write,
+// make and remove files only in a temporary folder of its own (a Landlock
+// rule set), which the parent removes afterwards: random calls reach the file
+// functions too.
 #include <fcntl.h>
 #include <ftw.h>
 #include <linux/landlock.h>
@@ -45,6 +46,7 @@
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptLaunch.h"
 #include "tests/runner/ApiListing.h"
+#include "tests/runner/TiedChild.h"
 
 #ifndef MG_FUZZ_SCRIPT
 #error "MG_FUZZ_SCRIPT must name fuzz.lua"
@@ -413,7 +415,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::fflush(stdout);
-    const pid_t child = fork();
+    const pid_t child = mgtest::forkTiedChild();
     if (child == 0) std::_Exit(fuzz(options, folder));
     int status = 0;
     const bool waited = child > 0 && waitpid(child, &status, 0) == child;

@@ -1,12 +1,12 @@
 #include "tests/runner/ScriptErrorWatch.h"
 
 #include "engine/base/Log.h"
+#include "scripting/core/LuaStack.h"
 
 namespace mgtest {
 namespace {
 
 const char* const kErrorPrefix = "[LUA ERROR]";
-const char* const kWatchKey = "mgtest.errorWatch";  // registry: _G's metatable while watched
 
 std::vector<std::string> g_unexpected;
 std::vector<std::string> g_expected;
@@ -18,12 +18,7 @@ void onLogLine(const std::string& line) {
     if (line.compare(0, std::char_traits<char>::length(kErrorPrefix), kErrorPrefix) == 0) report(line);
 }
 
-int reportMessage(lua_State* L) {
-    size_t length = 0;
-    const char* text = luaL_checklstring(L, 1, &length);
-    report(std::string(text, length));
-    return 0;
-}
+void onHookedError(const char* message, size_t length) { report(std::string(message, length)); }
 
 int beginExpecting(lua_State* L) {
     if (g_expecting) return luaL_error(L, "mgtest.expectError does not nest");
@@ -44,37 +39,8 @@ int endExpecting(lua_State* L) {
     return 1;
 }
 
-// The hook is never one of _G's own fields: reads and writes of
-// "__G__TRACKBACK__" go through _G's metatable, and a function set there is
-// handed out wrapped, so that each message reaches the watch before the hook.
 const char* const kLuaPart = R"lua(
-local mgtest, report, beginExpecting, endExpecting = ...
-local NAME = "__G__TRACKBACK__"
-local hook
-local function watched(message)
-    report(tostring(message))
-    return hook(message)
-end
-local meta = getmetatable(_G) or {}
-local index, newindex = meta.__index, meta.__newindex
-hook, _G[NAME] = rawget(_G, NAME), nil
-meta.__index = function(t, k)
-    if k == NAME then return type(hook) == "function" and watched or hook end
-    if type(index) == "function" then return index(t, k) end
-    if index ~= nil then return index[k] end
-end
-meta.__newindex = function(t, k, v)
-    if k == NAME then
-        hook = v
-    elseif type(newindex) == "function" then
-        newindex(t, k, v)
-    elseif newindex ~= nil then
-        newindex[k] = v
-    else
-        rawset(t, k, v)
-    end
-end
-setmetatable(_G, meta)
+local mgtest, beginExpecting, endExpecting = ...
 
 -- mgtest.expectError(text, fn): runs fn; the script errors reported
 -- meanwhile (logged as "[LUA ERROR] ..." or handed to "__G__TRACKBACK__") are
@@ -94,7 +60,6 @@ function mgtest.expectError(text, fn)
     end
     return seen
 end
-return meta
 )lua";
 
 }  // namespace
@@ -104,28 +69,18 @@ void ScriptErrorWatch::start(lua_State* L) {
     g_expected.clear();
     g_expecting = false;
     mg::logsink::setObserver(onLogLine);
+    mg::LuaStack::setHookedErrorObserver(onHookedError);
     luaL_loadstring(L, kLuaPart);
     lua_getglobal(L, "mgtest");
-    lua_pushcfunction(L, reportMessage);
     lua_pushcfunction(L, beginExpecting);
     lua_pushcfunction(L, endExpecting);
-    lua_call(L, 4, 1);
-    lua_setfield(L, LUA_REGISTRYINDEX, kWatchKey);
+    lua_call(L, 3, 0);
 }
 
-void ScriptErrorWatch::checkHookWatched(lua_State* L) {
-    const int top = lua_gettop(L);
-    lua_pushstring(L, "__G__TRACKBACK__");
-    lua_rawget(L, LUA_GLOBALSINDEX);
-    if (!lua_isnil(L, -1)) g_unexpected.push_back("__G__TRACKBACK__ was set with rawset: its errors went unwatched");
-    lua_pop(L, 1);
-    lua_getfield(L, LUA_REGISTRYINDEX, kWatchKey);
-    if (!lua_getmetatable(L, LUA_GLOBALSINDEX) || !lua_rawequal(L, -1, -2))
-        g_unexpected.push_back("_G's metatable was replaced: errors handed to __G__TRACKBACK__ went unwatched");
-    lua_settop(L, top);
+void ScriptErrorWatch::stop() {
+    mg::logsink::setObserver(nullptr);
+    mg::LuaStack::setHookedErrorObserver(nullptr);
 }
-
-void ScriptErrorWatch::stop() { mg::logsink::setObserver(nullptr); }
 
 const std::vector<std::string>& ScriptErrorWatch::unexpected() { return g_unexpected; }
 

@@ -26,6 +26,7 @@
 #include "tests/runner/ScriptErrorWatch.h"
 #include "tests/runner/TestApplication.h"
 #include "tests/runner/TestKit.h"
+#include "tests/runner/TiedChild.h"
 
 namespace {
 
@@ -83,7 +84,6 @@ int runFile(const std::string& path) {
         lua_insert(L, -2);
         stack->callFunction(1);
     }
-    mgtest::ScriptErrorWatch::checkHookWatched(L);
 
     mg::PoolManager::getInstance()->getCurrentPool()->clear();
     mg::ScriptEngineManager::destroyInstance();
@@ -95,13 +95,14 @@ int runFile(const std::string& path) {
     return g_failed || !mgtest::ScriptErrorWatch::unexpected().empty() ? 1 : 0;
 }
 
-// Runs the file in a child process. The child says it reached the end
-// through a pipe, so that a process ended early fails even with status 0.
+// Runs the file in a child process, which ends with the runner. The child
+// says it reached the end through a pipe, so that a process ended early fails
+// even with status 0.
 bool runInChild(const std::string& path) {
     int verdict[2];
     if (pipe2(verdict, O_CLOEXEC) != 0) return false;
     std::fflush(stdout);
-    const pid_t pid = fork();
+    const pid_t pid = mgtest::forkTiedChild();
     if (pid == 0) {
         close(verdict[0]);
         const int result = runFile(path);

@@ -1,7 +1,16 @@
 -- The runner fails a file on any script error reported while it runs, also
 -- one raised inside a callback, unless the file expects it through
 -- mgtest.expectError; a process that ends before the file does fails too.
+-- It sees the errors where the engine reports them, so a file may keep its
+-- globals strict (a metatable on _G that refuses unknown names).
 local dir = mgtest.tmpdir()
+
+local strict = [[
+setmetatable(_G, {
+    __index = function(_, name) error("undeclared global " .. tostring(name), 2) end,
+    __newindex = function(_, name) error("assignment to undeclared global " .. tostring(name), 2) end,
+})
+]]
 
 -- A node in the running scene, running an action that calls fn.
 local callback = [[
@@ -18,7 +27,12 @@ local cases = {
         "FAIL", "script error: [LUA ERROR] [string \"runs/2.lua\"]:6: in callback"},
     {"error handed to the hook", "function __G__TRACKBACK__(m) return m end mgtest.runScriptText('error(\"hooked\", 0)')",
         "FAIL", "script error: hooked"},
-    {"hook set out of sight", "rawset(_G, '__G__TRACKBACK__', print)", "FAIL", "set with rawset"},
+    {"hook set with rawset", "rawset(_G, '__G__TRACKBACK__', function(m) return m end) " ..
+        "mgtest.runScriptText('error(\"out of sight\", 0)')", "FAIL", "script error: out of sight"},
+    {"hook that answers nothing", "function __G__TRACKBACK__() end mgtest.runScriptText('error(\"quiet\", 0)')",
+        "FAIL", "script error: quiet"},
+    {"error object that is no text", "function __G__TRACKBACK__(m) return m end mgtest.runScriptText('error({})')",
+        "FAIL", "script error: (error object is a table value)"},
     {"process ended early", "os.exit(0) assert(false)", "FAIL", "the process ended before the file did"},
     {"error at the top", "error('top', 0)", "FAIL", "top"},
     {"expected error in a callback",
@@ -38,6 +52,23 @@ local cases = {
         "mgtest.expectError('one', function() mgtest.runScriptText('error(\"one\", 0)') end) " ..
         "mgtest.runScriptText('error(\"two\", 0)')",
         "FAIL", "script error: [LUA ERROR] two"},
+    {"strict globals", strict .. callback .. "later(function() node:setTag(3) end) mgtest.step(2) " ..
+        "assert(node:getTag() == 3)", "PASS"},
+    {"strict globals, error in a callback", strict .. callback .. "later(function() error('strict', 0) end) mgtest.step(2)",
+        "FAIL", "script error: [LUA ERROR] strict"},
+    {"strict globals, undeclared global in a callback",
+        strict .. callback .. "later(function() return undeclared end) mgtest.step(2)",
+        "FAIL", "undeclared global undeclared"},
+    {"strict globals, error handed to the hook",
+        strict .. "rawset(_G, '__G__TRACKBACK__', function(m) return m end) mgtest.runScriptText('error(\"hooked\", 0)')",
+        "FAIL", "script error: hooked"},
+    {"strict globals set after the hook, error in a callback",
+        "function __G__TRACKBACK__(m) return m end " .. strict .. callback ..
+        "later(function() error('after', 0) end) mgtest.step(2)",
+        "FAIL", "script error: after"},
+    {"strict globals, expected error in a callback",
+        strict .. callback .. "mgtest.expectError('in callback', function() later(function() error('in callback') end) mgtest.step(2) end)",
+        "PASS"},
 }
 
 -- One run of the runner over every case; each file's output ends at its verdict.
