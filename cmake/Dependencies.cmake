@@ -36,3 +36,5 @@ find_package(X11 REQUIRED)  # the display tests read the screen back
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+# The window's menu bar, dialogs and edit fields (the archive holds the GLFW and OpenGL 3 back ends).
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)

@@ -13,6 +13,7 @@ namespace desktop {
 
 class Control;
 class Window;
+class WindowPresenter;
 
 // Outer rectangle in screen coordinates.
 struct WindowRect {
@@ -79,6 +80,11 @@ public:
     Control* getFocus() const { return _focus; }
     void setFocus(Control* control) { _focus = control; }
 
+    // What shows the window on a display (menu bar, dialogs, controls);
+    // null for a window that only exists as this model.
+    WindowPresenter* getPresenter() const { return _presenter; }
+    void setPresenter(WindowPresenter* presenter) { _presenter = presenter; }
+
 private:
     std::string _title;
     WindowRect _rect;
@@ -92,6 +98,7 @@ private:
     std::deque<WindowMessage> _posted;
     std::vector<std::unique_ptr<Control>> _controls;
     Control* _focus = nullptr;
+    WindowPresenter* _presenter = nullptr;
 };
 
 }  // namespace desktop

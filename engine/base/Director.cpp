@@ -294,13 +294,13 @@ void Director::render() {
         _renderer->clean();
         return;
     }
-    // The view port is in frame pixels; the framebuffer may be larger (a zoomed window).
-    const GLContext* context = view->getGLContext();
+    // The view port is in frame pixels; the drawing may be larger (a zoomed window).
+    const Size drawing = view->getDrawingSize();
     const Size frame = view->getFrameSize();
     Rect viewport = view->getViewPortRect();
     if (frame.width > 0 && frame.height > 0) {
-        const float sx = static_cast<float>(context->getWidth()) / frame.width;
-        const float sy = static_cast<float>(context->getHeight()) / frame.height;
+        const float sx = drawing.width / frame.width;
+        const float sy = drawing.height / frame.height;
         viewport = Rect(viewport.origin.x * sx, viewport.origin.y * sy, viewport.size.width * sx,
                         viewport.size.height * sy);
     }

@@ -60,8 +60,9 @@ bool grabFrame(Frame* frame) {
     if (!view) return false;
     GLContext* context = view->getGLContext();
     if (context && GLContext::current() == context) {
-        frame->width = context->getWidth();
-        frame->height = context->getHeight();
+        const Size drawing = view->getDrawingSize();
+        frame->width = static_cast<int>(drawing.width);
+        frame->height = static_cast<int>(drawing.height);
         if (!Image::isSizeAllowed(frame->width, frame->height)) return false;
         frame->pixels = readFramebuffer(frame->width, frame->height);
         return true;

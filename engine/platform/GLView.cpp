@@ -8,12 +8,18 @@
 #include "engine/base/EventTouch.h"
 #include "engine/base/Macros.h"
 #include "engine/base/Touch.h"
+#include "engine/platform/GLContext.h"
 
 namespace mg {
 
 GLContextAttrs GLView::_glContextAttrs = {5, 6, 5, 0, 16, 0};
 
 GLView::~GLView() { releaseTouches(); }
+
+Size GLView::getDrawingSize() const {
+    const GLContext* context = getGLContext();
+    return context ? Size(static_cast<float>(context->getWidth()), static_cast<float>(context->getHeight())) : Size();
+}
 
 void GLView::setGLContextAttrs(GLContextAttrs& glContextAttrs) { _glContextAttrs = glContextAttrs; }
 
@@ -73,6 +79,11 @@ Vec2 GLView::getVisibleOrigin() const {
     return Vec2((l.designSize.width - visible.width) / 2, (l.designSize.height - visible.height) / 2);
 }
 
+Vec2 GLView::frameToDesign(float x, float y) const {
+    const Layout l = layout();
+    return Vec2((x - l.viewPort.origin.x) / l.scaleX, (y - l.viewPort.origin.y) / l.scaleY);
+}
+
 bool GLView::setContentScaleFactor(float scaleFactor) {
     if (_resolutionPolicy != ResolutionPolicy::UNKNOWN || !(scaleFactor > 0)) return false;
     _contentScaleFactor = scaleFactor;
@@ -119,11 +130,10 @@ void GLView::handleTouchesCancel(int num, const intptr_t ids[], const float xs[]
 
 void GLView::handleTouches(int phase, int num, const intptr_t ids[], const float xs[], const float ys[]) {
     const auto code = static_cast<EventTouch::EventCode>(phase);
-    const Layout l = layout();
     std::vector<Touch*> touches;
     for (int i = 0; i < num; ++i) {
-        const float x = (xs[i] - l.viewPort.origin.x) / l.scaleX;
-        const float y = (ys[i] - l.viewPort.origin.y) / l.scaleY;
+        const Vec2 point = frameToDesign(xs[i], ys[i]);
+        const float x = point.x, y = point.y;
         auto it = _touches.find(ids[i]);
         if (code == EventTouch::EventCode::BEGAN) {
             if (it != _touches.end()) continue;  // already down

@@ -44,6 +44,10 @@ public:
     virtual bool makeContextCurrent() { return false; }
     // The view's GL context when it has made one, else null.
     virtual GLContext* getGLContext() const { return nullptr; }
+    // Size in pixels of the part of framebuffer 0 that shows the frame, from
+    // its bottom left corner: the whole framebuffer unless the window keeps
+    // room of its own (a menu bar) beside the game. Zero without a context.
+    virtual Size getDrawingSize() const;
     virtual bool windowShouldClose() { return false; }
     // Delivers the window's pending input.
     virtual void pollEvents() {}
@@ -110,6 +114,8 @@ protected:
         Rect viewPort;
     };
     Layout layout() const;
+    // A point in frame pixels (origin top left) in design points.
+    Vec2 frameToDesign(float x, float y) const;
     void handleTouches(int phase, int num, const intptr_t ids[], const float xs[], const float ys[]);
     void releaseTouches();
 

@@ -4,13 +4,21 @@
 
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventKeyboard.h"
+#include "engine/base/EventMouse.h"
+#include "engine/base/IMEDispatcher.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "desktop/Window.h"
+#include "desktop/WindowPresenter.h"
 
 namespace mg {
 namespace {
@@ -53,6 +61,90 @@ int pixels(float value) {
 }
 
 GLViewImpl* viewOf(GLFWwindow* window) { return static_cast<GLViewImpl*>(glfwGetWindowUserPointer(window)); }
+
+using KeyCode = EventKeyboard::KeyCode;
+
+// The engine's code of a key of the window; KEY_NONE for keys it has none for.
+KeyCode keyCodeOf(int key) {
+    if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::KEY_A) + key - GLFW_KEY_A);
+    if (key >= GLFW_KEY_0 && key <= GLFW_KEY_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::KEY_0) + key - GLFW_KEY_0);
+    if (key >= GLFW_KEY_F1 && key <= GLFW_KEY_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::KEY_F1) + key - GLFW_KEY_F1);
+    static const std::pair<int, KeyCode> keys[] = {
+        {GLFW_KEY_SPACE, KeyCode::KEY_SPACE},
+        {GLFW_KEY_APOSTROPHE, KeyCode::KEY_APOSTROPHE},
+        {GLFW_KEY_COMMA, KeyCode::KEY_COMMA},
+        {GLFW_KEY_MINUS, KeyCode::KEY_MINUS},
+        {GLFW_KEY_PERIOD, KeyCode::KEY_PERIOD},
+        {GLFW_KEY_SLASH, KeyCode::KEY_SLASH},
+        {GLFW_KEY_SEMICOLON, KeyCode::KEY_SEMICOLON},
+        {GLFW_KEY_EQUAL, KeyCode::KEY_EQUAL},
+        {GLFW_KEY_LEFT_BRACKET, KeyCode::KEY_LEFT_BRACKET},
+        {GLFW_KEY_BACKSLASH, KeyCode::KEY_BACK_SLASH},
+        {GLFW_KEY_RIGHT_BRACKET, KeyCode::KEY_RIGHT_BRACKET},
+        {GLFW_KEY_GRAVE_ACCENT, KeyCode::KEY_GRAVE},
+        {GLFW_KEY_ESCAPE, KeyCode::KEY_ESCAPE},
+        {GLFW_KEY_ENTER, KeyCode::KEY_RETURN},
+        {GLFW_KEY_TAB, KeyCode::KEY_TAB},
+        {GLFW_KEY_BACKSPACE, KeyCode::KEY_BACKSPACE},
+        {GLFW_KEY_INSERT, KeyCode::KEY_INSERT},
+        {GLFW_KEY_DELETE, KeyCode::KEY_DELETE},
+        {GLFW_KEY_RIGHT, KeyCode::KEY_RIGHT_ARROW},
+        {GLFW_KEY_LEFT, KeyCode::KEY_LEFT_ARROW},
+        {GLFW_KEY_DOWN, KeyCode::KEY_DOWN_ARROW},
+        {GLFW_KEY_UP, KeyCode::KEY_UP_ARROW},
+        {GLFW_KEY_PAGE_UP, KeyCode::KEY_PG_UP},
+        {GLFW_KEY_PAGE_DOWN, KeyCode::KEY_PG_DOWN},
+        {GLFW_KEY_HOME, KeyCode::KEY_HOME},
+        {GLFW_KEY_END, KeyCode::KEY_END},
+        {GLFW_KEY_CAPS_LOCK, KeyCode::KEY_CAPS_LOCK},
+        {GLFW_KEY_SCROLL_LOCK, KeyCode::KEY_SCROLL_LOCK},
+        {GLFW_KEY_NUM_LOCK, KeyCode::KEY_NUM_LOCK},
+        {GLFW_KEY_PRINT_SCREEN, KeyCode::KEY_PRINT},
+        {GLFW_KEY_PAUSE, KeyCode::KEY_PAUSE},
+        {GLFW_KEY_KP_DIVIDE, KeyCode::KEY_KP_DIVIDE},
+        {GLFW_KEY_KP_MULTIPLY, KeyCode::KEY_KP_MULTIPLY},
+        {GLFW_KEY_KP_SUBTRACT, KeyCode::KEY_KP_MINUS},
+        {GLFW_KEY_KP_ADD, KeyCode::KEY_KP_PLUS},
+        {GLFW_KEY_KP_ENTER, KeyCode::KEY_KP_ENTER},
+        {GLFW_KEY_LEFT_SHIFT, KeyCode::KEY_SHIFT},
+        {GLFW_KEY_LEFT_CONTROL, KeyCode::KEY_CTRL},
+        {GLFW_KEY_LEFT_ALT, KeyCode::KEY_ALT},
+        {GLFW_KEY_RIGHT_SHIFT, KeyCode::KEY_RIGHT_SHIFT},
+        {GLFW_KEY_RIGHT_CONTROL, KeyCode::KEY_RIGHT_CTRL},
+        {GLFW_KEY_RIGHT_ALT, KeyCode::KEY_RIGHT_ALT},
+        {GLFW_KEY_MENU, KeyCode::KEY_MENU},
+    };
+    for (const auto& entry : keys)
+        if (entry.first == key) return entry.second;
+    return KeyCode::KEY_NONE;
+}
+
+// A code point in UTF-8; nothing for one that is not a character.
+std::string utf8Of(unsigned int c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        if (c >= 0xD800 && c <= 0xDFFF) return out;
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x110000) {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+void dispatchEvent(Event* event) { Director::getInstance()->getEventDispatcher()->dispatchEvent(event); }
 
 }  // namespace
 
@@ -117,6 +209,11 @@ bool GLViewImpl::createDisplayWindow(int width, int height) {
     glfwSetWindowUserPointer(_displayWindow, this);
     glfwSetWindowCloseCallback(_displayWindow, onDisplayClose);
     glfwSetKeyCallback(_displayWindow, onDisplayKey);
+    glfwSetCharCallback(_displayWindow, onDisplayChar);
+    glfwSetMouseButtonCallback(_displayWindow, onDisplayMouseButton);
+    glfwSetCursorPosCallback(_displayWindow, onDisplayCursor);
+    glfwSetScrollCallback(_displayWindow, onDisplayScroll);
+    glfwSetWindowFocusCallback(_displayWindow, onDisplayFocus);
     glfwSetDropCallback(_displayWindow, onDisplayDrop);
     glfwSetWindowPosCallback(_displayWindow, onDisplayMove);
     glfwSetWindowIconifyCallback(_displayWindow, onDisplayIconify);
@@ -126,14 +223,23 @@ bool GLViewImpl::createDisplayWindow(int width, int height) {
         return false;
     }
     glfwSwapInterval(0);  // the application paces the frames
+    _presenter.reset(new desktop::WindowPresenter(*_window, _displayWindow));
+    _presenter->setModalPump([this] { takeCloseSignal(); });
 
     glfwGetWindowPos(_displayWindow, &_shownLeft, &_shownTop);
+    _shownWidth = width;
+    _shownHeight = height;
     _window->move(_shownLeft, _shownTop, width, height, false);
     return true;
 }
 
 void GLViewImpl::destroyDisplayWindow() {
     if (!_displayWindow) return;
+    if (_presenter) {
+        _context->makeCurrent();
+        _presenter.reset();
+    }
+    _input.clear();
     destroyContext();  // before the window it belongs to
     glfwDestroyWindow(_displayWindow);
     _displayWindow = nullptr;
@@ -165,28 +271,70 @@ bool GLViewImpl::makeContextCurrent() {
 void GLViewImpl::swapBuffers() {
     if (!_context) return;
     _context->makeCurrent();
+    if (_presenter) _presenter->drawOverlay();
     _context->present();
+}
+
+Size GLViewImpl::getDrawingSize() const {
+    if (!_displayWindow) return GLView::getDrawingSize();
+    return _context ? Size(static_cast<float>(viewWidth()), static_cast<float>(viewHeight())) : Size();
 }
 
 bool GLViewImpl::windowShouldClose() { return !_window || _window->isDestroyed() || _window->closeRequested(); }
 
+void GLViewImpl::takeCloseSignal() {
+    if (!g_closeSignal || !_window) return;
+    g_closeSignal = 0;
+    _window->send(desktop::WindowMessage::of(desktop::MessageType::Close));
+}
+
 void GLViewImpl::pollEvents() {
     if (!_window) return;
-    if (g_closeSignal) {
-        g_closeSignal = 0;
-        _window->send(desktop::WindowMessage::of(desktop::MessageType::Close));
-    }
+    takeCloseSignal();
     if (_displayWindow) {
         glfwPollEvents();
-        // Follow moves made on the platform window.
-        const desktop::WindowRect rect = _window->getRect();
-        if (rect.left != _shownLeft || rect.top != _shownTop) {
-            _shownLeft = rect.left;
-            _shownTop = rect.top;
-            glfwSetWindowPos(_displayWindow, rect.left, rect.top);
-        }
+        followPlatformWindow();
+        deliverInput();
     }
     _window->dispatchPosted();
+}
+
+void GLViewImpl::followPlatformWindow() {
+    if (!_displayWindow) return;
+    const desktop::WindowRect rect = _window->getRect();
+    if (rect.left != _shownLeft || rect.top != _shownTop) {
+        _shownLeft = rect.left;
+        _shownTop = rect.top;
+        glfwSetWindowPos(_displayWindow, rect.left, rect.top);
+    }
+    if (rect.width() != _shownWidth || rect.height() != _shownHeight) {
+        _shownWidth = rect.width();
+        _shownHeight = rect.height();
+        glfwSetWindowSize(_displayWindow, std::max(_shownWidth, 1), std::max(_shownHeight, 1));
+    }
+}
+
+void GLViewImpl::deliverInput() {
+    // Handlers may read the window again (a modal dialog): what comes meanwhile waits for the next call.
+    std::vector<std::function<void()>> input;
+    input.swap(_input);
+    for (const auto& deliver : input) deliver();
+}
+
+Vec2 GLViewImpl::windowToFrame(double x, double y) const {
+    // The game takes the lower part of the window, below the menu bar.
+    const int top = std::max(0, _window->getRect().height() - viewHeight());
+    const float zoom = _frameZoomFactor > 0 ? _frameZoomFactor : 1.0f;
+    return Vec2(static_cast<float>(x / zoom), static_cast<float>((y - top) / zoom));
+}
+
+void GLViewImpl::dispatchMouse(int type, int button, const Vec2& frame, float scrollX, float scrollY) {
+    EventMouse event(static_cast<EventMouse::MouseEventType>(type));
+    const Vec2 point = frameToDesign(frame.x, frame.y);
+    event.setCursorPosition(point.x, point.y);
+    event.setMouseButton(button);
+    event.setScrollData(scrollX, scrollY);
+    dispatchEvent(&event);
 }
 
 void GLViewImpl::setFrameSize(float width, float height) {
@@ -199,7 +347,7 @@ void GLViewImpl::setFrameZoomFactor(float zoomFactor) {
     if (!_window) return;
     const desktop::WindowRect rect = _window->getRect();
     _window->move(rect.left, rect.top, viewWidth(), viewHeight(), false);
-    if (_displayWindow) glfwSetWindowSize(_displayWindow, viewWidth(), viewHeight());
+    followPlatformWindow();
 }
 
 void GLViewImpl::onDisplayClose(GLFWwindow* window) {
@@ -207,13 +355,113 @@ void GLViewImpl::onDisplayClose(GLFWwindow* window) {
     viewOf(window)->_window->send(desktop::WindowMessage::of(desktop::MessageType::Close));
 }
 
-void GLViewImpl::onDisplayKey(GLFWwindow* window, int key, int, int action, int) {
-    if (action == GLFW_PRESS && key == GLFW_KEY_F5)
-        viewOf(window)->_window->send(desktop::WindowMessage::keyDown(desktop::vkey::F5));
+void GLViewImpl::onDisplayKey(GLFWwindow* window, int key, int scancode, int action, int mods) {
+    GLViewImpl* view = viewOf(window);
+    const bool down = action != GLFW_RELEASE;
+    const bool ui = view->_presenter && view->_presenter->key(key, scancode, action, mods);
+    if (ui && !(action == GLFW_RELEASE && view->_gameKeys.count(key))) return;
+    if (down)
+        view->_gameKeys.insert(key);
+    else
+        view->_gameKeys.erase(key);
+    view->_input.push_back([view, key, action, down] {
+        if (key == GLFW_KEY_F5 && action == GLFW_PRESS)
+            view->_window->send(desktop::WindowMessage::keyDown(desktop::vkey::F5));
+        const KeyCode code = keyCodeOf(key);
+        if (code != KeyCode::KEY_NONE) {
+            EventKeyboard event(code, down);
+            dispatchEvent(&event);
+        }
+        if (!down) return;
+        auto* ime = IMEDispatcher::sharedDispatcher();
+        if (key == GLFW_KEY_BACKSPACE) ime->dispatchDeleteBackward();
+        if (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) ime->dispatchInsertText("\n", 1);
+    });
+}
+
+void GLViewImpl::onDisplayChar(GLFWwindow* window, unsigned int codepoint) {
+    GLViewImpl* view = viewOf(window);
+    if (view->_presenter && view->_presenter->character(codepoint)) return;
+    const std::string text = utf8Of(codepoint);
+    if (text.empty()) return;
+    view->_input.push_back(
+        [text] { IMEDispatcher::sharedDispatcher()->dispatchInsertText(text.data(), text.size()); });
+}
+
+void GLViewImpl::onDisplayMouseButton(GLFWwindow* window, int button, int action, int mods) {
+    GLViewImpl* view = viewOf(window);
+    double x = 0, y = 0;
+    glfwGetCursorPos(window, &x, &y);
+    const bool ui = view->_presenter && view->_presenter->mouseButton(button, action, mods, x, y);
+    const bool press = action == GLFW_PRESS;
+    // A button pressed in the game is released there, wherever the cursor is.
+    if (press ? ui : !view->_gameButtons.count(button)) return;
+    if (press)
+        view->_gameButtons.insert(button);
+    else
+        view->_gameButtons.erase(button);
+    const Vec2 frame = view->windowToFrame(x, y);
+    view->_cursor = frame;
+    view->_input.push_back([view, button, press, frame] {
+        if (button == GLFW_MOUSE_BUTTON_LEFT) {
+            const intptr_t id = 0;
+            if (press)
+                view->handleTouchesBegin(1, &id, &frame.x, &frame.y);
+            else
+                view->handleTouchesEnd(1, &id, &frame.x, &frame.y);
+        }
+        view->dispatchMouse(static_cast<int>(press ? EventMouse::MouseEventType::MOUSE_DOWN
+                                                   : EventMouse::MouseEventType::MOUSE_UP),
+                            button, frame);
+    });
+}
+
+void GLViewImpl::onDisplayCursor(GLFWwindow* window, double x, double y) {
+    GLViewImpl* view = viewOf(window);
+    const bool touching = view->_gameButtons.count(GLFW_MOUSE_BUTTON_LEFT) != 0;
+    if (view->_presenter && view->_presenter->cursorMoved(x, y) && view->_gameButtons.empty()) return;
+    const Vec2 frame = view->windowToFrame(x, y);
+    view->_cursor = frame;
+    const int button = view->_gameButtons.empty() ? -1 : *view->_gameButtons.begin();
+    view->_input.push_back([view, frame, touching, button] {
+        if (touching) {
+            const intptr_t id = 0;
+            view->handleTouchesMove(1, &id, &frame.x, &frame.y);
+        }
+        view->dispatchMouse(static_cast<int>(EventMouse::MouseEventType::MOUSE_MOVE), button, frame);
+    });
+}
+
+void GLViewImpl::onDisplayScroll(GLFWwindow* window, double dx, double dy) {
+    GLViewImpl* view = viewOf(window);
+    if (view->_presenter && view->_presenter->scroll(dx, dy)) return;
+    const Vec2 frame = view->_cursor;
+    view->_input.push_back([view, frame, dx, dy] {
+        view->dispatchMouse(static_cast<int>(EventMouse::MouseEventType::MOUSE_SCROLL), -1, frame,
+                            static_cast<float>(dx), static_cast<float>(dy));
+    });
+}
+
+void GLViewImpl::onDisplayFocus(GLFWwindow* window, int focused) {
+    GLViewImpl* view = viewOf(window);
+    if (view->_presenter) view->_presenter->focus(focused != 0);
+    if (focused) return;
+    // Whatever is held is let go without the game hearing a release; a touch is cancelled.
+    const bool touching = view->_gameButtons.count(GLFW_MOUSE_BUTTON_LEFT) != 0;
+    view->_gameButtons.clear();
+    view->_gameKeys.clear();
+    if (!touching) return;
+    const Vec2 frame = view->_cursor;
+    view->_input.push_back([view, frame] {
+        const intptr_t id = 0;
+        view->handleTouchesCancel(1, &id, &frame.x, &frame.y);
+    });
 }
 
 void GLViewImpl::onDisplayDrop(GLFWwindow* window, int count, const char** paths) {
-    viewOf(window)->_window->dropFiles(std::vector<std::string>(paths, paths + count));
+    GLViewImpl* view = viewOf(window);
+    std::vector<std::string> files(paths, paths + count);
+    view->_input.push_back([view, files] { view->_window->dropFiles(files); });
 }
 
 void GLViewImpl::onDisplayMove(GLFWwindow* window, int x, int y) {

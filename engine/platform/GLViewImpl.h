@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/platform/GLContext.h"
@@ -10,6 +13,7 @@ struct GLFWwindow;
 
 namespace desktop {
 class Window;
+class WindowPresenter;
 }
 
 namespace mg {
@@ -17,10 +21,17 @@ namespace mg {
 // The desktop view. Its window is always a platform window, which carries the
 // title, the outer rectangle, the menu bar and the window procedure. When a
 // display is available (DISPLAY is set) a real window with an OpenGL context
-// shows it, and its input (close, F5, dropped files, moves) reaches the
-// platform window as messages; without a display the view is headless and
-// draws into an off-screen GL context of the frame size, made on first use
-// (making one loads the software renderer, which takes a while).
+// shows it with its menu bar, dialogs and edit controls (see
+// desktop::WindowPresenter); the game is drawn in the window's lower part,
+// the frame times the zoom, below the menu bar. The window's input reaches
+// the game: the left button is touch 0, every button, move and scroll a
+// mouse event, keys are keyboard events and typed text goes to the input
+// method's attached delegate; points are the view's design points. Close,
+// F5, dropped files and moves reach the platform window as messages. Input
+// is handed on after the window's events are read (pollEvents), never from
+// inside them. Without a display the view is headless and draws into an
+// off-screen GL context of the frame size, made on first use (making one
+// loads the software renderer, which takes a while).
 // SIGINT and SIGTERM ask the window to close.
 class GLViewImpl : public GLView {
 public:
@@ -40,6 +51,7 @@ public:
     void pollEvents() override;
     void setFrameSize(float width, float height) override;
     void setFrameZoomFactor(float zoomFactor) override;
+    Size getDrawingSize() const override;
 
     desktop::Window* getNativeWindow() const { return _window.get(); }
     // True when the view is shown in a real window on a display.
@@ -56,21 +68,44 @@ protected:
     // Size of the window's drawing area: the frame times the zoom.
     int viewWidth() const;
     int viewHeight() const;
+    // Gives the display window the platform window's place and size.
+    void followPlatformWindow();
+    // Asks the window to close after SIGINT or SIGTERM.
+    void takeCloseSignal();
+    // A point of the display window in frame pixels.
+    Vec2 windowToFrame(double x, double y) const;
+    void dispatchMouse(int type, int button, const Vec2& frame, float scrollX = 0, float scrollY = 0);
+    // Hands on the input read from the display window, in order.
+    void deliverInput();
 
     static void onDisplayClose(GLFWwindow* window);
     static void onDisplayKey(GLFWwindow* window, int key, int scancode, int action, int mods);
+    static void onDisplayChar(GLFWwindow* window, unsigned int codepoint);
+    static void onDisplayMouseButton(GLFWwindow* window, int button, int action, int mods);
+    static void onDisplayCursor(GLFWwindow* window, double x, double y);
+    static void onDisplayScroll(GLFWwindow* window, double dx, double dy);
+    static void onDisplayFocus(GLFWwindow* window, int focused);
     static void onDisplayDrop(GLFWwindow* window, int count, const char** paths);
     static void onDisplayMove(GLFWwindow* window, int x, int y);
     static void onDisplayIconify(GLFWwindow* window, int iconified);
 
     std::unique_ptr<desktop::Window> _window;
     GLFWwindow* _displayWindow = nullptr;
+    std::unique_ptr<desktop::WindowPresenter> _presenter;
+    // Input read from the display window, not handed on yet.
+    std::vector<std::function<void()>> _input;
+    // Mouse buttons and keys pressed in the game (their releases go there too).
+    std::set<int> _gameButtons;
+    std::set<int> _gameKeys;
+    Vec2 _cursor;  // in frame pixels
     // The display window's context, or the off-screen one.
     std::unique_ptr<GLContext> _context;
     bool _contextFailed = false;
     // Where the display window was last put, to follow moves of the platform window.
     int _shownLeft = 0;
     int _shownTop = 0;
+    int _shownWidth = 0;
+    int _shownHeight = 0;
 };
 
 }  // namespace mg
