@@ -126,7 +126,9 @@ bool FileBrowser::frame(const DialogKeys& keys) {
 
     std::string enterFolder;
     bool chosen = false;
-    ImGui::BeginChild("entries", ImVec2(0, 240), true);
+    // The list takes what the window leaves of its height, up to 240 pixels.
+    const float listHeight = std::min(240.0f, std::max(60.0f, ImGui::GetMainViewport()->Size.y - 170));
+    ImGui::BeginChild("entries", ImVec2(0, listHeight), true);
     for (const Entry& entry : _entries) {
         const bool selected = _selected.count(entry.name) != 0;
         const std::string label = entry.folder ? entry.name + "/" : entry.name;
@@ -157,6 +159,8 @@ bool FileBrowser::frame(const DialogKeys& keys) {
 
     if (_mode != Mode::Folder) {
         ImGui::SetNextItemWidth(-1);
+        if (_focusName) ImGui::SetKeyboardFocusHere();
+        _focusName = false;
         ImGui::InputText("##name", &_name);
         if (_filters.size() > 1 || _mode != Mode::Save) {
             ImGui::SetNextItemWidth(-1);

@@ -51,6 +51,7 @@ private:
     std::vector<Entry> _entries;
     std::set<std::string> _selected;
     std::string _problem;
+    bool _focusName = true;  // the name field takes the keys when the dialog opens
     DialogAnswer _answer;
 };
 

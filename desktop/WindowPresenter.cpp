@@ -205,7 +205,7 @@ bool WindowPresenter::runModal(const std::string& title, float width,
         if (!ImGui::IsPopupOpen(popup.c_str())) ImGui::OpenPopup(popup.c_str());
         const ImGuiViewport* viewport = ImGui::GetMainViewport();
         ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-        ImGui::SetNextWindowSize(ImVec2(width, 0));
+        ImGui::SetNextWindowSize(ImVec2(std::min(width, viewport->Size.x - 16), 0));
         if (ImGui::BeginPopupModal(popup.c_str(), nullptr,
                                    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
                                        ImGuiWindowFlags_NoSavedSettings)) {

@@ -2,6 +2,8 @@
 // display of the test "simulator/window": clicks, keys and typing reach the
 // game's listeners, the menu bar's entries reach their commands, dialogs
 // answer what the user did, and a dropped file reaches the drop listener.
+#include "engine/platform/GLPrototypes.h"  // first: GLEW before GLFW's GL header
+
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
@@ -20,6 +22,7 @@
 #include <thread>
 
 #include "TempDir.h"
+#include "desktop/Control.h"
 #include "desktop/Dialogs.h"
 #include "desktop/Process.h"
 #include "desktop/Window.h"
@@ -28,6 +31,8 @@
 #include "engine/base/EventKeyboard.h"
 #include "engine/platform/GLViewImpl.h"
 #include "simulator/app/SimulatorWin.h"
+#include "desktop/Menu.h"
+#include "simulator/player/PlayerEditBoxServiceWin.h"
 #include "simulator/player/PlayerFileDialogServiceWin.h"
 #include "simulator/player/PlayerMessageBoxServiceWin.h"
 
@@ -401,6 +406,155 @@ TEST_F(WindowInUse, DroppedFileReachesTheDropListener) {
     EXPECT_NE(relaunch.find(" -entry \"" + dropped.path() + "src/other.lua\""), std::string::npos) << relaunch;
     EXPECT_TRUE(_sim->ended());
     EXPECT_TRUE(marked("dropped project")) << _sim->log();
+}
+
+// A view with a real window in this process, whose dialogs the tests answer
+// with xdotool once they show.
+class WindowDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        ASSERT_TRUE(display && *display) << "needs a display";
+        _view = mg::GLViewImpl::createWithRect("Dialogs", mg::Rect(0, 0, 480, 320), 1.0f);
+        ASSERT_NE(_view, nullptr);
+        _view->retain();
+        _window = _view->getNativeWindow();
+        _view->swapBuffers();
+        _id = run("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(::getpid()) +
+                  " | head -n 1");
+        ASSERT_FALSE(_id.empty());
+        _id.pop_back();
+        run("xdotool windowfocus --sync " + _id);
+    }
+    void TearDown() override {
+        if (!_view) return;
+        _view->end();
+        _view->release();
+    }
+
+    // Runs `show`, which opens a modal dialog; once the dialog has drawn a
+    // few frames, the shell runs the user's command (xdotool).
+    template <class Show>
+    auto answered(const std::string& user, Show show) {
+        desktop::WindowPresenter* presenter = _window->getPresenter();
+        int frames = 0;
+        desktop::Process process;
+        presenter->setModalPump([&] {
+            if (++frames == 3) {
+                EXPECT_TRUE(process.spawn({"sh", "-c", user}, -1, -1, -1, false));
+            }
+        });
+        auto result = show();
+        uint32_t status = 0;
+        waitUntil([&] { return process.exitCode(status) && status != desktop::Process::StillActive; });
+        EXPECT_GE(frames, 3) << "the dialog did not run in the window";
+        return result;
+    }
+
+    mg::GLViewImpl* _view = nullptr;
+    desktop::Window* _window = nullptr;
+    std::string _id;
+};
+
+TEST_F(WindowDialogs, MessageBoxesAndTheAboutBoxAnswerWhatWasPressed) {
+    player::PlayerMessageBoxServiceWin boxes(_window);
+    struct Case {
+        int buttons;
+        const char* key;
+        int result;  // OK 0, Cancel 1, Yes 2, No 3
+    };
+    const Case cases[] = {{0, "Return", 0}, {0, "Escape", 0}, {3, "Return", 2}, {1, "Escape", 1}, {3, "Escape", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.buttons) + " " + c.key);
+        EXPECT_EQ(answered(std::string("xdotool key ") + c.key, [&] { return boxes.showMessageBox("Question", "Go on?", c.buttons); }),
+                  c.result);
+    }
+    // A Yes/No box takes no Escape: it waits for a button.
+    EXPECT_EQ(answered("xdotool key Escape; sleep 0.3; xdotool key Return",
+                       [&] { return boxes.showMessageBox("Question", "Go on?", 2); }),
+              2);
+
+    // The About box ends with OK (Return) or Cancel (Escape).
+    mg::Director::getInstance()->setOpenGLView(_view);
+    for (const auto& [key, result] : {std::make_pair("Return", 1), std::make_pair("Escape", 2)}) {
+        answered(std::string("xdotool key ") + key, [] {
+            SimulatorWin::getInstance()->showAboutDialog();
+            return 0;
+        });
+        EXPECT_EQ(desktop::Dialogs::lastDialogBox().result, result) << key;
+        EXPECT_EQ(desktop::Dialogs::lastDialogBox().caption, "About Simulator");
+    }
+}
+
+TEST_F(WindowDialogs, FileDialogsAnswerTheChosenPathOrNothing) {
+    TempDir folder;
+    folder.write("notes.txt", "n");
+    folder.write("picture.png", "p");
+    const std::string dir = folder.path().substr(0, folder.path().size() - 1);
+    player::PlayerFileDialogServiceWin files(_window);
+    // The name field has the keys: a typed name in the start folder, or a full path.
+    EXPECT_EQ(answered("xdotool type notes.txt; xdotool key Return",
+                       [&] { return files.openSingleFile("Open", folder.path(), "Text|*.txt"); }),
+              dir + "/notes.txt");
+    EXPECT_EQ(answered("xdotool key Escape", [&] { return files.openSingleFile("Open", folder.path(), ""); }), "");
+    // A name that is not there is not taken: the dialog stays until cancelled.
+    EXPECT_EQ(answered("xdotool type missing.txt; xdotool key Return; sleep 0.3; xdotool key Escape",
+                       [&] { return files.openSingleFile("Open", folder.path(), ""); }),
+              "");
+    EXPECT_EQ(answered("xdotool key ctrl+a; xdotool type " + dir + "/saved.txt; xdotool key Return",
+                       [&] { return files.saveFile("Save", "proposed.txt"); }),
+              dir + "/saved.txt");
+    EXPECT_EQ(answered("xdotool key Return", [&] { return files.openFolder("Folder", folder.path()); }), dir);
+}
+
+TEST_F(WindowDialogs, EditBoxTakesTypedText) {
+    player::PlayerEditBoxServiceWin edits(_window);
+    edits.showSingleLineEdit(mg::Rect(20, 20, 200, 24));
+    desktop::Control* field = _window->getFocus();
+    ASSERT_NE(field, nullptr);
+    desktop::Process user;
+    int frames = 0;
+    const bool typed = waitUntil([&] {
+        _view->swapBuffers();
+        _view->pollEvents();
+        if (++frames == 3) {
+            EXPECT_TRUE(user.spawn({"xdotool", "type", "hello"}, -1, -1, -1, false));
+        }
+        return field->getText() == "hello";
+    });
+    EXPECT_TRUE(typed) << field->getText();
+}
+
+TEST_F(WindowDialogs, EngineGLStateSurvivesTheMenuBar) {
+    const desktop::MenuHandle bar = desktop::Menu::create();
+    desktop::MenuItemInfo entry;
+    entry.mask = desktop::menuflag::MaskString | desktop::menuflag::MaskId;
+    entry.text = "File";
+    entry.id = 7;
+    ASSERT_TRUE(desktop::Menu::insertItem(bar, 0, entry));
+    _window->setMenu(bar);
+    ASSERT_TRUE(_view->makeContextCurrent());
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glViewport(3, 4, 50, 60);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glDisable(GL_SCISSOR_TEST);
+    _view->swapBuffers();
+    GLint bound = 0, viewport[4] = {}, source = 0, destination = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetIntegerv(GL_BLEND_SRC_RGB, &source);
+    glGetIntegerv(GL_BLEND_DST_RGB, &destination);
+    EXPECT_EQ(static_cast<GLuint>(bound), texture);
+    EXPECT_EQ(viewport[0], 3);
+    EXPECT_EQ(viewport[3], 60);
+    EXPECT_EQ(source, GL_SRC_ALPHA);
+    EXPECT_EQ(destination, GL_ONE);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    glDeleteTextures(1, &texture);
 }
 
 }  // namespace
