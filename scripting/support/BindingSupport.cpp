@@ -122,6 +122,13 @@ void checkFunction(lua_State* L, int index, const char* fn) {
     if (!toluafix_check_function(L, index, "LUA_FUNCTION", 0, &error)) raiseFerror(L, fn, &error);
 }
 
+bool isText(lua_State* L, int index, tolua_Error* error) {
+    if (!tolua_isstring(L, index, 0, error)) return false;
+    if (!lua_isnil(L, index)) return true;
+    *error = {index, 0, "string"};
+    return false;
+}
+
 int countError(lua_State* L, const char* format, const char* label, int argc, int expected) {
     return luaL_error(L, format, label, argc, expected);
 }

@@ -70,6 +70,10 @@ void checkClassText(lua_State* L, const char* luaType, const char* ferrorText);
 void* selfText(lua_State* L, const char* luaType, const char* ferrorText, const char* emptyText);
 // "#ferror in function '<fn>'." unless the value at index is a Lua function.
 void checkFunction(lua_State* L, int index, const char* fn);
+// tolua++'s string check (a string or a number) without the nil it lets
+// through, for a binding that makes a text of the value: nil fails with the
+// record of a 'string' expected.
+bool isText(lua_State* L, int index, tolua_Error* error);
 // The wrong-count report in the binding's own format (the label, argc and
 // the expected count fill it); raises.
 int countError(lua_State* L, const char* format, const char* label, int argc, int expected);

@@ -246,7 +246,7 @@ int lua_mg_TextureCache_addImageAsync(lua_State* L) {
     if (argc != 2)
         return luaL_error(L, "%s function of TextureCache has wrong number of arguments: %d, was expecting %d\n",
                           "mg.TextureCache:addImageAsync", argc, 2);
-    if (!tolua_isstring(L, 2, 0, &error) || !toluafix_check_function(L, 3, "LUA_FUNCTION", 0, &error))
+    if (!mgbind::isText(L, 2, &error) || !toluafix_check_function(L, 3, "LUA_FUNCTION", 0, &error))
         return mgbind::ferror(L, fn, &error);
     const std::string path = tolua_tostring(L, 2, "");
     auto handler = mg::LuaHandlerRef::create(toluafix_store_function(L, 3, 0));
@@ -290,7 +290,7 @@ int lua_mg_Label_createWithTTF(lua_State* L) {
     tolua_Error error;
     const int argc = lua_gettop(L) - 1;
     const bool fontFileForm = tolua_isusertable(L, 1, "mg.Label", 0, &error) && argc >= 3 && argc <= 6 &&
-                              tolua_isstring(L, 2, 0, &error) && tolua_isstring(L, 3, 0, &error) &&
+                              mgbind::isText(L, 2, &error) && mgbind::isText(L, 3, &error) &&
                               tolua_isnumber(L, 4, 0, &error) && tolua_istable(L, 5, 1, &error) &&
                               tolua_isnumber(L, 6, 1, &error) && tolua_isnumber(L, 7, 1, &error);
     if (!fontFileForm) return createLabelWithTTFConfig(L);

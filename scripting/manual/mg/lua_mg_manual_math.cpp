@@ -22,7 +22,7 @@
 
 namespace {
 
-enum class Check { Table, Number, String, Node, TableOrNil, Function };
+enum class Check { Table, Number, String, Text, Node, TableOrNil, Function };
 
 // tolua++'s checks of arguments first..first+count-1, in order; the first
 // that fails raises "#ferror in function '<name>'." with its record.
@@ -35,6 +35,7 @@ bool checked(lua_State* L, const char* name, int first, std::initializer_list<Ch
             case Check::Table: ok = tolua_istable(L, index, 0, &error); break;
             case Check::Number: ok = tolua_isnumber(L, index, 0, &error); break;
             case Check::String: ok = tolua_isstring(L, index, 0, &error); break;
+            case Check::Text: ok = mgbind::isText(L, index, &error); break;
             case Check::Node:
                 ok = tolua_isusertype(L, index, "mg.Node", 0, &error);
                 if (ok && lua_isnil(L, index)) {  // passes tolua++'s check, refused here
@@ -153,7 +154,7 @@ int lua_mg_vec3_cross(lua_State* L) {
 }
 
 int lua_mg_utils_findChildren(lua_State* L) {
-    if (!checked(L, "tolua_mg_utils_findChildren", 1, {Check::Table, Check::Node, Check::String})) return 0;
+    if (!checked(L, "tolua_mg_utils_findChildren", 1, {Check::Table, Check::Node, Check::Text})) return 0;
     auto* node = static_cast<mg::Node*>(tolua_tousertype(L, 2, nullptr));
     lua_newtable(L);
     if (!node) return 1;

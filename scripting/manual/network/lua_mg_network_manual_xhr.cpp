@@ -156,11 +156,10 @@ int lua_mg_XMLHttpRequest_open(lua_State* L) {
     LuaMinXmlHttpRequest* request = self(L, fn);
     const int argc = argumentCount(L);
     if (argc < 2) return count(L, "open", argc, 2);
-    checkString(L, 2, fn);
-    checkString(L, 3, fn);
+    tolua_Error error;
+    if (!mgbind::isText(L, 2, &error) || !mgbind::isText(L, 3, &error)) return mgbind::ferror(L, fn, &error);
     bool async = true;
     if (argc > 2) {
-        tolua_Error error;
         if (!tolua_isboolean(L, 4, 0, &error)) return mgbind::ferror(L, fn, &error);
         async = tolua_toboolean(L, 4, 0) != 0;
     }

@@ -136,7 +136,7 @@ int lua_mg_spine_SkeletonAnimation_create(lua_State* L) {
         return luaL_error(L, "'createWithFile' function of SkeletonAnimation has wrong number of arguments: %d, was "
                           "expecting %d\n",
                           argc, 2);
-    if (!tolua_isstring(L, 2, 0, &error) || !tolua_isstring(L, 3, 0, &error) ||
+    if (!mgbind::isText(L, 2, &error) || !mgbind::isText(L, 3, &error) ||
         (argc == 3 && !tolua_isnumber(L, 4, 0, &error)))
         return mgbind::ferror(L, "createWithFile", &error);
     const float scale = argc == 3 ? conv::toFloat(tolua_tonumber(L, 4, 1)) : 1.0f;

@@ -185,8 +185,7 @@ int lua_mg_ArmatureAnimation_setFrameEventCallFunc(lua_State* L) {
     return 0;
 }
 
-// (path, function) or (image path, plist path, data path, function). A nil
-// path reads as an empty one.
+// (path, function) or (image path, plist path, data path, function).
 int lua_mg_ArmatureDataManager_addArmatureFileInfoAsyncCallFunc(lua_State* L) {
     auto* self = selfOf<mgstudio::ArmatureDataManager>(L, kAddAsync);
     if (!self) return 0;
@@ -196,7 +195,7 @@ int lua_mg_ArmatureDataManager_addArmatureFileInfoAsyncCallFunc(lua_State* L) {
                           argc, 2);
     tolua_Error err;
     for (int i = 2; i <= argc; ++i) {
-        if (!tolua_isstring(L, i, 0, &err)) {
+        if (!mgbind::isText(L, i, &err)) {
             tolua_error(L, kAddAsync.typeCheck, &err);
             return 0;
         }
