@@ -63,21 +63,24 @@ std::string stripScriptExtension(const std::string& name) {
     return name;
 }
 
-void logLoadStatus(int status, const char* chunkName) {
+const char* errorText(lua_State* L, int index) {
+    const char* text = lua_tostring(L, index);
+    return text ? text : "(error object is not a string)";
+}
+
+// The compiler's own message of a syntax error (at the top of the stack)
+// follows on a line of its own.
+void logLoadStatus(lua_State* L, int status, const char* chunkName) {
     switch (status) {
         case 0: break;
         case LUA_ERRSYNTAX:
             log("[LUA ERROR] load \"%s\", error: syntax error during pre-compilation.", chunkName);
+            log("%s", errorText(L, -1));
             break;
         case LUA_ERRMEM: log("[LUA ERROR] load \"%s\", error: memory allocation error.", chunkName); break;
         case LUA_ERRFILE: log("[LUA ERROR] load \"%s\", error: cannot open/read file.", chunkName); break;
         default: log("[LUA ERROR] load \"%s\", error: unknown.", chunkName); break;
     }
-}
-
-const char* errorText(lua_State* L, int index) {
-    const char* text = lua_tostring(L, index);
-    return text ? text : "(error object is not a string)";
 }
 
 // The core binding set; each registration expects the ones before it.
@@ -550,7 +553,7 @@ int LuaStack::loadScriptBuffer(lua_State* L, const unsigned char* chunk, size_t 
     } else {
         status = luaL_loadbuffer(L, reinterpret_cast<const char*>(chunk), size, chunkName);
     }
-    logLoadStatus(status, chunkName);
+    logLoadStatus(L, status, chunkName);
     return status;
 }
 

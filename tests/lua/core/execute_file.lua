@@ -37,8 +37,13 @@ mgtest.addSearchPath(extra)
 assert(mgtest.executeScriptFile("src/main.lua") == 7)
 assert(mgtest.executeScriptFile("lib/helper") == 8)
 
--- A compile error is logged with the full path and nothing runs.
+-- A compile error is logged with the full path and nothing runs; the
+-- compiler's message (file, line, reason) follows on the next line.
 local broken = layout({["broken.lua"] = "ran = true\nlocal = 1"})
-mgtest.expectError('[LUA ERROR] load "' .. broken .. '/broken.lua", error: syntax error during pre-compilation.',
-    function() assert(mgtest.executeScriptFile(broken .. "/broken.lua") == 0) end)
+local loadLine = '[LUA ERROR] load "' .. broken .. '/broken.lua", error: syntax error during pre-compilation.'
+mgtest.clearLog()
+mgtest.expectError(loadLine, function() assert(mgtest.executeScriptFile(broken .. "/broken.lua") == 0) end)
 assert(ran == nil)
+local logged = mgtest.lines()
+assert(#logged == 2 and logged[1] == loadLine, tostring(logged[1]))
+assert(logged[2] == '[string "' .. broken .. '/broken.lua"]:2: \'<name>\' expected near \'=\'', logged[2])
