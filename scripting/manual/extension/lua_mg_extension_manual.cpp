@@ -15,6 +15,7 @@
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/conversions/ObjectConversions.h"
 #include "scripting/core/LuaEngine.h"
+#include "scripting/core/LuaHandlerRef.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/manual/extension/LuaAssetsManagerDelegateProtocol.h"
@@ -121,7 +122,7 @@ int lua_mg_AssetsManager_setDelegate(lua_State* L) {
 }
 
 // Static (manager, function): a listener that calls the function with each
-// event of the manager.
+// event of the manager; the function is released with the listener.
 int lua_mg_Extension_EventListenerAssetsManagerEx_create(lua_State* L) {
     const char* fn = "lua_mg_Extension_EventListenerAssetsManagerEx_create";
     mgbind::checkClass(L, "mg.EventListenerAssetsManagerEx", fn);
@@ -136,11 +137,11 @@ int lua_mg_Extension_EventListenerAssetsManagerEx_create(lua_State* L) {
         lua_pushnil(L);
         return 1;
     }
-    const int handler = toluafix_store_function(L, 3, 0);
+    auto handler = mg::LuaHandlerRef::create(toluafix_store_function(L, 3, 0));
     auto* listener = EventListenerAssetsManagerEx::create(manager, [handler](EventAssetsManagerEx* event) {
         mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
         objectToLua<EventAssetsManagerEx>(stack->getState(), "mg.EventAssetsManagerEx", event);
-        stack->callHandler(handler, 1);
+        stack->callHandler(handler->handler(), 1);
     });
     objectToLua<EventListenerAssetsManagerEx>(L, "mg.EventListenerAssetsManagerEx", listener);
     return 1;

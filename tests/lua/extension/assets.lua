@@ -209,6 +209,14 @@ for _, case in ipairs({{old.setDelegate, old, 1, 0}, {old.setDelegate, old, prin
     assert(not okCall and err:find("error in function", 1, true), err)
 end
 
+-- A listener's function is released with the listener.
+local functions = mgtest.registryCount("toluafix_refid_function_mapping")
+local unused = mg.EventListenerAssetsManagerEx:create(m, function() end)
+assert(mgtest.registryCount("toluafix_refid_function_mapping") == functions + 1)
+mgtest.step()
+assert(tolua.isnull(unused))
+assert(mgtest.registryCount("toluafix_refid_function_mapping") == functions)
+
 -- One call of each function.
 server:route("/project.manifest", ok(manifestOf("2", {})))
 mgtest.callEach(m, "mg.AssetsManagerEx", {
