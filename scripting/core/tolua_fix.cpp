@@ -245,6 +245,70 @@ int checkedInherit(lua_State* L) {
     return callPackaged(L);
 }
 
+// The engine object whose address the userdata at index (absolute) holds,
+// when that object is live: the push of an mg::Ref files its one value in the
+// value root under the object's address, which no other push does. Null for
+// anything else.
+mg::Ref* engineObjectAt(lua_State* L, int index) {
+    void** slot = userdataSlot(L, index);
+    if (!slot || !*slot) return nullptr;
+    pushByAddress(L, &kValueRootKey);
+    bool live = false;
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, *slot);
+        lua_rawget(L, -2);
+        void** filed = userdataSlot(L, -1);
+        live = filed && *filed == *slot;
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return live ? static_cast<mg::Ref*>(*slot) : nullptr;
+}
+
+// Whether the metatable of the value at index holds a collector, which
+// tolua's collection calls (without one it would free() the object).
+bool hasCollector(lua_State* L, int index) {
+    if (!lua_getmetatable(L, index)) return false;
+    lua_pushstring(L, ".collector");
+    lua_rawget(L, -2);
+    const bool found = lua_isfunction(L, -1);
+    lua_pop(L, 2);
+    return found;
+}
+
+// tolua.takeownership(value): Lua's collection becomes responsible for the
+// object. An engine object is reference counted: Lua takes a reference of its
+// own, which the collection releases. An object whose class has no collector
+// stays with the native code that made it: false, and nothing changes.
+int checkedTakeownership(lua_State* L) {
+    lua_settop(L, 1);
+    void** slot = userdataSlot(L, 1);
+    if (!slot || !*slot || (!engineObjectAt(L, 1) && !hasCollector(L, 1))) {
+        lua_pushboolean(L, 0);
+        return 1;
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_pushvalue(L, 1);
+    lua_call(L, 1, 1);
+    // Looked up again: the packaged function runs a full collection first.
+    if (lua_toboolean(L, -1))
+        if (mg::Ref* object = engineObjectAt(L, 1)) object->retain();
+    return 1;
+}
+
+// tolua.releaseownership(value): Lua's collection gives the object up. Lua's
+// reference to an engine object goes at the end of the frame (autoreleased),
+// so that the script can still hand the object on.
+int checkedReleaseownership(lua_State* L) {
+    lua_settop(L, 1);
+    mg::Ref* object = engineObjectAt(L, 1);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_pushvalue(L, 1);
+    lua_call(L, 1, 1);
+    if (object && lua_toboolean(L, -1) && engineObjectAt(L, 1) == object) object->autorelease();
+    return 1;
+}
+
 // tolua's __index of class metatables.
 lua_CFunction g_toluaClassIndex = nullptr;
 
@@ -289,15 +353,21 @@ const char* const kClassGc = "mg_class_gc";
 
 // __gc of class metatables (upvalue 1: tolua's). The class table is open to
 // scripts, so a script can call it with anything: only a tolua value (a full
-// userdata whose metatable names a registered type) that Lua owns reaches
-// tolua's collector.
+// userdata whose metatable names a registered type) that Lua owns is
+// collected. An engine object loses Lua's reference; another object goes to
+// tolua's collection when its class has a collector, and is only given up
+// otherwise.
 int classGc(lua_State* L) {
-    if (lua_type(L, 1) != LUA_TUSERDATA || !lua_getmetatable(L, 1)) return 0;
+    void** slot = userdataSlot(L, 1);
+    if (!slot || !lua_getmetatable(L, 1)) return 0;
     lua_rawget(L, LUA_REGISTRYINDEX);
     const bool typed = lua_type(L, -1) == LUA_TSTRING;
     lua_pop(L, 1);
-    if (!typed) return 0;
-    if (!toluafix_lua_owns(L, *static_cast<void**>(lua_touserdata(L, 1)))) return 0;
+    if (!typed || !toluafix_lua_owns(L, *slot) || toluafix_release_owned_object(L, 1)) return 0;
+    if (!hasCollector(L, 1)) {
+        toluafix_lua_owns(L, *slot, true);
+        return 0;
+    }
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_pushvalue(L, 1);
     lua_call(L, 1, 0);
@@ -399,7 +469,10 @@ void toluafix_open(lua_State* L) {
         }
         // Argument checks in front of tolua++'s own functions (once: a
         // second open finds them checked already).
-        const luaL_Reg checked[] = {{"setpeer", checkedSetpeer}, {"inherit", checkedInherit}};
+        const luaL_Reg checked[] = {{"setpeer", checkedSetpeer},
+                                    {"inherit", checkedInherit},
+                                    {"takeownership", checkedTakeownership},
+                                    {"releaseownership", checkedReleaseownership}};
         for (const auto& f : checked) {
             lua_pushstring(L, f.name);
             lua_rawget(L, -2);
@@ -687,6 +760,13 @@ bool toluafix_lua_owns(lua_State* L, void* object, bool disown) {
     }
     lua_pop(L, 1);
     return owned;
+}
+
+bool toluafix_release_owned_object(lua_State* L, int index) {
+    mg::Ref* object = engineObjectAt(L, index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(L) + index + 1 : index);
+    if (!object || !toluafix_lua_owns(L, object, true)) return false;
+    object->release();
+    return true;
 }
 
 int toluafix_store_function(lua_State* L, int lo, int /*def*/) {

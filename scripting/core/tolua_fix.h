@@ -6,6 +6,9 @@
 #include <tolua++.h>
 
 // Opens the tolua layer with the project's additions; safe to call again.
+// tolua.takeownership of an engine object takes a reference for Lua, which
+// Lua's collection (or tolua.releaseownership, at the end of the frame)
+// releases; an object whose class has no collector is not taken.
 void toluafix_open(lua_State* L);
 
 // The three registry tables: script id -> pointer, script id -> Lua type,
@@ -34,6 +37,10 @@ int toluafix_remove_plain_object(lua_State* L, void* ptr, const char* type);
 // Whether Lua owns object (tolua's collector deletes it with its value); with
 // disown, Lua gives that ownership up.
 bool toluafix_lua_owns(lua_State* L, void* object, bool disown = false);
+// When the value at index is that of a live engine object that Lua owns
+// (tolua.takeownership took a reference for Lua): Lua gives the ownership up
+// and releases its reference; true then, false (nothing done) otherwise.
+bool toluafix_release_owned_object(lua_State* L, int index);
 
 // Handler ids come from one process-wide counter: the first is 1, none is reused.
 int toluafix_store_function(lua_State* L, int lo, int def);

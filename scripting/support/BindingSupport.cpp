@@ -145,13 +145,24 @@ void pushPlainNew(lua_State* L, void* object, const char* luaType, bool collect)
     if (collect && !lua_isnil(L, -1)) tolua_register_gc(L, lua_gettop(L));
 }
 
-void* takeOwned(lua_State* L, const char* luaType) {
+namespace {
+
+bool isValueOf(lua_State* L, const char* luaType) {
     tolua_Error error;
-    if (!lua_isuserdata(L, 1) || lua_islightuserdata(L, 1) || !tolua_isusertype(L, 1, luaType, 0, &error))
-        return nullptr;
+    return lua_isuserdata(L, 1) && !lua_islightuserdata(L, 1) && tolua_isusertype(L, 1, luaType, 0, &error);
+}
+
+}  // namespace
+
+void releaseOwned(lua_State* L, const char* luaType) {
+    if (isValueOf(L, luaType)) toluafix_release_owned_object(L, 1);
+}
+
+void* takeOwned(lua_State* L, const char* luaType) {
+    if (!isValueOf(L, luaType)) return nullptr;
     void* object = tolua_tousertype(L, 1, nullptr);
-    if (!object) return nullptr;
-    if (!toluafix_lua_owns(L, object, true)) return nullptr;
+    // An engine object (a value cast to the class) only loses Lua's reference.
+    if (!object || toluafix_release_owned_object(L, 1) || !toluafix_lua_owns(L, object, true)) return nullptr;
     // The value no longer refers to the object: later calls find a null object.
     toluafix_remove_plain_object(L, object, luaType);
     *static_cast<void**>(lua_touserdata(L, 1)) = nullptr;

@@ -112,10 +112,15 @@ void pushPlainNew(lua_State* L, void* object, const char* luaType, bool collect)
 
 // For a collector: the object of argument 1 when it is a luaType value that
 // Lua owns; the value then neither owns nor refers to it. Null for anything
-// else. A script can call a collector itself (it is a field of the class
-// table): it deletes nothing Lua does not own, nothing twice, and leaves no
-// value that refers to what it deleted.
+// else; for an engine object that Lua owns (cast to luaType), whose reference
+// Lua releases instead. A script can call a collector itself (it is a field
+// of the class table): it deletes nothing Lua does not own, nothing twice,
+// and leaves no value that refers to what it deleted.
 void* takeOwned(lua_State* L, const char* luaType);
+// For the collector of a reference-counted class: when argument 1 is a
+// luaType value whose engine object Lua owns, Lua's reference is released
+// (the object lives on while others hold it). Nothing for anything else.
+void releaseOwned(lua_State* L, const char* luaType);
 
 struct Entry {
     const char* name;

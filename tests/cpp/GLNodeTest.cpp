@@ -14,9 +14,10 @@ namespace {
 
 using GLNodeTest = luatest::LuaEngineFixture;
 
-GLNode* nodeOf(lua_State* L, const char* global) {
+template <class T = GLNode>
+T* nodeOf(lua_State* L, const char* global) {
     lua_getglobal(L, global);
-    auto* node = static_cast<GLNode*>(tolua_tousertype(L, -1, nullptr));
+    auto* node = static_cast<T*>(tolua_tousertype(L, -1, nullptr));
     lua_pop(L, 1);
     return node;
 }
@@ -42,21 +43,27 @@ TEST_F(GLNodeTest, QueuesItsCommandWhenTheFrameDrawsIt) {
     EXPECT_EQ(eval("calls .. ' ' .. keys .. ' ' .. flags"), "1 16 5");
 }
 
-// A script that took ownership of a node that the scene also holds: when Lua
-// lets go (here when the state closes), only Lua's reference goes.
+// A script that took ownership of a node that the scene also holds: Lua
+// took a reference of its own, and when Lua lets go (here when the state
+// closes) only that reference goes, for a class with a collector of its own
+// and for one without.
 TEST_F(GLNodeTest, LuaOwnershipIsOneReference) {
-    mg::Node* parent = mg::Node::create();
-    parent->retain();
-    run("node = mg.GLNode:create(); node:retain(); tolua.takeownership(node)");
-    GLNode* node = nodeOf(L, "node");
-    ASSERT_NE(node, nullptr);
-    parent->addChild(node);
-    mg::PoolManager::getInstance()->getCurrentPool()->clear();
-    EXPECT_EQ(node->getReferenceCount(), 2u);
-    mg::ScriptEngineManager::destroyInstance();
-    ASSERT_EQ(parent->getChildrenCount(), 1);
-    EXPECT_EQ(node->getReferenceCount(), 1u);
-    parent->release();
+    for (const char* type : {"GLNode", "Node"}) {
+        SCOPED_TRACE(type);
+        SetUp();
+        mg::Node* parent = mg::Node::create();
+        parent->retain();
+        run(std::string("node = mg.") + type + ":create(); assert(tolua.takeownership(node))");
+        auto* node = nodeOf<mg::Node>(L, "node");
+        ASSERT_NE(node, nullptr);
+        parent->addChild(node);
+        mg::PoolManager::getInstance()->getCurrentPool()->clear();
+        EXPECT_EQ(node->getReferenceCount(), 2u);
+        mg::ScriptEngineManager::destroyInstance();
+        ASSERT_EQ(parent->getChildrenCount(), 1);
+        EXPECT_EQ(node->getReferenceCount(), 1u);
+        parent->release();
+    }
 }
 
 }  // namespace

@@ -62,11 +62,10 @@ int lua_mg_GLNode_unregisterScriptDrawHandler(lua_State* L) {
 
 namespace {
 
-// Runs for a node whose userdata a script handed to Lua's ownership
-// (tolua.takeownership): Lua's reference goes. Others may still hold the
-// node, so it is released, not destroyed outright.
+// A script can call it (mg.GLNode[".collector"]): only the reference of a
+// node Lua owns goes (tolua.takeownership took it).
 int lua_mg_GLNode_collect(lua_State* L) {
-    if (auto* node = static_cast<GLNode*>(tolua_tousertype(L, 1, nullptr))) node->release();
+    mgbind::releaseOwned(L, "mg.GLNode");
     return 0;
 }
 

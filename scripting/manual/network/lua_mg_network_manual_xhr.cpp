@@ -129,9 +129,10 @@ int lua_get_XMLHttpRequest_response(lua_State* L) {
     return 1;
 }
 
-// Deletes only an object whose ownership a script handed to Lua.
+// Releases only the reference of an object whose ownership a script handed
+// to Lua (tolua.takeownership took it).
 int lua_mg_XMLHttpRequest_collect(lua_State* L) {
-    delete static_cast<LuaMinXmlHttpRequest*>(mgbind::takeOwned(L, kType));
+    mgbind::releaseOwned(L, kType);
     return 0;
 }
 

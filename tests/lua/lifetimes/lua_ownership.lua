@@ -1,0 +1,68 @@
+-- Objects handed to Lua's collection (tolua.takeownership) and the
+-- collectors that class tables hold, which scripts can call with anything.
+local parent = mg.Node:create()
+parent:retain()
+
+-- An engine object: Lua takes one reference of its own, and gives it back at
+-- the end of the frame, so that the script can still hand the object on.
+local node = mg.Node:create()
+parent:addChild(node)
+mgtest.step()
+assert(node:getReferenceCount() == 1)
+assert(tolua.takeownership(node) == true and node:getReferenceCount() == 2)
+assert(tolua.takeownership(node) == false and node:getReferenceCount() == 2)
+assert(tolua.releaseownership(node) == true and node:getReferenceCount() == 2)
+assert(tolua.releaseownership(node) == false)
+mgtest.step()
+assert(node:getReferenceCount() == 1 and parent:getChildrenCount() == 1)
+
+-- Owned by Lua alone, it lives until Lua lets go.
+local loose = mg.Sprite:create()
+tolua.takeownership(loose)
+mgtest.step(2)
+assert(not tolua.isnull(loose) and loose:getReferenceCount() == 1)
+tolua.releaseownership(loose)
+mgtest.step()
+assert(tolua.isnull(loose))
+
+-- The collection of a class (its metatable's __gc) releases Lua's reference
+-- of an engine object it owns, and nothing of one it does not.
+local gc = getmetatable(node).__gc
+gc(node)
+assert(node:getReferenceCount() == 1)
+tolua.takeownership(node)
+gc(node)
+assert(node:getReferenceCount() == 1 and parent:getChildrenCount() == 1)
+gc(node)
+assert(node:getReferenceCount() == 1)
+
+-- An object of a class without a collector stays with the native code
+-- that made it.
+local files = mg.FileUtils:getInstance()
+assert(tolua.takeownership(files) == false)
+gc(files)
+assert(files:isFileExist("nothing-here.txt") == false)
+
+-- The hand-written collectors of reference-counted classes: given anything
+-- but a value Lua owns they do nothing; given one, Lua's reference goes.
+local xhr = mg.XMLHttpRequest:new()
+xhr:retain()
+local drawn = mg.GLNode:create()
+parent:addChild(drawn)
+mgtest.step()
+for _, case in ipairs({{mg.GLNode, drawn}, {mg.XMLHttpRequest, xhr}}) do
+    local class, object = case[1], case[2]
+    local collect = class[".collector"]
+    for _, other in ipairs({object, io.stdout, node, files, class, {}, 5, "x", false}) do collect(other) end
+    collect()
+    assert(object:getReferenceCount() == 1 and node:getReferenceCount() == 1)
+    tolua.takeownership(object)
+    assert(object:getReferenceCount() == 2)
+    collect(object)
+    collect(object)
+    assert(object:getReferenceCount() == 1)
+end
+assert(parent:getChildrenCount() == 2 and drawn:getParent() == parent)
+assert(xhr.readyState == 0)
+xhr:release()
+parent:release()
