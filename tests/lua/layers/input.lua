@@ -35,6 +35,13 @@ mgtest.touch("began", 1, 10, 20)
 mgtest.touch("moved", 1, 11, 21)
 mgtest.touch("ended", 1, 12, 22)
 took("began@10,300 moved@11,299 ended@12,298")
+-- A cancelled touch is the fourth phase, under its own name; the touch is
+-- then gone, and a move of it reaches nobody.
+mgtest.touch("began", 21, 10, 20)
+mgtest.touch("moved", 21, 11, 21)
+mgtest.touch("cancelled", 21, 13, 23)
+mgtest.touch("moved", 21, 14, 24)
+took("began@10,300 moved@11,299 cancelled@13,297")
 claim = false
 mgtest.touch("began", 2, 1, 1)
 mgtest.touch("moved", 2, 2, 2)  -- not claimed: no more phases
@@ -45,6 +52,8 @@ layer:setTouchMode(0)
 assert(layer:getTouchMode() == 0)
 mgtest.touch("began", 3, 5, 10, 4, 6, 20)
 took("began:5,310,1,6,300,2")
+mgtest.touch("cancelled", 3, 7, 12, 4, 8, 22)
+took("cancelled:7,308,1,8,298,2")
 -- A mode taken as an integer; an equal one changes nothing.
 layer:setTouchMode(1.5)
 assert(layer:getTouchMode() == 1)
