@@ -92,6 +92,24 @@ assert(x == 50 and y == 10, x .. "," .. y)
 x, y = runTo(mg.BezierTo:create(1, curve), 10, 10)
 assert(x == 40 and y == 0, x .. "," .. y)
 assert(tolua.type(mg.BezierTo:create(1, curve)) == "mg.BezierTo")
+-- A quarter of the way the start and the first control point weigh 27/64
+-- each, the second 9/64 and the end 1/64: swapped points land elsewhere.
+local function quarter(action, x, y)
+    local n = freshNode()
+    n:setPosition(x, y)
+    n:runAction(action)
+    mgtest.step(16)
+    return n:getPositionX(), n:getPositionY()
+end
+local bent = {{x = 0, y = 64}, {x = 64, y = 0}, {x = 128, y = 128}}
+for _, case in ipairs({
+    {"BezierBy", 10, 20, 10 + 11, 20 + 29},
+    {"BezierTo", 10, 20, 10 * 27 / 64 + 11, 20 * 27 / 64 + 29},
+}) do
+    x, y = quarter(mg[case[1]]:create(1, bent), case[2], case[3])
+    near(x, case[4], case[1] .. " x")
+    near(y, case[5], case[1] .. " y")
+end
 assert(select("#", mg.BezierBy:create(1, {curve[1], curve[2]})) == 0)
 assert(select("#", mg.BezierTo:create(1, {})) == 0)
 -- A reader that fails ends the call with nothing.
