@@ -82,6 +82,35 @@ for _, action in ipairs(families) do
     assert(tolua.type(action:clone()) == t, t)
     assert(tolua.type(action:reverse()) == (reversedType[t] or t), t)
 end
+-- A clone runs as its original does (as many turns, the same way); a
+-- reversed repeat repeats as often, backwards: node x, y and rotation.
+local function ran(action, frames)
+    local n = freshNode()
+    n:runAction(action)
+    mgtest.step(frames)
+    local state = {n:getPositionX(), n:getPositionY(), n:getRotation()}
+    n:removeFromParent()
+    return state
+end
+local function move(d, x, y) return mg.MoveBy:create(d, {x = x, y = y}) end
+local runs = {
+    {function() return mg.Repeat:create(move(0.25, 10, 0), 3) end, 62, {30, 0, 0}},
+    {function() return mg.Repeat:create(mg.Sequence:create(move(0.1, 5, 0), mg.RotateBy:create(0.1, 10)), 4) end, 62,
+     {20, 0, 40}},
+    {function() return mg.Repeat:create(mg.Repeat:create(move(0.1, 0, 2), 2), 3) end, 62, {0, 12, 0}},
+    {function() return mg.RepeatForever:create(mg.RotateBy:create(0.5, 90)) end, 91, {0, 0, 270}},
+    {function() return mg.Speed:create(move(1, 60, 0), 2) end, 16, {30, 0, 0}},
+    {function() return mg.JumpBy:create(1, {x = 40, y = 0}, 10, 2) end, 16, {10, 10, 0}},
+    {function() return mg.Sequence:create(move(0.25, 0, 8), mg.RotateBy:create(0.25, 30)) end, 62, {0, 8, 30}},
+}
+for i, case in ipairs(runs) do
+    for form, state in pairs({original = ran(case[1](), case[2]), clone = ran(case[1]():clone(), case[2])}) do
+        for k = 1, 3 do near(state[k], case[3][k], ("run %d %s [%d]"):format(i, form, k)) end
+    end
+end
+local backwards = ran(mg.Repeat:create(move(0.25, 10, 4), 3):reverse(), 62)
+near(backwards[1], -30, "reversed repeat x")
+near(backwards[2], -12, "reversed repeat y")
 local back = freshNode()
 back:setPosition(50, 0)
 back:runAction(mg.MoveBy:create(1, {x = 50, y = 0}):reverse())
