@@ -4,6 +4,16 @@ local secondRun = os.getenv("MG_USERDEFAULT_DIR")
 local dir = secondRun or mgtest.tmpdir()
 mg.FileUtils:getInstance():setWritablePath(dir)
 
+-- Floats that take nine significant digits to come back the same (each
+-- is a float exactly).
+local floats = {1000 + 2 ^ -14, 1 + 2 ^ -23, -16777215, (2 - 2 ^ -23) * 2 ^ 127, 2 ^ -149, 0.5}
+local function floatsCameBack(ud)
+    for i, value in ipairs(floats) do
+        local got = ud:getFloatForKey("float" .. i)
+        assert(got == value, ("float %d: %.17g, expected %.17g"):format(i, got, value))
+    end
+end
+
 local function expectError(expected, f, ...)
     local ok, err = pcall(f, ...)
     assert(not ok and err == expected, tostring(err))
@@ -17,6 +27,8 @@ if not secondRun then
     assert(ud:setIntegerForKey("count", 2.9) == ud)  -- truncated to 2
     ud:setFloatForKey("ratio", 0.5)
     ud:setDoubleForKey("precise", 1 / 3)
+    for i, value in ipairs(floats) do ud:setFloatForKey("float" .. i, value) end
+    floatsCameBack(ud)
     ud:setBoolForKey("sound", true)
     ud:setStringForKey("name", "Ann <&> \"Bo\"")
     ud:setStringForKey(5, "five")  -- a number key is its text
@@ -53,6 +65,7 @@ else
     local ud = mg.UserDefault:getInstance()
     assert(ud:getIntegerForKey("count") == 2)
     assert(ud:getFloatForKey("ratio") == 0.5 and ud:getDoubleForKey("precise") == 1 / 3)
+    floatsCameBack(ud)
     assert(ud:getBoolForKey("sound") == true and ud:getBoolForKey("none") == false)
     assert(ud:getStringForKey("name") == "Ann <&> \"Bo\"")
     assert(ud:getStringForKey(5) == "five" and ud:getStringForKey("my key") == "spaced")
