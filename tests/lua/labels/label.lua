@@ -194,6 +194,16 @@ assert(letters:getLetter(0):getPositionY() == 15 and letters:getLetter(1):getPos
 assert(letters:getLetter(2) == nil and letters:getLetter(4) == nil and letters:getLetter(-1) == nil)
 letters:setString("xyz")
 assert(letters:getChildrenCount() == 0 and c:getParent() == nil)
+-- A new text of the same length is laid out anew: letters, lines and size.
+local z = letters:getLetter(2)
+assert(z:getPositionX() == 12.5 and size(letters:getContentSize(), 15, 10))
+letters:setString("x\nz")
+assert(letters:getString() == "x\nz" and letters:getStringNumLines() == 2 and size(letters:getContentSize(), 5, 20))
+assert(letters:getLetter(1) == nil and z:getParent() == nil)
+assert(letters:getLetter(0):getPositionY() == 15 and letters:getLetter(2):getPositionX() == 2.5)
+local glyphs = mg.Label:createWithBMFont("font.fnt", "AA")
+glyphs:setString("BB")
+assert(size(glyphs:getContentSize(), 16, 10))
 
 mgtest.failures({
     {"mg.Label:enableShadow has wrong number of arguments: 4, was expecting 0 \n", label.enableShadow, label,
