@@ -21,6 +21,17 @@ local cases = {
         {gravity = 4, margin = {left = 10, bottom = 5}, at = {75, 15}},  -- bottom
         {gravity = 5, margin = {}, at = {115, 100}},                     -- centre vertical
     }},
+    -- The margin after a child (bottom, right) stands before the next one.
+    {VERTICAL, {
+        {gravity = 0, margin = {bottom = 6}, at = {20, 190}},
+        {gravity = 0, margin = {top = 2, bottom = 3}, at = {20, 162}},
+        {gravity = 0, margin = {}, at = {20, 139}},
+    }},
+    {HORIZONTAL, {
+        {gravity = 0, margin = {right = 7}, at = {20, 190}},
+        {gravity = 0, margin = {left = 3, right = 4}, at = {70, 190}},
+        {gravity = 0, margin = {}, at = {114, 190}},
+    }},
     {RELATIVE, {
         -- Added before the sibling it is placed beside.
         {align = 17, to = "b", margin = {left = 6}, at = {71, 156}},               -- right of, centre
@@ -87,6 +98,14 @@ assert(b:getPositionY() == 70)
 column:requestDoLayout()
 mgtest.step()
 assert(b:getPositionY() == 60)
+-- A new size lays the children out again on the next visit.
+column:setContentSize({width = 100, height = 150})
+assert(a:getPositionY() == 90)
+mgtest.step()
+assert(a:getPositionY() == 140 and b:getPositionY() == 110)
+column:setContentSize({width = 100, height = 100})
+mgtest.step()
+assert(a:getPositionY() == 90 and b:getPositionY() == 60)
 -- A relative layout gives its children relative parameters.
 column:setLayoutType(RELATIVE)
 assert(tolua.type(a:getLayoutParameter()) == "mgui.RelativeLayoutParameter")
