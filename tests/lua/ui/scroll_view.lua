@@ -80,6 +80,27 @@ mgtest.fails("mgui.ScrollView:scrollToTop has wrong number of arguments: 1, was 
 mgtest.fails("invalid 'cobj' in function 'lua_mg_ui_ScrollView_jumpToTop'", SV.jumpToTop, nil)
 mgtest.fails("ASSERT FAILED ON LUA EXECUTE: Invalid scroll direction.", view.setDirection, view, 7)
 assert(view:getDirection() == 3)
+-- Percentages count from the left and from the top; each call starts from
+-- the bottom right.
+local pv = SV:create()
+pv:setContentSize({width = 200, height = 200})
+pv:setDirection(3)
+pv:setInnerContainerSize({width = 400, height = 600})
+for _, case in ipairs({
+    {"jumpToPercentHorizontal", {25}, -50, 0},
+    {"jumpToPercentHorizontal", {75}, -150, 0},
+    {"jumpToPercentVertical", {25}, -200, -300},
+    {"jumpToPercentVertical", {75}, -200, -100},
+    {"jumpToPercentBothDirection", {{x = 25, y = 75}}, -50, -100},
+    {"scrollToPercentHorizontal", {25, 0, false}, -50, 0},
+    {"scrollToPercentVertical", {25, 0, false}, -200, -300},
+    {"scrollToPercentBothDirection", {{x = 75, y = 25}, 0, false}, -150, -300},
+}) do
+    pv:jumpToBottomRight()
+    pv[case[1]](pv, unpack(case[2]))
+    local inner = pv:getInnerContainer()
+    assert(at(case[3], case[4])(nil, pv), ("%s: %g,%g"):format(case[1], inner:getPositionX(), inner:getPositionY()))
+end
 -- Out-of-range percentages and sizes below the view's are held in.
 view:jumpToPercentBothDirection({x = -50, y = 400})
 assert(at(0, 0)(nil, view))
