@@ -50,6 +50,8 @@ Label::Label() { _anchorPoint = Vec2(0.5f, 0.5f); }
 
 Label::~Label() {
     if (_fontAtlas) _fontAtlas->release();
+    for (Sprite* sprite : _letterSprites)
+        if (sprite) sprite->release();
 }
 
 Label* Label::create() {
