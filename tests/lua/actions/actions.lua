@@ -13,6 +13,7 @@ local cases = {
     {function() return mg.JumpBy:create(1, {x = 40, y = 0}, 10, 2) end, 16, "y", 10},
     {function() return mg.RotateBy:create(1, 90) end, 31, "rotation", 45},
     {function() return mg.RotateTo:create(1, 270) end, 31, "rotation", -45},
+    {function() return mg.RotateTo:create(1, -270) end, 31, "rotation", 45},  -- the short way round, either sense
     {function() return mg.ScaleTo:create(1, 3) end, 31, "scale", 2},
     {function() return mg.SkewBy:create(1, 20, 0) end, 16, "skewX", 5},
     {function() return mg.FadeTo:create(1, 55) end, 31, "opacity", 155, 1},
@@ -111,6 +112,10 @@ end
 local backwards = ran(mg.Repeat:create(move(0.25, 10, 4), 3):reverse(), 62)
 near(backwards[1], -30, "reversed repeat x")
 near(backwards[2], -12, "reversed repeat y")
+-- A reversed sequence runs its actions' reverses last first.
+local undo = ran(mg.Sequence:create(move(0.5, 10, 0), move(0.5, 0, 20)):reverse(), 16)
+near(undo[1], 0, "reversed sequence x a quarter in")
+near(undo[2], -10, "reversed sequence y a quarter in")
 local back = freshNode()
 back:setPosition(50, 0)
 back:runAction(mg.MoveBy:create(1, {x = 50, y = 0}):reverse())
