@@ -163,6 +163,24 @@ mgtest.touch("ended", 1, 0, 0)
 mgtest.touch("began", 1, 0, 0)
 took("added:began:0")
 dispatcher:removeEventListener(added)
+mgtest.touch("ended", 1, 0, 0)
+
+-- A listener that takes itself out while it claims a touch swallows nothing:
+-- the next one hears the touch.
+local quitter
+quitter = touchListener(function(phase)
+    seen[#seen + 1] = "quitter:" .. phase
+    dispatcher:removeEventListener(quitter)
+    return true
+end)
+quitter:setSwallowTouches(true)
+local after = oneByOne("after", true)
+dispatcher:addEventListenerWithFixedPriority(quitter, 1)
+dispatcher:addEventListenerWithFixedPriority(after, 2)
+mgtest.touch("began", 2, 0, 0)
+mgtest.touch("ended", 2, 0, 0)
+took("quitter:began after:began:0 after:ended:0")
+dispatcher:removeEventListener(after)
 
 -- Locations: view pixels become design points, GL coordinates count up.
 local where
