@@ -9,6 +9,7 @@ mgtest.writeFile(root .. "/low/a.txt", "low a")
 mgtest.writeFile(root .. "/high/a.txt", "high a")
 mgtest.writeFile(root .. "/high/hd/b.txt", "high hd b")
 mgtest.writeFile(root .. "/low/b.txt", "low b")
+mgtest.writeFile(root .. "/low/hd/a.txt", "low hd a")
 
 -- Search paths in order, each with the resolution folders in order.
 assert(fu:setSearchPaths({root .. "/low", root .. "/high"}) == fu)
@@ -19,6 +20,8 @@ assert(fu:fullPathForFilename("a.txt") == root .. "/high/a.txt")
 assert(fu:fullPathForFilename("b.txt") == root .. "/low/b.txt")
 fu:setSearchResolutionsOrder({"hd"})
 assert(fu:fullPathForFilename("b.txt") == root .. "/high/hd/b.txt")
+-- A file in an earlier path wins over one in a later path's resolution folder.
+assert(fu:fullPathForFilename("a.txt") == root .. "/high/a.txt")
 local order = fu:getSearchResolutionsOrder()
 assert(order[1] == "hd/" and order[#order] == "")
 fu:setSearchResolutionsOrder({})
