@@ -88,6 +88,8 @@ mgtest.writeFile(deep .. "/f.txt", "x")
 assert(fu:renameFile(deep, "f.txt", "g.txt"))
 assert(fu:isFileExist(deep .. "/g.txt") and not fu:isFileExist(deep .. "/f.txt"))
 assert(not fu:renameFile(deep, "f.txt", "h.txt"))
+-- A rename the system refuses (into a folder that is not there) answers false.
+assert(not fu:renameFile(deep, "g.txt", "no/such/h.txt") and fu:isFileExist(deep .. "/g.txt"))
 assert(fu:removeFile(deep .. "/g.txt") and not fu:removeFile(deep .. "/g.txt"))
 assert(not fu:removeFile(deep))  -- a folder is no file
 mgtest.writeFile(deep .. "/k.txt", "x")
