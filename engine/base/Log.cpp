@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 
 #include <cstdarg>
+#include <algorithm>
 #include <cstdio>
 
 namespace mg {
@@ -8,7 +9,8 @@ namespace {
 bool g_echo = true;
 bool g_capture = false;
 std::vector<std::string> g_lines;
-void (*g_observer)(const std::string&) = nullptr;
+using Observer = void (*)(const std::string&);
+std::vector<Observer> g_observers;
 }  // namespace
 
 void logLine(const std::string& line) {
@@ -18,7 +20,11 @@ void logLine(const std::string& line) {
         std::fflush(stdout);
     }
     if (g_capture) g_lines.push_back(line);
-    if (g_observer) g_observer(line);
+    // A copy: an observer may add or remove observers.
+    if (!g_observers.empty()) {
+        const std::vector<Observer> observers = g_observers;
+        for (Observer observer : observers) observer(line);
+    }
 }
 
 void log(const char* format, ...) {
@@ -51,7 +57,13 @@ void setCapture(bool on) { g_capture = on; }
 bool capturing() { return g_capture; }
 const std::vector<std::string>& lines() { return g_lines; }
 void clear() { g_lines.clear(); }
-void setObserver(void (*observer)(const std::string& line)) { g_observer = observer; }
+void addObserver(Observer observer) {
+    if (observer && std::find(g_observers.begin(), g_observers.end(), observer) == g_observers.end())
+        g_observers.push_back(observer);
+}
+void removeObserver(Observer observer) {
+    g_observers.erase(std::remove(g_observers.begin(), g_observers.end(), observer), g_observers.end());
+}
 }  // namespace logsink
 
 }  // namespace mg

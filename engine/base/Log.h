@@ -15,8 +15,10 @@ void setCapture(bool on);        // keep lines in memory
 bool capturing();
 const std::vector<std::string>& lines();
 void clear();
-// Called with every line logged while it is set (nullptr: none).
-void setObserver(void (*observer)(const std::string& line));
+// Functions called with every line logged while they are added, in the order
+// they were added; adding one twice has no further effect.
+void addObserver(void (*observer)(const std::string& line));
+void removeObserver(void (*observer)(const std::string& line));
 }  // namespace logsink
 
 }  // namespace mg

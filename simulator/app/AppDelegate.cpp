@@ -6,6 +6,8 @@
 #include "scripting/core/ScriptLaunch.h"
 #include "scripting/core/LuaEngine.h"
 
+const char kEntryScript[] = "src/main.lua";
+
 void applyGLContextAttributes() {
     mg::GLContextAttrs attrs = {8, 8, 8, 8, 24, 8};
     mg::GLView::setGLContextAttrs(attrs);
@@ -18,7 +20,7 @@ AppDelegate::~AppDelegate() { MgSound::SimpleAudioEngine::end(); }
 bool AppDelegate::onLaunchComplete() {
     mg::Director::getInstance()->setAnimationInterval(1.0 / 60);
     mg::LuaEngine* engine = startScriptEngine();
-    return engine->executeScriptFile("src/main.lua") == 0;
+    return engine->executeScriptFile(kEntryScript) == 0;
 }
 
 void AppDelegate::onSuspend() {

@@ -5,6 +5,9 @@
 // and alpha, 24 depth bits and 8 stencil bits.
 void applyGLContextAttributes();
 
+// The script every launch runs, found through the engine's search paths.
+extern const char kEntryScript[];
+
 // The simulator's application. When the engine has launched it installs the
 // Lua script engine with the host's modules and key, and runs "src/main.lua".
 class AppDelegate : public mg::Application {

@@ -58,6 +58,11 @@ std::string translate(const std::string& text) {
     return LanguageTable::getInstance()->translate(DeviceInfo::getInstance()->userLanguage(), text);
 }
 
+// Every log line goes to the debug log file as well, while it is open.
+void appendLogLine(const std::string& line) {
+    if (g_instance) g_instance->appendDebugLog(line);
+}
+
 void dispatchNow(mg::EventCustom* event) { mg::Director::getInstance()->getEventDispatcher()->dispatchEvent(event); }
 
 // Keeps left, top and width; adds the menu bar's height to the height, so
@@ -65,6 +70,23 @@ void dispatchNow(mg::EventCustom* event) { mg::Director::getInstance()->getEvent
 void growByMenuBar(desktop::Window* window) {
     const desktop::WindowRect rect = window->getRect();
     window->move(rect.left, rect.top, rect.width(), rect.height() + desktop::Display::menuBarHeight(), false);
+}
+
+// One line when the project cannot run: its folder is missing or holds no
+// entry script. Without a project folder the working directory serves.
+void reportMissingProject(const std::string& projectDir) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (projectDir.empty()) {
+        const fs::path directory = fs::current_path(error);
+        if (!fs::is_regular_file(directory / kEntryScript, error))
+            mg::log("No project folder given, and the working directory %s/ has no %s", directory.c_str(),
+                    kEntryScript);
+    } else if (!fs::is_directory(projectDir, error)) {
+        mg::log("Project folder %s does not exist", projectDir.c_str());
+    } else if (!fs::is_regular_file(fs::path(projectDir) / kEntryScript, error)) {
+        mg::log("Project folder %s has no %s", projectDir.c_str(), kEntryScript);
+    }
 }
 
 desktop::Window* currentViewWindow() {
@@ -126,6 +148,7 @@ SimulatorWin::SimulatorWin() = default;
 SimulatorWin::~SimulatorWin() {
     delete _app;
     _app = nullptr;
+    mg::logsink::removeObserver(appendLogLine);
     if (_writeDebugLogFile) std::fclose(_writeDebugLogFile);
     _writeDebugLogFile = nullptr;
     if (g_instance == this) g_instance = nullptr;
@@ -136,9 +159,14 @@ void SimulatorWin::setArguments(std::vector<std::string> arguments) { g_argument
 std::vector<std::string> SimulatorWin::argumentList() { return g_arguments; }
 
 int SimulatorWin::startAndRun() {
+    const std::vector<std::string> args = argumentList();
+    if (ProjectSettings::asksForHelp(args)) {
+        std::fputs(ProjectSettings::commandLineHelp().c_str(), stdout);
+        std::fflush(stdout);
+        return 0;
+    }
     // Settings: "config.json" first, then the command line over it.
     loadProjectSettings(_project);
-    const std::vector<std::string> args = argumentList();
     _project.applyCommandLine(args);
     // A lone argument that is not an option names the project.
     if (_project.getProjectDir().empty() && args.size() == 2 && args[1].rfind('-', 0) != 0) {
@@ -151,10 +179,14 @@ int SimulatorWin::startAndRun() {
     if (_project.isWriteDebugLog()) {
         const std::string path = _project.debugLogFullPath();
         _writeDebugLogFile = std::fopen(path.c_str(), "we");
-        if (!_writeDebugLogFile) mg::log("Cannot create debug log file %s", path.c_str());
+        if (_writeDebugLogFile)
+            mg::logsink::addObserver(appendLogLine);
+        else
+            mg::log("Cannot create debug log file %s", path.c_str());
     }
 
     const std::string projectDir = _project.getProjectDir();
+    reportMissingProject(projectDir);
     if (chdir(projectDir.c_str()) != 0) {
         // As on other systems the result is not examined: the resource root below still names the project.
     }

@@ -69,6 +69,7 @@ public:
     void handleMenuEvent(mg::EventCustom* event);
     void handleDropEvent(mg::EventCustom* event);
     // Writes the text and a line feed to the debug log file when it is open.
+    // While it is open every log line is written there too.
     void appendDebugLog(const std::string& text);
 
     // The running executable's resolved path, its folder (no trailing '/'),

@@ -267,65 +267,98 @@ void ProjectSettings::normalisePaths() {
     _packagePath = join(pieces, ";");
 }
 
-void ProjectSettings::applyCommandLine(const std::vector<std::string>& args) {
-    using Flag = void (*)(ProjectSettings&);
-    using WithValue = void (*)(ProjectSettings&, const std::string&);
-    static const std::pair<const char*, Flag> flags[] = {
-        {"-landscape", [](ProjectSettings& s) { s.setFrameSize(mg::Size(960, 640)); }},
-        {"-portrait", [](ProjectSettings& s) { s.setFrameSize(mg::Size(640, 960)); }},
-        {"-app-menu", [](ProjectSettings& s) { s._appMenu = true; }},
-        {"-resize-window", [](ProjectSettings& s) { s._resizableWindow = true; }},
-        {"-retina-display", [](ProjectSettings& s) { s._retinaDisplay = true; }},
-        {"-port", [](ProjectSettings&) { mg::log("TODO:"); }},
-    };
-    static const std::pair<const char*, WithValue> withValue[] = {
-        {"-workdir", [](ProjectSettings& s, const std::string& v) { s.setProjectDir(v); }},
-        {"-writable-path", [](ProjectSettings& s, const std::string& v) { s.setWritablePath(v); }},
-        {"-entry", [](ProjectSettings& s, const std::string& v) { s.setEntryScript(v); }},
-        {"-resolution",
-         [](ProjectSettings& s, const std::string& v) {
+// An option of the command line: a flag, or an option that takes the next
+// argument as its value; with the line of the help that shows it.
+struct ProjectSettings::Option {
+    const char* name;
+    const char* value;  // the value's placeholder in the help; null for a flag
+    const char* help;
+    void (*flag)(ProjectSettings&);
+    void (*withValue)(ProjectSettings&, const std::string&);
+};
+
+const std::vector<ProjectSettings::Option>& ProjectSettings::options() {
+    using S = ProjectSettings;
+    using V = const std::string&;
+    static const Option table[] = {
+        {"-workdir", "DIR", "the project folder: config.json, src/main.lua and the game's files", nullptr,
+         [](S& s, V v) { s.setProjectDir(v); }},
+        {"-resolution", "WxH", "frame size in pixels (default 960x640, or config.json's)", nullptr,
+         [](S& s, V v) {
              int w, h;
              if (splitPair(v, 'x', w, h)) s.setFrameSize(mg::Size(w, h));
          }},
-        {"-scale", [](ProjectSettings& s, const std::string& v) { s.setFrameScale(leadingFloat(v)); }},
-        {"-write-debug-log",
-         [](ProjectSettings& s, const std::string& v) {
-             s.setDebugLogPath(v);
-             s.setWriteDebugLog(true);
-         }},
-        {"-console", [](ProjectSettings& s, const std::string& v) { s.setShowConsole(v == "enable"); }},
-        {"-position",
-         [](ProjectSettings& s, const std::string& v) {
+        {"-landscape", nullptr, "frame size 960x640", [](S& s) { s.setFrameSize(mg::Size(960, 640)); }, nullptr},
+        {"-portrait", nullptr, "frame size 640x960", [](S& s) { s.setFrameSize(mg::Size(640, 960)); }, nullptr},
+        {"-scale", "ZOOM", "window zoom, taken when a project folder is set (0.5: half size)", nullptr,
+         [](S& s, V v) { s.setFrameScale(leadingFloat(v)); }},
+        {"-retina-display", nullptr, "the frame is multiplied by the screen scale instead of zoomed",
+         [](S& s) { s._retinaDisplay = true; }, nullptr},
+        {"-position", "X,Y", "window position on the screen (taken when both are non-zero)", nullptr,
+         [](S& s, V v) {
              int x, y;
              if (splitPair(v, ',', x, y)) s.setWindowOffset(mg::Vec2(x, y));
          }},
-        {"-debugger",
-         [](ProjectSettings& s, const std::string& v) {
+        {"-write-debug-log", "FILE", "every log line also goes to FILE (relative: in the project folder)", nullptr,
+         [](S& s, V v) {
+             s.setDebugLogPath(v);
+             s.setWriteDebugLog(true);
+         }},
+        {"-writable-path", "DIR", "the folder the game writes to (default: the project folder)", nullptr,
+         [](S& s, V v) { s.setWritablePath(v); }},
+        {"-entry", "FILE", "entry script kept for relaunches (the run starts src/main.lua)", nullptr,
+         [](S& s, V v) { s.setEntryScript(v); }},
+        {"-search-path", "A;B", "search paths kept for relaunches", nullptr,
+         [](S& s, V v) { s.setSearchPaths(splitByChar(v, ';')); }},
+        {"-console", "enable|disable", "kept for relaunches", nullptr,
+         [](S& s, V v) { s.setShowConsole(v == "enable"); }},
+        {"-debugger", "codeide|studio", "kept for relaunches", nullptr,
+         [](S& s, V v) {
              if (v == "codeide") s.setDebuggerType(kDebuggerCodeIde);
              else if (v == "studio") s.setDebuggerType(kDebuggerStudio);
          }},
-        {"-listen", [](ProjectSettings& s, const std::string& v) { s.setListenAddress(v); }},
-        {"-search-path", [](ProjectSettings& s, const std::string& v) { s.setSearchPaths(splitByChar(v, ';')); }},
+        {"-listen", "ADDRESS", "kept for relaunches", nullptr, [](S& s, V v) { s.setListenAddress(v); }},
+        {"-app-menu", nullptr, "kept in the settings", [](S& s) { s._appMenu = true; }, nullptr},
+        {"-resize-window", nullptr, "kept in the settings", [](S& s) { s._resizableWindow = true; }, nullptr},
+        {"-port", nullptr, "not supported: logs TODO:", [](S&) { mg::log("TODO:"); }, nullptr},
     };
+    static const std::vector<Option> all(std::begin(table), std::end(table));
+    return all;
+}
 
+void ProjectSettings::applyCommandLine(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        bool matched = false;
-        for (const auto& flag : flags) {
-            if (arg == flag.first) {
-                flag.second(*this);
-                matched = true;
-                break;
+        for (const Option& option : options()) {
+            if (args[i] != option.name) continue;
+            if (option.flag) {
+                option.flag(*this);
+            } else {
+                if (i + 1 >= args.size()) return;  // an option without its value ends parsing
+                option.withValue(*this, args[++i]);
             }
-        }
-        if (matched) continue;
-        for (const auto& option : withValue) {
-            if (arg != option.first) continue;
-            if (i + 1 >= args.size()) return;  // an option without its value ends parsing
-            option.second(*this, args[++i]);
             break;
         }
     }
+}
+
+bool ProjectSettings::asksForHelp(const std::vector<std::string>& args) {
+    return std::any_of(args.begin() + std::min<size_t>(args.size(), 1), args.end(),
+                       [](const std::string& arg) { return arg == "-h" || arg == "--help"; });
+}
+
+std::string ProjectSettings::commandLineHelp() {
+    std::ostringstream out;
+    out << "Usage: morrowgate-sim -workdir DIR [OPTIONS]\n"
+        << "       morrowgate-sim DIR\n"
+        << "Runs the game project in DIR: its src/main.lua, with the settings of its config.json.\n"
+        << "Options:\n";
+    const auto line = [&out](const std::string& names, const char* help) {
+        out << "  " << names << std::string(names.size() < 30 ? 30 - names.size() : 1, ' ') << help << "\n";
+    };
+    for (const Option& option : options())
+        line(option.value ? std::string(option.name) + " " + option.value : option.name, option.help);
+    line("-h, --help", "this help");
+    return out.str();
 }
 
 std::vector<ProjectSettings::Argument> ProjectSettings::collectArguments(uint32_t mask) const {

@@ -104,6 +104,10 @@ public:
 
     // Reads the options of an argument list (the program path first).
     void applyCommandLine(const std::vector<std::string>& args);
+    // True when an argument after the program path is "-h" or "--help".
+    static bool asksForHelp(const std::vector<std::string>& args);
+    // The usage and one line per option.
+    static std::string commandLineHelp();
     // The selected settings as arguments, one text per argument exactly as the
     // new process must receive it (no quoting): the argument vector of a relaunch.
     std::vector<std::string> buildArgumentList(uint32_t mask) const;
@@ -119,6 +123,9 @@ public:
     static std::string quoteArgument(const std::string& text);
 
 private:
+    struct Option;
+    static const std::vector<Option>& options();
+
     struct Argument {
         std::string value;    // as the new process receives it
         std::string display;  // as the argument string shows it

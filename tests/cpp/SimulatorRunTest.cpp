@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -32,6 +33,11 @@ struct SimRun {
     uint32_t status = 0;
     std::string output;
 };
+
+// True when the output holds the line whole.
+bool hasLine(const std::string& output, const std::string& line) {
+    return ("\n" + output).find("\n" + line + "\n") != std::string::npos;
+}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -123,6 +129,7 @@ TEST_F(SimulatorRun, ProjectsFromEntryScriptToExit) {
         EXPECT_NE(run.output.find("\n    project dir: " + project.path() + "\n"), std::string::npos) << run.output;
         for (const auto& line : c.present) EXPECT_NE(run.output.find("\n" + line + "\n"), std::string::npos) << line;
         for (const auto& text : c.absent) EXPECT_EQ(run.output.find(text), std::string::npos) << text;
+        EXPECT_EQ(run.output.find("Project folder"), std::string::npos) << run.output;
     }
 }
 
@@ -146,12 +153,74 @@ TEST_F(SimulatorRun, EntryScriptErrorsAreLogged) {
     }
 }
 
-TEST_F(SimulatorRun, MissingEntryScriptKeepsTheWindowOpenUntilClosed) {
+TEST_F(SimulatorRun, MissingProjectIsNamedAndTheWindowStaysOpenUntilClosed) {
     TempDir project;
     project.write("config.json", R"({"init_cfg": {"name": "empty"}})");
-    const SimRun run = runSimulator({project.path()}, "Project Config:");
+    const std::string missing = project.path() + "no-such-folder/";
+    struct Case {
+        Argv args;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"-workdir", missing}, "Project folder " + missing + " does not exist"},
+        {{"-workdir", project.path()}, "Project folder " + project.path() + " has no src/main.lua"},
+        // No project folder: the working directory (here the project's) serves.
+        {{"-resolution", "320x200"},
+         "No project folder given, and the working directory " + project.path() + " has no src/main.lua"},
+    };
+    const std::string here = std::filesystem::current_path().string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::filesystem::current_path(project.path());
+        const SimRun run = runSimulator(c.args, "Project Config:");
+        std::filesystem::current_path(here);
+        EXPECT_EQ(run.status, 0u) << run.output;
+        EXPECT_TRUE(hasLine(run.output, c.line)) << run.output;
+        EXPECT_EQ(run.output.find("[LUA ERROR]"), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(SimulatorRun, DebugLogHoldsEveryLogLine) {
+    // Engine lines (the settings dump), script prints and a Lua error raised in a callback.
+    TempDir project;
+    project.write("src/main.lua", R"(
+print('from the script')
+local director = mg.Director:getInstance()
+director:getScheduler():scheduleScriptFunc(function()
+    director:endToLua()
+    error('in a tick')
+end, 0, false)
+)");
+    const std::string path = project.write("logs/debug.txt", "from an earlier run\n");
+    const SimRun run = runSimulator({"-workdir", project.path(), "-write-debug-log", "logs/debug.txt"});
     EXPECT_EQ(run.status, 0u) << run.output;
-    EXPECT_EQ(run.output.find("[LUA ERROR]"), std::string::npos) << run.output;
+    const std::string debugLog = readFile(path);
+    for (const char* line : {"Project Config:", "[LUA-print] from the script"})
+        EXPECT_TRUE(hasLine(debugLog, line)) << line << "\n" << debugLog;
+    EXPECT_NE(debugLog.find(":6: in a tick\n"), std::string::npos) << debugLog;
+    EXPECT_EQ(debugLog.find("from an earlier run"), std::string::npos);
+    // Nothing is logged before the file opens here, so it holds the whole log.
+    EXPECT_EQ(debugLog, run.output);
+}
+
+TEST_F(SimulatorRun, HelpListsEachOptionOnALineAndEnds) {
+    const std::string options[] = {"-workdir", "-resolution", "-landscape", "-portrait", "-scale",
+                                   "-retina-display", "-position", "-write-debug-log", "-writable-path", "-entry",
+                                   "-search-path", "-console", "-debugger", "-listen", "-app-menu",
+                                   "-resize-window", "-port", "-h, --help"};
+    for (const Argv& args : {Argv{"-h"}, Argv{"--help"}, Argv{"-workdir", "/no/such/folder", "-h"}}) {
+        SCOPED_TRACE(args.back());
+        const SimRun run = runSimulator(args);
+        EXPECT_EQ(run.status, 0u);
+        EXPECT_EQ(run.output.rfind("Usage: morrowgate-sim -workdir DIR [OPTIONS]\n", 0), 0u) << run.output;
+        for (const std::string& option : options) {
+            int lines = 0;
+            std::istringstream text(run.output);
+            for (std::string line; std::getline(text, line);) lines += line.rfind("  " + option + " ", 0) == 0;
+            EXPECT_EQ(lines, 1) << option << "\n" << run.output;
+        }
+        EXPECT_EQ(run.output.find("Project"), std::string::npos) << run.output;
+    }
 }
 
 TEST_F(SimulatorRun, ArgumentsAreTakenAsTheirUtf8Bytes) {

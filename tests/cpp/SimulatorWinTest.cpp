@@ -485,12 +485,15 @@ TEST(SimulatorDebugLog, CopyDataWithTagOneIsAppended) {
     runInChild([&] {
         LogCapture log;
         runSimulator({"-workdir", project.path(), "-write-debug-log", "debug.log"}, {[&](SimulatorWin& sim) {
-            EXPECT_EQ(readFile(path), "");  // emptied at start-up
+            // Emptied at start-up; the log lines since then are in it.
+            const std::string before = readFile(path);
+            EXPECT_EQ(before.find("from an earlier run"), std::string::npos);
+            EXPECT_NE(before.find("Project Config:\n"), std::string::npos);
             desktop::Window* window = sim.getWindow();
             window->send(WindowMessage::copyData(1, std::string("first line\0rest of the block", 28)));
             window->send(WindowMessage::copyData(2, "another tag"));
             window->send(WindowMessage::copyData(1, "second"));
-            EXPECT_EQ(readFile(path), "first line\nsecond\n");
+            EXPECT_EQ(readFile(path), before + "first line\nsecond\n");
         }});
     });
 }

@@ -68,7 +68,7 @@ void ScriptErrorWatch::start(lua_State* L) {
     g_unexpected.clear();
     g_expected.clear();
     g_expecting = false;
-    mg::logsink::setObserver(onLogLine);
+    mg::logsink::addObserver(onLogLine);
     mg::LuaStack::setHookedErrorObserver(onHookedError);
     luaL_loadstring(L, kLuaPart);
     lua_getglobal(L, "mgtest");
@@ -78,7 +78,7 @@ void ScriptErrorWatch::start(lua_State* L) {
 }
 
 void ScriptErrorWatch::stop() {
-    mg::logsink::setObserver(nullptr);
+    mg::logsink::removeObserver(onLogLine);
     mg::LuaStack::setHookedErrorObserver(nullptr);
 }
 
