@@ -12,10 +12,14 @@ packages=(
   libcurl4-openssl-dev libwebsockets-dev libssl-dev libopenal-dev libvorbis-dev
 )
 
+# One query for all: a query per package takes seconds on a busy machine.
+declare -A status
+while IFS=$'\t' read -r name state; do
+  status[$name]=$state
+done < <(dpkg-query -W -f='${Package}\t${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  [[ "${status[$p]-}" == "install ok installed" ]] || missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
