@@ -60,6 +60,9 @@ int pixels(float value) {
     return value < 32767.0f ? static_cast<int>(value) : 32767;
 }
 
+// X11 window sides are 16-bit signed numbers.
+const int kLargestWindowSide = 32767;
+
 GLViewImpl* viewOf(GLFWwindow* window) { return static_cast<GLViewImpl*>(glfwGetWindowUserPointer(window)); }
 
 using KeyCode = EventKeyboard::KeyCode;
@@ -174,6 +177,42 @@ GLViewImpl* GLViewImpl::createWithFullScreen(const std::string& viewName) {
         if (mode) rect.size = Size(static_cast<float>(mode->width), static_cast<float>(mode->height));
     }
     return createWithRect(viewName, rect);
+}
+
+Size GLViewImpl::largestDrawingSize() {
+    static bool asked = false;
+    static Size largest;
+    if (asked) return largest;
+    asked = true;
+    GLFWwindow* window = nullptr;
+    std::unique_ptr<GLContext> context;
+    if (displayAvailable()) {
+        if (!initDisplay()) return largest;
+        glfwDefaultWindowHints();
+        glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+        window = glfwCreateWindow(1, 1, "", nullptr, nullptr);
+        context = GLContext::createForWindow(window);
+    } else {
+        context = GLContext::createOffscreen(1, 1);
+    }
+    if (context) {
+        GLint viewport[2] = {0, 0}, renderbuffer = 0;
+        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+        glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+        int width = std::min(viewport[0], renderbuffer), height = std::min(viewport[1], renderbuffer);
+        if (window) {
+            width = std::min(width, kLargestWindowSide);
+            height = std::min(height, kLargestWindowSide);
+        }
+        largest = Size(static_cast<float>(width), static_cast<float>(height));
+    }
+    context.reset();  // before the window it belongs to
+    if (window) glfwDestroyWindow(window);
+    return largest;
+}
+
+Size GLViewImpl::drawingSizeFor(const Size& frame, float frameZoomFactor) {
+    return displayAvailable() ? frame * frameZoomFactor : frame;
 }
 
 bool GLViewImpl::initWithRect(const std::string& viewName, const Rect& rect, float frameZoomFactor) {

@@ -53,6 +53,15 @@ public:
     void setFrameZoomFactor(float zoomFactor) override;
     Size getDrawingSize() const override;
 
+    // The largest drawing, in pixels, that views made from now on can have:
+    // the GL implementation's largest viewport and renderbuffer, and in a
+    // window the window system's largest window. Found once, with a context
+    // made for the purpose; zero when no context can be made.
+    static Size largestDrawingSize();
+    // The drawing a view made from now on has for the frame and zoom: the
+    // frame times the zoom in a window, the frame off-screen.
+    static Size drawingSizeFor(const Size& frame, float frameZoomFactor);
+
     desktop::Window* getNativeWindow() const { return _window.get(); }
     // True when the view is shown in a real window on a display.
     bool hasDisplayWindow() const { return _displayWindow != nullptr; }

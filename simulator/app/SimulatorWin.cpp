@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -86,6 +87,49 @@ void reportMissingProject(const std::string& projectDir) {
         mg::log("Project folder %s does not exist", projectDir.c_str());
     } else if (!fs::is_regular_file(fs::path(projectDir) / kEntryScript, error)) {
         mg::log("Project folder %s has no %s", projectDir.c_str(), kEntryScript);
+    }
+}
+
+// Refuses, with a line naming the limit, a zoom or frame size whose drawing
+// the view could not hold, at the zooms start-up shows it with (the screen
+// scale, then the settings' zoom when a project folder is set); zoom 1 or
+// the default frame takes its place. A drawing no larger than the default
+// frame is not asked about: were it refused, nothing could be shown.
+void fitFrameToView(ProjectSettings& settings, float screenScale) {
+    const mg::Size defaultFrame = ProjectSettings().getFrameSize();
+    const bool retina = settings.isRetinaDisplay();
+    const auto drawingFor = [&](const mg::Size& frame, float zoom) {
+        const float zoomAtStart = retina ? 1.0f : screenScale;
+        const float largestZoom = settings.getProjectDir().empty() ? zoomAtStart : std::max(zoomAtStart, zoom);
+        return mg::GLViewImpl::drawingSizeFor(retina ? frame * screenScale : frame, largestZoom);
+    };
+    const auto refused = [&](const mg::Size& drawing) {
+        const float defaultSide = std::max(defaultFrame.width, defaultFrame.height);
+        if (drawing.width <= defaultSide && drawing.height <= defaultSide) return false;
+        const mg::Size largest = mg::GLViewImpl::largestDrawingSize();
+        const bool known = largest.width > 0 && largest.height > 0;
+        return known && !(drawing.width <= largest.width && drawing.height <= largest.height);
+    };
+
+    const float zoom = settings.getFrameScale();
+    mg::Size drawing = drawingFor(defaultFrame, zoom);
+    if (refused(drawing)) {
+        const mg::Size largest = mg::GLViewImpl::largestDrawingSize();
+        mg::log("Zoom %0.2f refused: the frame %0.0f x %0.0f would need %0.0f x %0.0f pixels and the view can draw at "
+                "most %0.0f x %0.0f; using 1.00",
+                zoom, defaultFrame.width, defaultFrame.height, drawing.width, drawing.height, largest.width,
+                largest.height);
+        settings.setFrameScale(1.0f);
+    }
+    const mg::Size frame = settings.getFrameSize();
+    drawing = drawingFor(frame, settings.getFrameScale());
+    if (refused(drawing)) {
+        const mg::Size largest = mg::GLViewImpl::largestDrawingSize();
+        mg::log("Frame size %0.0f x %0.0f refused: it needs %0.0f x %0.0f pixels and the view can draw at most "
+                "%0.0f x %0.0f; using %0.0f x %0.0f",
+                frame.width, frame.height, drawing.width, drawing.height, largest.width, largest.height,
+                defaultFrame.width, defaultFrame.height);
+        settings.setFrameSize(defaultFrame);
     }
 }
 
@@ -198,6 +242,7 @@ int SimulatorWin::startAndRun() {
     const float screenScale = screenScaleForDpi(dpi);
     mg::log("SCREEN DPI = %d, SCREEN SCALE = %0.2f", dpi, screenScale);
 
+    fitFrameToView(_project, screenScale);
     // A retina frame is drawn at the screen scale; otherwise the window zooms.
     mg::Size frame = _project.getFrameSize();
     float zoom = 1.0f;

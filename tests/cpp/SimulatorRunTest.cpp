@@ -1,17 +1,22 @@
 // Runs the simulator executable on small projects and reads its log.
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -48,8 +53,9 @@ std::string readFile(const std::string& path) {
 
 // Runs morrowgate-sim with the arguments and collects what it writes. With
 // stopOnceLogged, the simulator is asked to close (SIGTERM) once its output
-// holds that text.
-SimRun runSimulator(const Argv& args, const std::string& stopOnceLogged = "") {
+// holds that text, after whenLogged has run with its process id.
+SimRun runSimulator(const Argv& args, const std::string& stopOnceLogged = "",
+                    const std::function<void(int pid)>& whenLogged = nullptr) {
     TempDir out;
     const std::string outPath = out.path() + "output.txt";
     const int fd = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -67,6 +73,7 @@ SimRun runSimulator(const Argv& args, const std::string& stopOnceLogged = "") {
     bool stopped = false;
     for (int i = 0; i < 3000 && process.exitCode(run.status) && run.status == desktop::Process::StillActive; ++i) {
         if (!stopOnceLogged.empty() && !stopped && readFile(outPath).find(stopOnceLogged) != std::string::npos) {
+            if (whenLogged) whenLogged(process.getPid());
             ::kill(process.getPid(), SIGTERM);
             stopped = true;
         }
@@ -78,6 +85,56 @@ SimRun runSimulator(const Argv& args, const std::string& stopOnceLogged = "") {
     }
     run.output = readFile(outPath);
     return run;
+}
+
+// The shown top-level window of the process (by its _NET_WM_PID); 0 for none.
+Window windowOfProcess(Display* display, int pid) {
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
+    Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (pidAtom == None || !XQueryTree(display, root, &root, &parent, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        XWindowAttributes attributes;
+        if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                               &after, &data) == Success &&
+            data && items == 1 && *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid) &&
+            XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+            found = children[i];
+        if (data) XFree(data);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+// The width and height of the part of the process's window that shows the
+// colour (0xRRGGBB): what the game's clear colour covers is its area.
+std::pair<int, int> areaOfColour(int pid, unsigned long colour) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return {-1, -1};
+    std::pair<int, int> size{-1, -1};
+    XWindowAttributes attributes;
+    const Window window = windowOfProcess(display, pid);
+    if (window && XGetWindowAttributes(display, window, &attributes)) {
+        if (XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                                      static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap)) {
+            int left = attributes.width, right = -1, top = attributes.height, bottom = -1;
+            for (int y = 0; y < attributes.height; ++y)
+                for (int x = 0; x < attributes.width; ++x)
+                    if ((XGetPixel(image, x, y) & 0xFFFFFF) == colour) {
+                        left = std::min(left, x), right = std::max(right, x);
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                    }
+            size = {right - left + 1, bottom - top + 1};
+            XDestroyImage(image);
+        }
+    }
+    XCloseDisplay(display);
+    return size;
 }
 
 std::string enciphered(const std::string& source) {
@@ -223,6 +280,55 @@ TEST_F(SimulatorRun, HelpListsEachOptionOnALineAndEnds) {
     }
 }
 
+TEST_F(SimulatorRun, FrameSizeTheViewCannotDrawIsRefusedForTheDefault) {
+    TempDir project;
+    project.write("src/main.lua", R"(
+local director = mg.Director:getInstance()
+director:setClearColor({r = 0, g = 0, b = 1, a = 1})
+local scene, node = mg.Scene:create(), mg.GLNode:create()
+node:registerScriptDrawHandler(function()
+    mg.DrawPrimitives.drawSolidRect({x = 0, y = 0}, {x = 40, y = 40}, {r = 1, g = 0, b = 0, a = 1})
+    local size = director:getOpenGLView():getFrameSize()
+    local inside = gl.readPixels(2, 2, 1, 1, 0x1908, 0x1401, 4)
+    local outside = gl.readPixels(100, 100, 1, 1, 0x1908, 0x1401, 4)
+    print(('%d x %d: %s / %s'):format(size.width, size.height, table.concat(inside, ' '), table.concat(outside, ' ')))
+    director:endToLua()
+end)
+scene:addChild(node)
+director:runWithScene(scene)
+)");
+    // Off-screen the drawing is the frame.
+    const mg::Size largest = mg::GLViewImpl::largestDrawingSize();
+    ASSERT_GT(largest.width, 960);
+    const int side = static_cast<int>(largest.width);
+    const std::string limit = std::to_string(side) + " x " + std::to_string(static_cast<int>(largest.height));
+    struct Case {
+        std::string resolution;
+        std::string seen;     // the frame size the script sees
+        std::string refusal;  // the whole line, when refused
+    };
+    const Case cases[] = {
+        {"32767x32767", "960 x 640",
+         "Frame size 32767 x 32767 refused: it needs 32767 x 32767 pixels and the view can draw at most " + limit +
+             "; using 960 x 640"},
+        {std::to_string(side + 1) + "x100", "960 x 640",
+         "Frame size " + std::to_string(side + 1) + " x 100 refused: it needs " + std::to_string(side + 1) +
+             " x 100 pixels and the view can draw at most " + limit + "; using 960 x 640"},
+        {std::to_string(side) + "x200", std::to_string(side) + " x 200", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.resolution);
+        const SimRun run = runSimulator({"-workdir", project.path(), "-resolution", c.resolution});
+        EXPECT_EQ(run.status, 0u) << run.output;
+        EXPECT_TRUE(hasLine(run.output, "    frame size: " + c.seen)) << run.output;
+        EXPECT_TRUE(hasLine(run.output, "[LUA-print] " + c.seen + ": 255 0 0 255 / 0 0 255 255")) << run.output;
+        if (c.refusal.empty())
+            EXPECT_EQ(run.output.find("refused"), std::string::npos) << run.output;
+        else
+            EXPECT_TRUE(hasLine(run.output, c.refusal)) << run.output;
+    }
+}
+
 TEST_F(SimulatorRun, ArgumentsAreTakenAsTheirUtf8Bytes) {
     TempDir parent;
     const std::string dir = parent.path() + "spiel-\xC3\xBC-\xE6\xB8\xB8\xE6\x88\x8F/";
@@ -291,6 +397,68 @@ director:runWithScene(scene)
     EXPECT_NE(run.output.find("SCREEN DPI = 144, SCREEN SCALE = 1.50\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\n[LUA-print] window 255 0 0 255 / 0 0 255 255\n"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("GLFW error"), std::string::npos) << run.output;
+}
+
+// Runs only under the virtual display of the test "simulator/display" (144 DPI,
+// so a screen scale of 1.5). The window's size: with a project folder the
+// settings' zoom (1 unless -scale) replaces the screen scale; a retina frame
+// is the frame times the screen scale, at zoom 1; a frame or zoom the view
+// cannot draw is refused for the default.
+TEST(SimulatorDisplay, WindowSizeFollowsTheScreenScaleAsStartUpSays) {
+    TempDir project;
+    project.write("src/main.lua", R"(
+local director = mg.Director:getInstance()
+director:setClearColor({r = 1, g = 0, b = 1, a = 1})
+local view = director:getOpenGLView()
+local scene, frames = mg.Scene:create(), 0
+local node = mg.GLNode:create()
+node:registerScriptDrawHandler(function()
+    frames = frames + 1
+    if frames == 5 then
+        local size = view:getFrameSize()
+        print(("frame %d x %d, zoom %.2f"):format(size.width, size.height, view:getFrameZoomFactor()))
+    end
+end)
+scene:addChild(node)
+director:runWithScene(scene)
+)");
+    const std::string dir = project.path();
+    struct Case {
+        Argv args;
+        std::string frame;  // as the script sees it
+        std::pair<int, int> area;
+        std::string refused;  // the start of the refusal line, if any
+    };
+    const Case cases[] = {
+        {{"-workdir", dir, "-resolution", "400x300"}, "400 x 300, zoom 1.00", {400, 300}, ""},
+        {{"-workdir", dir, "-resolution", "400x300", "-scale", "0.5"}, "400 x 300, zoom 0.50", {200, 150}, ""},
+        {{"-workdir", dir, "-resolution", "400x300", "-retina-display"}, "600 x 450, zoom 1.00", {600, 450}, ""},
+        // No project folder (the working directory holds the game): the screen scale stays.
+        {{"-resolution", "400x300"}, "400 x 300, zoom 1.50", {600, 450}, ""},
+        {{"-resolution", "400x300", "-retina-display"}, "600 x 450, zoom 1.00", {600, 450}, ""},
+        {{"-workdir", dir, "-resolution", "40000x40000"}, "960 x 640, zoom 1.00", {960, 640},
+         "Frame size 40000 x 40000 refused: it needs 60000 x 60000 pixels and the view can draw at most "},
+        {{"-workdir", dir, "-resolution", "400x300", "-scale", "1000"}, "400 x 300, zoom 1.00", {400, 300},
+         "Zoom 1000.00 refused: the frame 960 x 640 would need 960000 x 640000 pixels and the view can draw at most "},
+    };
+    const std::string here = std::filesystem::current_path().string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        std::pair<int, int> area{-1, -1};
+        std::filesystem::current_path(dir);
+        const SimRun run =
+            runSimulator(c.args, "[LUA-print] frame ", [&](int pid) { area = areaOfColour(pid, 0xFF00FF); });
+        std::filesystem::current_path(here);
+        EXPECT_EQ(run.status, 0u) << run.output;
+        EXPECT_TRUE(hasLine(run.output, "SCREEN DPI = 144, SCREEN SCALE = 1.50")) << run.output;
+        EXPECT_TRUE(hasLine(run.output, "[LUA-print] frame " + c.frame)) << run.output;
+        EXPECT_EQ(area, c.area);
+        if (c.refused.empty())
+            EXPECT_EQ(run.output.find("refused"), std::string::npos) << run.output;
+        else
+            EXPECT_NE(run.output.find("\n" + c.refused), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("GLFW error"), std::string::npos) << run.output;
+    }
 }
 
 }  // namespace
