@@ -446,8 +446,13 @@ director:runWithScene(scene)
         SCOPED_TRACE(::testing::PrintToString(c.args));
         std::pair<int, int> area{-1, -1};
         std::filesystem::current_path(dir);
-        const SimRun run =
-            runSimulator(c.args, "[LUA-print] frame ", [&](int pid) { area = areaOfColour(pid, 0xFF00FF); });
+        const SimRun run = runSimulator(c.args, "[LUA-print] frame ", [&](int pid) {
+            // A resize may still be on its way to the screen.
+            for (int i = 0; i < 300 && area != c.area; ++i) {
+                area = areaOfColour(pid, 0xFF00FF);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
         std::filesystem::current_path(here);
         EXPECT_EQ(run.status, 0u) << run.output;
         EXPECT_TRUE(hasLine(run.output, "SCREEN DPI = 144, SCREEN SCALE = 1.50")) << run.output;
@@ -459,6 +464,26 @@ director:runWithScene(scene)
             EXPECT_NE(run.output.find("\n" + c.refused), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("GLFW error"), std::string::npos) << run.output;
     }
+}
+
+// The sample game in a real window: the sky fills the game area (but for
+// the grid line on its left and bottom edge), and the ship is drawn on it.
+TEST(SimulatorDisplay, SampleGameIsDrawnInTheWindow) {
+    std::pair<int, int> sky{-1, -1}, ship{-1, -1};
+    const auto shown = [&] { return sky == std::make_pair(959, 639) && ship.first >= 59 && ship.first <= 61; };
+    const SimRun run = runSimulator({"-workdir", MG_EXAMPLES_DIR "/drift"}, "[LUA-print] Drift:", [&](int pid) {
+        // The first frames may still be on their way, or shown at start-up's first zoom.
+        for (int i = 0; i < 500 && !shown(); ++i) {
+            sky = areaOfColour(pid, 0x0A0F29);
+            ship = areaOfColour(pid, 0xFFBF33);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    EXPECT_EQ(run.status, 0u) << run.output;
+    EXPECT_TRUE(shown()) << sky.first << " x " << sky.second << ", ship " << ship.first << " x " << ship.second;
+    // The hull is 60 points wide and 64 high; it bobs.
+    EXPECT_GE(ship.second, 60);
+    EXPECT_LE(ship.second, 66);
 }
 
 }  // namespace
