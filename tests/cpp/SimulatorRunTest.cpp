@@ -34,6 +34,24 @@ using Argv = std::vector<std::string>;
 
 const char kEnd[] = "mg.Director:getInstance():endToLua()\n";
 
+// Draws a red square in the lower left corner over a blue frame, prints the
+// frame size and a pixel of each colour read back, and ends.
+const char kDrawsAndReadsBack[] = R"(
+local director = mg.Director:getInstance()
+director:setClearColor({r = 0, g = 0, b = 1, a = 1})
+local scene, node = mg.Scene:create(), mg.GLNode:create()
+node:registerScriptDrawHandler(function()
+    mg.DrawPrimitives.drawSolidRect({x = 0, y = 0}, {x = 40, y = 40}, {r = 1, g = 0, b = 0, a = 1})
+    local size = director:getOpenGLView():getFrameSize()
+    local inside = gl.readPixels(2, 2, 1, 1, 0x1908, 0x1401, 4)
+    local outside = gl.readPixels(100, 100, 1, 1, 0x1908, 0x1401, 4)
+    print(('%d x %d: %s / %s'):format(size.width, size.height, table.concat(inside, ' '), table.concat(outside, ' ')))
+    director:endToLua()
+end)
+scene:addChild(node)
+director:runWithScene(scene)
+)";
+
 struct SimRun {
     uint32_t status = 0;
     std::string output;
@@ -282,21 +300,7 @@ TEST_F(SimulatorRun, HelpListsEachOptionOnALineAndEnds) {
 
 TEST_F(SimulatorRun, FrameSizeTheViewCannotDrawIsRefusedForTheDefault) {
     TempDir project;
-    project.write("src/main.lua", R"(
-local director = mg.Director:getInstance()
-director:setClearColor({r = 0, g = 0, b = 1, a = 1})
-local scene, node = mg.Scene:create(), mg.GLNode:create()
-node:registerScriptDrawHandler(function()
-    mg.DrawPrimitives.drawSolidRect({x = 0, y = 0}, {x = 40, y = 40}, {r = 1, g = 0, b = 0, a = 1})
-    local size = director:getOpenGLView():getFrameSize()
-    local inside = gl.readPixels(2, 2, 1, 1, 0x1908, 0x1401, 4)
-    local outside = gl.readPixels(100, 100, 1, 1, 0x1908, 0x1401, 4)
-    print(('%d x %d: %s / %s'):format(size.width, size.height, table.concat(inside, ' '), table.concat(outside, ' ')))
-    director:endToLua()
-end)
-scene:addChild(node)
-director:runWithScene(scene)
-)");
+    project.write("src/main.lua", kDrawsAndReadsBack);
     // Off-screen the drawing is the frame.
     const mg::Size largest = mg::GLViewImpl::largestDrawingSize();
     ASSERT_GT(largest.width, 960);
@@ -375,27 +379,11 @@ TEST(SimulatorDisplay, RunsInARealWindow) {
     // A GL node draws into the window's frame, cleared to the clear colour,
     // and reads it back before the frame is shown.
     TempDir project;
-    project.write("src/main.lua", R"(
-print('shown')
-local director = mg.Director:getInstance()
-director:setClearColor({r = 0, g = 0, b = 1, a = 1})
-local scene = mg.Scene:create()
-local node = mg.GLNode:create()
-node:registerScriptDrawHandler(function()
-    mg.DrawPrimitives.drawSolidRect({x = 0, y = 0}, {x = 40, y = 40}, {r = 1, g = 0, b = 0, a = 1})
-    local inside = gl.readPixels(2, 2, 1, 1, 0x1908, 0x1401, 4)
-    local outside = gl.readPixels(200, 200, 1, 1, 0x1908, 0x1401, 4)
-    print('window ' .. table.concat(inside, ' ') .. ' / ' .. table.concat(outside, ' '))
-    director:endToLua()
-end)
-scene:addChild(node)
-director:runWithScene(scene)
-)");
+    project.write("src/main.lua", kDrawsAndReadsBack);
     const SimRun run = runSimulator({project.path()});
     EXPECT_EQ(run.status, 0u) << run.output;
-    EXPECT_NE(run.output.find("\n[LUA-print] shown\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("SCREEN DPI = 144, SCREEN SCALE = 1.50\n"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("\n[LUA-print] window 255 0 0 255 / 0 0 255 255\n"), std::string::npos) << run.output;
+    EXPECT_TRUE(hasLine(run.output, "[LUA-print] 960 x 640: 255 0 0 255 / 0 0 255 255")) << run.output;
     EXPECT_EQ(run.output.find("GLFW error"), std::string::npos) << run.output;
 }
 
