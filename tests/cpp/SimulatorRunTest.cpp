@@ -129,15 +129,24 @@ Window windowOfProcess(Display* display, int pid) {
     return found;
 }
 
-// The width and height of the part of the process's window that shows the
-// colour (0xRRGGBB): what the game's clear colour covers is its area.
-std::pair<int, int> areaOfColour(int pid, unsigned long colour) {
+// Where the process's window shows a colour (0xRRGGBB): the box around the
+// pixels of that colour, in window pixels, and the window's size; -1 for
+// what is not shown. The box of the game's clear colour is its area.
+struct Shown {
+    int left = -1, top = -1, width = -1, height = -1;
+    int windowWidth = -1, windowHeight = -1;
+    std::pair<int, int> size() const { return {width, height}; }
+};
+
+Shown shownInWindow(int pid, unsigned long colour) {
+    Shown shown;
     Display* display = XOpenDisplay(nullptr);
-    if (!display) return {-1, -1};
-    std::pair<int, int> size{-1, -1};
+    if (!display) return shown;
     XWindowAttributes attributes;
     const Window window = windowOfProcess(display, pid);
     if (window && XGetWindowAttributes(display, window, &attributes)) {
+        shown.windowWidth = attributes.width;
+        shown.windowHeight = attributes.height;
         if (XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                                       static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap)) {
             int left = attributes.width, right = -1, top = attributes.height, bottom = -1;
@@ -147,12 +156,15 @@ std::pair<int, int> areaOfColour(int pid, unsigned long colour) {
                         left = std::min(left, x), right = std::max(right, x);
                         top = std::min(top, y), bottom = std::max(bottom, y);
                     }
-            size = {right - left + 1, bottom - top + 1};
+            if (right >= 0) {
+                shown.left = left, shown.top = top;
+                shown.width = right - left + 1, shown.height = bottom - top + 1;
+            }
             XDestroyImage(image);
         }
     }
     XCloseDisplay(display);
-    return size;
+    return shown;
 }
 
 std::string enciphered(const std::string& source) {
@@ -437,7 +449,7 @@ director:runWithScene(scene)
         const SimRun run = runSimulator(c.args, "[LUA-print] frame ", [&](int pid) {
             // A resize may still be on its way to the screen.
             for (int i = 0; i < 300 && area != c.area; ++i) {
-                area = areaOfColour(pid, 0xFF00FF);
+                area = shownInWindow(pid, 0xFF00FF).size();
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         });
@@ -454,24 +466,52 @@ director:runWithScene(scene)
     }
 }
 
-// The sample game in a real window: the sky fills the game area (but for
-// the grid line on its left and bottom edge), and the ship is drawn on it.
-TEST(SimulatorDisplay, SampleGameIsDrawnInTheWindow) {
-    std::pair<int, int> sky{-1, -1}, ship{-1, -1};
-    const auto shown = [&] { return sky == std::make_pair(959, 639) && ship.first >= 59 && ship.first <= 61; };
+// The sample game in a real window: the sky fills the game area below the
+// menu bar (but for the grid line on its left and bottom edge), the ship is
+// drawn on it, a click flies the ship there and Space repaints it.
+TEST(SimulatorDisplay, SampleGameIsPlayedInTheWindow) {
+    const unsigned long skyColour = 0x0A0F29, shipColour = 0xFFBF33, repainted = 0x4CD9FF;
+    Shown sky, ship, moved;
+    const auto waitFor = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 500 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    const auto isShip = [](const Shown& s) { return s.width >= 59 && s.width <= 61; };
+    const auto centredAt150 = [](const Shown& s) { return std::abs(s.left + s.width / 2 - 150) <= 1; };
     const SimRun run = runSimulator({"-workdir", MG_EXAMPLES_DIR "/drift"}, "[LUA-print] Drift:", [&](int pid) {
         // The first frames may still be on their way, or shown at start-up's first zoom.
-        for (int i = 0; i < 500 && !shown(); ++i) {
-            sky = areaOfColour(pid, 0x0A0F29);
-            ship = areaOfColour(pid, 0xFFBF33);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        waitFor([&] {
+            sky = shownInWindow(pid, skyColour);
+            ship = shownInWindow(pid, shipColour);
+            return sky.size() == std::make_pair(959, 639) && isShip(ship);
+        });
+        // Design point (150, 160): the game takes the window's lower 640 rows.
+        const std::string window = "xdotool search --sync --onlyvisible --pid " + std::to_string(pid);
+        const std::string click = "w=$(" + window + " | head -n 1) && xdotool windowfocus --sync $w && " +
+                                  "xdotool mousemove --window $w 150 " + std::to_string(sky.windowHeight - 160) +
+                                  " click 1";
+        EXPECT_EQ(std::system(("timeout 20 sh -c '" + click + "'").c_str()), 0);
+        waitFor([&] {
+            moved = shownInWindow(pid, shipColour);
+            return isShip(moved) && centredAt150(moved);
+        });
+        EXPECT_EQ(std::system(("timeout 20 sh -c 'xdotool key --window $(" + window + " | head -n 1) space'").c_str()),
+                  0);
+        waitFor([&] { return isShip(shownInWindow(pid, repainted)); });
+        EXPECT_TRUE(isShip(shownInWindow(pid, repainted)));
+        EXPECT_EQ(shownInWindow(pid, shipColour).width, -1);
     });
     EXPECT_EQ(run.status, 0u) << run.output;
-    EXPECT_TRUE(shown()) << sky.first << " x " << sky.second << ", ship " << ship.first << " x " << ship.second;
+    EXPECT_EQ(sky.size(), std::make_pair(959, 639));
+    // The menu bar above the game area, which the sky fills.
+    EXPECT_GT(sky.windowHeight, 640);
+    EXPECT_GE(sky.top, sky.windowHeight - 640);
+    EXPECT_LE(sky.top + sky.height, sky.windowHeight);
     // The hull is 60 points wide and 64 high; it bobs.
-    EXPECT_GE(ship.second, 60);
-    EXPECT_LE(ship.second, 66);
+    EXPECT_TRUE(isShip(ship)) << ship.width;
+    EXPECT_GE(ship.height, 60);
+    EXPECT_LE(ship.height, 66);
+    EXPECT_TRUE(isShip(moved)) << moved.width;
+    EXPECT_TRUE(centredAt150(moved)) << moved.left << " + " << moved.width;
 }
 
 }  // namespace
