@@ -70,12 +70,14 @@ mgtest.clearLog()
 local refused = "XMLHttpRequest: a request header was refused: its name must be a token and its value free of " ..
     "CR, LF and NUL"
 for _, bad in ipairs({{"X-A\r\nInjected", "1"}, {"X-A", "1\r\nInjected: 2"}, {"X-A", "a\nb"}, {"X-A", "a\0b"},
-                      {"Bad Name", "v"}, {"", "v"}, {"X:Y", "v"}}) do
+                      {"Bad Name", "v"}, {"", "v"}, {"X:Y", "v"}, {"X{Y", "v"}, {"X}", "v"}, {"X=Y", "v"},
+                      {"X\"Y", "v"}}) do
     xhr:setRequestHeader(bad[1], bad[2])
 end
-assert(mgtest.count(refused) == 7)
+assert(mgtest.count(refused) == 11)
 xhr:setRequestHeader("X-Fine", "")
-assert(mgtest.count(refused) == 7)
+xhr:setRequestHeader("X!#$%&'*+.^_`|~9", "v")  -- every other visible character is a token's
+assert(mgtest.count(refused) == 11)
 
 -- Handlers: type checks and counts.
 expectError("error in function 'lua_mg_XMLHttpRequest_registerScriptHandler'.", xhr.registerScriptHandler, xhr, 1)
