@@ -97,6 +97,14 @@ assert(#mgtest.lines() == 0)
 body:addShape(extra)
 assert(body:removeShape(extra, false) == body and extra:getBody() == nil)
 assert(mgtest.lines()[1]:find("mg.PhysicsBody:removeShape argument #2 is 'mg.PhysicsShapeBox'; 'number' expected", 1, true))
+-- A shape brings its mass and moment; taking it off takes both away again.
+local heavy = mg.PhysicsShapeBox:create({width = 2, height = 2}, {density = 1, restitution = 0, friction = 0})
+local before = {body:getMass(), body:getMoment()}
+body:addShape(heavy)
+assert(near(body:getMass(), before[1] + 4) and near(body:getMoment(), before[2] + heavy:getMoment()))
+assert(heavy:getMoment() > 1)
+body:removeShape(heavy)
+assert(near(body:getMass(), before[1]) and near(body:getMoment(), before[2]), body:getMass() .. " " .. body:getMoment())
 assert(near(mg.PhysicsBody:create():getMass(), 1))
 assert(near(mg.PhysicsBody:create(5):getMass(), 5))
 expectError("mg.PhysicsBody:create has wrong number of arguments: 1, was expecting 2", mg.PhysicsBody.create,
