@@ -57,9 +57,10 @@ end)
 touch("began", 190, 100)
 touch("moved", 240, 102)
 touch("moved", 240.5, 102)
+touch("moved", 215.2, 100)  -- 37.6 %: the nearest whole percent
 touch("moved", 400, 100)  -- beyond the end: 100
 touch("ended", 400, 100)
-took("mgui.Slider:0:25 mgui.Slider:0:50 mgui.Slider:0:100")
+took("mgui.Slider:0:25 mgui.Slider:0:50 mgui.Slider:0:38 mgui.Slider:0:100")
 touch("began", 240, 200)  -- off the bar: nothing
 touch("ended", 240, 200)
 took("")
