@@ -73,6 +73,11 @@ local cases = {
     {HORIZONTAL, LEFT, {300, 100}, 10, "20,90 70,90 120,90"},
     -- Longer than the view: the container takes the line's size and shows its top.
     {VERTICAL, LEFT, {200, 50}, 5, "20,60 20,35 20,10", inner = {200, 70}, innerY = -20},
+    -- Items anchored at their bottom left: each edge keeps the whole item inside.
+    {HORIZONTAL, TOP, {300, 100}, 10, "0,80 50,80 100,80", anchor = {x = 0, y = 0}},
+    {HORIZONTAL, CENTER_VERTICAL, {300, 100}, 10, "0,40 50,40 100,40", anchor = {x = 0, y = 0}},
+    {VERTICAL, RIGHT, {200, 300}, 10, "160,280 160,250 160,220", anchor = {x = 0, y = 0}},
+    {VERTICAL, CENTER_HORIZONTAL, {200, 300}, 10, "80,280 80,250 80,220", anchor = {x = 0, y = 0}},
 }
 for i, case in ipairs(cases) do
     local l = LV:create()
@@ -80,7 +85,11 @@ for i, case in ipairs(cases) do
     l:setGravity(case[2])
     l:setContentSize({width = case[3][1], height = case[3][2]})
     l:setItemsMargin(case[4])
-    for _, name in ipairs({"a", "b", "c"}) do l:pushBackCustomItem(item(name)) end
+    for _, name in ipairs({"a", "b", "c"}) do
+        local it = item(name)
+        if case.anchor then it:setAnchorPoint(case.anchor) end
+        l:pushBackCustomItem(it)
+    end
     assert(positions(l) == "0,0 0,0 0,0")  -- not yet
     if i % 2 == 1 then
         l:refreshView()
