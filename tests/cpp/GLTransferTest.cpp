@@ -80,6 +80,33 @@ TEST(GLTransfer, CountsTimesSizesSaturate) {
     EXPECT_EQ(gltransfer::timesCount(INT64_MAX, 16), UINT64_MAX);
 }
 
+TEST(GLTransfer, VertexArraysHoldTheElementsThatEndInTheirBuffer) {
+    const struct {
+        uint64_t bufferSize, offset;
+        int size;
+        unsigned int type;
+        uint64_t stride, vertices;
+    } cases[] = {
+        {40, 16, 2, GL_FLOAT, 0, 3},              // three pairs of floats from byte 16
+        {40, 16, 2, GL_FLOAT, 12, 2},             // the third would end at byte 48
+        {40, 0, 1, GL_UNSIGNED_BYTE, 0, 40},
+        {40, 0, 3, GL_SHORT, 4, 9},               // elements of 6 bytes, 4 apart: the last starts at 32
+        {40, 0, GL_BGRA, GL_UNSIGNED_BYTE, 0, 10},
+        {40, 0, 4, GL_INT_2_10_10_10_REV, 0, 10},  // four components in one word
+        {40, 0, 4, GL_DOUBLE, 0, 1},
+        {40, 33, 2, GL_FLOAT, 0, 0},              // not one element fits
+        {40, 40, 1, GL_UNSIGNED_BYTE, 0, 0},
+        {40, UINT64_MAX - 2, 1, GL_FLOAT, 0, 0},  // an offset at the end of the address range
+        {0, 0, 1, GL_FLOAT, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gltransfer::verticesInBuffer(c.bufferSize, c.offset, gltransfer::attributeBytes(c.size, c.type),
+                                               c.stride),
+                  c.vertices)
+            << c.bufferSize << " bytes, offset " << c.offset << ", " << c.size << " of " << c.type << ", stride "
+            << c.stride;
+}
+
 TEST(GLTransfer, ScratchArraysAreZeroedAndBounded) {
     gltransfer::Scratch small(64);
     ASSERT_TRUE(small.ok());

@@ -2,6 +2,7 @@
 
 #include "scripting/manual/gl/GLTransfer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace gltransfer {
@@ -86,6 +87,31 @@ uint64_t pixelBytes(int width, int height, unsigned int format, unsigned int typ
 }
 
 uint64_t timesCount(int64_t count, uint64_t size) { return count <= 0 ? 0 : times(static_cast<uint64_t>(count), size); }
+
+uint64_t attributeBytes(int size, unsigned int type) {
+    switch (type) {
+        case GL_INT_2_10_10_10_REV: case GL_UNSIGNED_INT_2_10_10_10_REV: case GL_UNSIGNED_INT_10F_11F_11F_REV:
+            return 4;  // all components in one word
+        default: break;
+    }
+    const uint64_t count = size == GL_BGRA ? 4 : static_cast<uint64_t>(std::min(std::max(size, 1), 4));
+    switch (type) {
+        case GL_BYTE: case GL_UNSIGNED_BYTE:
+            return count;
+        case GL_SHORT: case GL_UNSIGNED_SHORT: case GL_HALF_FLOAT:
+            return count * 2;
+        case GL_DOUBLE:
+            return count * 8;
+        default:
+            return count * 4;  // int, unsigned int, float, fixed
+    }
+}
+
+uint64_t verticesInBuffer(uint64_t bufferSize, uint64_t offset, uint64_t elementBytes, uint64_t stride) {
+    const uint64_t end = add(offset, elementBytes);
+    if (end > bufferSize) return 0;
+    return (bufferSize - end) / (stride ? stride : elementBytes) + 1;
+}
 
 std::vector<std::string> splitExtensionNames(const char* text) {
     std::vector<std::string> names;

@@ -35,6 +35,20 @@ uint64_t pixelBytes(int width, int height, unsigned int format, unsigned int typ
 // count x size in 64 bits, UINT64_MAX when it does not fit; negative counts give 0.
 uint64_t timesCount(int64_t count, uint64_t size);
 
+// A draw that no enabled vertex attribute array bounds takes at most this
+// many vertices (each point of that many costs the software renderer about
+// a microsecond).
+constexpr uint64_t kMaxUnboundVertices = uint64_t(1) << 20;
+
+// Bytes of one element of a vertex attribute array of size components (or
+// GL_BGRA) of type.
+uint64_t attributeBytes(int size, unsigned int type);
+
+// The number of vertices a vertex attribute array gives from a buffer of
+// bufferSize bytes: elements of elementBytes at offset, offset + stride,
+// ... (stride 0: elementBytes apart), as long as they end inside the buffer.
+uint64_t verticesInBuffer(uint64_t bufferSize, uint64_t offset, uint64_t elementBytes, uint64_t stride);
+
 // The names of an extension string: each blank or comma ends a name, and the
 // character after a separator always starts the next name; a separator at
 // the very end gives no empty last name, an empty string one empty name.

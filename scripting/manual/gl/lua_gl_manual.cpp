@@ -16,6 +16,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Director.h"
 #include "engine/renderer/GLStateCache.h"
@@ -196,19 +197,131 @@ gltransfer::PixelStore pixelStore(bool pack) {
     return store;
 }
 
-// A draw reads every enabled vertex attribute array the program uses; one
-// with no buffer would be read from client memory at its offset. Raises the
-// entry's error for the first.
-void checkAttributeArrays(lua_State* L, const char* glName) {
-    GLint count = 0;
-    glGetIntegerv(GL_MAX_VERTEX_ATTRIBS, &count);
-    for (GLint i = 0; i < std::min(count, 64); ++i) {
-        GLint enabled = 0, buffer = 0;
-        glGetVertexAttribiv(static_cast<GLuint>(i), GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
-        if (!enabled) continue;
-        glGetVertexAttribiv(static_cast<GLuint>(i), GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &buffer);
-        if (!buffer) luaL_error(L, "vertex attribute array %d is enabled with no buffer in function '%s'", i, glName);
+// Locations a vertex attribute of that type takes: one per matrix column.
+int attributeColumns(GLenum type) {
+    switch (type) {
+        case GL_FLOAT_MAT2: case GL_FLOAT_MAT2x3: case GL_FLOAT_MAT2x4: case GL_DOUBLE_MAT2: case GL_DOUBLE_MAT2x3:
+        case GL_DOUBLE_MAT2x4:
+            return 2;
+        case GL_FLOAT_MAT3: case GL_FLOAT_MAT3x2: case GL_FLOAT_MAT3x4: case GL_DOUBLE_MAT3: case GL_DOUBLE_MAT3x2:
+        case GL_DOUBLE_MAT3x4:
+            return 3;
+        case GL_FLOAT_MAT4: case GL_FLOAT_MAT4x2: case GL_FLOAT_MAT4x3: case GL_DOUBLE_MAT4: case GL_DOUBLE_MAT4x2:
+        case GL_DOUBLE_MAT4x3:
+            return 4;
+        default:
+            return 1;
     }
+}
+
+// Marks the vertex attribute locations that the current program reads (the
+// vertex position, location 0, without a program).
+void markReadLocations(std::vector<bool>* read) {
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    if (!program) {
+        (*read)[0] = true;
+        return;
+    }
+    const GLuint p = static_cast<GLuint>(program);
+    GLint count = 0, maxLength = 0;
+    glGetProgramiv(p, GL_ACTIVE_ATTRIBUTES, &count);
+    glGetProgramiv(p, GL_ACTIVE_ATTRIBUTE_MAX_LENGTH, &maxLength);
+    std::string name(static_cast<size_t>(std::max(maxLength, 0)) + 1, '\0');
+    for (GLint i = 0; i < count; ++i) {
+        GLint size = 0;
+        GLenum type = 0;
+        GLsizei length = 0;
+        glGetActiveAttrib(p, static_cast<GLuint>(i), static_cast<GLsizei>(name.size()), &length, &size, &type, &name[0]);
+        const std::string attribute(name.data(), static_cast<size_t>(std::max(length, 0)));
+        // The built-in vertex position reads location 0 as well.
+        const GLint location = attribute == "gl_Vertex" ? 0 : glGetAttribLocation(p, attribute.c_str());
+        if (location < 0) continue;
+        const int64_t end = location + int64_t{std::max(size, 1)} * attributeColumns(type);
+        for (int64_t k = location; k < std::min<int64_t>(end, static_cast<int64_t>(read->size())); ++k)
+            (*read)[static_cast<size_t>(k)] = true;
+    }
+}
+
+// The size in bytes of a buffer (bound for the query, then the binding of
+// the moment again).
+uint64_t bufferSize(GLuint buffer) {
+    GLint bound = 0, size = 0;
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &bound);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &size);
+    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(bound));
+    return static_cast<uint64_t>(std::max(size, 0));
+}
+
+// How many vertices a draw may take: as many as every enabled vertex
+// attribute array that the current program reads holds in its buffer
+// (bounded), else kMaxUnboundVertices.
+struct Drawable {
+    uint64_t vertices;
+    bool bounded;
+};
+
+// An enabled array with no buffer would be read from client memory at its
+// offset: raises the entry's error for the first.
+Drawable drawableVertices(lua_State* L, const char* glName) {
+    GLint arrays = 0;
+    glGetIntegerv(GL_MAX_VERTEX_ATTRIBS, &arrays);
+    arrays = std::min(std::max(arrays, 1), 64);
+    std::vector<bool> read(static_cast<size_t>(arrays));
+    markReadLocations(&read);
+    Drawable drawable{gltransfer::kMaxUnboundVertices, false};
+    for (GLint i = 0; i < arrays; ++i) {
+        const auto index = static_cast<GLuint>(i);
+        GLint enabled = 0, buffer = 0;
+        glGetVertexAttribiv(index, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
+        if (!enabled) continue;
+        glGetVertexAttribiv(index, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &buffer);
+        if (!buffer) luaL_error(L, "vertex attribute array %d is enabled with no buffer in function '%s'", i, glName);
+        if (!read[static_cast<size_t>(i)]) continue;
+        GLint size = 0, type = 0, stride = 0;
+        void* offset = nullptr;
+        glGetVertexAttribiv(index, GL_VERTEX_ATTRIB_ARRAY_SIZE, &size);
+        glGetVertexAttribiv(index, GL_VERTEX_ATTRIB_ARRAY_TYPE, &type);
+        glGetVertexAttribiv(index, GL_VERTEX_ATTRIB_ARRAY_STRIDE, &stride);
+        glGetVertexAttribPointerv(index, GL_VERTEX_ATTRIB_ARRAY_POINTER, &offset);
+        const uint64_t held = gltransfer::verticesInBuffer(
+            bufferSize(static_cast<GLuint>(buffer)), reinterpret_cast<uintptr_t>(offset),
+            gltransfer::attributeBytes(size, static_cast<GLenum>(type)), static_cast<uint64_t>(std::max(stride, 0)));
+        drawable.vertices = drawable.bounded ? std::min(drawable.vertices, held) : held;
+        drawable.bounded = true;
+    }
+    return drawable;
+}
+
+// Raises the entry's error for a count (or indices) that take vertices
+// beyond what the draw may take.
+void raiseBeyond(lua_State* L, int index, const char* glName, const char* expected) {
+    tolua_Error err{};
+    err.index = index;
+    err.type = expected;
+    mgbind::raiseFerror(L, glName, &err);
+}
+
+// The largest of the first count indices, the primitive restart index (when
+// the context has one switched on) left out.
+template <class T>
+uint64_t largestIndex(const T* indices, int64_t count) {
+    bool restarts = false;
+    uint64_t restart = 0;
+    if ((GLEW_VERSION_4_3 || GLEW_ARB_ES3_compatibility) && glIsEnabled(GL_PRIMITIVE_RESTART_FIXED_INDEX)) {
+        restarts = true;
+        restart = static_cast<T>(~T{0});
+    } else if (GLEW_VERSION_3_1 && glIsEnabled(GL_PRIMITIVE_RESTART)) {
+        GLint index = 0;
+        glGetIntegerv(GL_PRIMITIVE_RESTART_INDEX, &index);
+        restarts = true;
+        restart = static_cast<uint32_t>(index);
+    }
+    uint64_t largest = 0;
+    for (int64_t i = 0; i < count; ++i)
+        if (!restarts || indices[i] != restart) largest = std::max<uint64_t>(largest, indices[i]);
+    return largest;
 }
 
 // ---------------------------------------------------------------- helpers of the entries
@@ -457,15 +570,53 @@ int lua_glDepthMask(lua_State* L) { return entry<NoResult, glDepthMask, Byte>(L,
 int lua_glDepthRangef(lua_State* L) { return entry<NoResult, glDepthRangef, Float, Float>(L, "glDepthRangef"); }
 int lua_glDisable(lua_State* L) { return entry<NoResult, glDisable, Unsigned>(L, "glDisable"); }
 
+// Raises the entry's error for a draw of vertices first..first+count-1
+// beyond what it may take (without arrays only the count matters).
+void checkVertices(lua_State* L, const char* glName, const Drawable& drawable, uint64_t first, uint64_t count,
+                   int index) {
+    if (count == 0 || (drawable.bounded ? first + count : count) <= drawable.vertices) return;
+    raiseBeyond(L, index, glName,
+                drawable.bounded ? "count of vertices that the enabled arrays hold" : "count of at most 1048576 vertices");
+}
+
+// mode, first, count. A count below 0 stays negative (GL refuses it with
+// GL_INVALID_VALUE) instead of wrapping around to a large one.
 int lua_glDrawArrays(lua_State* L) {
-    checkArguments<Unsigned, Unsigned, Unsigned>(L, "glDrawArrays");
+    const char* name = "glDrawArrays";
+    checkArguments<Unsigned, Unsigned, Unsigned>(L, name);
     const auto [mode, first, count] = readArguments<Unsigned, Unsigned, Unsigned>(L);
-    checkAttributeArrays(L, "glDrawArrays");
-    glDrawArrays(mode, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    const GLsizei drawn = tolua_tonumber(L, 3, 0) < 0 ? -1 : static_cast<GLsizei>(count);
+    const Drawable drawable = drawableVertices(L, name);
+    if (drawn > 0) checkVertices(L, name, drawable, first, static_cast<uint64_t>(drawn), 3);
+    glDrawArrays(mode, static_cast<GLint>(first), drawn);
     return 0;
 }
 
-// mode, count, type, size [, indices]: size indices from the table, count drawn.
+// The indices that a draw of count elements reads: none beyond what the
+// draw may take, and without enabled arrays no more than it may take.
+template <class T>
+void checkIndices(lua_State* L, const char* glName, const Drawable& drawable, const T* indices, int64_t count,
+                  int index) {
+    if (count <= 0) return;
+    if (!drawable.bounded)
+        checkVertices(L, glName, drawable, 0, static_cast<uint64_t>(count), 2);
+    else if (largestIndex(indices, count) >= drawable.vertices)
+        raiseBeyond(L, index, glName, "indices of vertices that the enabled arrays hold");
+}
+
+void checkIndices(lua_State* L, const char* glName, const Drawable& drawable, const void* indices, GLenum type,
+                  int64_t count, int index) {
+    if (type == GL_UNSIGNED_BYTE)
+        checkIndices(L, glName, drawable, static_cast<const GLubyte*>(indices), count, index);
+    else if (type == GL_UNSIGNED_SHORT)
+        checkIndices(L, glName, drawable, static_cast<const GLushort*>(indices), count, index);
+    else
+        checkIndices(L, glName, drawable, static_cast<const GLuint*>(indices), count, index);
+}
+
+// mode, count, type, size [, indices]: size indices from the table, count
+// drawn; with size 0 count indices from the bound element buffer, which
+// must hold them.
 int lua_glDrawElements(lua_State* L) {
     const char* name = "glDrawElements";
     tolua_Error err;
@@ -487,7 +638,18 @@ int lua_glDrawElements(lua_State* L) {
     if (size == 0) {
         // Indices from the element buffer; without one GL would read address 0.
         if (!elementBuffer) return 0;
-        checkAttributeArrays(L, name);
+        const Drawable drawable = drawableVertices(L, name);
+        if (count > 0) {
+            GLint held = 0;
+            glGetBufferParameteriv(GL_ELEMENT_ARRAY_BUFFER, GL_BUFFER_SIZE, &held);
+            const uint64_t bytes = gltransfer::timesCount(count, indexBytes);
+            if (bytes > static_cast<uint64_t>(std::max(held, 0)))
+                raiseBeyond(L, 2, name, "count of indices that the element buffer holds");
+            const Scratch stored(bytes);
+            if (!stored.ok()) return 0;
+            glGetBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), stored.as<void>());
+            checkIndices(L, name, drawable, stored.as<void>(), type, count, 2);
+        }
         glDrawElements(mode, count, type, nullptr);
         return 0;
     }
@@ -502,7 +664,7 @@ int lua_glDrawElements(lua_State* L) {
         else
             gltransfer::readNumbers(L, 5, size, indices.as<GLuint>(), [](lua_Number n) { return conv::toUInt32(n); });
     }
-    checkAttributeArrays(L, name);
+    checkIndices(L, name, drawableVertices(L, name), indices.as<void>(), type, count, 5);
     // The indices are the table's: a bound element buffer would take the pointer for an offset.
     if (elementBuffer) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glDrawElements(mode, count, type, indices.as<void>());

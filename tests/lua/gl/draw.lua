@@ -139,3 +139,80 @@ local quarter = gl.readPixels(4, 4, 1, 1, GL.RGBA, GL.UNSIGNED_BYTE, 4)
 local beyond = gl.readPixels(40, 4, 1, 1, GL.RGBA, GL.UNSIGNED_BYTE, 4)
 assert(quarter[1] == 255 and beyond[1] == 0, "viewport")
 assert(gl.getError() == 0)
+
+-- Draws take no vertex beyond what the arrays that the program reads hold:
+-- a count or an index past them is the entry's error, a negative count is
+-- GL's (GL_INVALID_VALUE), never a count of two billion.
+local INVALID_VALUE = 0x0501
+gl.viewport(0, 0, 64, 64)
+gl._bindBuffer(GL.ARRAY_BUFFER, buffer)
+gl.bufferData(GL.ARRAY_BUFFER, 10, {9, 9, 9, 9, -1, -1, 1, -1, -1, 1}, GL.STATIC_DRAW)
+gl.vertexAttribPointer(0, 2, GL.FLOAT, false, 0, 16)  -- three vertices from byte 16
+gl.glEnableVertexAttribs(1)
+local function refused(f, glName, index, expected)
+    local okCall, message = pcall(f)
+    local given = index == 5 and "table" or "number"
+    local text = ("error in function '%s'.\n     argument #%d is '%s'; '%s' expected."):format(glName, index, given,
+                                                                                            expected)
+    assert(not okCall and message:find(text, 1, true), message)
+end
+local beyond = "count of vertices that the enabled arrays hold"
+for _, case in ipairs({
+    {0, 4, beyond}, {1, 3, beyond}, {3, 1, beyond}, {0, 4294967295, INVALID_VALUE}, {0, 3}, {1, 2}, {3, 0}, {0, 0},
+    {0, -1, INVALID_VALUE}, {0, -2147483649, INVALID_VALUE}, {2147483648, 5, beyond}, {0, 0 / 0},
+}) do
+    local first, count, outcome = case[1], case[2], case[3]
+    clear()
+    if type(outcome) == "string" then
+        refused(function() gl.drawArrays(GL.TRIANGLES, first, count) end, "glDrawArrays", 3, outcome)
+    else
+        gl.drawArrays(GL.TRIANGLES, first, count)
+    end
+    assert(gl.getError() == (type(outcome) == "number" and outcome or 0), first .. " " .. count)
+end
+-- An array that the program does not read bounds nothing.
+local short = gl._createBuffer()
+gl._bindBuffer(GL.ARRAY_BUFFER, short)
+gl.bufferData(GL.ARRAY_BUFFER, 1, {0}, GL.STATIC_DRAW)
+gl.vertexAttribPointer(3, 1, GL.FLOAT, false, 0, 0)
+gl.enableVertexAttribArray(3)
+clear()
+gl.drawArrays(GL.TRIANGLES, 0, 3)
+assert(lowerLeft(255, 255, 0), "a fourth array that nothing reads")
+gl.disableVertexAttribArray(3)
+
+-- Indices, from a table and from the element buffer, name vertices the
+-- arrays hold; the element buffer holds the count of indices drawn.
+local indices = "indices of vertices that the enabled arrays hold"
+refused(function() gl.drawElements(GL.TRIANGLES, 3, GL.UNSIGNED_BYTE, 3, {0, 1, 3}) end, "glDrawElements", 5,
+        indices)
+refused(function() gl.drawElements(GL.TRIANGLES, 3, GL.UNSIGNED_INT, 3, {0, 1, 4294967295}) end, "glDrawElements",
+        5, indices)
+gl.drawElements(GL.TRIANGLES, 6, GL.UNSIGNED_SHORT, 3, {0, 1, 2})
+gl.drawElements(GL.TRIANGLES, 2, GL.UNSIGNED_SHORT, 3, {0, 1, 2000})  -- only the first two are drawn
+local PRIMITIVE_RESTART_FIXED_INDEX = 0x8D69
+gl.enable(PRIMITIVE_RESTART_FIXED_INDEX)
+gl.drawElements(GL.TRIANGLES, 7, GL.UNSIGNED_BYTE, 7, {0, 1, 2, 255, 2, 1, 0})
+gl.drawElements(GL.TRIANGLES, 7, GL.UNSIGNED_INT, 7, {0, 1, 2, 4294967295, 2, 1, 0})
+gl.disable(PRIMITIVE_RESTART_FIXED_INDEX)
+assert(gl.getError() == 0)
+gl._bindBuffer(GL.ELEMENT_ARRAY_BUFFER, elements)  -- the unsigned ints 0, 1, 2
+clear()
+gl.drawElements(GL.TRIANGLES, 3, GL.UNSIGNED_INT, 0)
+assert(lowerLeft(255, 255, 0), "indices of the element buffer")
+refused(function() gl.drawElements(GL.TRIANGLES, 4, GL.UNSIGNED_INT, 0) end, "glDrawElements", 2,
+        "count of indices that the element buffer holds")
+gl.bufferData(GL.ELEMENT_ARRAY_BUFFER, 3, {0, 1.401298464324817e-45, 4.203895392974451e-45}, GL.STATIC_DRAW)
+refused(function() gl.drawElements(GL.TRIANGLES, 3, GL.UNSIGNED_INT, 0) end, "glDrawElements", 2, indices)
+gl.drawElements(GL.TRIANGLES, -1, GL.UNSIGNED_INT, 0)
+assert(gl.getError() == INVALID_VALUE)
+gl._bindBuffer(GL.ELEMENT_ARRAY_BUFFER, 0)
+
+-- With no array to read, a draw takes at most 1048576 vertices.
+gl.disableVertexAttribArray(0)
+local unbounded = "count of at most 1048576 vertices"
+gl.drawArrays(GL.TRIANGLES, 0, 1048576)
+refused(function() gl.drawArrays(GL.POINTS or 0, 0, 1048577) end, "glDrawArrays", 3, unbounded)
+refused(function() gl.drawArrays(0, 0, 2147483647) end, "glDrawArrays", 3, unbounded)
+refused(function() gl.drawElements(0, 1048577, GL.UNSIGNED_BYTE, 1, {0}) end, "glDrawElements", 2, unbounded)
+assert(gl.getError() == 0)
