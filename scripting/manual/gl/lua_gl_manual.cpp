@@ -709,16 +709,17 @@ int lua_glLineWidth(lua_State* L) { return entry<NoResult, glLineWidth, Float>(L
 int lua_glPixelStorei(lua_State* L) { return entry<NoResult, glPixelStorei, Unsigned, Signed>(L, "glPixelStorei"); }
 int lua_glPolygonOffset(lua_State* L) { return entry<NoResult, glPolygonOffset, Float, Float>(L, "glPolygonOffset"); }
 
-// x, y, width, height, format, type, size: a table of size bytes. The
-// buffer GL writes into is never smaller than the rectangle it writes.
+// x, y, width, height, format, type, size: a table of the first size bytes
+// of the read, at most the bytes that the rectangle fills. The buffer GL
+// writes into is never smaller than the rectangle it writes.
 int lua_glReadPixels(lua_State* L) {
     const char* name = "glReadPixels";
     checkArguments<Signed, Signed, Signed, Signed, Unsigned, Unsigned, Signed>(L, name);
     const auto [x, y, width, height, format, type] =
         readArguments<Signed, Signed, Signed, Signed, Unsigned, Unsigned>(L);
-    const int64_t size = countAt(L, 7, name);
     const uint64_t written = gltransfer::pixelBytes(width, height, format, type, pixelStore(true));
-    Scratch pixels(std::max(static_cast<uint64_t>(size), written));
+    const int64_t size = static_cast<int64_t>(std::min(static_cast<uint64_t>(countAt(L, 7, name)), written));
+    Scratch pixels(written);
     if (!pixels.ok()) return 0;
     glReadPixels(x, y, width, height, format, type, pixels.as<void>());
     const GLubyte* bytes = pixels.as<GLubyte>();

@@ -29,7 +29,7 @@ local extensions = gl.getSupportedExtensions()
 assert(#extensions > 10)
 for _, name in ipairs(extensions) do assert(name:match("^GL_[%w_]+$"), name) end
 
--- Clear and read back; readPixels returns exactly size bytes.
+-- Clear and read back; readPixels returns size bytes, at most those of the rectangle.
 gl.clearColor(1, 0.5, 0, 1)
 gl.clear(GL.COLOR_BUFFER_BIT)
 local r, g, b, a = pixel(10, 10)
@@ -42,9 +42,14 @@ same(gl.readPixels(0, 0, 64, 32, GL.RGBA, GL.UNSIGNED_BYTE, 3), {255, row[2], 0}
 gl.pixelStorei(GL.PACK_ALIGNMENT, 8)
 same(gl.readPixels(0, 0, 3, 3, GL.RGB, GL.FLOAT, 4), {0, 0, 128, 63}, "floats under an alignment of 8")
 gl.pixelStorei(GL.PACK_ALIGNMENT, 4)
--- Beyond the bytes GL writes the table holds zeros.
-local long = gl.readPixels(0, 0, 1, 1, GL.RGBA, GL.UNSIGNED_BYTE, 6)
-same(long, {255, row[2], 0, 255, 0, 0}, "six bytes of one pixel")
+-- A size beyond the bytes GL writes gives those bytes.
+same(gl.readPixels(0, 0, 1, 1, GL.RGBA, GL.UNSIGNED_BYTE, 6), {255, row[2], 0, 255}, "six bytes of one pixel")
+same(gl.readPixels(0, 0, 1, 1, GL.RGBA, GL.UNSIGNED_BYTE, 2000000000), {255, row[2], 0, 255}, "two billion bytes")
+same(gl.readPixels(0, 0, 0, 1, GL.RGBA, GL.UNSIGNED_BYTE, 120000000), {}, "an empty rectangle")
+-- Rows padded to the pack alignment: the padding of the last row is not read.
+gl.pixelStorei(GL.PACK_ALIGNMENT, 8)
+assert(#gl.readPixels(0, 0, 1, 2, GL.RGB, GL.UNSIGNED_BYTE, 100) == 8 + 3)
+gl.pixelStorei(GL.PACK_ALIGNMENT, 4)
 
 -- isEnabled answers a boolean.
 gl.enable(GL.BLEND)
@@ -134,7 +139,6 @@ assert(gl.getError() == 0)
 
 -- Sizes beyond what may be allocated for one call make no GL call and return nothing.
 assert(select("#", gl.readPixels(0, 0, 100000, 100000, GL.RGBA, GL.FLOAT, 4)) == 0)
-assert(select("#", gl.readPixels(0, 0, 1, 1, GL.RGBA, GL.UNSIGNED_BYTE, 2000000000)) == 0)
 gl.bufferData(GL.ARRAY_BUFFER, 2000000000, {}, GL.STATIC_DRAW)
 assert(gl.getError() == 0)
 
