@@ -353,6 +353,9 @@ Scratch uploadPixels(lua_State* L, int index, int64_t size, GLsizei width, GLsiz
     return readTable<GLubyte>(L, index, size, static_cast<int64_t>(std::min<uint64_t>(read, INT64_MAX)), toByte);
 }
 
+// The floats that hold imageSize bytes (none for a negative size).
+int64_t compressedFloats(GLsizei imageSize) { return (int64_t{std::max(imageSize, 0)} + 3) / 4; }
+
 // program, index: size, type and name of an active attribute or uniform.
 template <auto& GetActive>
 int activeVariable(lua_State* L, const char* glName, GLenum maxLengthName) {
@@ -530,7 +533,7 @@ int lua_glCompressedTexImage2D(lua_State* L) {
     const auto [target, level, format, width, height, border, imageSize] =
         readArguments<Unsigned, Signed, Unsigned, Signed, Signed, Signed, Signed>(L);
     const int64_t count = countAt(L, 8, name);
-    const Scratch data = readTable<GLfloat>(L, 9, count, (std::max(imageSize, 0) + 3) / 4, toFloat);
+    const Scratch data = readTable<GLfloat>(L, 9, count, compressedFloats(imageSize), toFloat);
     if (!data.ok()) return 0;
     glCompressedTexImage2D(target, level, format, width, height, border, imageSize, data.as<GLfloat>());
     return 0;
@@ -542,7 +545,7 @@ int lua_glCompressedTexSubImage2D(lua_State* L) {
     const auto [target, level, x, y, width, height, format, imageSize] =
         readArguments<Unsigned, Signed, Signed, Signed, Signed, Signed, Unsigned, Signed>(L);
     const int64_t count = countAt(L, 9, name);
-    const Scratch data = readTable<GLfloat>(L, 10, count, (std::max(imageSize, 0) + 3) / 4, toFloat);
+    const Scratch data = readTable<GLfloat>(L, 10, count, compressedFloats(imageSize), toFloat);
     if (!data.ok()) return 0;
     glCompressedTexSubImage2D(target, level, x, y, width, height, format, imageSize, data.as<GLfloat>());
     return 0;

@@ -106,6 +106,10 @@ same(gl.readPixels(1, 1, 1, 1, GL.RGBA, GL.UNSIGNED_BYTE, 4), {99, 98, 0, 0}, "s
 gl.compressedTexImage2D(GL.TEXTURE_2D, 0, 0x83F0, 64, 64, 0, 2048, 1, {1})
 gl.compressedTexSubImage2D(GL.TEXTURE_2D, 0, 0, 0, 64, 64, 0x83F0, 2048, 0, {})
 gl.getError()
+-- An image size whose floats cannot be held for one call makes no GL call.
+gl.compressedTexImage2D(GL.TEXTURE_2D, 0, 0x83F0, 64, 64, 0, 2147483647, 0, {})
+gl.compressedTexSubImage2D(GL.TEXTURE_2D, 0, 0, 0, 64, 64, 0x83F0, 2147483647, 0, {})
+assert(gl.getError() == 0)
 gl._bindFramebuffer(GL.FRAMEBUFFER, 0)
 gl._deleteFramebuffer(framebuffer)
 assert(not gl.isFramebuffer(framebuffer))
