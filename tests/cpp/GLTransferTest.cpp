@@ -107,6 +107,41 @@ TEST(GLTransfer, VertexArraysHoldTheElementsThatEndInTheirBuffer) {
             << c.stride;
 }
 
+TEST(GLTransfer, CompressedImagesSpanTheirBlockLayout) {
+    using gltransfer::CompressedStore;
+    CompressedStore blocks;  // blocks of 4 x 4 pixels in 8 bytes
+    blocks.blockWidth = blocks.blockHeight = 4;
+    blocks.blockSize = 8;
+    CompressedStore skipped = blocks;
+    skipped.rowLength = 4096;  // 1024 blocks of 8 bytes a row
+    skipped.skipRows = 64;     // 16 rows of blocks
+    skipped.skipPixels = 64;   // 16 blocks
+    CompressedStore noSize = skipped;
+    noSize.blockSize = 0;
+    CompressedStore noHeight = skipped;
+    noHeight.blockHeight = 0;
+    CompressedStore huge = skipped;
+    huge.skipRows = huge.rowLength = 2147483647;
+    huge.blockWidth = huge.blockHeight = 1;
+    const struct {
+        int imageSize, height;
+        CompressedStore store;
+        uint64_t bytes;
+    } cases[] = {
+        {2048, 64, CompressedStore(), 2048},
+        {-1, 64, CompressedStore(), 0},
+        {2048, 64, blocks, 15 * 2048 + 2048},  // rows of blocks no further apart than the image
+        {2048, 64, skipped, 16 * 8 + 16 * 8192 + 15 * 8192 + 2048},
+        {2048, 64, noSize, 2048},  // without a block size GL reads the image size alone
+        {2048, 64, noHeight, 16 * 8 + 63 * 8192 + 2048},
+        {2048, 0, skipped, 2048},
+        {2147483647, 2147483647, huge, UINT64_MAX},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gltransfer::compressedBytes(c.imageSize, c.height, c.store), c.bytes)
+            << c.imageSize << " bytes, " << c.height << " rows";
+}
+
 TEST(GLTransfer, ScratchArraysAreZeroedAndBounded) {
     gltransfer::Scratch small(64);
     ASSERT_TRUE(small.ok());

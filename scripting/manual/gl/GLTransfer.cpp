@@ -62,6 +62,12 @@ uint64_t times(uint64_t a, uint64_t b) {
     return __builtin_mul_overflow(a, b, &product) ? kTooLarge : product;
 }
 
+// a x b / d, UINT64_MAX when a x b does not fit.
+uint64_t timesOver(uint64_t a, uint64_t b, uint64_t d) {
+    const uint64_t product = times(a, b);
+    return product == kTooLarge ? kTooLarge : product / d;
+}
+
 }  // namespace
 
 uint64_t bytesPerPixel(unsigned int format, unsigned int type) {
@@ -84,6 +90,23 @@ uint64_t pixelBytes(int width, int height, unsigned int format, unsigned int typ
     const uint64_t lastRow =
         times(add(static_cast<uint64_t>(store.skipPixels > 0 ? store.skipPixels : 0), static_cast<uint64_t>(width)), pixel);
     return add(times(rowsBefore, stride), lastRow);
+}
+
+uint64_t compressedBytes(int imageSize, int height, const CompressedStore& store) {
+    const uint64_t image = static_cast<uint64_t>(std::max(imageSize, 0));
+    if (store.blockSize <= 0 || height <= 0) return image;
+    const auto positive = [](int n) { return static_cast<uint64_t>(std::max(n, 0)); };
+    const uint64_t size = positive(store.blockSize);
+    const uint64_t width = positive(store.blockWidth), rows = positive(store.blockHeight);
+    // Bytes from one row of blocks to the next: no more than the image, or
+    // the row length in blocks.
+    uint64_t stride = image;
+    if (width && store.rowLength > 0) stride = std::max(stride, times(size, (positive(store.rowLength) + width - 1) / width));
+    uint64_t skipped = 0;
+    if (width) skipped = timesOver(positive(store.skipPixels), size, width);
+    if (rows) skipped = add(skipped, timesOver(positive(store.skipRows), stride, rows));
+    const uint64_t rowsOfBlocks = rows ? (positive(height) + rows - 1) / rows : positive(height);
+    return add(add(skipped, times(rowsOfBlocks - 1, stride)), image);
 }
 
 uint64_t timesCount(int64_t count, uint64_t size) { return count <= 0 ? 0 : times(static_cast<uint64_t>(count), size); }

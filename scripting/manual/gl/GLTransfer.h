@@ -32,6 +32,23 @@ uint64_t bytesPerPixel(unsigned int format, unsigned int type);
 // negative rectangle (GL touches nothing), UINT64_MAX when it does not fit.
 uint64_t pixelBytes(int width, int height, unsigned int format, unsigned int type, const PixelStore& store);
 
+// The block layout of compressed client memory (GL's unpack state for
+// compressed images); with a block size of 0 GL reads the image size alone.
+struct CompressedStore {
+    int blockWidth = 0;
+    int blockHeight = 0;
+    int blockSize = 0;
+    int rowLength = 0;
+    int skipPixels = 0;
+    int skipRows = 0;
+};
+
+// The span of client memory GL reads for a compressed image of imageSize
+// bytes and height rows of pixels under the store: imageSize, or with a
+// block layout given, the skipped blocks and rows, the rows between and one
+// more image size, as far as they go. UINT64_MAX when it does not fit.
+uint64_t compressedBytes(int imageSize, int height, const CompressedStore& store);
+
 // count x size in 64 bits, UINT64_MAX when it does not fit; negative counts give 0.
 uint64_t timesCount(int64_t count, uint64_t size);
 

@@ -353,8 +353,23 @@ Scratch uploadPixels(lua_State* L, int index, int64_t size, GLsizei width, GLsiz
     return readTable<GLubyte>(L, index, size, static_cast<int64_t>(std::min<uint64_t>(read, INT64_MAX)), toByte);
 }
 
-// The floats that hold imageSize bytes (none for a negative size).
-int64_t compressedFloats(GLsizei imageSize) { return (int64_t{std::max(imageSize, 0)} + 3) / 4; }
+// The floats that hold what GL reads of a compressed image of imageSize
+// bytes and height rows, under the unpack state of compressed images (its
+// block layout only where the context has one: asking elsewhere would record
+// a GL error).
+int64_t compressedFloats(GLsizei imageSize, GLsizei height) {
+    gltransfer::CompressedStore store;
+    if (GLEW_VERSION_4_2 || GLEW_ARB_compressed_texture_pixel_storage) {
+        glGetIntegerv(GL_UNPACK_COMPRESSED_BLOCK_WIDTH, &store.blockWidth);
+        glGetIntegerv(GL_UNPACK_COMPRESSED_BLOCK_HEIGHT, &store.blockHeight);
+        glGetIntegerv(GL_UNPACK_COMPRESSED_BLOCK_SIZE, &store.blockSize);
+        glGetIntegerv(GL_UNPACK_ROW_LENGTH, &store.rowLength);
+        glGetIntegerv(GL_UNPACK_SKIP_PIXELS, &store.skipPixels);
+        glGetIntegerv(GL_UNPACK_SKIP_ROWS, &store.skipRows);
+    }
+    const uint64_t bytes = gltransfer::compressedBytes(imageSize, height, store);
+    return static_cast<int64_t>(std::min<uint64_t>(bytes / 4 + (bytes % 4 != 0), INT64_MAX));
+}
 
 // program, index: size, type and name of an active attribute or uniform.
 template <auto& GetActive>
@@ -526,14 +541,15 @@ int lua_glClearDepthf(lua_State* L) { return entry<NoResult, glClearDepthf, Floa
 int lua_glClearStencil(lua_State* L) { return entry<NoResult, glClearStencil, Unsigned>(L, "glClearStencil"); }
 int lua_glColorMask(lua_State* L) { return entry<NoResult, glColorMask, Byte, Byte, Byte, Byte>(L, "glColorMask"); }
 
-// ..., imageSize, count, data: GL reads imageSize bytes of count floats.
+// ..., imageSize, count, data: count floats, in an array no smaller than
+// what GL reads (imageSize bytes, more under a block layout).
 int lua_glCompressedTexImage2D(lua_State* L) {
     const char* name = "glCompressedTexImage2D";
     checkArguments<Unsigned, Signed, Unsigned, Signed, Signed, Signed, Signed, Signed, Table>(L, name);
     const auto [target, level, format, width, height, border, imageSize] =
         readArguments<Unsigned, Signed, Unsigned, Signed, Signed, Signed, Signed>(L);
     const int64_t count = countAt(L, 8, name);
-    const Scratch data = readTable<GLfloat>(L, 9, count, compressedFloats(imageSize), toFloat);
+    const Scratch data = readTable<GLfloat>(L, 9, count, compressedFloats(imageSize, height), toFloat);
     if (!data.ok()) return 0;
     glCompressedTexImage2D(target, level, format, width, height, border, imageSize, data.as<GLfloat>());
     return 0;
@@ -545,7 +561,7 @@ int lua_glCompressedTexSubImage2D(lua_State* L) {
     const auto [target, level, x, y, width, height, format, imageSize] =
         readArguments<Unsigned, Signed, Signed, Signed, Signed, Signed, Unsigned, Signed>(L);
     const int64_t count = countAt(L, 9, name);
-    const Scratch data = readTable<GLfloat>(L, 10, count, compressedFloats(imageSize), toFloat);
+    const Scratch data = readTable<GLfloat>(L, 10, count, compressedFloats(imageSize, height), toFloat);
     if (!data.ok()) return 0;
     glCompressedTexSubImage2D(target, level, x, y, width, height, format, imageSize, data.as<GLfloat>());
     return 0;

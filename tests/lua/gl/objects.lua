@@ -106,6 +106,20 @@ same(gl.readPixels(1, 1, 1, 1, GL.RGBA, GL.UNSIGNED_BYTE, 4), {99, 98, 0, 0}, "s
 gl.compressedTexImage2D(GL.TEXTURE_2D, 0, 0x83F0, 64, 64, 0, 2048, 1, {1})
 gl.compressedTexSubImage2D(GL.TEXTURE_2D, 0, 0, 0, 64, 64, 0x83F0, 2048, 0, {})
 gl.getError()
+-- Under a block layout GL reads past the image size, from the skipped rows
+-- and pixels on: the array covers that too (the sanitizer build sees it).
+local BLOCK_WIDTH, BLOCK_HEIGHT, BLOCK_SIZE, ROW_LENGTH, SKIP_ROWS, SKIP_PIXELS =
+    0x9127, 0x9128, 0x912A, 0x0CF2, 0x0CF3, 0x0CF4
+for _, store in ipairs({{BLOCK_WIDTH, 4}, {BLOCK_HEIGHT, 4}, {BLOCK_SIZE, 8}, {ROW_LENGTH, 4096}, {SKIP_ROWS, 64},
+                        {SKIP_PIXELS, 64}}) do
+    gl.pixelStorei(store[1], store[2])
+end
+gl.compressedTexImage2D(GL.TEXTURE_2D, 0, 0x83F0, 64, 64, 0, 2048, 1, {1})
+gl.compressedTexSubImage2D(GL.TEXTURE_2D, 0, 0, 0, 64, 64, 0x83F0, 2048, 0, {})
+assert(gl.getError() == 0)
+for _, name in ipairs({BLOCK_WIDTH, BLOCK_HEIGHT, BLOCK_SIZE, ROW_LENGTH, SKIP_ROWS, SKIP_PIXELS}) do
+    gl.pixelStorei(name, 0)
+end
 -- An image size whose floats cannot be held for one call makes no GL call.
 gl.compressedTexImage2D(GL.TEXTURE_2D, 0, 0x83F0, 64, 64, 0, 2147483647, 0, {})
 gl.compressedTexSubImage2D(GL.TEXTURE_2D, 0, 0, 0, 64, 64, 0x83F0, 2147483647, 0, {})
