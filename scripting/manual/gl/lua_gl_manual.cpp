@@ -197,6 +197,24 @@ gltransfer::PixelStore pixelStore(bool pack) {
     return store;
 }
 
+// Calls visit(name, size, type) for each active attribute or uniform of the
+// program (GetActive: glGetActiveAttrib or glGetActiveUniform, with the
+// names of its count and longest name) until it answers true.
+template <auto& GetActive, class Visit>
+void anyActive(GLuint program, GLenum countName, GLenum maxLengthName, Visit visit) {
+    GLint count = 0, maxLength = 0;
+    glGetProgramiv(program, countName, &count);
+    glGetProgramiv(program, maxLengthName, &maxLength);
+    std::string name(static_cast<size_t>(std::max(maxLength, 0)) + 1, '\0');
+    for (GLint i = 0; i < count; ++i) {
+        GLint size = 0;
+        GLenum type = 0;
+        GLsizei length = 0;
+        GetActive(program, static_cast<GLuint>(i), static_cast<GLsizei>(name.size()), &length, &size, &type, &name[0]);
+        if (visit(std::string(name.data(), static_cast<size_t>(std::max(length, 0))), size, type)) return;
+    }
+}
+
 // Locations a vertex attribute of that type takes: one per matrix column.
 int attributeColumns(GLenum type) {
     switch (type) {
@@ -224,23 +242,17 @@ void markReadLocations(std::vector<bool>* read) {
         return;
     }
     const GLuint p = static_cast<GLuint>(program);
-    GLint count = 0, maxLength = 0;
-    glGetProgramiv(p, GL_ACTIVE_ATTRIBUTES, &count);
-    glGetProgramiv(p, GL_ACTIVE_ATTRIBUTE_MAX_LENGTH, &maxLength);
-    std::string name(static_cast<size_t>(std::max(maxLength, 0)) + 1, '\0');
-    for (GLint i = 0; i < count; ++i) {
-        GLint size = 0;
-        GLenum type = 0;
-        GLsizei length = 0;
-        glGetActiveAttrib(p, static_cast<GLuint>(i), static_cast<GLsizei>(name.size()), &length, &size, &type, &name[0]);
-        const std::string attribute(name.data(), static_cast<size_t>(std::max(length, 0)));
-        // The built-in vertex position reads location 0 as well.
-        const GLint location = attribute == "gl_Vertex" ? 0 : glGetAttribLocation(p, attribute.c_str());
-        if (location < 0) continue;
-        const int64_t end = location + int64_t{std::max(size, 1)} * attributeColumns(type);
-        for (int64_t k = location; k < std::min<int64_t>(end, static_cast<int64_t>(read->size())); ++k)
-            (*read)[static_cast<size_t>(k)] = true;
-    }
+    anyActive<glGetActiveAttrib>(p, GL_ACTIVE_ATTRIBUTES, GL_ACTIVE_ATTRIBUTE_MAX_LENGTH,
+                                 [&](const std::string& attribute, GLint size, GLenum type) {
+                                     // The built-in vertex position reads location 0 as well.
+                                     const GLint location =
+                                         attribute == "gl_Vertex" ? 0 : glGetAttribLocation(p, attribute.c_str());
+                                     const int64_t end =
+                                         location + int64_t{std::max(size, 1)} * attributeColumns(type);
+                                     for (int64_t k = location; k >= 0 && k < end && k < int64_t(read->size()); ++k)
+                                         (*read)[static_cast<size_t>(k)] = true;
+                                     return false;
+                                 });
 }
 
 // The size in bytes of a buffer (bound for the query, then the binding of
@@ -410,27 +422,22 @@ int textOf(lua_State* L, const char* glName, GLenum lengthName) {
 // The type of the active uniform (or uniform array element) at location; 0 when none is there.
 GLenum uniformTypeAt(GLuint program, GLint location) {
     if (location < 0) return 0;
-    GLint count = 0, maxLength = 0;
-    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
-    glGetProgramiv(program, GL_ACTIVE_UNIFORM_MAX_LENGTH, &maxLength);
-    std::string name(static_cast<size_t>(std::max(maxLength, 0)) + 1, '\0');
-    for (GLint i = 0; i < count; ++i) {
-        GLint size = 0;
-        GLenum type = 0;
-        GLsizei length = 0;
-        glGetActiveUniform(program, static_cast<GLuint>(i), static_cast<GLsizei>(name.size()), &length, &size, &type,
-                           &name[0]);
-        const std::string uniform(name.data(), static_cast<size_t>(std::max(length, 0)));
-        if (glGetUniformLocation(program, uniform.c_str()) == location) return type;
-        // The other elements of an array ("a[0]") have locations of their own.
-        const size_t bracket = uniform.rfind("[0]");
-        if (size <= 1 || bracket == std::string::npos || bracket + 3 != uniform.size()) continue;
-        for (GLint k = 1; k < size; ++k) {
-            const std::string element = uniform.substr(0, bracket) + "[" + std::to_string(k) + "]";
-            if (glGetUniformLocation(program, element.c_str()) == location) return type;
-        }
-    }
-    return 0;
+    GLenum found = 0;
+    anyActive<glGetActiveUniform>(program, GL_ACTIVE_UNIFORMS, GL_ACTIVE_UNIFORM_MAX_LENGTH,
+                                  [&](const std::string& uniform, GLint size, GLenum type) {
+                                      if (glGetUniformLocation(program, uniform.c_str()) == location) found = type;
+                                      // The other elements of an array ("a[0]") have locations of their own.
+                                      const size_t bracket = uniform.rfind("[0]");
+                                      if (size > 1 && bracket != std::string::npos && bracket + 3 == uniform.size())
+                                          for (GLint k = 1; k < size && !found; ++k) {
+                                              const std::string element =
+                                                  uniform.substr(0, bracket) + "[" + std::to_string(k) + "]";
+                                              if (glGetUniformLocation(program, element.c_str()) == location)
+                                                  found = type;
+                                          }
+                                      return found != 0;
+                                  });
+    return found;
 }
 
 // location, count, n, values: GL reads count x components values.
