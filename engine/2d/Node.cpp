@@ -575,6 +575,17 @@ void Node::draw() { draw(nullptr, getNodeToWorldTransform(), 0); }
 
 void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
     if (!_visible) return;
+    VisitPass pass;
+    if (claimVisit()) visitTree(renderer, parentTransform, parentFlags);
+}
+
+bool Node::claimVisit() {
+    if (_visitedPass == s_visitPass) return false;
+    _visitedPass = s_visitPass;
+    return true;
+}
+
+void Node::visitTree(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
     if (_usingNormalizedPosition && _parent) setNormalizedPosition(_normalizedPosition);
     Mat4 transform = parentTransform * getNodeToParentTransform();
     sortAllChildren();

@@ -199,11 +199,25 @@ public:
     }
 
     // Drawing: nothing is drawn; visit sorts the children and walks them
-    // with the node's world transform.
+    // with the node's world transform, once per visit pass.
     virtual void draw(Renderer* renderer, const Mat4& transform, uint32_t flags);
     virtual void draw();
     virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
     virtual void visit();
+
+    // Visits made while one is under way belong to its pass, in which a node
+    // is visited at most once however it is reachable (a transition's scenes
+    // are also its children or another's scenes). A visit with no pass open
+    // opens one; the director opens one for each frame.
+    class VisitPass {
+    public:
+        VisitPass() {
+            if (s_openVisitPasses++ == 0) ++s_visitPass;
+        }
+        ~VisitPass() { --s_openVisitPasses; }
+        VisitPass(const VisitPass&) = delete;
+        VisitPass& operator=(const VisitPass&) = delete;
+    };
 
     // The scene at the root of the node's tree, null when the root is no scene.
     virtual Scene* getScene() const;
@@ -323,6 +337,11 @@ protected:
     // Whether this node's subtree, added under parent, would end at most
     // kMaxDepth levels below the root.
     bool fitsBelow(const Node* parent) const;
+    // Marks the node visited in the open pass; false when it was already.
+    bool claimVisit();
+    // The visit once claimed: the node's transform, then its children in
+    // z-order around its own draw.
+    void visitTree(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
     // Appends the nodes of every list of children this node visits.
     virtual void listChildren(std::vector<const Node*>& nodes) const;
     // Takes the nodes of list out of it: they are no longer in a list.
@@ -376,6 +395,9 @@ protected:
     int _orderOfArrival = 0;
     bool _reorderChildDirty = false;
     static inline unsigned long s_sceneGraphRevision = 0;
+    static inline unsigned long s_visitPass = 0;
+    static inline int s_openVisitPasses = 0;
+    unsigned long _visitedPass = 0;
 
     Vector<Node*> _children;
     WeakPtr<Node> _parent;

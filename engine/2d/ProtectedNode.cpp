@@ -82,6 +82,8 @@ void ProtectedNode::reorderChild(Node* child, int localZOrder) {
 
 void ProtectedNode::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
     if (!_visible) return;
+    VisitPass pass;
+    if (!claimVisit()) return;
     if (_usingNormalizedPosition && _parent) setNormalizedPosition(_normalizedPosition);
     const Mat4 transform = parentTransform * getNodeToParentTransform();
     sortAllChildren();

@@ -280,6 +280,8 @@ SpriteBatchNode* SpriteBatchNode::addSpriteWithoutQuad(Sprite* child, int z, int
 
 void SpriteBatchNode::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
     if (!_visible) return;
+    VisitPass pass;
+    if (!claimVisit()) return;
     sortAllChildren();
     draw(renderer, parentTransform * getNodeToParentTransform(), parentFlags);
 }

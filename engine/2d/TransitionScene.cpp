@@ -8,6 +8,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Director.h"
+#include "engine/base/LevelGuard.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
@@ -71,17 +72,18 @@ void TransitionScene::onExit() {
 }
 
 void TransitionScene::cleanup() {
+    LevelGuard guard(_cleanupLevels, 1);
+    if (!guard.entered()) return;  // reached again through an outgoing scene that holds the transition
     Scene::cleanup();
     if (!Director::getInstance()->isInSceneStack(_outScene)) _outScene->cleanup();
 }
 
 void TransitionScene::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
-    if (_visiting) return;  // reached again through a scene that holds the transition
-    _visiting = true;
+    VisitPass pass;
+    if (!claimVisit()) return;  // reached again, maybe through one of its scenes
     _outScene->visit(renderer, parentTransform, parentFlags);
     _inScene->visit(renderer, parentTransform, parentFlags);
-    Scene::visit(renderer, parentTransform, parentFlags);
-    _visiting = false;
+    if (isVisible()) visitTree(renderer, parentTransform, parentFlags);
 }
 
 void TransitionScene::finish() {

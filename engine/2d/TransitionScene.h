@@ -65,7 +65,7 @@ protected:
     Scene* _inScene = nullptr;   // retained
     Scene* _outScene = nullptr;  // retained
     float _duration = 0;
-    bool _visiting = false;
+    int _cleanupLevels = 0;
 };
 
 }  // namespace mg

@@ -274,8 +274,11 @@ void Director::drawScene() {
     if (!_paused) _scheduler->update(_deltaTime);
     if (_runningScene && !_paused) _runningScene->stepPhysics(_deltaTime);
     if (_nextScene) setNextScene();
-    if (_runningScene) _runningScene->visit(_renderer, Mat4::IDENTITY, 0);
-    if (_notificationNode) _notificationNode->visit(_renderer, Mat4::IDENTITY, 0);
+    {
+        Node::VisitPass pass;  // the scene and the notification node may share nodes
+        if (_runningScene) _runningScene->visit(_renderer, Mat4::IDENTITY, 0);
+        if (_notificationNode) _notificationNode->visit(_renderer, Mat4::IDENTITY, 0);
+    }
     render();
     std::vector<std::function<void()>> afterDraw;
     afterDraw.swap(_afterDraw);
