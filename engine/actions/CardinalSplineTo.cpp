@@ -1,5 +1,8 @@
 #include "engine/actions/CardinalSplineTo.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/2d/Node.h"
 #include "engine/actions/PointArray.h"
 #include "engine/base/InitAutoreleased.h"
@@ -19,13 +22,16 @@ Vec2 cardinalSplineAt(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2
 }
 
 Vec2 cardinalSplinePointAt(const PointArray& points, float deltaT, float tension, float time) {
+    // Times are held from 0 (also for NaN) to 1, where the last point is.
+    if (!(time > 0)) time = 0;
+    const ssize_t last = std::max<ssize_t>(points.count() - 1, 0);
     ssize_t p;
     float lt;
-    if (time == 1) {
-        p = points.count() - 1;
+    if (time >= 1) {
+        p = last;
         lt = 1;
     } else {
-        p = static_cast<ssize_t>(time / deltaT);
+        p = static_cast<ssize_t>(std::min(time / deltaT, static_cast<float>(last)));
         lt = (time - deltaT * static_cast<float>(p)) / deltaT;
     }
     return cardinalSplineAt(points.getControlPointAtIndex(p - 1), points.getControlPointAtIndex(p),
@@ -74,7 +80,7 @@ void CardinalSplineTo::startWithTarget(Node* target) {
 }
 
 void CardinalSplineTo::update(float time) {
-    if (!_target || !_points || _points->count() == 0) return;
+    if (!_target || !_points || _points->count() == 0 || std::isnan(time)) return;
     Vec2 position = cardinalSplinePointAt(*_points, _deltaT, _tension, time);
     const Vec2 moved = _target->getPosition() - _previousPosition;
     if (moved.x != 0 || moved.y != 0) _accumulatedDiff += moved;
