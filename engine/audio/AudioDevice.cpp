@@ -4,11 +4,10 @@
 #include <AL/alc.h>
 
 #include <cstdlib>
-#include <set>
+#include <map>
 
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/base/Scheduler.h"
+#include "engine/base/SchedulerInUse.h"
 
 namespace mg {
 
@@ -35,20 +34,22 @@ bool AudioDevice::open() {
 }
 
 namespace {
-// Targets with a per-frame update on the scheduler; kept to the program's end.
-std::set<void*>& polled() {
-    static auto* targets = new std::set<void*>();
+// Targets with a per-frame update, by the scheduler it is on; kept to the program's end.
+std::map<void*, SchedulerInUse>& polled() {
+    static auto* targets = new std::map<void*, SchedulerInUse>();
     return *targets;
 }
 }  // namespace
 
 void AudioDevice::poll(void* target, const std::function<void()>& update) {
-    Director::getInstance()->getScheduler()->schedulePerFrame([update](float) { update(); }, target, 0, false);
-    polled().insert(target);
+    polled()[target].scheduleUpdate([update](float) { update(); }, target);
 }
 
 void AudioDevice::stopPolling(void* target) {
-    if (polled().erase(target)) Director::getInstance()->getScheduler()->unscheduleUpdate(target);
+    auto it = polled().find(target);
+    if (it == polled().end()) return;
+    it->second.unscheduleUpdate(target);
+    polled().erase(it);
 }
 
 }  // namespace mg

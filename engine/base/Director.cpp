@@ -31,7 +31,7 @@ Director::Director()
       _eventDispatcher(new EventDispatcher()),
       _actionManager(new ActionManager()),
       _renderer(new Renderer()) {
-    _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
+    driveActions(true);
     resetMatrixStack();
 }
 
@@ -83,12 +83,25 @@ void hold(T*& field, T* value) {
 
 void Director::setActionManager(ActionManager* actionManager) {
     MG_ASSERT_RETURN(actionManager != nullptr, "action manager must be non-nil");
+    if (actionManager == _actionManager) return;
+    driveActions(false);
     hold(_actionManager, actionManager);
+    driveActions(true);
 }
 
 void Director::setScheduler(Scheduler* scheduler) {
     MG_ASSERT_RETURN(scheduler != nullptr, "scheduler must be non-nil");
+    if (scheduler == _scheduler) return;
+    driveActions(false);
     hold(_scheduler, scheduler);
+    driveActions(true);
+}
+
+void Director::driveActions(bool on) {
+    if (on)
+        _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
+    else
+        _scheduler->unscheduleUpdate(_actionManager);
 }
 
 void Director::setEventDispatcher(EventDispatcher* dispatcher) {
@@ -349,7 +362,7 @@ void Director::restartDirector() {
     dropScenes();
     setNotificationNode(nullptr);
     _scheduler->unscheduleAll();
-    _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
+    driveActions(true);
     _eventDispatcher->removeAllEventListeners();
     if (_textureCache) _textureCache->removeAllTextures();
     resetMatrixStack();

@@ -114,11 +114,13 @@ public:
     Mat4 getMatrix(MATRIX_STACK_TYPE type) const;
     void resetMatrixStack();
 
+    // Setting one moves the action manager's update onto it.
     Scheduler* getScheduler() const { return _scheduler; }
     void setScheduler(Scheduler* scheduler);
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
     void setEventDispatcher(EventDispatcher* dispatcher);
-    // Updated by the scheduler every frame, before the other updates.
+    // Updated by the scheduler every frame, before the other updates; the
+    // one it replaces is no longer updated.
     ActionManager* getActionManager() const { return _actionManager; }
     void setActionManager(ActionManager* actionManager);
     // The view frames are shown in; retained. Ending the director ends the
@@ -165,6 +167,8 @@ protected:
     // Exits and releases the running and the pending scenes, then empties the stack.
     void dropScenes();
     void setNextScene();
+    // Puts the action manager's per-frame update on the scheduler, or takes it off.
+    void driveActions(bool on);
     void calculateDeltaTime();
     void render();
     std::vector<Mat4>* stackOf(MATRIX_STACK_TYPE type);

@@ -5,7 +5,6 @@
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/Log.h"
-#include "engine/base/Scheduler.h"
 #include "desktop/CommandLine.h"
 #include "desktop/TerminalLauncher.h"
 #include "desktop/Pipe.h"
@@ -60,8 +59,7 @@ bool PlayerTaskWin::run() {
         return false;
     }
     _state = PlayerTaskState::Running;
-    mg::Director::getInstance()->getScheduler()->schedulePerFrame([this](float dt) { pollOutput(dt); }, this, 0,
-                                                                  false);
+    _scheduler.scheduleUpdate([this](float dt) { pollOutput(dt); }, this);
     return true;
 }
 
@@ -97,7 +95,7 @@ void PlayerTaskWin::pollOutput(float interval) {
     release();
 }
 
-void PlayerTaskWin::stopPolling() { mg::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
+void PlayerTaskWin::stopPolling() { _scheduler.unscheduleUpdate(this); }
 
 void PlayerTaskWin::finish() {
     _process.close();

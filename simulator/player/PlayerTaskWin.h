@@ -5,6 +5,7 @@
 #include "desktop/ConsoleTextDecoder.h"
 #include "desktop/Handle.h"
 #include "desktop/Process.h"
+#include "engine/base/SchedulerInUse.h"
 #include "simulator/player/PlayerTask.h"
 
 namespace player {
@@ -45,6 +46,7 @@ protected:
     desktop::Handle _childStdOutWrite;
     desktop::Process _process;
     desktop::ConsoleTextDecoder _decoder;
+    mg::SchedulerInUse _scheduler;  // of the poll
 };
 
 }  // namespace player

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Director.h"
 #include "engine/base/RefHold.h"
-#include "engine/base/Scheduler.h"
 
 namespace mgstudio {
 namespace {
@@ -93,11 +91,10 @@ void ActionObject::simulationActionUpdate(float dt) {
 }
 
 void ActionObject::watch(bool on) {
-    auto* scheduler = mg::Director::getInstance()->getScheduler();
-    if (!on)
-        scheduler->unschedule(kWatchKey, this);
-    else if (!scheduler->isScheduled(kWatchKey, this))
-        scheduler->schedule([this](float dt) { simulationActionUpdate(dt); }, this, 0, false, kWatchKey);
+    if (on)
+        _scheduler.schedule([this](float dt) { simulationActionUpdate(dt); }, this, kWatchKey);
+    else
+        _scheduler.unschedule(this, kWatchKey);
 }
 
 }  // namespace mgstudio

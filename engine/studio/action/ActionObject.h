@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/actions/CallFunc.h"
+#include "engine/base/SchedulerInUse.h"
 #include "engine/base/Vector.h"
 #include "engine/studio/action/ActionNode.h"
 
@@ -50,6 +51,7 @@ private:
     bool _playing = false;
     mg::Vector<ActionNode*> _nodes;
     mg::CallFunc* _callback = nullptr;  // retained
+    mg::SchedulerInUse _scheduler;      // of the watch
 };
 
 }  // namespace mgstudio

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Director.h"
 #include "engine/base/RefHold.h"
-#include "engine/base/Scheduler.h"
 #include "engine/studio/armature/ArmatureFileReader.h"
 
 namespace mgstudio {
@@ -30,7 +28,7 @@ void ArmatureDataManager::destroyInstance() {
 }
 
 ArmatureDataManager::~ArmatureDataManager() {
-    mg::Director::getInstance()->getScheduler()->unschedule(kLoadKey, this);
+    _scheduler.unschedule(this, kLoadKey);
     for (Load& load : _loads) load.target->release();
     if (instance == this) instance = nullptr;
 }
@@ -107,9 +105,7 @@ void ArmatureDataManager::queue(Load load) {
     load.target->retain();
     _loads.push_back(load);
     ++_loadsQueued;
-    auto* scheduler = mg::Director::getInstance()->getScheduler();
-    if (!scheduler->isScheduled(kLoadKey, this))
-        scheduler->schedule([this](float) { loadNext(); }, this, 0, false, kLoadKey);
+    _scheduler.schedule([this](float) { loadNext(); }, this, kLoadKey);
 }
 
 void ArmatureDataManager::loadNext() {
@@ -124,7 +120,7 @@ void ArmatureDataManager::loadNext() {
     const float percent = static_cast<float>(++_loadsDone) / static_cast<float>(_loadsQueued);
     if (_loads.empty()) {
         _loadsQueued = _loadsDone = 0;
-        mg::Director::getInstance()->getScheduler()->unschedule(kLoadKey, this);
+        _scheduler.unschedule(this, kLoadKey);
     }
     (load.target->*load.selector)(percent);
     load.target->release();

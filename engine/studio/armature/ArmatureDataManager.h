@@ -4,6 +4,7 @@
 
 #include "engine/base/Map.h"
 #include "engine/base/Ref.h"
+#include "engine/base/SchedulerInUse.h"
 #include "engine/studio/armature/AnimationData.h"
 #include "engine/studio/armature/ArmatureData.h"
 #include "engine/studio/armature/TextureData.h"
@@ -76,6 +77,7 @@ private:
     std::vector<Load> _loads;
     size_t _loadsQueued = 0;
     size_t _loadsDone = 0;
+    mg::SchedulerInUse _scheduler;  // of the loads
     bool _autoLoadSpriteFile = true;
 };
 
