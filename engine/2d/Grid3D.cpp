@@ -18,6 +18,8 @@ Grid3D* Grid3D::create(const Size& gridSize, const Rect& rect) {
     return initAutoreleased(new Grid3D(), [&](auto* grid) { return grid->initWithSize(gridSize, rect); });
 }
 
+Grid3D::Grid3D() { calculateVertexPoints(); }
+
 void Grid3D::calculateVertexPoints() {
     const int w = static_cast<int>(_gridSize.width);
     const int h = static_cast<int>(_gridSize.height);

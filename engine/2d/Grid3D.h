@@ -13,7 +13,8 @@ public:
     static Grid3D* create(const Size& gridSize, Texture2D* texture, bool flipped);
     static Grid3D* create(const Size& gridSize, const Rect& rect);
 
-    Grid3D() = default;
+    // A grid of no cells, its one vertex at the origin.
+    Grid3D();
 
     // The vertex at grid position (x, y); zero outside the grid.
     Vec3 getVertex(const Vec2& pos) const;

@@ -48,10 +48,7 @@ bool GridBase::initWithSize(const Size& gridSize, const Rect& rect) {
     return true;
 }
 
-void GridBase::setGridSize(const Size& gridSize) {
-    MG_ASSERT_RETURN(isGridSizeAllowed(gridSize), "Invalid grid size: a negative side or more than 262144 tiles");
-    _gridSize = gridSize;
-}
+void GridBase::setGridSize(const Size& gridSize) { initWithSize(gridSize, _gridRect); }
 
 void GridBase::beforeDraw() {
     _directorProjection = Director::getInstance()->getProjection();

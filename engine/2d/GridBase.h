@@ -35,8 +35,8 @@ public:
     bool initWithSize(const Size& gridSize, const Rect& rect);
 
     const Size& getGridSize() const { return _gridSize; }
-    // Takes an allowed size (else an assertion); the cells follow at the next
-    // calculateVertexPoints.
+    // Takes an allowed size (else an assertion) and lays the cells out again
+    // over the grid's rectangle.
     void setGridSize(const Size& gridSize);
     const Rect& getGridRect() const { return _gridRect; }
     const Vec2& getStep() const { return _step; }
