@@ -147,6 +147,7 @@ Image* RenderTexture::newImage(bool flipImage) {
     }
     auto* image = new Image();
     image->initWithRawData(rows.data(), rows.size(), _width, _height, 8);
+    image->autorelease();
     return image;
 }
 
@@ -164,10 +165,7 @@ bool RenderTexture::saveToFile(const std::string& fileName, Image::Format format
         return false;
     }
     Image* image = newImage(true);
-    if (!image) return false;
-    const bool saved = image->saveToFile(FileUtils::getInstance()->getWritablePath() + fileName, !isRGBA);
-    image->release();
-    return saved;
+    return image && image->saveToFile(FileUtils::getInstance()->getWritablePath() + fileName, !isRGBA);
 }
 
 }  // namespace mg

@@ -46,8 +46,7 @@ public:
     void clearStencil(int stencilValue);
 
     // A new image of the pixels, top row first when flipImage (the pixels are
-    // kept bottom row first); null before the target has a size. The caller
-    // owns it.
+    // kept bottom row first), autoreleased; null before the target has a size.
     Image* newImage(bool flipImage = true);
     // Writes the pixels to the file under the writable path: the format form
     // takes PNG only; the other form goes by the ".png" ending.

@@ -26,8 +26,8 @@ assert(mgtest.inspect(mg.RenderTexture:create(2, 2, RGBA8888, 0x88F0)).depthSten
 for _, size in ipairs({{0, 3}, {3, -1}, {-5, -5}, {100000, 100000}, {2 ^ 31 - 1, 2}}) do
     assert(mg.RenderTexture:create(size[1], size[2]) == nil, size[1] .. " x " .. size[2])
 end
--- newImage's images are the caller's to release, once the frame's pool has
--- let them go.
+-- newImage's images are autoreleased: each goes with the frame's pool unless
+-- retained (checked at the end).
 local taken = {}
 local function take(image)
     if image then taken[#taken + 1] = image end
@@ -137,8 +137,11 @@ mgtest.callEach(rt, "mg.RenderTexture", {
      kind = "overloaded", expects = 2},
 })
 rt:endToLua()  -- beginWithClear above left it drawing
+local kept = rt:newImage()
+kept:retain()
 rt:release()
 mgtest.step()
-for _, image in ipairs(taken) do
-    if not tolua.isnull(image) then image:release() end
-end
+for i, image in ipairs(taken) do assert(tolua.isnull(image), i) end
+assert(kept:getWidth() == 3 and kept:getReferenceCount() == 1)
+kept:release()
+assert(tolua.isnull(kept))
