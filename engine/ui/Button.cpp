@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/ui/WidgetTexture.h"
 
@@ -20,12 +21,17 @@ Ref* Button::createInstance() { return create(); }
 Button::Button()
     : _normal(std::make_unique<WidgetTexture>(this, -2)),
       _pressed(std::make_unique<WidgetTexture>(this, -2)),
-      _disabled(std::make_unique<WidgetTexture>(this, -2)) {
+      _disabled(std::make_unique<WidgetTexture>(this, -2)),
+      _titleRenderer(Label::create()) {
+    _titleRenderer->retain();
+    _titleRenderer->setSystemFontName("");
+    _titleRenderer->setSystemFontSize(14.0f);
+    addProtectedChild(_titleRenderer, -1);
     setTouchEnabled(true);
     onPressStateChangedToNormal();
 }
 
-Button::~Button() = default;
+Button::~Button() { _titleRenderer->release(); }
 
 void Button::loadTextures(const std::string& normal, const std::string& selected, const std::string& disabled,
                           TextureResType texType) {
@@ -62,12 +68,22 @@ const Rect& Button::getCapInsetsNormalRenderer() const { return _normal->getCapI
 const Rect& Button::getCapInsetsPressedRenderer() const { return _pressed->getCapInsets(); }
 const Rect& Button::getCapInsetsDisabledRenderer() const { return _disabled->getCapInsets(); }
 
+void Button::setTitleText(const std::string& text) { _titleRenderer->setString(text); }
+const std::string& Button::getTitleText() const { return _titleRenderer->getString(); }
+void Button::setTitleColor(const Color3B& color) { _titleRenderer->setColor(color); }
+const Color3B& Button::getTitleColor() const { return _titleRenderer->getColor(); }
+void Button::setTitleFontSize(float size) { _titleRenderer->setSystemFontSize(size); }
+float Button::getTitleFontSize() const { return _titleRenderer->getSystemFontSize(); }
+void Button::setTitleFontName(const std::string& name) { _titleRenderer->setSystemFontName(name); }
+const std::string& Button::getTitleFontName() const { return _titleRenderer->getSystemFontName(); }
+
 Node* Button::getVirtualRenderer() { return _normal->getRenderer(); }
 
 Size Button::getVirtualRendererSize() const { return _normal->getSize(); }
 
 void Button::onSizeChanged() {
     Widget::onSizeChanged();
+    _titleRenderer->setPosition(_contentSize.width / 2, _contentSize.height / 2);
     setBright(_bright);
 }
 
@@ -108,10 +124,10 @@ void Button::copySpecialProperties(Widget* model) {
     setCapInsetsDisabledRenderer(button->getCapInsetsDisabledRenderer());
     _pressedActionEnabled = button->_pressedActionEnabled;
     _zoomScale = button->_zoomScale;
-    _titleText = button->_titleText;
-    _titleColor = button->_titleColor;
-    _titleFontSize = button->_titleFontSize;
-    _titleFontName = button->_titleFontName;
+    setTitleText(button->getTitleText());
+    setTitleColor(button->getTitleColor());
+    setTitleFontSize(button->getTitleFontSize());
+    setTitleFontName(button->getTitleFontName());
 }
 
 }  // namespace ui

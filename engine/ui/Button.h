@@ -7,6 +7,8 @@
 #include "engine/ui/Widget.h"
 
 namespace mg {
+class Label;
+
 namespace ui {
 class WidgetTexture;
 
@@ -44,16 +46,17 @@ public:
     void setZoomScale(float scale) { _zoomScale = scale; }
     float getZoomScale() const { return _zoomScale; }
 
-    void setTitleText(const std::string& text) { _titleText = text; }
-    const std::string& getTitleText() const { return _titleText; }
-    void setTitleColor(const Color3B& color) { _titleColor = color; }
-    const Color3B& getTitleColor() const { return _titleColor; }
-    void setTitleFontSize(float size) { _titleFontSize = size; }
-    float getTitleFontSize() const { return _titleFontSize; }
-    void setTitleFontName(const std::string& name) { _titleFontName = name; }
-    const std::string& getTitleFontName() const { return _titleFontName; }
-    // The node that shows the title: none, the title is kept as text.
-    Node* getTitleRenderer() const { return nullptr; }
+    // The title is a label in the button's middle, over the pictures: its
+    // text, system font name and size, and colour.
+    void setTitleText(const std::string& text);
+    const std::string& getTitleText() const;
+    void setTitleColor(const Color3B& color);
+    const Color3B& getTitleColor() const;
+    void setTitleFontSize(float size);
+    float getTitleFontSize() const;
+    void setTitleFontName(const std::string& name);
+    const std::string& getTitleFontName() const;
+    Label* getTitleRenderer() const { return _titleRenderer; }
 
     // The sprite of the normal picture.
     Node* getVirtualRenderer() override;
@@ -78,10 +81,7 @@ protected:
     bool _scale9Enabled = false;
     bool _pressedActionEnabled = false;
     float _zoomScale = 0.1f;
-    std::string _titleText;
-    Color3B _titleColor = Color3B::WHITE;
-    float _titleFontSize = 14.0f;
-    std::string _titleFontName;
+    Label* _titleRenderer;  // retained
 };
 
 }  // namespace ui

@@ -32,7 +32,10 @@ mgtest.callEach(button, "mgui.Button", {
     {"getTitleFontSize", result = 18},
     {"setTitleColor", args = {{r = 200}}, result = S},
     {"getTitleColor", result = function(c) return c.r == 200 and c.g == 0 and c.b == 0 end},
-    {"getTitleRenderer", result = function(r) return r == nil end},
+    {"getTitleRenderer", result = function(r, s)
+        return tolua.type(r) == "mg.Label" and r:getParent() == s and r:getString() == "OK"
+            and r:getSystemFontName() == "Arial" and r:getSystemFontSize() == 18 and r:getColor().r == 200
+    end},
     {"setScale9Enabled", args = {true}, result = S},
     {"isScale9Enabled", result = true},
     {"setCapInsets", args = {{x = 1, y = 2, width = 3, height = 4}}, result = S},
