@@ -59,14 +59,20 @@ for _, case in ipairs({{"child chain", childChain, 3}, {"child chain", childChai
     assert(draws() == 0, name)
 end
 
--- A scene that holds the transition whose outgoing scene it is: drawn once
--- while the transition runs; replacing the transition cleans both up once.
-do
+-- A drawn node in a new running scene: the node, its draws, the scene.
+local function drawnScene()
     local node, draws = drawn()
     local scene = mg.Scene:create()
     scene:addChild(node)
     director:replaceScene(scene)
     mgtest.step()
+    return node, draws, scene
+end
+
+-- A scene that holds the transition whose outgoing scene it is: drawn once
+-- while the transition runs; replacing the transition cleans both up once.
+do
+    local node, draws, scene = drawnScene()
     local transition = mg.TransitionScene:create(1000, mg.Scene:create())
     scene:addChild(transition)
     assert(draws() == 1)
@@ -83,11 +89,7 @@ end
 -- The notification node inside the running scene; a visit that a script
 -- makes between frames leaves the next frame to draw the tree again.
 do
-    local node, draws = drawn()
-    local scene = mg.Scene:create()
-    scene:addChild(node)
-    director:replaceScene(scene)
-    mgtest.step()
+    local node, draws, scene = drawnScene()
     director:setNotificationNode(node)
     assert(draws() == 1)
     director:setNotificationNode(nil)
