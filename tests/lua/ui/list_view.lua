@@ -171,3 +171,6 @@ assert(l:getInnerContainer():getPositionY() == -15)
 touch("began", 120, 3)  -- below the items shown: no item
 touch("ended", 120, 3)
 took("")
+touch("began", 120, 30)  -- a cancelled touch starts a selection and never ends it
+touch("cancelled", 120, 30)
+took("item0:1")
