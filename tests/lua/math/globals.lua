@@ -21,6 +21,11 @@ local a, b = translation(1, 0, 0), translation(0, 2, 0)
 local product = mat4_multiply(a, b)
 assert(same(product, translation(1, 2, 0)) and product ~= a and product ~= b)
 assert(same(a, translation(1, 0, 0)) and same(b, translation(0, 2, 0)))
+-- The first matrix applies last: a scale times a move scales the move too.
+local doubling = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1}
+local moved = mat4_multiply(doubling, translation(1, 0, 0))
+assert(moved[13] == 2 and moved[1] == 2, moved[13])
+assert(mat4_multiply(translation(1, 0, 0), doubling)[13] == 1)
 
 local v = mat4_transformVector(translation(1, 2, 3), {x = 1, y = 1, z = 1, w = 1}, {x = 0, y = 0, z = 0, w = 0})
 assert(v.x == 2 and v.y == 3 and v.z == 4 and v.w == 1)

@@ -26,6 +26,15 @@ local function calls(repeatCount)
 end
 assert(calls(2.7) == 3 and calls(-1) == 10 and calls(0) == 1)
 
+-- A delay fires once it has passed; the time past it counts toward the next interval.
+local fires = {}
+local delayed = mgtest.timer(function(dt) fires[#fires + 1] = dt end, 1)
+delayed:setupTimerWithInterval(1, 3, 0.5)
+delayed:update(0)  -- starts the clock
+delayed:update(0.75)
+delayed:update(0.75)
+assert(#fires == 2 and fires[1] == 0.75 and fires[2] == 1, table.concat(fires, " "))
+
 -- A delay that does not convert leaves the timer as it was.
 local n = 0
 local t = mgtest.timer(function() n = n + 1 end, 1)
