@@ -33,6 +33,16 @@ local ok, message = pcall(require, "no.such.module")
 assert(not ok and message:find("module 'no.such.module' not found"), message)
 assert(mgtest.hasLine("can not get file data of b/no/such/module.lua"), mgtest.lines()[1])
 
+-- A leading "./" of an entry is dropped: the chunk name of the module and
+-- the log of a miss name the path without it.
+package.path = "./src/?.lua"
+put("src/where.lua", "return debug.getinfo(1, 'S').source")
+local source = require("where")
+assert(source == "src/where.lua", source)
+mgtest.clearLog()
+assert(not pcall(require, "nowhere"))
+assert(mgtest.hasLine("can not get file data of src/nowhere.lua"), mgtest.lines()[1])
+
 -- A compile error reaches require as the loader's answer.
 package.path = "?.lua"
 put("bad.lua", "return +")
