@@ -228,19 +228,29 @@ bool WindowPresenter::runModal(const std::string& title, float width,
     return answered;
 }
 
-bool WindowPresenter::takesPointer(double y) const {
-    return _modalDepth > 0 || y < menuBarHeight() || ImGui::GetIO().WantCaptureMouse;
+// Decided by where the pointer is now, not by what the UI's last frame
+// hovered: a click that follows a move within one frame goes where it lands.
+bool WindowPresenter::takesPointer(double x, double y) const {
+    if (_modalDepth > 0 || y < menuBarHeight()) return true;
+    // An open menu takes the click that closes it.
+    if (ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel)) return true;
+    for (const auto& control : _window.getControls()) {
+        if (!control->isVisible() || control->getClassName() != "Edit") continue;
+        const double left = control->getX(), top = control->getY() + menuBarHeight();
+        if (x >= left && x < left + control->getWidth() && y >= top && y < top + control->getHeight()) return true;
+    }
+    return false;
 }
 
-bool WindowPresenter::mouseButton(int button, int action, int mods, double, double y) {
+bool WindowPresenter::mouseButton(int button, int action, int mods, double x, double y) {
     ContextScope scope(_context);
     ImGui_ImplGlfw_MouseButtonCallback(_shown, button, action, mods);
-    return takesPointer(y);
+    return takesPointer(x, y);
 }
 
-bool WindowPresenter::cursorMoved(double, double y) {
+bool WindowPresenter::cursorMoved(double x, double y) {
     ContextScope scope(_context);
-    return takesPointer(y);
+    return takesPointer(x, y);
 }
 
 bool WindowPresenter::scroll(double dx, double dy) {
@@ -248,7 +258,7 @@ bool WindowPresenter::scroll(double dx, double dy) {
     ImGui_ImplGlfw_ScrollCallback(_shown, dx, dy);
     double x = 0, y = 0;
     glfwGetCursorPos(_shown, &x, &y);
-    return takesPointer(y);
+    return takesPointer(x, y);
 }
 
 bool WindowPresenter::key(int key, int scancode, int action, int mods) {

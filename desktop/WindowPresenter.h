@@ -65,7 +65,7 @@ private:
     void drawMenuBar();
     void drawMenu(uintptr_t menu);
     void drawEdit(Control* control);
-    bool takesPointer(double y) const;
+    bool takesPointer(double x, double y) const;
 
     Window& _window;
     GLFWwindow* _shown;

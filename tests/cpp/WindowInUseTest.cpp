@@ -267,9 +267,10 @@ TEST_F(WindowInUse, ClicksKeysAndTypingReachTheGame) {
     // The right button (1 to the engine) is a mouse event only.
     run("xdotool mousemove" + w + windowPoint(40, 40) + " click 3");
     ASSERT_TRUE(marked("up 1 20 140")) << marks();
-    // A click in the menu bar is not the game's.
-    run("xdotool mousemove" + w + "400 " + std::to_string(_gameTop / 2) + " click 1");
-    run("xdotool mousemove" + w + windowPoint(20, 20) + " click 2");
+    // A click in the menu bar is not the game's; one that follows the pointer
+    // out of the bar at once, before the bar is drawn again, is.
+    run("xdotool mousemove" + w + "400 " + std::to_string(_gameTop / 2) + " click 1 sleep 0.3 mousemove" + w +
+        windowPoint(20, 20) + " click 2");
     ASSERT_TRUE(marked("up 2 10 150")) << marks();
     std::string got = marks();
     EXPECT_NE(got.find("began 0 50 120\ndown 0 50 120\nmoved 100 80\n"), std::string::npos) << got;
