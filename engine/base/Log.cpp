@@ -1,7 +1,7 @@
 #include "engine/base/Log.h"
 
-#include <cstdarg>
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 
 namespace mg {

@@ -62,15 +62,21 @@ MG_CMAKE_ARGS="-DMG_SANITIZE=ON" check no "-workdir $sample"
 check no "-workdir $sample"
 MG_CMAKE_ARGS="" check yes "-workdir $sample"
 
-# The real simulator on a project that shows its frame size and ends.
+# The real simulator of the build folder on a project that shows its frame
+# size and ends; cmake stays the stand-in, so that nothing is rebuilt while
+# other tests run that simulator.
 mkdir -p "$tmp/real/src"
 cat >"$tmp/real/src/main.lua" <<'EOF'
 local size = mg.Director:getInstance():getOpenGLView():getFrameSize()
 print(("frame %dx%d"):format(size.width, size.height))
 mg.Director:getInstance():endToLua()
 EOF
-out=$(cd "$tmp" && env -u DISPLAY MG_BUILD_DIR="$real_build" timeout 120 "$root/scripts/run.sh" real -resolution 640x960 2>&1)
+rm -f "$STUB_LOG"
+out=$(cd "$tmp" && env -u DISPLAY PATH="$tmp/bin:$PATH" MG_BUILD_DIR="$real_build" timeout 120 \
+  "$root/scripts/run.sh" real -resolution 640x960 2>&1)
 status=$?
+[[ $(cat "$STUB_LOG") == "cmake --build $real_build -j"*" --target morrowgate-sim" ]] ||
+  fail "the real build folder: $(cat "$STUB_LOG")"
 [[ $status == 0 ]] || fail "the real run ended with $status"
 grep -qx "    project dir: $tmp/real/" <<<"$out" || fail "the real run's project dir: $out"
 grep -qx "\[LUA-print\] frame 640x960" <<<"$out" || fail "the real run's frame: $out"
