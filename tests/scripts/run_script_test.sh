@@ -4,6 +4,9 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 real_build=$1
+# The checks set these themselves; a suite run under other settings (CI's
+# sanitizer pass) must not hand its own to run.sh.
+unset MG_BUILD_DIR MG_CMAKE_ARGS
 tmp=$(realpath "$(mktemp -d)")
 trap 'rm -rf "$tmp"' EXIT
 failures=0
