@@ -1,9 +1,18 @@
 -- The calls of morrowgate-fuzz (see main.cpp). It takes every function of
--- the API listing (modules, classes, globals) and calls each with random
--- arguments, in both forms: as a method of an object
+-- the API listing (modules, classes, globals, and the class tables' own
+-- fields: ".collector", ".call", the ".get" and ".set" tables) and calls each
+-- with random arguments, in both forms: as a method of an object
 -- (object:name(...)) and through its class table (Class.name(first, ...)),
 -- where the first argument may be the class table, an object or any value.
--- Results that are objects join the pool the arguments come from. Sets
+-- Results that are objects join the pool the arguments come from. It learns
+-- as it goes: argument counts and kinds from the bindings' reports, whether a
+-- function wants an object or its class first, the argument kinds of calls
+-- that succeeded, and which calls make objects of a type, so that it can make
+-- one when a call wants it. Besides single calls it joins objects in more
+-- than one relation: chains of objects each made from the one before and
+-- joined to it again, objects used right after they were made, an object's
+-- part (scheduler, grid, ...) swapped for another and swapped back later,
+-- and objects handed to Lua's collector with a reference of their own. Sets
 -- fuzz.batch, which main.cpp calls between frames.
 local options = ...
 local fuzz = fuzz
@@ -18,7 +27,8 @@ end
 
 -- Functions never called at random: they end the run, block, or do by design
 -- what no host can make safe. The objects the fuzzer keeps it retains and
--- releases itself.
+-- releases itself, and it hands to Lua's collector only objects it retained
+-- for that (see gift below).
 local skipped = {
     ["mg.Director.endToLua"] = "ends the run",
     ["mg.Director.popScene"] = "ends the run when one scene is left",
@@ -26,9 +36,11 @@ local skipped = {
     ["mg.Console.wait"] = "sleeps for the seconds given, by design",
     ["mg.Ref.retain"] = "a retain without its release leaks the object",
     ["mg.Ref.release"] = "a release the script does not own frees an object that others hold",
-    ["tolua.takeownership"] = "hands an engine object to Lua's collector, which deletes it while the engine holds it",
+    ["tolua.takeownership"] = "gives Lua's collector a reference: without one of the script's own it frees what others hold",
     ["tolua.cast"] = "casts without a class check, by design: calls on the result reach the engine as that class",
 }
+
+for _, label in ipairs(options.skip) do skipped[label] = "skipped on the command line" end
 
 -- ---- random numbers: xorshift32, from the seed only ----
 local bit = require("bit")
@@ -55,37 +67,60 @@ end
 -- ---- the surface: the functions of the API listing ----
 local registry = debug.getregistry()
 local classes, classByTable = {}, {}  -- {name, table}
-local entries = {}                      -- every function: {owner, name, fn, class, label}
+local entries = {}                      -- every function: {owner, name, fn, class, field, label}
+local entryOf = {}                      -- function value -> its first entry
 local skip = {}                         -- skipped function values
 
 local function isClass(t) return type(t) == "table" and type(registry[t]) == "string" and registry[registry[t]] == t end
 
--- "mg.AABB..set" names the key ".set" of mg.AABB (a class's field functions).
+local function classOf(t)
+    local class = classByTable[t]
+    if not class and isClass(t) then
+        class = {name = registry[t], table = t}
+        classByTable[t] = class
+        classes[#classes + 1] = class
+    end
+    return class
+end
+
 local function resolve(path)
     local t = _G
-    for part in path:gsub("%.%.", ".\1"):gmatch("[^.]+") do
+    for part in path:gmatch("[^.]+") do
         if type(t) ~= "table" then return nil end
-        t = rawget(t, (part:gsub("^\1", ".")))
+        t = rawget(t, part)
     end
     return t
 end
 
-local seenEntry = {}
+local function addEntry(e)
+    if type(e.fn) ~= "function" or (entryOf[e.fn] and entryOf[e.fn].owner == e.owner) then return end
+    entryOf[e.fn] = entryOf[e.fn] or e
+    entries[#entries + 1] = e
+end
+
 for _, path in ipairs(options.functions) do
-    local ownerPath, name = path:match("^(.*)%.([^.]+)$")
-    local owner = ownerPath and resolve(ownerPath) or _G
-    local fn = type(owner) == "table" and rawget(owner, name or path)
-    if type(fn) == "function" and not (seenEntry[owner] and seenEntry[owner][fn]) then
-        seenEntry[owner] = seenEntry[owner] or {}
-        seenEntry[owner][fn] = true
-        local class = classByTable[owner]
-        if not class and isClass(owner) then
-            class = {name = registry[owner], table = owner}
-            classByTable[owner] = class
-            classes[#classes + 1] = class
+    -- "mg.AABB..collector", "mg.AABB..get._max": a field of the class table.
+    local classPath, field = path:match("^(.-)%.%.(.+)$")
+    if classPath then
+        local owner = resolve(classPath)
+        local class = classOf(owner)
+        local tableName, name = field:match("^([^.]+)%.(.+)$")
+        local fn
+        if tableName then
+            local t = type(owner) == "table" and rawget(owner, "." .. tableName)
+            fn = type(t) == "table" and rawget(t, name)
+        else
+            fn = type(owner) == "table" and rawget(owner, "." .. field)
         end
-        entries[#entries + 1] = {owner = class and class.name or ownerPath or "_G", name = name or path, fn = fn,
-                                 class = class}
+        if class then
+            addEntry({owner = class.name, name = "." .. field, fn = fn, class = class, field = tableName or field})
+        end
+    else
+        local ownerPath, name = path:match("^(.*)%.([^.]+)$")
+        local owner = ownerPath and resolve(ownerPath) or _G
+        local fn = type(owner) == "table" and rawget(owner, name or path)
+        local class = classOf(owner)
+        addEntry({owner = class and class.name or ownerPath or "_G", name = name or path, fn = fn, class = class})
     end
 end
 table.sort(classes, function(a, b) return a.name < b.name end)
@@ -93,9 +128,12 @@ for _, e in ipairs(entries) do
     e.label = e.owner .. "." .. e.name
     if skipped[e.label] then skip[e.fn] = true end
 end
-local classEntries, moduleEntries = {}, {}
+local classEntries, moduleEntries, creators = {}, {}, {}
 for _, e in ipairs(entries) do
     if e.class then classEntries[#classEntries + 1] = e else moduleEntries[#moduleEntries + 1] = e end
+    if e.class and not e.field and (e.name == "new" or e.name:find("^create") or e.name:find("^getInstance")) then
+        creators[#creators + 1] = e
+    end
 end
 
 -- The functions of objects of a Lua type: its class's and its bases', by name.
@@ -112,7 +150,8 @@ local function methods(typeName)
             if type(f) == "function" and not fname:find("^[_.]") and not seen[fname] then
                 seen[fname] = true
                 local owner = registry[t] or typeName
-                list[#list + 1] = {owner = owner, name = fname, fn = f, label = owner .. "." .. fname}
+                list[#list + 1] = {owner = owner, name = fname, fn = f, label = owner .. "." .. fname,
+                                   class = classByTable[t]}
             end
         end
         t = getmetatable(t)
@@ -123,13 +162,14 @@ end
 
 -- ---- the pool of objects ----
 -- The live objects met so far, also listed per Lua type (types in the order
--- they came, so that a seed always gives the same run).
+-- they came, so that a seed always gives the same run), and the latest ones.
 local pool, slotOf, dead = {}, {}, {}
 local byType, typeNames, typeOf, placeInType = {}, {}, {}, {}
 local kept, keptCount = {}, 0
-local POOL_SIZE, KEPT_SIZE, DEAD_SIZE = 400, 120, 40
+local recent, recentAt = {}, 0
+local POOL_SIZE, KEPT_SIZE, DEAD_SIZE, RECENT_SIZE = 400, 120, 40, 16
 
-local refRetain, refRelease = mg.Ref.retain, mg.Ref.release
+local refRetain, refRelease, takeOwnership = mg.Ref.retain, mg.Ref.release, tolua.takeownership
 local function alive(o) return type(o) == "userdata" and not tolua.isnull(o) end
 
 -- Whether objects of type typ are of type (or a subtype of) typeName.
@@ -151,6 +191,23 @@ local function isKind(typ, typeName)
         known[typeName] = answer
     end
     return answer
+end
+local function objectIsKind(o, typeName) return alive(o) and isKind(tolua.type(o), typeName) end
+
+-- A type and its bases, below mg.Ref.
+local ancestorsOf = {}
+local function ancestors(typeName)
+    local list = ancestorsOf[typeName]
+    if not list then
+        list = {}
+        local t = registry[typeName]
+        while type(t) == "table" and registry[t] ~= "mg.Ref" do
+            list[#list + 1] = registry[t]
+            t = getmetatable(t)
+        end
+        ancestorsOf[typeName] = list
+    end
+    return list
 end
 
 local function forget(o)
@@ -187,6 +244,8 @@ local function addObject(o)
     end
     list[#list + 1] = o
     placeInType[o], typeOf[o] = #list, typ
+    recentAt = recentAt % RECENT_SIZE + 1
+    recent[recentAt] = o
     -- Some objects live on across frames: retained now, released when they leave the pool.
     -- By the class, not by the object's fields: a peer table may hold others under these names.
     if keptCount < KEPT_SIZE and isKind(typ, "mg.Ref") and chance(0.3) and pcall(refRetain, o) then
@@ -211,17 +270,39 @@ local function sweep()
     end
 end
 
--- A live object of the pool, of a type (or a subtype) when one is named.
+-- The object the current joining step wants passed wherever it fits.
+local preferred
+-- Types that a call wanted an object of when the pool had none.
+local missing = {}
+
+local make  -- defined below
+local making = 0  -- how deep makes run in one another
+
+-- A live object of the pool, of a type (or a subtype) when one is named: the
+-- preferred one when it fits, often one of the latest, now and then a new one.
 local function objectOf(typeName)
-    local list = pool
-    if typeName then
-        local types = {}
-        for _, typ in ipairs(typeNames) do
-            if #byType[typ] > 0 and isKind(typ, typeName) then types[#types + 1] = typ end
-        end
-        if #types == 0 then return nil end
-        list = byType[pick(types)]
+    if preferred and chance(0.8) and (not typeName or objectIsKind(preferred, typeName)) then return preferred end
+    if typeName and making < 2 and depth == 0 and chance(0.1) then
+        making = making + 1
+        local o = make(typeName)
+        making = making - 1
+        if o and objectIsKind(o, typeName) then return o end
     end
+    if chance(0.25) then
+        for i = 0, RECENT_SIZE - 1 do
+            local o = recent[(recentAt - i - 1) % RECENT_SIZE + 1]
+            if alive(o) and (not typeName or isKind(tolua.type(o), typeName)) then return o end
+        end
+    end
+    local types = {}
+    for _, typ in ipairs(typeNames) do
+        if #byType[typ] > 0 and (not typeName or isKind(typ, typeName)) then types[#types + 1] = typ end
+    end
+    if #types == 0 then
+        if typeName then missing[#missing + 1] = typeName end
+        return nil
+    end
+    local list = byType[pick(types)]
     for _ = 1, 4 do
         local o = list[random(#list)]
         if alive(o) then return o end
@@ -230,10 +311,13 @@ local function objectOf(typeName)
 end
 
 -- ---- argument values ----
-local numbers = {0, -1, 0 / 0, 1 / 0, -1 / 0, 2 ^ 31, -2 ^ 63, 1e308, 1, 2, 3, 0.5, 10, 100, 255, 1e-7, -0.25, 4096}
+local numbers = {0, -1, 0 / 0, 1 / 0, -1 / 0, 2 ^ 31, -2 ^ 63, 1e308, 1, 2, 3, 0.5, 10, 100, 255, 1e-7, -0.25, 4096,
+                 2 ^ 31 - 1, -2 ^ 31, -2 ^ 31 - 1, 2 ^ 32, 2 ^ 32 + 1, 2 ^ 53, 1.2e8, 1e9, -2, 65535, 65536, 16, 64}
 local long = ("long string "):rep(8192)
 -- Relative names only: file functions meet them too.
 local strings = {"", long, "zero\0byte", "%s%d%n%x%p%%", "name", "mg.Node", "Node", "1", "a/b/c.png"}
+-- Userdata that no binding made: a file and a bare userdata.
+local foreign = {io.open("/dev/null", "w"), newproxy(true)}
 local depth = 0
 
 local function deepTable()
@@ -244,9 +328,10 @@ end
 local loop = {}
 loop[1], loop.x, loop.y, loop.width = loop, loop, loop, loop
 
+local function point() return {x = random(100), y = random(100)} end
 local tables = {
     function() return {} end,
-    function() return {x = random(100), y = random(100)} end,
+    point,
     function() return {x = pick(numbers), y = pick(numbers), z = pick(numbers)} end,
     function() return {width = random(64) - 1, height = random(64) - 1} end,
     function() return {width = pick(numbers), height = pick(numbers)} end,
@@ -258,6 +343,10 @@ local tables = {
     function() return {key = pick(numbers), name = pick(strings), [1] = pick(numbers)} end,
     function() return loop end,
     deepTable,
+    function() return {point(), point(), point(), point()} end,
+    function() return {x = random(50), y = random(50), z = random(50), w = random(50)} end,
+    function() return {src = pick({0, 1, 770, 771}), dst = pick({0, 1, 770, 771})} end,
+    function() return {pick(numbers), pick(numbers), pick(numbers)} end,
 }
 
 local randomCall  -- defined below
@@ -273,36 +362,21 @@ local functions = {
     end,
 }
 
+-- "family": an object of a type of the function's class or one of its bases
+-- (below mg.Ref): functions often take objects of their own family.
 local kinds = {"nil", "number", "number", "number", "string", "boolean", "table", "table", "function",
-               "object", "object", "object", "dead", "class"}
+               "object", "object", "object", "family", "dead", "class", "foreign"}
 
--- The first value of the call being made: an object may meet itself as an argument.
-local currentFirst
+-- The first value of the call being made: an object may meet itself as an
+-- argument; and the class of the function called.
+local currentFirst, currentClass
 
--- A value of a kind; "object" may name a type: "object:mg.Node".
-local function valueOf(kind)
-    if kind == "nil" then return nil
-    elseif kind == "number" then
-        if chance(0.5) then return pick(numbers) end
-        return chance(0.5) and random(20) - 1 or (random(2000) - 1000) / 7
-    elseif kind == "string" then return pick(strings)
-    elseif kind == "boolean" then return chance(0.5)
-    elseif kind == "table" then return pick(tables)()
-    elseif kind == "function" then return pick(functions)
-    elseif kind == "dead" then return #dead > 0 and pick(dead) or nil
-    elseif kind == "class" then return pick(classes).table
-    end
-    local typeName = kind:match("^object:(.*)")
-    if type(currentFirst) == "userdata" and chance(0.15) and
-        (not typeName or alive(currentFirst) and tolua.iskindof(currentFirst, typeName)) then
-        return currentFirst
-    end
-    return objectOf(typeName)
-end
+
 
 local function kindOf(v)
     local t = type(v)
     if t == "userdata" then
+        if type(registry[tolua.type(v)]) ~= "table" then return "foreign" end
         if not alive(v) then return "dead" end
         return "object:" .. tolua.type(v)
     elseif t == "table" then
@@ -311,70 +385,200 @@ local function kindOf(v)
     return t
 end
 
--- What calls teach: the argument count that a function expects, the kind
--- its readers want at a position (from their reports in the log), and
--- argument kinds that it accepted.
-local expects, wants, accepted = {}, {}, {}
+-- A value of a kind ("object" may name a type: "object:mg.Node"; "table:3"
+-- names a table shape), and the kind that says how to make that value again.
+local function valueOf(kind)
+    if kind == "nil" then return nil, kind
+    elseif kind == "number" then
+        if chance(0.5) then return pick(numbers), kind end
+        return chance(0.5) and random(20) - 1 or (random(2000) - 1000) / 7, kind
+    elseif kind == "string" then return pick(strings), kind
+    elseif kind == "boolean" then return chance(0.5), kind
+    elseif kind == "table" then
+        local shape = random(#tables)
+        return tables[shape](), "table:" .. shape
+    elseif kind == "function" then return pick(functions), kind
+    elseif kind == "dead" then return #dead > 0 and pick(dead) or nil, kind
+    elseif kind == "class" then return pick(classes).table, kind
+    elseif kind == "foreign" then return pick(foreign), kind
+    elseif kind == "family" then
+        local list = currentClass and ancestors(currentClass.name) or {}
+        if #list == 0 then return valueOf("object") end
+        local o = objectOf(pick(list))
+        return o, o == nil and "nil" or kindOf(o)
+    end
+    local shape = kind:match("^table:(%d+)")
+    if shape then return tables[tonumber(shape)](), kind end
+    local typeName = kind:match("^object:(.*)")
+    local o
+    if type(currentFirst) == "userdata" and chance(0.15) and
+        (not typeName or alive(currentFirst) and tolua.iskindof(currentFirst, typeName)) then
+        o = currentFirst
+    else
+        o = objectOf(typeName)
+    end
+    return o, o == nil and "nil" or kindOf(o)
+end
+
+-- ---- what calls teach ----
+-- Per function: the argument counts that its count check refused and passed
+-- (and the count its report asked for), the kinds its readers want at each
+-- position (from their reports), what it wants first (an object of a type,
+-- or its class table), and argument kinds that it accepted.
+local expects, countOk, wants, firstWants, accepted = {}, {}, {}, {}, {}
+-- Per type: the calls whose results were objects of that type (as {entry,
+-- form}), and the calls that want or took an object of that type
+-- ({record = {entry, form}, position}).
+local makers, takers = {}, {}
 local kindOfType = {number = "number", string = "string", boolean = "boolean", table = "table",
                     ["function"] = "function", LUA_FUNCTION = "function"}
 
-local function arguments(fn)
+local function addOnce(index, key, fn, record)
+    local list = index[key]
+    if not list then
+        list = {seen = {}}
+        index[key] = list
+    end
+    if not list.seen[fn] and #list < 64 then
+        list.seen[fn] = true
+        list[#list + 1] = record
+    end
+end
+
+-- Argument kinds accepted by functions of a name, in any class: functions
+-- of one name in related classes often take the same ones.
+local acceptedByName = {}
+
+-- The key of a function's name among those of its class's base: "mg.TransitionScene create".
+local function relatedName(entry)
+    local base = entry.class and getmetatable(entry.class.table)
+    return (base and registry[base] or "") .. " " .. entry.name
+end
+
+local function arguments(fn, entry)
     local kindsUsed = {}
     local good = accepted[fn]
-    if good and chance(0.5) then
+    if not good and chance(0.4) then good = acceptedByName[relatedName(entry)] or acceptedByName[entry.name] end
+    if good and chance(0.6) then
         local sig = pick(good)
         for i = 1, sig.n do kindsUsed[i] = sig[i] end
+        -- Now and then one argument of a shape that passed is replaced.
+        if sig.n > 0 and chance(0.3) then kindsUsed[random(sig.n)] = pick(kinds) end
         return kindsUsed, sig.n
     end
     local n = expects[fn]
-    if not n or chance(0.3) then n = random(5) - 1 end
+    local counts = countOk[fn]
+    if counts and chance(0.5) then
+        n = pick(counts)
+    elseif not n or chance(0.25) then
+        n = random(5) - 1
+    end
     local want = wants[fn] or {}
-    for i = 1, n do kindsUsed[i] = want[i] and chance(0.8) and want[i] or pick(kinds) end
+    for i = 1, n do kindsUsed[i] = want[i] and chance(0.85) and want[i] or pick(kinds) end
     return kindsUsed, n
 end
 
-local function learn(fn, ok, err, kindsUsed, n, shift, nested)
-    if ok then
-        local good = accepted[fn] or {}
-        accepted[fn] = good
-        if #good < 8 then
-            local sig = {n = n}
-            for i = 1, n do sig[i] = kindsUsed[i] end
-            good[#good + 1] = sig
-        end
-    elseif type(err) == "string" then
-        local expected = err:match("wrong number of arguments: %-?%d+, was expecting (%d+)")
-        if expected then expects[fn] = tonumber(expected) end
+-- The reports of a failed argument check, in the error and in the log:
+-- "argument #2 is 'number'; 'mg.Node' expected."
+local function countPassed(fn, n)
+    local counts = countOk[fn] or {}
+    countOk[fn] = counts
+    for _, c in ipairs(counts) do
+        if c == n then return end
     end
-    if not ok and not nested then
-        for _, line in ipairs(fuzz.log()) do
-            for index, typeName in line:gmatch("argument #(%d+) is '[^']*'; '([^']*)' expected") do
-                local position = tonumber(index) - shift
-                if position >= 1 then
-                    local want = wants[fn] or {}
-                    wants[fn] = want
-                    want[position] = kindOfType[typeName] or (registry[typeName] and "object:" .. typeName) or nil
-                end
+    if #counts < 6 then counts[#counts + 1] = n end
+end
+
+local function learnReports(record, text, n, shift, first)
+    local fn = record.entry.fn
+    for index, given, typeName in text:gmatch("argument #(%d+) is '([^']*)'; '([^']*)' expected") do
+        local position = tonumber(index) - shift
+        local isType = type(registry[typeName]) == "table"
+        if given == "[no object]" then
+            -- Too few arguments: at least this many.
+            if position >= 1 and (expects[fn] or 0) < position then expects[fn] = position end
+        elseif typeName == "[no object]" then
+            -- Too many: fewer than this.
+            if position >= 1 then expects[fn] = position - 1 end
+        elseif position >= 1 then
+            countPassed(fn, n)
+            local want = wants[fn] or {}
+            wants[fn] = want
+            local kind = kindOfType[typeName] or (isType and "object:" .. typeName) or nil
+            if kind and want[position] ~= kind then
+                want[position] = kind
+                if isType then addOnce(takers, typeName, fn, {record = record, position = position}) end
+            end
+        elseif position == 0 and isType then
+            -- The first value: the class table where an object of the class
+            -- itself was refused, else an object of the class.
+            if type(first) == "userdata" and objectIsKind(first, typeName) then
+                firstWants[fn] = "class"
+            else
+                firstWants[fn] = "object:" .. typeName
             end
         end
     end
 end
 
-local function collect(results, count)
+local function learn(record, ok, err, kindsUsed, n, shift, first, nested)
+    local fn = record.entry.fn
+    if ok then
+        local sig = {n = n}
+        for i = 1, n do sig[i] = kindsUsed[i] end
+        local good = accepted[fn] or {}
+        accepted[fn] = good
+        if #good < 8 then good[#good + 1] = sig end
+        for i = 1, n do
+            local typeName = sig[i]:match("^object:(.*)")
+            for _, typ in ipairs(typeName and ancestors(typeName) or {}) do
+                addOnce(takers, typ, fn, {record = record, position = i})
+            end
+        end
+        for _, name in ipairs({record.entry.name, relatedName(record.entry)}) do
+            local shared = acceptedByName[name] or {}
+            acceptedByName[name] = shared
+            if #shared < 16 then shared[#shared + 1] = sig else shared[random(16)] = sig end
+        end
+    end
+    local expected = type(err) == "string" and err:match("wrong number of arguments: %-?%d+, was expecting (%d+)")
+    if expected then
+        expects[fn] = tonumber(expected)
+    elseif ok then
+        countPassed(fn, n)
+    else
+        if type(err) == "string" then learnReports(record, err, n, shift, first) end
+        if not nested then
+            for _, line in ipairs(fuzz.log()) do learnReports(record, line, n, shift, first) end
+        end
+    end
+end
+
+-- Objects among the results join the pool; the first one is answered.
+local function collect(record, results, count)
+    local made
     for i = 1, math.min(count, 4) do
         local r = results[i]
-        if type(r) == "userdata" then
+        if type(r) == "userdata" and alive(r) and kindOf(r) ~= "foreign" then
             addObject(r)
+            made = made or r
+            addOnce(makers, tolua.type(r), record.entry.fn, record)
         elseif type(r) == "table" and not isClass(r) then
             for j = 1, math.min(#r, 3) do
-                if type(r[j]) == "userdata" then addObject(r[j]) end
+                if type(r[j]) == "userdata" and alive(r[j]) and kindOf(r[j]) ~= "foreign" then addObject(r[j]) end
             end
         end
     end
+    return made
 end
 
 -- ---- calls ----
 local calls, errors, called, succeeded = 0, 0, {}, {}
+-- Calls that made an object from an object that shares a type with it
+-- (below mg.Ref): {record, the argument's position, the shared type}.
+local feeders = {}
+-- The argument value of the next call at a position: {position, value}.
+local forced
 local slow = options.slow
 
 local function describe(args, n)
@@ -388,23 +592,35 @@ local function describe(args, n)
     return table.concat(parts, ", ")
 end
 
--- Calls fn with the first value (when hasFirst) and arguments for it.
-local function call(form, entry, fn, hasFirst, first, nested)
-    if skip[fn] then return end
-    local kindsUsed, n = arguments(fn)
+-- Calls the record's function with the first value (when hasFirst) and
+-- arguments for it; answers the first object among the results.
+local function call(record, hasFirst, first, nested)
+    local entry = record.entry
+    local fn = entry.fn
+    if skip[fn] then return nil end
+    -- Calls made from a callback are nested whatever asked for them.
+    nested = nested or depth > 0
+    local kindsUsed, n = arguments(fn, entry)
     local shift = hasFirst and 1 or 0
     local args = {first}
-    local outer = currentFirst
-    currentFirst = first
-    for i = 1, n do args[i + shift] = valueOf(kindsUsed[i]) end
-    currentFirst = outer
+    local outer, outerClass = currentFirst, currentClass
+    currentFirst, currentClass = first, entry.class
+    for i = 1, n do args[i + shift], kindsUsed[i] = valueOf(kindsUsed[i]) end
+    if forced and not nested then
+        -- A chain's step: the object it goes on from, where the feeder took its kind.
+        if forced.position <= n and chance(0.9) then
+            args[forced.position + shift], kindsUsed[forced.position] = forced.value, kindOf(forced.value)
+        end
+        forced = nil
+    end
+    currentFirst, currentClass = outer, outerClass
     local total = n + shift
     if not nested then
         calls = calls + 1
         if options.traceFrom >= 0 and calls >= options.traceFrom then
-            io.stderr:write(("#%d %s %s(%s)\n"):format(calls, form, entry.label, describe(args, total)))
+            io.stderr:write(("#%d %s %s(%s)\n"):format(calls, record.form, entry.label, describe(args, total)))
         end
-        fuzz.enter(calls, form, entry.owner, entry.name)
+        fuzz.enter(calls, record.form, entry.owner, entry.name)
     end
     depth = depth + 1
     local results = {pcall(fn, unpack(args, 1, total))}
@@ -413,18 +629,84 @@ local function call(form, entry, fn, hasFirst, first, nested)
         local took = fuzz.leave()
         if took > slow then
             fuzz.findings = fuzz.findings + 1
-            report(("fuzz: FINDING slow call %d (%s) %s: %.0f ms"):format(calls, form, entry.label, took * 1000))
+            report(("fuzz: FINDING slow call %d (%s) %s: %.0f ms"):format(calls, record.form, entry.label, took * 1000))
         end
     end
     local ok = table.remove(results, 1)
     called[fn] = true
+    local made
     if ok then
         succeeded[fn] = true
-        collect(results, #results)
+        made = collect(record, results, #results)
+        -- A new object made from an object that shares a type with it: a feeder of chains.
+        local new = made and made ~= first
+        for j = 1, total do new = new and args[j] ~= made end
+        for i = 1, new and n or 0 do
+            local k = kindsUsed[i]
+            local shared = not record.fed and k:find("^object:") and registry[k:sub(8)]
+            while type(shared) == "table" and registry[shared] ~= "mg.Ref" do
+                if isKind(tolua.type(made), registry[shared]) then
+                    record.fed = true
+                    feeders[#feeders + 1] = {record = record, position = i, type = registry[shared]}
+                    break
+                end
+                shared = getmetatable(shared)
+            end
+        end
     else
         errors = errors + 1
     end
-    learn(fn, ok, results[1], kindsUsed, n, shift, nested)
+    learn(record, ok, results[1], kindsUsed, n, shift, first, nested)
+    return made
+end
+
+-- The first value for a function of a class table: what the function was
+-- seen to want, else the class table, an object of the class or anything.
+-- The ".collector" fields also meet objects of other classes and userdata
+-- that no binding made.
+local function firstFor(entry)
+    local class = entry.class
+    local want = firstWants[entry.fn]
+    if want and chance(0.85) then
+        if want == "class" then return class.table end
+        return objectOf(want:sub(8)) or make(want:sub(8)) or class.table
+    end
+    if entry.field == "collector" then
+        local r = random(10)
+        if r <= 5 then return objectOf(class.name) or objectOf() end
+        if r <= 7 then return objectOf() end
+        if r <= 9 then return pick(foreign) end
+        return (valueOf(pick(kinds)))
+    end
+    if entry.field == "get" or entry.field == "set" then
+        return chance(0.85) and objectOf(class.name) or (valueOf(pick(kinds)))
+    end
+    local r = random(10)
+    if r <= 4 then return class.table end
+    if r <= 8 then return objectOf(class.name) or class.table end
+    return (valueOf(pick(kinds)))
+end
+
+local records = {}  -- entry -> {entry, form}
+local function recordOf(entry, form)
+    local byForm = records[entry]
+    if not byForm then
+        byForm = {}
+        records[entry] = byForm
+    end
+    local record = byForm[form]
+    if not record then
+        record = {entry = entry, form = form}
+        byForm[form] = record
+    end
+    return record
+end
+
+-- A function through its class table; without a class, as a module function.
+local function entryCall(entry, nested, first)
+    if not entry.class then return call(recordOf(entry, "module"), false, nil, nested) end
+    if first == nil then first = firstFor(entry) end
+    return call(recordOf(entry, entry.field and "field" or "class"), true, first, nested)
 end
 
 -- A method of an object of the pool.
@@ -434,57 +716,217 @@ local function methodCall(nested)
     local list = methods(tolua.type(o))
     if #list == 0 then return false end
     local m = pick(list)
-    call("method", m, m.fn, true, o, nested)
+    if firstWants[m.fn] == "class" and entryOf[m.fn] then
+        entryCall(entryOf[m.fn], nested)
+    else
+        call(recordOf(m, "method"), true, o, nested)
+    end
     return true
 end
 
--- A function through its class table: the first value is the class table,
--- an object of the class or anything else.
-local function classCall(entry, nested, first)
-    if first == nil then
-        local r = random(10)
-        if r <= 4 then
-            first = entry.class.table
-        elseif r <= 8 then
-            first = objectOf(entry.class.name) or entry.class.table
-        else
-            first = valueOf(pick(kinds))
-        end
+-- A call made with a record of makers or takers: the first value of a method
+-- call is given, or found as for its class table.
+local function recordCall(record, first)
+    if record.form == "method" then
+        first = first or objectOf(record.entry.owner)
+        if not first then return nil end
+        return call(record, true, first)
     end
-    call("class", entry, entry.fn, true, first, nested)
+    return entryCall(record.entry, false, first)
 end
 
-local function moduleCall(entry, nested)
-    call("module", entry, entry.fn, false, nil, nested)
+-- Makes an object of a type (or a subtype): through a call seen to make one,
+-- else through a creator of a class of that type.
+make = function(typeName)
+    local ways = {}
+    for _, typ in ipairs(typeNames) do
+        if isKind(typ, typeName) and makers[typ] then
+            for _, record in ipairs(makers[typ]) do ways[#ways + 1] = record end
+        end
+    end
+    if #ways > 0 and chance(0.7) then return recordCall(pick(ways)) end
+    local own = {}
+    for _, e in ipairs(creators) do
+        if isKind(e.class.name, typeName) then own[#own + 1] = e end
+    end
+    if #own == 0 then return nil end
+    local e = pick(own)
+    return entryCall(e, false, e.class.table)
+end
+
+-- ---- objects joined in more than one relation ----
+local budget = 0  -- the calls the current batch has left
+
+-- A call with an object of the type wanted, made first when there is none.
+local demand = {}
+local function wanted()
+    if #missing > 0 and #demand < 16 then demand[#demand + 1] = missing[random(#missing)] end
+    missing = {}
+end
+
+-- The ways to pass an object of a type: takers of the type or its bases.
+local function waysToPass(typeName)
+    local ways = {}
+    for _, typ in ipairs(ancestors(typeName)) do
+        for _, way in ipairs(takers[typ] or {}) do ways[#ways + 1] = way end
+    end
+    return ways
+end
+
+-- A call with the object at a position it was seen to go.
+local function pass(o, way, first)
+    preferred, forced = o, {position = way.position, value = o}
+    if first then call(way.record, true, first) else recordCall(way.record) end
+    preferred, forced = nil, nil
+end
+
+-- Uses an object right after it came: a call that takes its type.
+local function use(o)
+    if not alive(o) then return end
+    local ways = waysToPass(tolua.type(o))
+    if #ways > 0 then pass(o, pick(ways)) end
+end
+
+-- A chain: a call that makes an object from another of its kind, repeated
+-- on its own result; then each object is joined to the one it was made from
+-- a second time, by one method, and the last is used.
+local function chain()
+    if #feeders == 0 or budget < 4 then return false end
+    local feeder = pick(feeders)
+    local last = objectOf(feeder.type)
+    if not last then return false end
+    local links = {}
+    local steps, failures = math.min(random(40), math.floor(budget / 3)), 0
+    while #links < steps and failures < 3 do
+        preferred = last
+        forced = {position = feeder.position, value = last}
+        local made = recordCall(feeder.record)
+        preferred, forced = nil, nil
+        if made and alive(made) and made ~= last then
+            links[#links + 1] = {made, last}
+            last = made
+        else
+            failures = failures + 1
+        end
+    end
+    if #links > 0 then
+        -- Methods of the newer object that take the older one.
+        local own, joins = {}, {}
+        for _, m in ipairs(methods(tolua.type(links[1][1]))) do own[m.fn] = m end
+        for _, way in ipairs(waysToPass(tolua.type(links[1][2]))) do
+            local m = own[way.record.entry.fn]
+            if m and firstWants[m.fn] ~= "class" then joins[#joins + 1] = {record = recordOf(m, "method"), position = way.position} end
+        end
+        if #joins > 0 then
+            local way = pick(joins)
+            for _, link in ipairs(links) do
+                if alive(link[1]) and alive(link[2]) then pass(link[2], way, link[1]) end
+            end
+        end
+        use(last)
+    end
+    return true
+end
+
+-- Swaps: an object's part set to another object of its type and, later, back:
+-- {object, setter record, the part it had}.
+local swaps = {}
+local function swap()
+    local o = objectOf()
+    if not o then return false end
+    local list = methods(tolua.type(o))
+    local setters = {}
+    for _, m in ipairs(list) do
+        local want = wants[m.fn]
+        if m.name:find("^set") and want and want[1] and want[1]:find("^object:") then setters[#setters + 1] = m end
+    end
+    if #setters == 0 then return false end
+    local setter = pick(setters)
+    local getterName = "get" .. setter.name:sub(4)
+    local before
+    for _, m in ipairs(list) do
+        if m.name == getterName then before = call(recordOf(m, "method"), true, o) end
+    end
+    local partType = wants[setter.fn][1]:sub(8)
+    local part = chance(0.5) and make(partType) or objectOf(partType)
+    preferred = part
+    call(recordOf(setter, "method"), true, o)
+    preferred = nil
+    if before and #swaps < 8 then
+        if kept[before] == nil and isKind(tolua.type(before), "mg.Ref") and pcall(refRetain, before) then
+            swaps[#swaps + 1] = {o, setter, before, retained = true}
+        else
+            swaps[#swaps + 1] = {o, setter, before}
+        end
+    end
+    return true
+end
+
+local function swapBack()
+    if #swaps == 0 then return false end
+    local s = table.remove(swaps, random(#swaps))
+    local o, setter, before = s[1], s[2], s[3]
+    if alive(o) and alive(before) then
+        preferred = before
+        call(recordOf(setter, "method"), true, o)
+        preferred = nil
+    end
+    if s.retained and alive(before) then refRelease(before) end
+    return true
+end
+
+-- An object handed to Lua's collector with a reference retained for it.
+local giftEntry = {owner = "tolua", name = "takeownership", fn = takeOwnership, label = "tolua.takeownership"}
+local function gift()
+    local o = objectOf("mg.Ref")
+    if not o or not pcall(refRetain, o) then return false end
+    calls = calls + 1
+    fuzz.enter(calls, "gift", giftEntry.owner, giftEntry.name)
+    pcall(takeOwnership, o)
+    fuzz.leave()
+    called[takeOwnership], succeeded[takeOwnership] = true, true
+    return true
 end
 
 randomCall = function(nested)
-    local r = random(10)
-    if r <= 4 and methodCall(nested) then return end
-    if r <= 8 or #moduleEntries == 0 then
-        classCall(pick(classEntries), nested)
-    else
-        moduleCall(pick(moduleEntries), nested)
+    if not nested then
+        if #demand > 0 and chance(0.6) then
+            make(table.remove(demand, 1))
+            return
+        end
+        local r = random(1000)
+        if r <= 12 and chain() then return end
+        if r > 12 and r <= 20 and swap() then return end
+        if r > 20 and r <= 24 and swapBack() then return end
+        if r > 24 and r <= 26 and gift() then return end
     end
+    local r = random(10)
+    if r <= 4 and methodCall(nested) then
+    elseif r <= 8 or #moduleEntries == 0 then
+        entryCall(pick(classEntries), nested)
+    else
+        entryCall(pick(moduleEntries), nested)
+    end
+    if not nested then wanted() end
 end
 
 -- The first calls: every constructor a few times (so that objects of most
 -- classes exist), then every function once in each form.
 local planned = {}
-for _, e in ipairs(classEntries) do
-    if e.name == "new" or e.name:find("^create") or e.name == "getInstance" then
-        for _ = 1, 12 do planned[#planned + 1] = function() classCall(e, false, e.class.table) end end
-    end
+for _, e in ipairs(creators) do
+    for _ = 1, 12 do planned[#planned + 1] = function() entryCall(e, false, e.class.table) end end
 end
 for _, e in ipairs(classEntries) do
-    planned[#planned + 1] = function() classCall(e, false, e.class.table) end
-    planned[#planned + 1] = function()
-        local o = objectOf(e.class.name)
-        if o then call("method", e, e.fn, true, o) else classCall(e, false) end
+    planned[#planned + 1] = function() entryCall(e, false) end
+    if not e.field then
+        planned[#planned + 1] = function()
+            local o = objectOf(e.class.name)
+            if o then call(recordOf(e, "method"), true, o) else entryCall(e, false) end
+        end
     end
 end
 for _, e in ipairs(moduleEntries) do
-    planned[#planned + 1] = function() moduleCall(e, false) end
+    planned[#planned + 1] = function() entryCall(e, false) end
 end
 
 local skippedCount = 0
@@ -497,7 +939,10 @@ local function finish()
     for o in pairs(kept) do
         if alive(o) then refRelease(o) end
     end
-    kept, pool, slotOf, dead, byType, typeNames = {}, {}, {}, {}, {}, {}
+    for _, s in ipairs(swaps) do
+        if s.retained and alive(s[3]) then refRelease(s[3]) end
+    end
+    kept, pool, slotOf, dead, byType, typeNames, recent, swaps = {}, {}, {}, {}, {}, {}, {}, {}
     local total, ever, ok = #entries, 0, 0
     for _, e in ipairs(entries) do
         if called[e.fn] then ever = ever + 1 end
@@ -510,6 +955,7 @@ end
 function fuzz.batch()
     local stop = math.min(options.calls, calls + options.batch)
     while calls < stop do
+        budget = stop - calls
         if next <= #planned then
             planned[next]()
             next = next + 1

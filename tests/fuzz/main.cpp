@@ -5,10 +5,12 @@
 // fuzz.lua; this program gives it a clock, frames and a watchdog, and reports
 // what it finds:
 //   morrowgate-fuzz [--seed N] [--calls N] [--batch N] [--slow MS] [--hang S]
-//                   [--trace FROM] [--script FILE]
+//                   [--trace FROM] [--skip OWNER.NAME]... [--script FILE]
 // A crash or a sanitizer report names the call being made; a call or frame
 // slower than --slow milliseconds is a finding; one that takes --hang seconds
-// ends the run. The exit code is 0 for a clean run, 1 with findings.
+// ends the run. The exit code is 0 for a clean run, 1 with findings. Each
+// --skip names a function not to call (as the run's report names them,
+// "mg.GLNode..collector"), to step over a fault found until it is mended.
 // The calls run in a child process that ends with this one and can write,
 // make and remove files only in a temporary folder of its own (a Landlock
 // rule set), which the parent removes afterwards: random calls reach the file
@@ -17,6 +19,7 @@
 #include <ftw.h>
 #include <linux/landlock.h>
 #include <sys/prctl.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -27,7 +30,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <new>
 #include <string>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -61,21 +66,25 @@ struct Options {
     double slowMs = 1000;
     long hangSeconds = 60;
     long traceFrom = -1;
+    std::vector<std::string> skip;
     std::string script = MG_FUZZ_SCRIPT;
 };
 
-// What the program is doing, read by the watchdog and the crash report; the
-// names point into strings that the Lua side keeps for the whole run.
+// What the child is doing, read by the watchdog and the crash report: in
+// memory shared with the parent, which names the call itself when the child
+// ends without doing so (a sanitizer that exits, a kill).
 struct Activity {
-    long call = 0;
-    const char* form = "";
-    const char* owner = "";
-    const char* name = "";
-    long frame = 0;
-    bool inFrame = false;
-    double since = 0;  // when the call or frame began; 0 when idle
+    long call;
+    char form[16];
+    char owner[96];
+    char name[96];
+    long frame;
+    bool inFrame;
+    double since;   // when the call or frame began; 0 when idle
+    bool reported;  // the child said how it ended
 };
-volatile Activity g_now;
+Activity* g_shared = nullptr;
+#define g_now (*static_cast<volatile Activity*>(g_shared))
 long g_hangSeconds = 60;
 // The log lines before this one were there before the current call.
 size_t g_logMark = 0;
@@ -115,15 +124,16 @@ void describeActivity() {
         writeText("call ");
         writeNumber(g_now.call);
         writeText(" (");
-        writeText(g_now.form);
+        writeText(const_cast<const char*>(g_now.form));
         writeText(") ");
-        writeText(g_now.owner);
+        writeText(const_cast<const char*>(g_now.owner));
         writeText(".");
-        writeText(g_now.name);
+        writeText(const_cast<const char*>(g_now.name));
     }
 }
 
 void onDeath() {
+    g_now.reported = true;
     writeText("fuzz: died in ");
     describeActivity();
     writeText("\n");
@@ -140,6 +150,7 @@ void onFatalSignal(int signal) {
 void onWatchdog(int) {
     const double since = g_now.since;
     if (since == 0 || monotonicSeconds() - since < static_cast<double>(g_hangSeconds)) return;
+    g_now.reported = true;
     writeText("fuzz: FINDING hang: ");
     describeActivity();
     writeText(" still runs\n");
@@ -170,11 +181,17 @@ void installHandlers() {
 
 // fuzz.enter(call, form, owner, name): a call begins; nested calls (from
 // callbacks) keep the outermost start.
+void keepText(volatile char* to, size_t size, const char* text) {
+    size_t i = 0;
+    for (; text && text[i] && i + 1 < size; ++i) to[i] = text[i];
+    to[i] = '\0';
+}
+
 int fuzzEnter(lua_State* L) {
     g_now.call = static_cast<long>(lua_tointeger(L, 1));
-    g_now.form = lua_tostring(L, 2);
-    g_now.owner = lua_tostring(L, 3);
-    g_now.name = lua_tostring(L, 4);
+    keepText(g_now.form, sizeof g_now.form, lua_tostring(L, 2));
+    keepText(g_now.owner, sizeof g_now.owner, lua_tostring(L, 3));
+    keepText(g_now.name, sizeof g_now.name, lua_tostring(L, 4));
     g_now.since = monotonicSeconds();
     g_logMark = mg::logsink::lines().size();
     return 0;
@@ -225,6 +242,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.hangSeconds = std::strtol(value, nullptr, 10);
         else if (flag == "--trace")
             o.traceFrom = std::strtol(value, nullptr, 10);
+        else if (flag == "--skip")
+            o.skip.push_back(value);
         else if (flag == "--script")
             o.script = value;
         else
@@ -336,6 +355,12 @@ int fuzz(const Options& options, const std::string& folder) {
     lua_setfield(L, -2, "slow");
     lua_pushnumber(L, static_cast<lua_Number>(options.traceFrom));
     lua_setfield(L, -2, "traceFrom");
+    lua_createtable(L, static_cast<int>(options.skip.size()), 0);
+    for (size_t i = 0; i < options.skip.size(); ++i) {
+        lua_pushstring(L, options.skip[i].c_str());
+        lua_rawseti(L, -2, static_cast<int>(i + 1));
+    }
+    lua_setfield(L, -2, "skip");
     // The listing's functions, "mg.Node.addChild" and the like.
     lua_newtable(L);
     int count = 0;
@@ -379,7 +404,8 @@ int fuzz(const Options& options, const std::string& folder) {
         if (took > slow) {
             ++slowFrames;
             std::printf("fuzz: FINDING slow frame %ld after call %ld (%s %s.%s): %.0f ms\n", g_now.frame, g_now.call,
-                        g_now.form, g_now.owner, g_now.name, took * 1000);
+                        const_cast<const char*>(g_now.form), const_cast<const char*>(g_now.owner),
+                        const_cast<const char*>(g_now.name), took * 1000);
         }
         if (!more) break;
     }
@@ -405,7 +431,7 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: morrowgate-fuzz [--seed N] [--calls N] [--batch N] [--slow MS] [--hang S] "
-                     "[--trace FROM] [--script FILE]\n");
+                     "[--trace FROM] [--skip OWNER.NAME]... [--script FILE]\n");
         return 2;
     }
     const char* tmp = std::getenv("TMPDIR");
@@ -414,13 +440,28 @@ int main(int argc, char** argv) {
         std::perror("morrowgate-fuzz: temporary folder");
         return 2;
     }
+    void* shared = mmap(nullptr, sizeof(Activity), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) {
+        std::perror("morrowgate-fuzz: shared memory");
+        return 2;
+    }
+    g_shared = new (shared) Activity{};
     std::fflush(stdout);
     const pid_t child = mgtest::forkTiedChild();
-    if (child == 0) std::_Exit(fuzz(options, folder));
+    if (child == 0) {
+        const int code = fuzz(options, folder);
+        g_now.reported = true;
+        std::_Exit(code);
+    }
     int status = 0;
     const bool waited = child > 0 && waitpid(child, &status, 0) == child;
     nftw(folder.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
     if (!waited) return 2;
+    if (!g_now.reported) {
+        // The child ended without a word of its own (a sanitizer's report, say).
+        std::fflush(stdout);
+        onDeath();
+    }
     if (WIFSIGNALED(status)) {
         std::printf("fuzz: killed by signal %d\n", WTERMSIG(status));
         return 128 + WTERMSIG(status);
