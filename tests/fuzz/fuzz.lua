@@ -489,6 +489,17 @@ local function countPassed(fn, n)
     if #counts < 6 then counts[#counts + 1] = n end
 end
 
+-- Functions "setX" of a class seen to want or take an object first: the
+-- setters that swaps use, as {entry, the part's type}.
+local setters, isSetter = {}, {}
+local function noteSetter(fn, typeName)
+    local entry = entryOf[fn]
+    if not isSetter[fn] and entry and entry.class and not entry.field and entry.name:find("^set") then
+        isSetter[fn] = true
+        setters[#setters + 1] = {entry = entry, type = typeName}
+    end
+end
+
 local function learnReports(record, text, n, shift, first)
     local fn = record.entry.fn
     for index, given, typeName in text:gmatch("argument #(%d+) is '([^']*)'; '([^']*)' expected") do
@@ -506,6 +517,7 @@ local function learnReports(record, text, n, shift, first)
             wants[fn] = want
             local kind = kindOfType[typeName] or (isType and "object:" .. typeName) or nil
             if kind and want[position] ~= kind then
+                if position == 1 and isType then noteSetter(fn, typeName) end
                 want[position] = kind
                 if isType then addOnce(takers, typeName, fn, {record = record, position = position}) end
             end
@@ -529,6 +541,7 @@ local function learn(record, ok, err, kindsUsed, n, shift, first, nested)
         local good = accepted[fn] or {}
         accepted[fn] = good
         if #good < 8 then good[#good + 1] = sig end
+        if n >= 1 and sig[1]:find("^object:") then noteSetter(fn, sig[1]:sub(8)) end
         for i = 1, n do
             local typeName = sig[i]:match("^object:(.*)")
             for _, typ in ipairs(typeName and ancestors(typeName) or {}) do
@@ -832,27 +845,19 @@ end
 -- {object, setter record, the part it had}.
 local swaps = {}
 local function swap()
-    local o = objectOf()
-    if not o then return false end
-    local list = methods(tolua.type(o))
-    local setters = {}
-    for _, m in ipairs(list) do
-        local want = wants[m.fn]
-        if m.name:find("^set") and want and want[1] and want[1]:find("^object:") then setters[#setters + 1] = m end
-    end
     if #setters == 0 then return false end
-    local setter = pick(setters)
-    local getterName = "get" .. setter.name:sub(4)
+    local way = pick(setters)
+    local setter, partType = way.entry, way.type
+    local o = objectOf(setter.class.name)
+    if not o then return false end
+    local getter = rawget(setter.class.table, "get" .. setter.name:sub(4))
     local before
-    for _, m in ipairs(list) do
-        if m.name == getterName then before = call(recordOf(m, "method"), true, o) end
-    end
-    local partType = wants[setter.fn][1]:sub(8)
+    if type(getter) == "function" and entryOf[getter] then before = call(recordOf(entryOf[getter], "method"), true, o) end
     local part = chance(0.5) and make(partType) or objectOf(partType)
     preferred = part
     call(recordOf(setter, "method"), true, o)
     preferred = nil
-    if before and #swaps < 8 then
+    if alive(before) and #swaps < 8 then
         if kept[before] == nil and isKind(tolua.type(before), "mg.Ref") and pcall(refRetain, before) then
             swaps[#swaps + 1] = {o, setter, before, retained = true}
         else
@@ -877,7 +882,10 @@ end
 
 -- An object handed to Lua's collector with a reference retained for it.
 local giftEntry = {owner = "tolua", name = "takeownership", fn = takeOwnership, label = "tolua.takeownership"}
+local giftSkipped = false
+for _, label in ipairs(options.skip) do giftSkipped = giftSkipped or label == giftEntry.label end
 local function gift()
+    if giftSkipped then return false end
     local o = objectOf("mg.Ref")
     if not o or not pcall(refRetain, o) then return false end
     calls = calls + 1

@@ -80,6 +80,7 @@ struct Activity {
     char name[96];
     long frame;
     bool inFrame;
+    bool closing;   // the run's state closes (its collectors run)
     double since;   // when the call or frame began; 0 when idle
     bool reported;  // the child said how it ended
 };
@@ -115,7 +116,10 @@ void writeNumber(long n) {
 }
 
 void describeActivity() {
-    if (g_now.inFrame) {
+    if (g_now.closing) {
+        writeText("the state's close after call ");
+        writeNumber(g_now.call);
+    } else if (g_now.inFrame) {
         writeText("frame ");
         writeNumber(g_now.frame);
         writeText(" after call ");
@@ -414,13 +418,14 @@ int fuzz(const Options& options, const std::string& folder) {
     lua_getfield(L, -1, "findings");
     const long findings = static_cast<long>(lua_tointeger(L, -1)) + slowFrames;
     lua_pop(L, 2);
-    std::printf("fuzz: %ld findings\n", findings);
-    std::fflush(stdout);
-
     itimerval off{};
     setitimer(ITIMER_REAL, &off, nullptr);
+    // Objects handed to Lua's collector go now: a fault there is a finding too.
+    g_now.closing = true;
     mg::PoolManager::getInstance()->getCurrentPool()->clear();
     mg::ScriptEngineManager::destroyInstance();
+    std::printf("fuzz: %ld findings\n", findings);
+    std::fflush(stdout);
     return findings == 0 ? 0 : 1;
 }
 
