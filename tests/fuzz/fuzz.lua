@@ -55,6 +55,16 @@ end
 local function chance(p) return random(1000) <= p * 1000 end
 local function pick(list) return list[random(#list)] end
 
+-- t[key], an empty table set there when there is none.
+local function tableAt(t, key)
+    local value = t[key]
+    if not value then
+        value = {}
+        t[key] = value
+    end
+    return value
+end
+
 local function sortedKeys(t)
     local keys = {}
     for k in pairs(t) do
@@ -175,11 +185,7 @@ local function alive(o) return type(o) == "userdata" and not tolua.isnull(o) end
 -- Whether objects of type typ are of type (or a subtype of) typeName.
 local kindCache = {}
 local function isKind(typ, typeName)
-    local known = kindCache[typ]
-    if not known then
-        known = {}
-        kindCache[typ] = known
-    end
+    local known = tableAt(kindCache, typ)
     local answer = known[typeName]
     if answer == nil then
         answer = false
@@ -434,13 +440,10 @@ local kindOfType = {number = "number", string = "string", boolean = "boolean", t
                     ["function"] = "function", LUA_FUNCTION = "function"}
 
 local function addOnce(index, key, fn, record)
-    local list = index[key]
-    if not list then
-        list = {seen = {}}
-        index[key] = list
-    end
-    if not list.seen[fn] and #list < 64 then
-        list.seen[fn] = true
+    local list = tableAt(index, key)
+    local seen = tableAt(list, "seen")
+    if not seen[fn] and #list < 64 then
+        seen[fn] = true
         list[#list + 1] = record
     end
 end
@@ -481,8 +484,7 @@ end
 -- The reports of a failed argument check, in the error and in the log:
 -- "argument #2 is 'number'; 'mg.Node' expected."
 local function countPassed(fn, n)
-    local counts = countOk[fn] or {}
-    countOk[fn] = counts
+    local counts = tableAt(countOk, fn)
     for _, c in ipairs(counts) do
         if c == n then return end
     end
@@ -513,8 +515,7 @@ local function learnReports(record, text, n, shift, first)
             if position >= 1 then expects[fn] = position - 1 end
         elseif position >= 1 then
             countPassed(fn, n)
-            local want = wants[fn] or {}
-            wants[fn] = want
+            local want = tableAt(wants, fn)
             local kind = kindOfType[typeName] or (isType and "object:" .. typeName) or nil
             if kind and want[position] ~= kind then
                 if position == 1 and isType then noteSetter(fn, typeName) end
@@ -538,8 +539,7 @@ local function learn(record, ok, err, kindsUsed, n, shift, first, nested)
     if ok then
         local sig = {n = n}
         for i = 1, n do sig[i] = kindsUsed[i] end
-        local good = accepted[fn] or {}
-        accepted[fn] = good
+        local good = tableAt(accepted, fn)
         if #good < 8 then good[#good + 1] = sig end
         if n >= 1 and sig[1]:find("^object:") then noteSetter(fn, sig[1]:sub(8)) end
         for i = 1, n do
@@ -549,8 +549,7 @@ local function learn(record, ok, err, kindsUsed, n, shift, first, nested)
             end
         end
         for _, name in ipairs({record.entry.name, relatedName(record.entry)}) do
-            local shared = acceptedByName[name] or {}
-            acceptedByName[name] = shared
+            local shared = tableAt(acceptedByName, name)
             if #shared < 16 then shared[#shared + 1] = sig else shared[random(16)] = sig end
         end
     end
@@ -702,11 +701,7 @@ end
 
 local records = {}  -- entry -> {entry, form}
 local function recordOf(entry, form)
-    local byForm = records[entry]
-    if not byForm then
-        byForm = {}
-        records[entry] = byForm
-    end
+    local byForm = tableAt(records, entry)
     local record = byForm[form]
     if not record then
         record = {entry = entry, form = form}
