@@ -44,6 +44,7 @@ public:
     lws* wsi = nullptr;
     bool established = false;
     bool killed = false;    // an end was asked of the library
+    bool closing = false;   // the closing handshake was handed to the library
     bool finished = false;  // the socket was told of the end
     bool destroyed = false; // the library let the connection go
     bool assembling = false;

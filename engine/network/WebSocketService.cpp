@@ -16,14 +16,19 @@ using Event = WebSocket::Event;
 
 std::unique_ptr<WebSocketService> g_service;
 
-// Writes the next queued message; after the last, a close when one was asked.
+// Writes the next queued message; after the last, a close when one was
+// asked, once: the library then writes the close frame and waits for the
+// answer, and a second end asked meanwhile would cut the connection before
+// the frame went out.
 int writeNext(lws* wsi, WebSocketConnection& c) {
     WebSocketConnection::Outgoing message;
     {
         std::lock_guard<std::mutex> lock(c.mutex);
         if (c.abandoned) return -1;
+        if (c.closing) return 0;
         if (c.outgoing.empty()) {
             if (!c.closeRequested) return 0;
+            c.closing = true;
             lws_close_reason(wsi, LWS_CLOSE_STATUS_NORMAL, nullptr, 0);
             return -1;
         }
@@ -174,7 +179,7 @@ void WebSocketService::serveRequests() {
         if (end) {
             c->killed = true;
             lws_set_timeout(c->wsi, PENDING_TIMEOUT_USER_OK, LWS_TO_KILL_ASYNC);
-        } else if (c->established && (c->closeRequested || !c->outgoing.empty())) {
+        } else if (c->established && !c->closing && (c->closeRequested || !c->outgoing.empty())) {
             lws_callback_on_writable(c->wsi);
         }
     }
