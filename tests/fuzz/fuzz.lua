@@ -12,8 +12,8 @@
 -- than one relation: chains of objects each made from the one before and
 -- joined to it again, objects used right after they were made, an object's
 -- part (scheduler, grid, ...) swapped for another and swapped back later,
--- and objects handed to Lua's collector with a reference of their own. Sets
--- fuzz.batch, which main.cpp calls between frames.
+-- and objects handed to Lua's collector. Sets fuzz.batch, which main.cpp
+-- calls between frames.
 local options = ...
 local fuzz = fuzz
 -- Random calls give the compiler nothing to gain; its code-page changes cost much.
@@ -27,8 +27,7 @@ end
 
 -- Functions never called at random: they end the run, block, or do by design
 -- what no host can make safe. The objects the fuzzer keeps it retains and
--- releases itself, and it hands to Lua's collector only objects it retained
--- for that (see gift below).
+-- releases itself.
 local skipped = {
     ["mg.Director.endToLua"] = "ends the run",
     ["mg.Director.popScene"] = "ends the run when one scene is left",
@@ -36,7 +35,6 @@ local skipped = {
     ["mg.Console.wait"] = "sleeps for the seconds given, by design",
     ["mg.Ref.retain"] = "a retain without its release leaks the object",
     ["mg.Ref.release"] = "a release the script does not own frees an object that others hold",
-    ["tolua.takeownership"] = "gives Lua's collector a reference: without one of the script's own it frees what others hold",
     ["tolua.cast"] = "casts without a class check, by design: calls on the result reach the engine as that class",
 }
 
@@ -875,19 +873,18 @@ local function swapBack()
     return true
 end
 
--- An object handed to Lua's collector with a reference retained for it.
+-- An object handed to Lua's collector (which takes a reference of its own).
 local giftEntry = {owner = "tolua", name = "takeownership", fn = takeOwnership, label = "tolua.takeownership"}
-local giftSkipped = false
-for _, label in ipairs(options.skip) do giftSkipped = giftSkipped or label == giftEntry.label end
 local function gift()
-    if giftSkipped then return false end
+    if skip[takeOwnership] then return false end
     local o = objectOf("mg.Ref")
-    if not o or not pcall(refRetain, o) then return false end
+    if not o then return false end
     calls = calls + 1
     fuzz.enter(calls, "gift", giftEntry.owner, giftEntry.name)
-    pcall(takeOwnership, o)
+    local ok = pcall(takeOwnership, o)
     fuzz.leave()
-    called[takeOwnership], succeeded[takeOwnership] = true, true
+    called[takeOwnership] = true
+    succeeded[takeOwnership] = succeeded[takeOwnership] or ok
     return true
 end
 

@@ -15,6 +15,8 @@
 // make and remove files only in a temporary folder of its own (a Landlock
 // rule set), which the parent removes afterwards: random calls reach the file
 // functions too.
+#include "engine/platform/GLPrototypes.h"
+
 #include <fcntl.h>
 #include <ftw.h>
 #include <linux/landlock.h>
@@ -41,7 +43,9 @@
 #define LANDLOCK_ACCESS_FS_TRUNCATE (1ULL << 14)  // ABI 3, newer than some kernel headers
 #endif
 
+#include "engine/2d/DrawPrimitives.h"
 #include "engine/2d/Scene.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -306,6 +310,25 @@ void keepFramesRunning(mg::Director* director) {
     if (!director->getRunningScene()) director->replaceScene(mg::Scene::create());
 }
 
+// What is slow only the first time a process does it, done before the clock
+// runs: the off-screen GL context and a frame drawn in it, the colour program
+// of immediate drawing and the renderer's first draws of points, lines and
+// triangles in the state a frame leaves, and the audio device. A loaded
+// machine takes seconds for these under the sanitizer; the calls that reach
+// them later are timed as they stand.
+void warmUp(mg::Director* director) {
+    keepFramesRunning(director);
+    director->mainLoop();
+    if (director->makeGLContextCurrent()) {
+        namespace draw = mg::DrawPrimitives;
+        draw::drawPoint(mg::Vec2(1, 1));
+        draw::drawLine(mg::Vec2(0, 0), mg::Vec2(2, 2));
+        draw::drawSolidRect(mg::Vec2(0, 0), mg::Vec2(2, 2), mg::Color4F(0, 0, 0, 0));
+        glFinish();
+    }
+    mg::AudioDevice::open();
+}
+
 // The run itself, in the child process.
 int fuzz(const Options& options, const std::string& folder) {
     g_hangSeconds = options.hangSeconds;
@@ -333,6 +356,7 @@ int fuzz(const Options& options, const std::string& folder) {
     director->setOpenGLView(mg::GLViewImpl::createWithRect("fuzz", mg::Rect(0, 0, 960, 640)));
     mg::LuaEngine* engine = startScriptEngine();
     lua_State* L = engine->getStack()->getState();
+    warmUp(director);
     installHandlers();
     const auto listing = mgtest::ApiListing::of(L);
 
