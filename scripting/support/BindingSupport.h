@@ -58,6 +58,8 @@ int wrongCount(lua_State* L, CountFormat format, const char* label, int argc, in
 int invalidArguments(lua_State* L, const char* fn);
 
 // Hand-written bindings, with texts of their own.
+// The wrong-count format of most: the label, the count given and the count expected.
+inline constexpr const char* kHandCount = "%s has wrong number of arguments: %d, was expecting %d\n";
 // "#ferror in function '<fn>'." with the record of the failed check; raises.
 int ferror(lua_State* L, const char* fn, tolua_Error* error);
 // Instance methods: argument 1 must be an object of luaType or of a class

@@ -24,16 +24,16 @@
 #include "scripting/core/LuaCallFunc.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
-#include "scripting/manual/mg/lua_mg_manual_texts.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/support/BindingSupport.h"
 
 namespace {
 
 using mg::ScriptHandlerMgr;
-using mgtext::Binding;
+using Binding = mgbind::FunctionText;
 
 int handCount(lua_State* L, const Binding& binding, int argc, int expected) {
-    return mgbind::countError(L, mgtext::kCount, binding.label, argc, expected);
+    return mgbind::countError(L, mgbind::kHandCount, binding.label, argc, expected);
 }
 
 mg::Scheduler* scheduler(lua_State* L, const Binding& binding) {
@@ -187,7 +187,7 @@ int createBezier(lua_State* L, const Binding& binding, const char* luaType) {
 // The scheduler keeps the handler and releases it when the entry goes.
 int tolua_mg_Scheduler_scheduleScriptFunc(lua_State* L) {
     if (!L) return 0;
-    const Binding& b = mgtext::kSchedulerScheduleScriptFunc;
+    const Binding& b = mgtext::tolua_mg_Scheduler_scheduleScriptFunc;
     mg::Scheduler* self = scheduler(L, b);
     const int argc = lua_gettop(L) - 1;
     if (argc != 3) return handCount(L, b, argc, 3);
@@ -204,7 +204,7 @@ int tolua_mg_Scheduler_scheduleScriptFunc(lua_State* L) {
 
 int tolua_mg_Scheduler_unscheduleScriptEntry(lua_State* L) {
     if (!L) return 0;
-    const Binding& b = mgtext::kSchedulerUnscheduleScriptEntry;
+    const Binding& b = mgtext::tolua_mg_Scheduler_unscheduleScriptEntry;
     mg::Scheduler* self = scheduler(L, b);
     const int argc = lua_gettop(L) - 1;
     if (argc != 1) return handCount(L, b, argc, 1);
@@ -216,19 +216,19 @@ int tolua_mg_Scheduler_unscheduleScriptEntry(lua_State* L) {
 
 int tolua_mg_Sequence_create(lua_State* L) {
     if (!L) return 0;
-    return createFromList<mg::Sequence>(L, mgtext::kSequenceCreate, "mg.Sequence");
+    return createFromList<mg::Sequence>(L, mgtext::tolua_mg_Sequence_create, "mg.Sequence");
 }
 
 int tolua_mg_Spawn_create(lua_State* L) {
     if (!L) return 0;
-    return createFromList<mg::Spawn>(L, mgtext::kSpawnCreate, "mg.Spawn");
+    return createFromList<mg::Spawn>(L, mgtext::tolua_mg_Spawn_create, "mg.Spawn");
 }
 
 // The action calls its Lua function with the target and, when one was given,
 // the table; the action's clones call it too.
 int tolua_mg_CallFunc_create(lua_State* L) {
     if (!L) return 0;
-    const Binding& b = mgtext::kCallFuncCreate;
+    const Binding& b = mgtext::tolua_mg_CallFunc_create;
     mgbind::checkClass(L, "mg.CallFunc", b.name);
     const int argc = lua_gettop(L) - 1;
     if (argc != 1 && argc != 2) return handCount(L, b, argc, 1);
@@ -251,7 +251,7 @@ int tolua_mg_CallFunc_create(lua_State* L) {
 int lua_mg_CardinalSplineBy_create(lua_State* L) {
     if (!L) return 0;
     return createSpline<mg::CardinalSplineBy>(
-        L, mgtext::kCardinalSplineByCreate, "mg.CardinalSplineBy", 3,
+        L, mgtext::lua_mg_CardinalSplineBy_create, "mg.CardinalSplineBy", 3,
         [](float duration, mg::PointArray* points, float tension) {
             return mg::CardinalSplineBy::create(duration, points, tension);
         });
@@ -259,7 +259,7 @@ int lua_mg_CardinalSplineBy_create(lua_State* L) {
 
 int tolua_mg_CatmullRomBy_create(lua_State* L) {
     if (!L) return 0;
-    return createSpline<mg::CatmullRomBy>(L, mgtext::kCatmullRomByCreate, "mg.CatmullRomBy", 2,
+    return createSpline<mg::CatmullRomBy>(L, mgtext::tolua_mg_CatmullRomBy_create, "mg.CatmullRomBy", 2,
                                           [](float duration, mg::PointArray* points, float) {
                                               return mg::CatmullRomBy::create(duration, points);
                                           });
@@ -267,7 +267,7 @@ int tolua_mg_CatmullRomBy_create(lua_State* L) {
 
 int tolua_mg_CatmullRomTo_create(lua_State* L) {
     if (!L) return 0;
-    return createSpline<mg::CatmullRomTo>(L, mgtext::kCatmullRomToCreate, "mg.CatmullRomTo", 2,
+    return createSpline<mg::CatmullRomTo>(L, mgtext::tolua_mg_CatmullRomTo_create, "mg.CatmullRomTo", 2,
                                           [](float duration, mg::PointArray* points, float) {
                                               return mg::CatmullRomTo::create(duration, points);
                                           });
@@ -275,10 +275,10 @@ int tolua_mg_CatmullRomTo_create(lua_State* L) {
 
 int tolua_mg_BezierBy_create(lua_State* L) {
     if (!L) return 0;
-    return createBezier<mg::BezierBy>(L, mgtext::kBezierByCreate, "mg.BezierBy");
+    return createBezier<mg::BezierBy>(L, mgtext::tolua_mg_BezierBy_create, "mg.BezierBy");
 }
 
 int tolua_mg_BezierTo_create(lua_State* L) {
     if (!L) return 0;
-    return createBezier<mg::BezierTo>(L, mgtext::kBezierToCreate, "mg.BezierTo");
+    return createBezier<mg::BezierTo>(L, mgtext::tolua_mg_BezierTo_create, "mg.BezierTo");
 }

@@ -23,7 +23,7 @@
 #include "scripting/conversions/RecordConversions.h"
 #include "scripting/conversions/ScalarConversions.h"
 #include "scripting/core/tolua_fix.h"
-#include "scripting/manual/mg/lua_mg_manual_texts.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/support/BindingSupport.h"
 
 // Layers are the arguments that are layer objects; other values are skipped,
@@ -32,7 +32,7 @@ int tolua_mg_LayerMultiplex_create(lua_State* L) {
     if (!L) return 0;
     mgbind::checkClass(L, "mg.LayerMultiplex", "tolua_mg_LayerMultiplex_create");
     const int argc = lua_gettop(L) - 1;
-    if (argc < 1) return mgbind::countError(L, mgtext::kCount, "mg.LayerMultiplex:create", argc, 1);
+    if (argc < 1) return mgbind::countError(L, mgbind::kHandCount, "mg.LayerMultiplex:create", argc, 1);
     mg::Vector<mg::Layer*> layers;
     if (!vectorFromLuaArgs<mg::Layer>(L, argc, &layers)) return luaL_error(L, "error in tolua_mg_LayerMultiplex_create \n");
     mg::LayerMultiplex* multiplex = mg::LayerMultiplex::createWithArray(layers);
@@ -51,7 +51,7 @@ int tolua_mg_FileUtils_getStringFromFile(lua_State* L) {
     mgbind::handSelf(L, "mg.FileUtils", fn);
     const int argc = lua_gettop(L) - 1;
     std::string name;
-    if (argc != 1 || !stringFromLua(L, 2, &name, label)) return mgbind::countError(L, mgtext::kCount, label, argc, 1);
+    if (argc != 1 || !stringFromLua(L, 2, &name, label)) return mgbind::countError(L, mgbind::kHandCount, label, argc, 1);
     mg::FileUtils* files = mg::FileUtils::getInstance();
     mg::__String* text = mg::__String::createWithContentsOfFile(files->fullPathForFilename(name));
     if (text)
@@ -120,7 +120,7 @@ int tolua_mg_GLProgram_getProgram(lua_State* L) {
     if (!L) return 0;
     auto* program = static_cast<mg::GLProgram*>(mgbind::handSelf(L, "mg.GLProgram", "tolua_mg_GLProgram_getProgram"));
     const int argc = lua_gettop(L) - 1;
-    if (argc != 0) return mgbind::countError(L, mgtext::kCount, "mg.GLProgram:getProgram", argc, 0);
+    if (argc != 0) return mgbind::countError(L, mgbind::kHandCount, "mg.GLProgram:getProgram", argc, 0);
     tolua_pushnumber(L, program->getProgram());
     return 1;
 }

@@ -22,7 +22,7 @@
 #include "scripting/core/tolua_fix.h"
 #include "scripting/manual/ScopedHandler.h"
 #include "scripting/manual/mg/LayerInputSettings.h"
-#include "scripting/manual/mg/lua_mg_manual_texts.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/support/BindingSupport.h"
 
 namespace {
@@ -140,7 +140,7 @@ struct Call {
     bool count(int low, int high, int expected) {
         argc = lua_gettop(L) - 1;
         if (argc >= low && argc <= high) return true;
-        mgbind::countError(L, mgtext::kCount, label.c_str(), argc, expected);
+        mgbind::countError(L, mgbind::kHandCount, label.c_str(), argc, expected);
         return false;
     }
     void test(bool ok, tolua_Error* error) {

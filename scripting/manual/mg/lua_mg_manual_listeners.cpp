@@ -28,16 +28,16 @@
 #include "scripting/core/LuaEventRecords.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/manual/ScopedHandler.h"
-#include "scripting/manual/mg/lua_mg_manual_texts.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/support/BindingSupport.h"
 
 namespace {
 
 using mg::ScriptHandlerMgr;
-using mgtext::Binding;
+using Binding = mgbind::FunctionText;
 
 int handCount(lua_State* L, const Binding& binding, int argc, int expected) {
-    return mgbind::countError(L, mgtext::kCount, binding.label, argc, expected);
+    return mgbind::countError(L, mgbind::kHandCount, binding.label, argc, expected);
 }
 
 using Owner = mg::WeakPtr<mg::EventListener>;
@@ -120,20 +120,20 @@ const ListenerClass kListener;
 
 template <>
 const ListenerClass kListener<mg::EventListenerKeyboard>{
-    "mg.EventListenerKeyboard", 38, 39, {38, 39}, mgtext::kKeyboardListenerCreate,
-    mgtext::kKeyboardListenerRegisterScriptHandler, mgtext::kKeyboardListenerClone};
+    "mg.EventListenerKeyboard", 38, 39, {38, 39}, mgtext::tolua_mg_EventListenerKeyboard_create,
+    mgtext::tolua_mg_EventListenerKeyboard_registerScriptHandler, mgtext::tolua_mg_EventListenerKeyboard_clone};
 template <>
 const ListenerClass kListener<mg::EventListenerTouchOneByOne>{
-    "mg.EventListenerTouchOneByOne", 40, 43, {40, 41, 42, 43}, mgtext::kTouchOneByOneListenerCreate,
-    mgtext::kTouchOneByOneListenerRegisterScriptHandler, mgtext::kTouchOneByOneListenerClone};
+    "mg.EventListenerTouchOneByOne", 40, 43, {40, 41, 42, 43}, mgtext::tolua_mg_EventListenerTouchOneByOne_create,
+    mgtext::tolua_mg_EventListenerTouchOneByOne_registerScriptHandler, mgtext::tolua_mg_EventListenerTouchOneByOne_clone};
 template <>
 const ListenerClass kListener<mg::EventListenerTouchAllAtOnce>{
-    "mg.EventListenerTouchAllAtOnce", 44, 47, {44, 45, 46, 47}, mgtext::kTouchAllAtOnceListenerCreate,
-    mgtext::kTouchAllAtOnceListenerRegisterScriptHandler, mgtext::kTouchAllAtOnceListenerClone};
+    "mg.EventListenerTouchAllAtOnce", 44, 47, {44, 45, 46, 47}, mgtext::tolua_mg_EventListenerTouchAllAtOnce_create,
+    mgtext::tolua_mg_EventListenerTouchAllAtOnce_registerScriptHandler, mgtext::tolua_mg_EventListenerTouchAllAtOnce_clone};
 template <>
 const ListenerClass kListener<mg::EventListenerMouse>{
-    "mg.EventListenerMouse", 48, 51, {48, 50, 51, 49}, mgtext::kMouseListenerCreate,
-    mgtext::kMouseListenerRegisterScriptHandler, mgtext::kMouseListenerClone};
+    "mg.EventListenerMouse", 48, 51, {48, 50, 51, 49}, mgtext::tolua_mg_EventListenerMouse_create,
+    mgtext::tolua_mg_EventListenerMouse_registerScriptHandler, mgtext::tolua_mg_EventListenerMouse_clone};
 
 // A new listener without script callbacks.
 template <class T>
@@ -279,7 +279,7 @@ int tolua_mg_EventListenerMouse_registerScriptHandler(lua_State* L) {
 int tolua_mg_EventListenerMouse_clone(lua_State* L) { return cloneListener<mg::EventListenerMouse>(L); }
 
 int tolua_mg_LuaEventListenerCustom_create(lua_State* L) {
-    const Binding& b = mgtext::kCustomListenerCreate;
+    const Binding& b = mgtext::tolua_mg_LuaEventListenerCustom_create;
     mgbind::checkClass(L, "mg.EventListenerCustom", b.name);
     const int argc = lua_gettop(L) - 1;
     if (argc != 2) return handCount(L, b, argc, 2);
@@ -292,7 +292,7 @@ int tolua_mg_LuaEventListenerCustom_create(lua_State* L) {
 }
 
 int tolua_mg_LuaEventListenerAcceleration_create(lua_State* L) {
-    const Binding& b = mgtext::kAccelerationListenerCreate;
+    const Binding& b = mgtext::tolua_mg_LuaEventListenerAcceleration_create;
     mgbind::checkClass(L, "mg.EventListenerAcceleration", b.name);
     const int argc = lua_gettop(L) - 1;
     if (argc != 1) return handCount(L, b, argc, 1);

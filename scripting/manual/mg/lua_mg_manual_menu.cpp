@@ -16,7 +16,7 @@
 #include "scripting/conversions/ContainerConversions.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
-#include "scripting/manual/mg/lua_mg_manual_texts.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/support/BindingSupport.h"
 
 namespace {
@@ -28,7 +28,7 @@ std::string ferrorText(const char* fn, bool lineFeed = false) {
 }
 
 int count(lua_State* L, const char* label, int argc, int expected) {
-    return mgbind::countError(L, mgtext::kCount, label, argc, expected);
+    return mgbind::countError(L, mgbind::kHandCount, label, argc, expected);
 }
 
 template <class T>

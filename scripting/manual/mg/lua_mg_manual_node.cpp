@@ -16,13 +16,16 @@
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/manual/ScopedHandler.h"
-#include "scripting/manual/mg/lua_mg_manual_texts.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/support/BindingSupport.h"
 
 namespace {
 
 using mg::ScriptHandlerMgr;
-using mgtext::Binding;
+using Binding = mgbind::FunctionText;
+
+// getPosition's own wrong-count format.
+constexpr const char* kGetPositionCount = "%s function in Node has wrong number of arguments: %d, was expecting %d\n";
 
 // The handler functions: "invalid 'self'" and the hand-written count format.
 mg::Node* handNode(lua_State* L, const Binding& binding) {
@@ -30,7 +33,7 @@ mg::Node* handNode(lua_State* L, const Binding& binding) {
 }
 
 int handCount(lua_State* L, const Binding& binding, int argc, int expected) {
-    return mgbind::countError(L, mgtext::kCount, binding.label, argc, expected);
+    return mgbind::countError(L, mgbind::kHandCount, binding.label, argc, expected);
 }
 
 // The functions in the generated style: "invalid 'cobj'" and its count format.
@@ -61,7 +64,7 @@ bool readPair(lua_State* L, int argc, const char* label, Read read, T* out) {
 
 int tolua_mg_Node_registerScriptHandler(lua_State* L) {
     if (!L) return 0;
-    const Binding& b = mgtext::kNodeRegisterScriptHandler;
+    const Binding& b = mgtext::tolua_mg_Node_registerScriptHandler;
     mg::Node* self = handNode(L, b);
     const int argc = lua_gettop(L) - 1;
     if (argc != 1) return handCount(L, b, argc, 1);
@@ -73,7 +76,7 @@ int tolua_mg_Node_registerScriptHandler(lua_State* L) {
 
 int tolua_mg_Node_unregisterScriptHandler(lua_State* L) {
     if (!L) return 0;
-    const Binding& b = mgtext::kNodeUnregisterScriptHandler;
+    const Binding& b = mgtext::tolua_mg_Node_unregisterScriptHandler;
     mg::Node* self = handNode(L, b);
     const int argc = lua_gettop(L) - 1;
     if (argc != 0) return handCount(L, b, argc, 0);
@@ -84,7 +87,7 @@ int tolua_mg_Node_unregisterScriptHandler(lua_State* L) {
 // The node keeps the handler and releases it when it unschedules the update.
 int tolua_Mg_Node_scheduleUpdateWithPriorityLua(lua_State* L) {
     if (!L) return 0;
-    const Binding& b = mgtext::kNodeScheduleUpdateWithPriorityLua;
+    const Binding& b = mgtext::tolua_Mg_Node_scheduleUpdateWithPriorityLua;
     mg::Node* self = handNode(L, b);
     const int argc = lua_gettop(L) - 1;
     if (argc != 2) return handCount(L, b, argc, 2);
@@ -98,7 +101,7 @@ int tolua_Mg_Node_scheduleUpdateWithPriorityLua(lua_State* L) {
 
 int tolua_mg_Node_unscheduleUpdate(lua_State* L) {
     if (!L) return 0;
-    const Binding& b = mgtext::kNodeUnscheduleUpdate;
+    const Binding& b = mgtext::tolua_mg_Node_unscheduleUpdate;
     mg::Node* self = handNode(L, b);
     const int argc = lua_gettop(L) - 1;
     if (argc != 0) return handCount(L, b, argc, 0);
@@ -110,10 +113,10 @@ int tolua_mg_Node_unscheduleUpdate(lua_State* L) {
 // and play no part.
 int tolua_mg_Node_getPosition(lua_State* L) {
     if (!L) return 0;
-    const Binding& b = mgtext::kNodeGetPosition;
+    const Binding& b = mgtext::tolua_mg_Node_getPosition;
     mg::Node* self = handNode(L, b);
     const int argc = lua_gettop(L) - 1;
-    if (argc > 2) return mgbind::countError(L, mgtext::kNodeGetPositionCount, b.label, argc, 0);
+    if (argc > 2) return mgbind::countError(L, kGetPositionCount, b.label, argc, 0);
     tolua_Error error;
     if (!tolua_isnumber(L, 2, 1, &error) || !tolua_isnumber(L, 3, 1, &error)) return mgbind::ferror(L, b.name, &error);
     float x = 0, y = 0;
@@ -124,7 +127,7 @@ int tolua_mg_Node_getPosition(lua_State* L) {
 }
 
 int lua_mg_Node_setContentSize(lua_State* L) {
-    const Binding& b = mgtext::kNodeSetContentSize;
+    const Binding& b = mgtext::lua_mg_Node_setContentSize;
     mg::Node* self = node(L, b);
     const int argc = lua_gettop(L) - 1;
     if (argc != 1 && argc != 2) return count(L, b, argc, 1);
@@ -135,7 +138,7 @@ int lua_mg_Node_setContentSize(lua_State* L) {
 }
 
 int lua_mg_Node_setAnchorPoint(lua_State* L) {
-    const Binding& b = mgtext::kNodeSetAnchorPoint;
+    const Binding& b = mgtext::lua_mg_Node_setAnchorPoint;
     mg::Node* self = node(L, b);
     const int argc = lua_gettop(L) - 1;
     if (argc != 1 && argc != 2) return count(L, b, argc, 1);
@@ -148,7 +151,7 @@ int lua_mg_Node_setAnchorPoint(lua_State* L) {
 // Calls the Lua function with every child that the name selects until it
 // answers true; the function is let go when the enumeration ends.
 int lua_mg_Node_enumerateChildren(lua_State* L) {
-    const Binding& b = mgtext::kNodeEnumerateChildren;
+    const Binding& b = mgtext::lua_mg_Node_enumerateChildren;
     mg::Node* self = node(L, b);
     const int argc = lua_gettop(L) - 1;
     if (argc != 2) return count(L, b, argc, 2);
@@ -168,7 +171,7 @@ int lua_mg_Node_enumerateChildren(lua_State* L) {
 
 // A matrix (an array of 16 numbers) or else an affine transform.
 int lua_mg_Node_setAdditionalTransform(lua_State* L) {
-    const Binding& b = mgtext::kNodeSetAdditionalTransform;
+    const Binding& b = mgtext::lua_mg_Node_setAdditionalTransform;
     mg::Node* self = node(L, b);
     const int argc = lua_gettop(L) - 1;
     if (argc == 1) {
@@ -187,7 +190,7 @@ int lua_mg_Node_setAdditionalTransform(lua_State* L) {
 }
 
 int lua_mg_Node_setRotationQuat(lua_State* L) {
-    const Binding& b = mgtext::kNodeSetRotationQuat;
+    const Binding& b = mgtext::lua_mg_Node_setRotationQuat;
     mg::Node* self = node(L, b);
     const int argc = lua_gettop(L) - 1;
     mg::Quaternion quat;
@@ -200,7 +203,7 @@ int lua_mg_Node_setRotationQuat(lua_State* L) {
 
 // Physics: the node's body (any "mg.PhysicsBody", or nil for none) and the scene's world.
 int lua_mg_Node_setPhysicsBody(lua_State* L) {
-    const Binding& b = mgtext::kNodeSetPhysicsBody;
+    const Binding& b = mgtext::lua_mg_Node_setPhysicsBody;
     mg::Node* self = node(L, b);
     const int argc = lua_gettop(L) - 1;
     if (argc != 1) return count(L, b, argc, 1);
@@ -211,7 +214,7 @@ int lua_mg_Node_setPhysicsBody(lua_State* L) {
 }
 
 int lua_mg_Node_removeFromPhysicsWorld(lua_State* L) {
-    const Binding& b = mgtext::kNodeRemoveFromPhysicsWorld;
+    const Binding& b = mgtext::lua_mg_Node_removeFromPhysicsWorld;
     mg::Node* self = node(L, b);
     const int argc = lua_gettop(L) - 1;
     if (argc != 0) return count(L, b, argc, 0);
@@ -220,7 +223,7 @@ int lua_mg_Node_removeFromPhysicsWorld(lua_State* L) {
 }
 
 int lua_mg_Node_getPhysicsBody(lua_State* L) {
-    const Binding& b = mgtext::kNodeGetPhysicsBody;
+    const Binding& b = mgtext::lua_mg_Node_getPhysicsBody;
     mg::Node* self = node(L, b);
     const int argc = lua_gettop(L) - 1;
     if (argc != 0) return count(L, b, argc, 0);
@@ -229,7 +232,7 @@ int lua_mg_Node_getPhysicsBody(lua_State* L) {
 }
 
 int lua_mg_Scene_getPhysicsWorld(lua_State* L) {
-    const Binding& b = mgtext::kSceneGetPhysicsWorld;
+    const Binding& b = mgtext::lua_mg_Scene_getPhysicsWorld;
     auto* scene = static_cast<mg::Scene*>(mgbind::self(L, "mg.Scene", b.name));
     const int argc = lua_gettop(L) - 1;
     if (argc != 0) return count(L, b, argc, 0);
@@ -238,7 +241,7 @@ int lua_mg_Scene_getPhysicsWorld(lua_State* L) {
 }
 
 int lua_mg_Scene_createWithPhysics(lua_State* L) {
-    const Binding& b = mgtext::kSceneCreateWithPhysics;
+    const Binding& b = mgtext::lua_mg_Scene_createWithPhysics;
     mgbind::checkClass(L, "mg.Scene", b.name);
     const int argc = lua_gettop(L) - 1;
     if (argc != 0) return mgbind::wrongCount(L, mgbind::kStaticSingle, b.label, argc, 0);

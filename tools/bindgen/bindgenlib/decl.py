@@ -90,6 +90,8 @@ class Manual:
     replaces: bool = False     # the name is set earlier (generated or manual)
     row: int = None
     where: str = ""
+    text_name: str = None      # the name in its reports when it is not the native function's
+    label: str = None          # its label when it is not derived from the Lua name
 
 
 @dataclass
@@ -129,6 +131,10 @@ class Class:
         suffix = "constructor" if fn.kind == "new" else fn.engine_name
         return "%s%s_%s" % (self.module.prefix, self.name, suffix)
 
+    def manual_label(self, row):
+        """The label of a hand-written function: Lua type, colon, Lua name."""
+        return row.label or self.lua_type + ":" + row.lua_name
+
     def label(self, fn):
         """The name that reports and readers use: Lua type, colon, name."""
         if "label" in fn.attrs:
@@ -153,6 +159,10 @@ class Table:
     @property
     def components(self):
         return [] if self.path == "_G" else self.path.split(".")
+
+    def manual_label(self, row):
+        """The label of a hand-written function: the path the scripts reach it by."""
+        return row.label or ".".join(self.components + [row.lua_name])
 
 
 @dataclass
@@ -397,7 +407,7 @@ def parse_attrs(words, allowed, where):
 
 FUNCTION_ATTRS = {"label": True, "expects": True, "overloaded": False, "strict": False}
 CLASS_ATTRS = {"cpp": True, "plain": False, "collector": False, "flavour": True, "hand": False}
-MANUAL_ATTRS = {"group": True, "replaces": False}
+MANUAL_ATTRS = {"group": True, "replaces": False, "name": True, "label": True}
 MANUAL_RE = re.compile(r"(?:(?P<row>\d+)\s+)?manual\s+(?P<lua>\.?" + IDENT + r")\s*=\s*(?P<native>" + IDENT +
                        r")(?P<attrs>(?:\s+\S+)*)")
 
@@ -412,7 +422,7 @@ def parse_manual(text, group, where):
         raise DeclError("%s: 'manual luaName = nativeFunction [attributes]' expected" % where)
     attrs = parse_attrs(m.group("attrs").split(), MANUAL_ATTRS, where)
     return Manual(m.group("lua"), m.group("native"), attrs.get("group", group), "replaces" in attrs,
-                  int(m.group("row")) if m.group("row") else None, where)
+                  int(m.group("row")) if m.group("row") else None, where, attrs.get("name"), attrs.get("label"))
 
 
 def parse_function(text, where):

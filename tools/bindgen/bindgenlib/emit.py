@@ -5,6 +5,7 @@ from . import vocab
 
 OUT_DIR_INCLUDE = "scripting/auto"
 SUPPORT = "scripting/support/BindingSupport.h"
+TEXTS = "scripting/support/FunctionText.h"
 
 
 def c_string(text):
@@ -13,6 +14,10 @@ def c_string(text):
 
 def header_name(module):
     return "lua_%s_auto.h" % module.group
+
+
+def texts_header_name(module):
+    return "lua_%s_auto_texts.h" % module.group
 
 
 def manual_unit_name(module):
@@ -28,7 +33,7 @@ def unit_names(module):
 
 
 def outputs(module):
-    return [header_name(module)] + unit_names(module)
+    return [header_name(module), texts_header_name(module)] + unit_names(module)
 
 
 def split_parts(classes, parts):
@@ -301,6 +306,26 @@ class Emitter:
         out += ["int %s(lua_State* L);" % n for n in natives]
         return out
 
+    def texts(self):
+        """The messages' texts of the hand-written functions that the group
+        registers, one constant per C function, named after it."""
+        out = [self.banner(), "#pragma once", '#include "%s"' % TEXTS, "", "namespace mgtext {"]
+        seen = set()
+        for comment, fname, lua_type, table, rows in self.manual_sets():
+            owner = table or self.api.find_class(lua_type)
+            lines = []
+            for r in rows:
+                if r.native in seen:
+                    continue
+                seen.add(r.native)
+                lines.append("inline constexpr mgbind::FunctionText %s{%s, %s, %s};" % (
+                    r.native, c_string(lua_type) if lua_type else "nullptr", c_string(r.text_name or r.native),
+                    c_string(owner.manual_label(r))))
+            if lines:
+                out += ["", "// " + comment] + lines
+        out += ["", "}  // namespace mgtext"]
+        return "\n".join(out) + "\n"
+
     @staticmethod
     def entries(rows):
         if not rows:
@@ -389,7 +414,7 @@ class Emitter:
 
     def files(self):
         m = self.module
-        result = {header_name(m): self.header()}
+        result = {header_name(m): self.header(), texts_header_name(m): self.texts()}
         generated = [c for c in m.ordered_classes() if not c.hand]
         for i, items in enumerate(split_parts(generated, m.parts)):
             result["lua_%s_auto_%d.cpp" % (m.group, i + 1)] = self.unit(items)

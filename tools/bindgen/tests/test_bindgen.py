@@ -233,6 +233,26 @@ class ManualRows(unittest.TestCase):
         # What the emitted registrations do is checked on the compiled fixtures
         # (tests/cpp/GeneratedBindingsTest.cpp).
 
+    def test_texts_of_the_hand_written_functions(self):
+        api = load(thing("""
+            manual hand = t_Thing_hand
+            manual again = t_Thing_hand
+            manual odd = t_odd  name=t_Odd_old label=odd
+            manual lent = t_Thing_lent  group=u
+            """) + "table t.tools\n  register lua_t_tools_register\n  manual one = t_tools_one\n"
+                   "table _G\n  register lua_t_globals\n  manual cross = t_cross\n",
+            MANUAL_MODULE, extra={"u": {"module.api": "module u\n  namespace uu\n  prefix lua_u_\n  register none\n"}})
+        texts = emit.Emitter(api, api.modules["t"]).files()["lua_t_auto_texts.h"]
+        found = re.findall(r"FunctionText (\w+)\{(.*)\};", texts)
+        self.assertEqual(found, [
+            ("t_Thing_hand", '"t.Thing", "t_Thing_hand", "t.Thing:hand"'),
+            ("t_odd", '"t.Thing", "t_Odd_old", "odd"'),
+            ("t_tools_one", 'nullptr, "t_tools_one", "t.tools.one"'),
+            ("t_cross", 'nullptr, "t_cross", "cross"'),
+        ])
+        lent = emit.Emitter(api, api.modules["u"]).files()["lua_u_auto_texts.h"]
+        self.assertIn('FunctionText t_Thing_lent{"t.Thing", "t_Thing_lent", "t.Thing:lent"};', lent)
+
     def test_rows_that_are_refused(self):
         cases = [
             ("a () -> self\n  manual a = f", "'a' is set before; a row that takes its place says 'replaces'"),
