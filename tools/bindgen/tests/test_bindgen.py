@@ -319,12 +319,43 @@ class Listing(unittest.TestCase):
         self.assertEqual(found, ["%s: _G.push is declared but not registered" % api.modules["t"].tables[0].where])
 
 
+ORDER_SNAPSHOT = os.path.join(HERE, "registration_order.txt")
+
+
+def registration_order():
+    """The calls of every group's module registration and manual entry, in
+    the order the emitted code makes them."""
+    api = decl.load([os.path.join(REPO, "scripting", "api")])
+    out = []
+    for group, module in sorted(api.modules.items()):
+        files = emit.Emitter(api, module).files()
+        out.append("group " + group)
+        for name in ("lua_%s_auto_module.cpp" % group, "lua_%s_auto_manual.cpp" % group):
+            text = files.get(name, "")
+            for entry in (module.register, module.manual_entry):
+                body = re.search(r"^int %s\(lua_State\* L\)\n\{\n(.*?)^\}" % entry, text, re.M | re.S) if entry else None
+                if body:
+                    out.append("  " + entry)
+                    out += ["    " + c for c in re.findall(r"^    (\w+)\(L\);", body.group(1), re.M)]
+    return "\n".join(out) + "\n"
+
+
 class RealDeclarations(unittest.TestCase):
     def test_the_project_declarations_load(self):
         api = decl.load([os.path.join(REPO, "scripting", "api"), os.path.join(REPO, "tests", "bindgen", "api")])
         for group in api.modules.values():
             emit.Emitter(api, group).files()
 
+    def test_the_registration_order_is_the_snapshot(self):
+        # Rewrite the snapshot with: python3 -m tests.test_bindgen write-order (in tools/bindgen).
+        with open(ORDER_SNAPSHOT, encoding="utf-8") as f:
+            self.assertEqual(registration_order(), f.read())
+
 
 if __name__ == "__main__":
-    unittest.main()
+    import sys
+    if sys.argv[1:] == ["write-order"]:
+        with open(ORDER_SNAPSHOT, "w", encoding="utf-8") as f:
+            f.write(registration_order())
+    else:
+        unittest.main()
