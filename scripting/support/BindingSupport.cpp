@@ -189,7 +189,7 @@ void registerClass(lua_State* L, const ClassSpec& spec) {
         tolua_endmodule(L);
         tolua_endmodule(L);
     }
-    if (spec.type) luaTypeNameByTypeId[std::type_index(*spec.type)] = spec.luaType;
+    luaTypeNameByTypeId[std::type_index(*spec.type)] = spec.luaType;
     luaTypeNameByClassName[spec.name] = spec.luaType;
 }
 

@@ -137,7 +137,7 @@ struct ClassSpec {
     lua_CFunction collector;      // or null
     const Entry* functions;
     size_t functionCount;
-    const std::type_info* type;   // engine class, null while it has no declaration
+    const std::type_info* type;   // engine class
 };
 
 // Declares the Lua type and class, registers the functions in order (each

@@ -155,14 +155,12 @@ TEST_F(GeneratedBindings, ShapesReadersAndResults) {
         local fresh = fx.Counter:new()
         assert(fresh:getReferenceCount() == 1)                     -- autoreleased, not retained
         assert(fx.Plain:instance() == fx.Plain:instance() and fx.Plain:instance():value() == 7)
-        assert(fx.Pending and getmetatable(fx.Pending) == fx.Counter)
     )"), "");
     EXPECT_EQ(counter->value, 5 + 2 + 6 + 1);  // add, then addPair and add through sum
     EXPECT_EQ(counter->last, "watch k");
     EXPECT_EQ(counter->mode, fx::Mode::Auto);
     EXPECT_EQ(fx::Counter::touches, 1);
     EXPECT_EQ(luaTypeNameByClassName["Counter"], "fx.Counter");
-    EXPECT_EQ(luaTypeNameByClassName["Pending"], "fx.Pending");
     EXPECT_EQ(luaTypeNameByTypeId[std::type_index(typeid(fx::Counter))], "fx.Counter");
 }
 

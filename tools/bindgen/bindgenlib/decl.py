@@ -16,7 +16,7 @@ class DeclError(Exception):
 
 IDENT = r"[A-Za-z_][A-Za-z0-9_]*"
 GLOBAL = "_G"                  # module name of classes set in the global table
-ROW_RE = re.compile(r"(?:(?P<row>\d+)\s+)?(?:(?P<kind>static|new)\b\s*)?")
+ROW_RE = re.compile(r"(?:(?P<kind>static|new)\b\s*)?")
 NAME_RE = re.compile(r"(?P<lua>" + IDENT + r")\s*(?:=\s*(?P<engine>" + IDENT + r"))?\s*")
 CALLEE_RE = re.compile(r"(?P<callee>" + IDENT + r"(?:::" + IDENT + r")*)?\s*\(")
 
@@ -51,7 +51,6 @@ class Function:
     signatures: list
     result: str = None         # result token; None for constructors
     attrs: dict = field(default_factory=dict)
-    row: int = None
     where: str = ""
 
     @property
@@ -88,7 +87,6 @@ class Manual:
     native: str                # C function of hand-written code
     group: str                 # group whose manual registration sets it
     replaces: bool = False     # the name is set earlier (generated or manual)
-    row: int = None
     where: str = ""
     text_name: str = None      # the name in its reports when it is not the native function's
     label: str = None          # its label when it is not derived from the Lua name
@@ -174,10 +172,9 @@ class Module:
     register: str = None       # module registration function, None for none
     parts: int = 1
     open_module: bool = False  # class registrations open the module table themselves
-    order: list = field(default_factory=list)      # [(class name, base Lua type or None)]
+    order: list = field(default_factory=list)      # [(class name, line)] the registration order, when given
     opaque: list = field(default_factory=list)     # class names of Lua types with no class table
-    order_lines: dict = field(default_factory=dict)
-    classes: dict = field(default_factory=dict)
+    classes: dict = field(default_factory=dict)    # in file order
     tables: list = field(default_factory=list)
     manual_entry: str = None   # the manual registration of the group, None for none
     manual_class: str = None   # name of a class's manual registration, '*' for the bare name
@@ -190,7 +187,32 @@ class Module:
         return name if self.name == GLOBAL else self.name + "." + name
 
     def ordered_classes(self):
-        return [self.classes[n] for n, _ in self.order if n in self.classes]
+        """The classes in registration order: the order list's, else each
+        class after its base and otherwise in file order."""
+        if self.order:
+            return [self.classes[n] for n, _ in self.order]
+        out, pending = [], []
+
+        def add(c):
+            if c in out:
+                return
+            if c in pending:
+                raise DeclError("%s: '%s' is a base of its own base" % (c.where, c.name))
+            pending.append(c)
+            base = self.own_base(c)
+            if base:
+                add(base)
+            out.append(c)
+        for c in self.classes.values():
+            add(c)
+        return out
+
+    def own_base(self, cls):
+        """The base of a class when it is a class of this group."""
+        if not cls.base:
+            return None
+        mod, _, name = cls.base.rpartition(".")
+        return self.classes.get(name) if self.qualify(name) == cls.base else None
 
     def manual_function(self, cls):
         pattern = self.manual_class or self.prefix + "*_manual_register"
@@ -219,12 +241,6 @@ class Api:
                 if rows:
                     out[c.lua_type] = (c, rows)
         return out
-
-    def is_class(self, lua_type):
-        """Declared, or listed in the order of its module."""
-        mod, _, name = lua_type.rpartition(".")
-        return self.find_class(lua_type) is not None or any(
-            m.name == (mod or GLOBAL) and any(n == name for n, _ in m.order) for m in self.modules.values())
 
     def find_class(self, lua_type):
         mod, _, name = lua_type.rpartition(".")
@@ -405,15 +421,15 @@ def parse_attrs(words, allowed, where):
     return attrs
 
 
-FUNCTION_ATTRS = {"label": True, "expects": True, "overloaded": False, "strict": False}
+FUNCTION_ATTRS = {"label": True, "overloaded": False, "strict": False}
 CLASS_ATTRS = {"cpp": True, "plain": False, "collector": False, "flavour": True, "hand": False}
 MANUAL_ATTRS = {"group": True, "replaces": False, "name": True, "label": True}
-MANUAL_RE = re.compile(r"(?:(?P<row>\d+)\s+)?manual\s+(?P<lua>\.?" + IDENT + r")\s*=\s*(?P<native>" + IDENT +
+MANUAL_RE = re.compile(r"manual\s+(?P<lua>\.?" + IDENT + r")\s*=\s*(?P<native>" + IDENT +
                        r")(?P<attrs>(?:\s+\S+)*)")
 
 
 def is_manual_row(text):
-    return re.match(r"(?:\d+\s+)?manual\b", text) is not None
+    return re.match(r"manual\b", text) is not None
 
 
 def parse_manual(text, group, where):
@@ -421,13 +437,12 @@ def parse_manual(text, group, where):
     if not m:
         raise DeclError("%s: 'manual luaName = nativeFunction [attributes]' expected" % where)
     attrs = parse_attrs(m.group("attrs").split(), MANUAL_ATTRS, where)
-    return Manual(m.group("lua"), m.group("native"), attrs.get("group", group), "replaces" in attrs,
-                  int(m.group("row")) if m.group("row") else None, where, attrs.get("name"), attrs.get("label"))
+    return Manual(m.group("lua"), m.group("native"), attrs.get("group", group), "replaces" in attrs, where,
+                  attrs.get("name"), attrs.get("label"))
 
 
 def parse_function(text, where):
     m = ROW_RE.match(text)
-    row = int(m.group("row")) if m.group("row") else None
     kind = {"static": "static", "new": "new"}.get(m.group("kind"), "instance")
     rest = text[m.end():]
     if kind == "new":
@@ -460,35 +475,25 @@ def parse_function(text, where):
     else:
         vocab.check_result(result, where)
     attrs = parse_attrs(attr_words, FUNCTION_ATTRS, where)
-    fn = Function(kind, lua, engine, sigs, result, attrs, row, where)
-    if "expects" in attrs and str(fn.expected) != attrs["expects"]:
-        raise DeclError("%s: wrong count names %d, not %s" % (where, fn.expected, attrs["expects"]))
-    return fn
+    return Function(kind, lua, engine, sigs, result, attrs, where)
 
 
 def list_items(lines):
-    """(line number, item) of a comma-separated list over lines; leading
-    "1-10:" counters and final full stops are ignored."""
+    """(line number, item) of a list of names over lines, separated by commas."""
     for no, text, _ in lines:
-        body = re.sub(r"^-?\s*\d+\s*-\s*\d+\s*:", "", text).strip().rstrip(".")
-        for item in split_top(body, ","):
-            item = item.strip().rstrip(".")
+        for item in text.split(","):
+            item = item.strip()
             if item:
                 yield no, item
 
 
 def parse_order(lines, module, path):
     for no, item in list_items(lines):
-        m = re.fullmatch(r"(" + IDENT + r")\s*\(\s*([A-Za-z_][A-Za-z0-9_.]*)\s*\)", item)
-        if not m:
-            raise DeclError("%s:%d: 'Name (Base)' expected, not '%s'" % (path, no, item))
-        base = None if m.group(2) == "none" else m.group(2)
-        if base and "." not in base:
-            base = module.qualify(base)
-        if any(n == m.group(1) for n, _ in module.order):
-            raise DeclError("%s:%d: '%s' is listed twice" % (path, no, m.group(1)))
-        module.order.append((m.group(1), base))
-        module.order_lines[m.group(1)] = no
+        if not re.fullmatch(IDENT, item):
+            raise DeclError("%s:%d: a class name expected, not '%s'" % (path, no, item))
+        if any(n == item for n, _ in module.order):
+            raise DeclError("%s:%d: '%s' is listed twice" % (path, no, item))
+        module.order.append((item, no))
 
 
 def parse_manual_order(lines, module, path):
@@ -606,7 +611,6 @@ def parse_class_file(path, text, module):
 
 def check_class(c):
     lua_names, bindings = set(), set()
-    expect_row = None
     for i, fn in enumerate(c.functions):
         if fn.lua_name in lua_names:
             raise DeclError("%s: '%s' is registered twice" % (fn.where, fn.lua_name))
@@ -618,10 +622,6 @@ def check_class(c):
         if fn.kind == "new":
             if i != 0:
                 raise DeclError("%s: 'new' must be the first entry" % fn.where)
-        if fn.row is not None:
-            if expect_row is not None and fn.row != expect_row:
-                raise DeclError("%s: row %d where row %d was due" % (fn.where, fn.row, expect_row))
-            expect_row = fn.row + 1
         if "strict" in fn.attrs and not c.old_flavour:
             raise DeclError("%s: 'strict' belongs to the old flavour" % fn.where)
     if c.collector and not c.plain:
@@ -635,7 +635,6 @@ def check_manual_rows(rows, generated):
     """Rows in registration order: a name set before (by a generated row or
     an earlier manual row of the same group) must say 'replaces'; no other may."""
     names = {}
-    expect_row = None
     for r in rows:
         earlier = r.lua_name in generated or r.lua_name in names.get(r.group, ())
         if earlier and not r.replaces:
@@ -644,10 +643,6 @@ def check_manual_rows(rows, generated):
         if r.replaces and not earlier:
             raise DeclError("%s: '%s' replaces nothing" % (r.where, r.lua_name))
         names.setdefault(r.group, set()).add(r.lua_name)
-        if r.row is not None:
-            if expect_row is not None and r.row != expect_row:
-                raise DeclError("%s: manual row %d where row %d was due" % (r.where, r.row, expect_row))
-            expect_row = r.row + 1
 
 
 def load(roots):
@@ -696,7 +691,7 @@ def check_manual(api, module):
             raise DeclError("%s: a table's rows are registered by its own group" % t.where)
         check_manual_rows(t.manual, ())
     for lua_type, no in module.manual_order:
-        if not api.is_class(lua_type):
+        if not api.find_class(lua_type):
             raise DeclError("%s:%d: no module has the class '%s'" % (module.where, no, lua_type))
     if module.manual_entry:
         listed = {t for t, _ in module.manual_order}
@@ -707,25 +702,26 @@ def check_manual(api, module):
 
 
 def check_module(api, module):
-    bases = dict(module.order)
     for name in module.opaque:
-        if name in bases:
-            raise DeclError("%s: '%s' is both opaque and in the order list" % (module.where, name))
+        if name in module.classes:
+            raise DeclError("%s: '%s' is both opaque and a class" % (module.where, name))
     for c in module.classes.values():
-        if c.name not in bases:
-            raise DeclError("%s: '%s' is missing from the order list of %s" % (c.where, c.name, module.where))
-        if bases[c.name] != c.base:
-            raise DeclError("%s: base %s differs from the order list's %s" % (c.where, c.base, bases[c.name]))
         check_class(c)
-    listed = set()
-    for name, base in module.order:
-        # A base of this module that no row lists is registered nowhere: allowed.
-        own_name = base and base.rpartition(".")[2]
-        own = base and module.qualify(own_name) == base and own_name in bases
-        if own and own_name not in listed:
-            raise DeclError("%s:%d: '%s' is listed before its base '%s'" % (
-                module.where, module.order_lines[name], name, base))
-        listed.add(name)
+    if module.order:
+        listed = set()
+        for name, no in module.order:
+            c = module.classes.get(name)
+            if not c:
+                raise DeclError("%s:%d: '%s' is listed but no file declares it" % (module.where, no, name))
+            base = module.own_base(c)
+            if base and base.name not in listed:
+                raise DeclError("%s:%d: '%s' is listed before its base '%s'" % (module.where, no, name, c.base))
+            listed.add(name)
+        for c in module.classes.values():
+            if c.name not in listed:
+                raise DeclError("%s: '%s' is missing from the order list of %s" % (c.where, c.name, module.where))
+    else:
+        module.ordered_classes()  # refuses a class that is a base of its own base
     for c in module.classes.values():
         for fn in c.functions:
             for sig in fn.signatures:

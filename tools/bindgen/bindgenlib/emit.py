@@ -403,12 +403,8 @@ class Emitter:
                "    tolua_beginmodule(L, %s);" % c_string(m.name)]
         for name in m.opaque:
             out.append("    tolua_usertype(L, %s);  // objects only: no class table" % c_string(m.qualify(name)))
-        for name, base in m.order:
-            if name in m.classes:
-                out.append("    %s%s_register(L);" % (m.prefix, name))
-            else:
-                out.append("    mgbind::registerClass(L, {nullptr, %s, %s, %s, nullptr, nullptr, 0, nullptr});" % (
-                    c_string(name), c_string(m.qualify(name)), c_string(base or "")))
+        for c in m.ordered_classes():
+            out.append("    %s%s_register(L);" % (m.prefix, c.name))
         out += ["    tolua_endmodule(L);", "    tolua_endmodule(L);", "    return 1;", "}"]
         return "\n".join(out) + "\n"
 

@@ -18,8 +18,6 @@ module t
   prefix lua_t_
   register lua_t_register_module
   parts 2
-order
-  Base (none), Thing (Base), Later (Thing)
 """
 
 
@@ -120,8 +118,8 @@ class Errors(unittest.TestCase):
             ("a (int x) -> point", "'point' is no result form"),
             ("a (int x = 1, int y) -> self", "a parameter without default follows"),
             ("a () -> self\n  a (int x) -> self", "'a' is registered twice"),
-            ("1 a () -> self\n  3 b () -> self", "row 3 where row 2 was due"),
-            ("a (int x) | () -> self  expects=1", "wrong count names 0, not 1"),
+            ("1 a () -> self", "Lua name expected"),
+            ("a (int x) | () -> self  expects=0", "unknown attribute 'expects'"),
             ("new () -> t.Thing", "a constructor gives the new object"),
             ("a () -> self\n  new ()", "'new' must be the first entry"),
             ("a () -> self  strict", "'strict' belongs to the old flavour"),
@@ -140,20 +138,40 @@ class Errors(unittest.TestCase):
                 self.assertRefused(thing(row), message)
 
     def test_classes_that_are_refused(self):
-        self.assertRefused("class Base\nclass Thing : Later\n", "differs from the order list")
-        self.assertRefused("class Other\n", "missing from the order list")
+        self.assertRefused("class Thing : Base\nclass Base : Thing\n", "'Thing' is a base of its own base")
         self.assertRefused("class Base collector\n", "only plain (not reference-counted) classes")
         self.assertRefused("class Base flavour=new\n", "the only flavour is 'old'")
         self.assertRefused("class Base hand\n  a () -> self\n", "a class registered by hand has manual rows only")
         self.assertRefused("class Base hand plain\n", "a class registered by hand has manual rows only")
-        self.assertRefused("class Base\n", "is listed before its base",
-                           MODULE.replace("Base (none), Thing (Base)", "Thing (Base), Base (none)"))
+        orders = [
+            ("Base, Thing, Later", "'Later' is listed but no file declares it"),
+            ("Base", "'Thing' is missing from the order list"),
+            ("Thing, Base", "'Thing' is listed before its base 't.Base'"),
+            ("Base, Base, Thing", "'Base' is listed twice"),
+            ("Base (none), Thing", "a class name expected, not 'Base (none)'"),
+            ("1-2: Base, Thing", "a class name expected, not '1-2: Base'"),
+        ]
+        for order, message in orders:
+            with self.subTest(order=order):
+                self.assertRefused(thing(""), message, MODULE + "order\n  " + order + "\n")
+
+    def test_registration_order_is_the_list_else_each_base_first_in_file_order(self):
+        classes = "class Later : Thing\nclass Thing : Base\nclass Free\nclass Base\nclass Out : t.Elsewhere\n"
+        cases = [
+            (MODULE, ["Base", "Thing", "Later", "Free", "Out"]),
+            (MODULE + "order\n  Free, Out,\n  Base, Thing, Later\n", ["Free", "Out", "Base", "Thing", "Later"]),
+        ]
+        for module, order in cases:
+            with self.subTest(order=order):
+                api = load(classes, module)
+                calls = re.findall(r"lua_t_(\w+)_register\(L\);",
+                                   emit.Emitter(api, api.modules["t"]).files()["lua_t_auto_module.cpp"])
+                self.assertEqual(calls, order)
 
     def test_a_second_group_of_a_module_builds_on_the_first(self):
         second = {"module.api": MODULE.replace("prefix lua_t_", "prefix lua_t_more_").replace(
-            "register lua_t_register_module", "register lua_t_more_register_module").replace(
-            "Base (none), Thing (Base), Later (Thing)", "Extra (t.Thing)"),
-                  "Extra.api": "class Extra : t.Thing\n  1 static create () -> t.Extra\n"}
+            "register lua_t_register_module", "register lua_t_more_register_module"),
+                  "Extra.api": "class Extra : t.Thing\n  static create () -> t.Extra\n"}
         api = load(thing(""), extra={"more": second})
         self.assertEqual(api.modules["more"].classes["Extra"].base, "t.Thing")
 
@@ -173,7 +191,7 @@ class Emission(unittest.TestCase):
         self.assertEqual(sorted(files), sorted(emit.outputs(load(thing("a () -> self")).modules["t"])))
 
     def test_a_base_that_no_row_lists_is_registered_by_name(self):
-        api = load("class Base\nclass Later : Missing\n", MODULE.replace("Later (Thing)", "Later (Missing)"))
+        api = load("class Base\nclass Later : Missing\n")
         files = emit.Emitter(api, api.modules["t"]).files()
         self.assertIn("lua_t_Later_register(L)", files["lua_t_auto_module.cpp"])
         units = files["lua_t_auto_1.cpp"] + files["lua_t_auto_2.cpp"]
@@ -207,17 +225,17 @@ class Emission(unittest.TestCase):
 
 
 MANUAL_MODULE = MODULE.replace("  parts 2\n", "  parts 2\n  manual lua_t_manual_register_module\n") + \
-    "manual order\n  Later, Thing, Base\n"
+    "manual order\n  Thing, Base\n"
 
 
 class ManualRows(unittest.TestCase):
     def test_rows_tables_and_the_entry(self):
         api = load(thing("""
             a () -> self
-            1 manual hand = t_Thing_hand
-            2 manual a = t_Thing_a  replaces
-            3 manual hand = t_Thing_handAgain  replaces
-            4 manual lent = t_Thing_lent  group=u
+            manual hand = t_Thing_hand
+            manual a = t_Thing_a  replaces
+            manual hand = t_Thing_handAgain  replaces
+            manual lent = t_Thing_lent  group=u
             """) + "table t.tools\n  register lua_t_tools_register\n  manual one = t_tools_one\n",
             MANUAL_MODULE, extra={"u": {"module.api": "module u\n  namespace uu\n  prefix lua_u_\n  register none\n"
                                                       "  manual none\n  manual-class lua_u_*_extend\n"}})
@@ -259,7 +277,7 @@ class ManualRows(unittest.TestCase):
             ("manual b = f  replaces", "'b' replaces nothing"),
             ("manual b = f  group=nobody", "no group 'nobody' registers manual rows"),
             ("manual b", "'manual luaName = nativeFunction [attributes]' expected"),
-            ("1 manual b = f\n  3 manual c = g", "manual row 3 where row 2 was due"),
+            ("1 manual b = f", "Lua name expected"),
         ]
         for row, message in cases:
             with self.subTest(row=row):
@@ -269,9 +287,9 @@ class ManualRows(unittest.TestCase):
 
     def test_modules_that_are_refused(self):
         cases = [
-            (MANUAL_MODULE.replace("Later, Thing, Base", "Later, Base"), thing("manual b = f"),
+            (MANUAL_MODULE.replace("Thing, Base", "Base"), thing("manual b = f"),
              "does not list it"),
-            (MANUAL_MODULE.replace("Later, Thing", "Later, Nowhere, Thing"), thing(""), "no module has the class 't.Nowhere'"),
+            (MANUAL_MODULE.replace("Thing, Base", "Nowhere, Thing, Base"), thing(""), "no module has the class 't.Nowhere'"),
             (MODULE + "manual order\n  Thing\n", thing(""), "a 'manual order' needs a 'manual <entry>' line"),
             (MANUAL_MODULE, "table t.x\n  manual b = f\n", "a table needs a 'register' line"),
             (MANUAL_MODULE.replace("  parts 2", "  parts 2\n  manual-class lua_t_x"), thing(""), "has one '*'"),
@@ -303,7 +321,7 @@ class Listing(unittest.TestCase):
     def test_global_classes_and_tables_of_two_groups(self):
         api = load("class Old : Object  hand\n  manual new = t_new\n  manual .call = t_call\n"
                    "table _G\n  register lua_t_old\n  manual push = t_push\n",
-                   "module _G\n  namespace tt\n  prefix lua_t_\n  register none\norder\n  Old (Object)\n",
+                   "module _G\n  namespace tt\n  prefix lua_t_\n  register none\n",
                    extra={"u": {"module.api": "module u\n  namespace uu\n  prefix lua_u_\n  register none\n",
                                 "math.api": "table _G\n  register lua_u_math\n  manual cross = u_cross\n"}})
         old = api.modules["t"].classes["Old"]
