@@ -25,6 +25,7 @@ int lua_mg_studio_open_module(lua_State* L);
 int lua_mg_ui_open_module(lua_State* L);
 int lua_mg_extension_open_module(lua_State* L);
 int lua_mg_spine_open_module(lua_State* L);
+int lua_mg_spine_register_manual(lua_State* L);  // the hand-written part of the Spine module
 int lua_mg_3d_open_module(lua_State* L);
 int lua_mg_audioengine_open_module(lua_State* L);
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "scripting/core/tolua_fix.h"
-#include "scripting/manual/ui/lua_mg_ui_manual.h"
+#include "scripting/manual/ui/Widget.h"
 #include "tests/cpp/LuaEngineTestSupport.h"
 #include "tests/cpp/NodeTestSupport.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <lua.hpp>
+
 #include <cstdint>
 
 #include "engine/2d/Node.h"
@@ -20,3 +22,6 @@ public:
 private:
     mg::CustomCommand _customCommand;
 };
+
+// The collector of "mg.GLNode", set by the gl module's registration.
+int lua_mg_GLNode_collect(lua_State* L);

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/network/HttpSyntax.h"
 #include "scripting/core/ScriptHandlerMgr.h"
-#include "scripting/manual/network/lua_mg_network_manual.h"
+#include "scripting/manual/network/module.h"
 
 using mg::network::HttpClient;
 using mg::network::HttpRequest;

@@ -3,7 +3,7 @@
 #include "engine/base/ScriptSupport.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
-#include "scripting/manual/network/lua_mg_network_manual.h"
+#include "scripting/manual/network/module.h"
 
 using mg::ScriptHandlerMgr;
 using HandlerType = ScriptHandlerMgr::HandlerType;

@@ -3,12 +3,18 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/base/ObjectFactory.h"
 #include "engine/studio/reader/GUIReader.h"
+#include "scripting/auto/lua_csloader_auto.h"
+#include "scripting/auto/lua_studio_auto.h"
 #include "scripting/core/LuaEngine.h"
+#include "scripting/core/LuaEventRecords.h"
+#include "scripting/core/LuaHandlerRef.h"
 #include "scripting/core/LuaStack.h"
+#include "scripting/manual/studio/StudioBindings.h"
 #include "scripting/support/BindingSupport.h"
 
 namespace mgstudio {
@@ -70,3 +76,38 @@ void CustomGUIReader::applyCustomProperties(const std::string& classType, mg::Re
 }
 
 }  // namespace mgstudio
+
+namespace {
+
+using studiobind::isClassTable;
+
+}  // namespace
+
+// (class name, create function, properties function): the reader of a widget
+// class defined by the script.
+int lua_mg_CustomGUIReader_create(lua_State* L) {
+    if (!isClassTable(L, "mgs.CustomGUIReader", "#ferror in function 'lua_mg_CustomGUIReader_create'.")) return 0;
+    const int argc = lua_gettop(L) - 1;
+    std::string className;
+    if (argc != 3 || !stringFromLua(L, 2, &className, "mgs.CustomGUIReader:create"))
+        return luaL_error(L, "%s has wrong number of arguments: %d, was expecting %d", "mgs.CustomGUIReader:create",
+                          argc, 3);
+    tolua_Error err;
+    if (!toluafix_check_function(L, 3, "LUA_FUNCTION", 0, &err) ||
+        !toluafix_check_function(L, 4, "LUA_FUNCTION", 0, &err)) {
+        tolua_error(L, "#ferror in function 'lua_mg_CustomGUIReader_create'.", &err);
+        return 0;
+    }
+    const int createHandler = toluafix_store_function(L, 3, 0);
+    const int setPropertiesHandler = toluafix_store_function(L, 4, 0);
+    objectToLua<mgstudio::CustomGUIReader>(
+        L, "mgs.CustomGUIReader", mgstudio::CustomGUIReader::create(className, createHandler, setPropertiesHandler));
+    return 1;
+}
+
+int lua_mg_studio_CustomGUIReader_register(lua_State* L) {
+    static const mgbind::Entry functions[] = {{"create", lua_mg_CustomGUIReader_create}};
+    mgbind::registerClass(L, {"mgs", "CustomGUIReader", "mgs.CustomGUIReader", "mg.Ref", nullptr, functions, 1,
+                              &typeid(mgstudio::CustomGUIReader)});
+    return 1;
+}

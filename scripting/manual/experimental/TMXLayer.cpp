@@ -1,0 +1,20 @@
+// Hand-written functions of mgexp.TMXLayer.
+#include <tolua++.h>
+
+#include "engine/2d/TMXLayer.h"
+#include "engine/2d/TMXTiledMap.h"
+#include "engine/2d/experimental/TMXLayer.h"
+#include "scripting/auto/lua_experimental_auto.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/manual/mg/TileBindings.h"
+
+namespace {
+
+using tilebind::getTileGIDAt;
+
+}  // namespace
+
+int lua_mg_experimental_TMXLayer_getTileGIDAt(lua_State* L) {
+    return getTileGIDAt<mg::experimental::TMXLayer>(L, "mgexp.TMXLayer", "lua_mg_experimental_TMXLayer_getTileGIDAt",
+                                                    "mgexp.TMXLayer:getTileGIDAt");
+}

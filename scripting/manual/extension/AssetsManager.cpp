@@ -1,0 +1,53 @@
+// Hand-written functions of mg.AssetsManager.
+#include <tolua++.h>
+
+#include <new>
+
+#include "engine/extension/assets/AssetsManager.h"
+#include "scripting/auto/lua_extension_auto.h"
+#include "scripting/conversions/GeometryConversions.h"
+#include "scripting/conversions/NumberRules.h"
+#include "scripting/conversions/ObjectConversions.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/LuaHandlerRef.h"
+#include "scripting/core/ScriptHandlerMgr.h"
+#include "scripting/core/tolua_fix.h"
+#include "scripting/manual/extension/LuaAssetsManagerDelegateProtocol.h"
+#include "scripting/support/BindingSupport.h"
+
+namespace {
+
+using mg::ScriptHandlerMgr;
+
+using mg::extension::AssetsManager;
+
+}  // namespace
+
+// (function, index): files the function on the manager's Lua delegate (made
+// on the first call, kept as the manager's user object) under 31 + index;
+// indexes other than 0 to 2 file nothing.
+int lua_mg_AssetsManager_setDelegate(lua_State* L) {
+    const char* fn = "lua_mg_AssetsManager_setDelegate";
+    auto* manager = static_cast<AssetsManager*>(mgbind::handSelf(L, "mg.AssetsManager", fn));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 2)
+        return mgbind::countError(L, "%s has wrong number of arguments: %d, was expecting %d\n",
+                                  "mg.AssetsManager:setDelegate", argc, 2);
+    mgbind::checkFunction(L, 2, fn);
+    tolua_Error error;
+    if (!tolua_isnumber(L, 3, 0, &error)) return mgbind::ferror(L, fn, &error);
+    auto* delegate = dynamic_cast<mg::LuaAssetsManagerDelegateProtocol*>(manager->getDelegate());
+    if (!delegate) {
+        delegate = new (std::nothrow) mg::LuaAssetsManagerDelegateProtocol();
+        if (!delegate) return 0;
+        manager->setUserObject(delegate);
+        manager->setDelegate(delegate);
+        delegate->release();
+    }
+    const int index = conv::toInt32(lua_tonumber(L, 3));
+    if (index < 0 || index > 2) return 0;
+    const int handler = toluafix_store_function(L, 2, 0);
+    mg::ScriptHandlerMgr::getInstance()->bindObjectHandler(
+        delegate, handler, static_cast<mg::ScriptHandlerMgr::HandlerType>(31 + index));
+    return 0;
+}

@@ -1,0 +1,31 @@
+// Hand-written functions of mg.ParticlePool.
+#include <tolua++.h>
+
+#include "engine/3d/ParticleSystem3D.h"
+#include "scripting/auto/lua_extension_auto.h"
+#include "scripting/conversions/GeometryConversions.h"
+#include "scripting/conversions/ObjectConversions.h"
+#include "scripting/core/ScriptHandlerMgr.h"
+#include "scripting/support/BindingSupport.h"
+
+// The live particles in the order they were emitted, each a table with its
+// "position" (x, y, z) and "timeToLive".
+int lua_mg_extension_ParticlePool_getActiveDataList(lua_State* L) {
+    auto* pool = static_cast<mg::ParticlePool*>(
+        mgbind::self(L, "mg.ParticlePool", "lua_mg_extension_ParticlePool_getActiveDataList"));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return mgbind::wrongCount(L, mgbind::kInstance, "mg.ParticlePool:getActiveDataList", argc, 0);
+    const auto& active = pool->getActiveDataList();
+    lua_createtable(L, static_cast<int>(active.size()), 0);
+    int key = 0;
+    for (const mg::Particle3D* particle : active) {
+        if (!particle) continue;
+        lua_createtable(L, 0, 2);
+        vec3ToLua(L, particle->position);
+        lua_setfield(L, -2, "position");
+        lua_pushnumber(L, particle->timeToLive);
+        lua_setfield(L, -2, "timeToLive");
+        lua_rawseti(L, -2, ++key);
+    }
+    return 1;
+}

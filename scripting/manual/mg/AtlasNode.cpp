@@ -1,0 +1,10 @@
+// Hand-written functions of mg.AtlasNode.
+#include <tolua++.h>
+
+#include "engine/2d/AtlasNode.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/manual/mg/BlendFuncBinding.h"
+
+int tolua_mg_AtlasNode_setBlendFunc(lua_State* L) {
+    return mgbind::setBlendFunc<mg::AtlasNode>(L, "mg.AtlasNode", lua_mg_AtlasNode_setBlendFunc);
+}

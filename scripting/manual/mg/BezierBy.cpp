@@ -1,0 +1,20 @@
+// Hand-written functions of mg.BezierBy.
+#include <tolua++.h>
+
+#include "engine/actions/BezierBy.h"
+#include "engine/actions/BezierTo.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
+#include "scripting/conversions/GeometryConversions.h"
+#include "scripting/manual/mg/ActionBindings.h"
+
+namespace {
+
+using actionbind::createBezier;
+
+}  // namespace
+
+int tolua_mg_BezierBy_create(lua_State* L) {
+    if (!L) return 0;
+    return createBezier<mg::BezierBy>(L, mgtext::tolua_mg_BezierBy_create, "mg.BezierBy");
+}

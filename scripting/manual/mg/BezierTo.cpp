@@ -1,0 +1,19 @@
+// Hand-written functions of mg.BezierTo.
+#include <tolua++.h>
+
+#include "engine/actions/BezierTo.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
+#include "scripting/conversions/GeometryConversions.h"
+#include "scripting/manual/mg/ActionBindings.h"
+
+namespace {
+
+using actionbind::createBezier;
+
+}  // namespace
+
+int tolua_mg_BezierTo_create(lua_State* L) {
+    if (!L) return 0;
+    return createBezier<mg::BezierTo>(L, mgtext::tolua_mg_BezierTo_create, "mg.BezierTo");
+}

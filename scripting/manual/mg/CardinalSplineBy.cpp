@@ -1,0 +1,27 @@
+// Hand-written functions of mg.CardinalSplineBy.
+#include <tolua++.h>
+
+#include "engine/actions/CardinalSplineBy.h"
+#include "engine/actions/CatmullRomBy.h"
+#include "engine/actions/CatmullRomTo.h"
+#include "engine/actions/PointArray.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
+#include "scripting/conversions/GeometryConversions.h"
+#include "scripting/core/LuaCallFunc.h"
+#include "scripting/manual/mg/ActionBindings.h"
+
+namespace {
+
+using actionbind::createSpline;
+
+}  // namespace
+
+int lua_mg_CardinalSplineBy_create(lua_State* L) {
+    if (!L) return 0;
+    return createSpline<mg::CardinalSplineBy>(
+        L, mgtext::lua_mg_CardinalSplineBy_create, "mg.CardinalSplineBy", 3,
+        [](float duration, mg::PointArray* points, float tension) {
+            return mg::CardinalSplineBy::create(duration, points, tension);
+        });
+}

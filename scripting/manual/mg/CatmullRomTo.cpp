@@ -1,0 +1,26 @@
+// Hand-written functions of mg.CatmullRomTo.
+#include <tolua++.h>
+
+#include "engine/actions/CardinalSplineBy.h"
+#include "engine/actions/CatmullRomBy.h"
+#include "engine/actions/CatmullRomTo.h"
+#include "engine/actions/PointArray.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
+#include "scripting/conversions/GeometryConversions.h"
+#include "scripting/core/LuaCallFunc.h"
+#include "scripting/manual/mg/ActionBindings.h"
+
+namespace {
+
+using actionbind::createSpline;
+
+}  // namespace
+
+int tolua_mg_CatmullRomTo_create(lua_State* L) {
+    if (!L) return 0;
+    return createSpline<mg::CatmullRomTo>(L, mgtext::tolua_mg_CatmullRomTo_create, "mg.CatmullRomTo", 2,
+                                          [](float duration, mg::PointArray* points, float) {
+                                              return mg::CatmullRomTo::create(duration, points);
+                                          });
+}

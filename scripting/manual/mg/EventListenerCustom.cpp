@@ -1,0 +1,62 @@
+// Hand-written functions of mg.EventListenerCustom.
+#include <tolua++.h>
+
+#include <string>
+
+#include "engine/base/EventCustom.h"
+#include "engine/base/EventListenerAcceleration.h"
+#include "engine/base/EventListenerCustom.h"
+#include "engine/base/EventListenerKeyboard.h"
+#include "engine/base/EventListenerMouse.h"
+#include "engine/base/EventListenerTouchAllAtOnce.h"
+#include "engine/base/EventListenerTouchOneByOne.h"
+#include "engine/base/EventMouse.h"
+#include "engine/base/WeakPtr.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
+#include "scripting/conversions/ObjectConversions.h"
+#include "scripting/core/LuaEventRecords.h"
+#include "scripting/manual/ScopedHandler.h"
+#include "scripting/manual/mg/ListenerBindings.h"
+#include "scripting/support/BindingSupport.h"
+
+namespace {
+
+using listenerbind::dispatch;
+using listenerbind::handCount;
+using listenerbind::pushNewListener;
+
+using Binding = mgbind::FunctionText;
+
+using Owner = mg::WeakPtr<mg::EventListener>;
+
+// ---- the custom and acceleration listeners ----
+
+// Made as the engine makes its own, with a script callback of kind 37.
+class LuaEventListenerCustom : public mg::EventListenerCustom {
+public:
+    static mg::EventListenerCustom* create(const std::string& eventName) {
+        auto* listener = new LuaEventListenerCustom();
+        if (!listener->init(eventName, [owner = Owner(listener)](mg::EventCustom* event) { dispatch(owner, 37, event); })) {
+            delete listener;
+            return nullptr;
+        }
+        listener->autorelease();
+        return listener;
+    }
+};
+
+}  // namespace
+
+int tolua_mg_LuaEventListenerCustom_create(lua_State* L) {
+    const Binding& b = mgtext::tolua_mg_LuaEventListenerCustom_create;
+    mgbind::checkClass(L, "mg.EventListenerCustom", b.name);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 2) return handCount(L, b, argc, 2);
+    tolua_Error error;
+    if (!tolua_isstring(L, 2, 0, &error) || !toluafix_check_function(L, 3, "LUA_FUNCTION", 0, &error))
+        return mgbind::ferror(L, b.name, &error);
+    const std::string name = tolua_tocppstring(L, 2, "");
+    ScopedHandler handler(L, 3);
+    return pushNewListener(L, LuaEventListenerCustom::create(name), handler, 37, "mg.EventListenerCustom");
+}

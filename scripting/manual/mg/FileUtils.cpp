@@ -1,0 +1,34 @@
+// Hand-written functions of mg.FileUtils.
+#include <tolua++.h>
+
+#include <string>
+
+#include "engine/deprecated/__String.h"
+#include "engine/platform/FileUtils.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
+#include "scripting/conversions/ObjectConversions.h"
+#include "scripting/conversions/RecordConversions.h"
+#include "scripting/conversions/ScalarConversions.h"
+#include "scripting/support/BindingSupport.h"
+
+// ---------------------------------------------------------------- file text
+
+// The whole text of a file found through the search paths, up to its first
+// zero byte; nil when it cannot be read.
+int tolua_mg_FileUtils_getStringFromFile(lua_State* L) {
+    if (!L) return 0;
+    const char* const fn = "tolua_mg_FileUtils_getStringFromFile";
+    const char* const label = "mg.FileUtils:getStringFromFile";
+    mgbind::handSelf(L, "mg.FileUtils", fn);
+    const int argc = lua_gettop(L) - 1;
+    std::string name;
+    if (argc != 1 || !stringFromLua(L, 2, &name, label)) return mgbind::countError(L, mgbind::kHandCount, label, argc, 1);
+    mg::FileUtils* files = mg::FileUtils::getInstance();
+    mg::__String* text = mg::__String::createWithContentsOfFile(files->fullPathForFilename(name));
+    if (text)
+        tolua_pushstring(L, text->getCString());
+    else
+        lua_pushnil(L);
+    return 1;
+}

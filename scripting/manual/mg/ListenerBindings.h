@@ -1,0 +1,216 @@
+#pragma once
+// What the hand-written functions of the event listeners share: create,
+// registerScriptHandler and clone of the keyboard, touch and mouse listeners.
+// A listener's script callbacks find the Lua function filed for the listener
+// and the handler kind at each event; they hold the listener weakly, so a copy
+// of a callback (the engine's own clone of a listener copies them) does
+// nothing once that listener is gone.
+#include <tolua++.h>
+
+#include <type_traits>
+#include <vector>
+
+#include "engine/base/EventCustom.h"
+#include "engine/base/EventListenerAcceleration.h"
+#include "engine/base/EventListenerCustom.h"
+#include "engine/base/EventListenerKeyboard.h"
+#include "engine/base/EventListenerMouse.h"
+#include "engine/base/EventListenerTouchAllAtOnce.h"
+#include "engine/base/EventListenerTouchOneByOne.h"
+#include "engine/base/EventMouse.h"
+#include "engine/base/ScriptSupport.h"
+#include "engine/base/WeakPtr.h"
+#include "scripting/conversions/NumberRules.h"
+#include "scripting/conversions/ObjectConversions.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/LuaEventRecords.h"
+#include "scripting/core/ScriptHandlerMgr.h"
+#include "scripting/manual/ScopedHandler.h"
+#include "scripting/support/BindingSupport.h"
+#include "scripting/support/FunctionText.h"
+
+namespace listenerbind {
+
+using mg::ScriptHandlerMgr;
+
+using Binding = mgbind::FunctionText;
+
+inline int handCount(lua_State* L, const Binding& binding, int argc, int expected) {
+    return mgbind::countError(L, mgbind::kHandCount, binding.label, argc, expected);
+}
+
+using Owner = mg::WeakPtr<mg::EventListener>;
+
+// Hands the event data to the Lua function filed for the listener under the kind.
+inline int dispatch(const Owner& listener, int kind, void* payload) {
+    if (!listener) return 0;
+    mg::ObjectValueRecord record(listener.get(), payload);
+    return mg::LuaEngine::getInstance()->dispatchHandlerEvent(kind, &record);
+}
+
+inline void fileHandler(mg::EventListener* listener, int handler, int kind) {
+    ScriptHandlerMgr::getInstance()->bindObjectHandler(listener, handler,
+                                                       static_cast<ScriptHandlerMgr::HandlerType>(kind));
+}
+
+// ---- the script callbacks of each kind ----
+
+inline void setScriptCallback(mg::EventListenerKeyboard* listener, int kind) {
+    auto callback = [owner = Owner(listener), kind](mg::EventKeyboard::KeyCode code, mg::Event* event) {
+        mg::KeyEventRecord payload(static_cast<int>(code), event);
+        dispatch(owner, kind, &payload);
+    };
+    (kind == 38 ? listener->onKeyPressed : listener->onKeyReleased) = callback;
+}
+
+// The began callback claims the touch when the Lua function answers non-zero.
+inline void setScriptCallback(mg::EventListenerTouchOneByOne* listener, int kind) {
+    if (kind == 40) {
+        listener->onTouchBegan = [owner = Owner(listener)](mg::Touch* touch, mg::Event* event) {
+            mg::TouchEventRecord payload(touch, event);
+            return dispatch(owner, 40, &payload) != 0;
+        };
+        return;
+    }
+    auto callback = [owner = Owner(listener), kind](mg::Touch* touch, mg::Event* event) {
+        mg::TouchEventRecord payload(touch, event);
+        dispatch(owner, kind, &payload);
+    };
+    (kind == 41 ? listener->onTouchMoved : kind == 42 ? listener->onTouchEnded : listener->onTouchCancelled) =
+        callback;
+}
+
+inline void setScriptCallback(mg::EventListenerTouchAllAtOnce* listener, int kind) {
+    auto callback = [owner = Owner(listener), kind](const std::vector<mg::Touch*>& touches, mg::Event* event) {
+        mg::TouchesEventRecord payload(touches, event);
+        dispatch(owner, kind, &payload);
+    };
+    mg::EventListenerTouchAllAtOnce::TouchesCallback* members[] = {
+        &listener->onTouchesBegan, &listener->onTouchesMoved, &listener->onTouchesEnded,
+        &listener->onTouchesCancelled};
+    *members[kind - 44] = callback;
+}
+
+inline void setScriptCallback(mg::EventListenerMouse* listener, int kind) {
+    auto callback = [owner = Owner(listener), kind](mg::EventMouse* event) {
+        mg::EventOnlyRecord payload(event);
+        dispatch(owner, kind, &payload);
+    };
+    mg::EventListenerMouse::MouseCallback* members[] = {&listener->onMouseDown, &listener->onMouseUp,
+                                                        &listener->onMouseMove, &listener->onMouseScroll};
+    *members[kind - 48] = callback;
+}
+
+// ---- the four listeners with handler kinds ----
+
+// What the bindings of a listener class name: its Lua type, its handler kinds
+// (first to last), the order in which clone copies them, and its texts.
+struct ListenerClass {
+    const char* luaType;
+    int first, last;
+    int cloneOrder[4];
+    const Binding& create;
+    const Binding& registerScriptHandler;
+    const Binding& clone;
+};
+
+template <class T>
+const ListenerClass kListener;
+
+template <>
+const ListenerClass kListener<mg::EventListenerKeyboard>{
+    "mg.EventListenerKeyboard", 38, 39, {38, 39}, mgtext::tolua_mg_EventListenerKeyboard_create,
+    mgtext::tolua_mg_EventListenerKeyboard_registerScriptHandler, mgtext::tolua_mg_EventListenerKeyboard_clone};
+
+template <>
+const ListenerClass kListener<mg::EventListenerTouchOneByOne>{
+    "mg.EventListenerTouchOneByOne", 40, 43, {40, 41, 42, 43}, mgtext::tolua_mg_EventListenerTouchOneByOne_create,
+    mgtext::tolua_mg_EventListenerTouchOneByOne_registerScriptHandler, mgtext::tolua_mg_EventListenerTouchOneByOne_clone};
+
+template <>
+const ListenerClass kListener<mg::EventListenerTouchAllAtOnce>{
+    "mg.EventListenerTouchAllAtOnce", 44, 47, {44, 45, 46, 47}, mgtext::tolua_mg_EventListenerTouchAllAtOnce_create,
+    mgtext::tolua_mg_EventListenerTouchAllAtOnce_registerScriptHandler, mgtext::tolua_mg_EventListenerTouchAllAtOnce_clone};
+
+template <>
+const ListenerClass kListener<mg::EventListenerMouse>{
+    "mg.EventListenerMouse", 48, 51, {48, 50, 51, 49}, mgtext::tolua_mg_EventListenerMouse_create,
+    mgtext::tolua_mg_EventListenerMouse_registerScriptHandler, mgtext::tolua_mg_EventListenerMouse_clone};
+
+// A new listener without script callbacks.
+template <class T>
+int createListener(lua_State* L) {
+    const ListenerClass& c = kListener<T>;
+    mgbind::checkClass(L, c.luaType, c.create.name);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return handCount(L, c.create, argc, 0);
+    T* listener = T::create();
+    if (!listener) return 0;
+    objectToLua(L, c.luaType, listener);
+    return 1;
+}
+
+// Files the Lua function under a kind of the class and sets the callback of
+// that kind; a number that is no kind of the class keeps nothing.
+template <class T>
+int registerScriptHandler(lua_State* L) {
+    const ListenerClass& c = kListener<T>;
+    const Binding& b = c.registerScriptHandler;
+    auto* self = static_cast<T*>(mgbind::handSelf(L, c.luaType, b.name));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 2) return handCount(L, b, argc, 2);
+    tolua_Error error;
+    if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) || !tolua_isnumber(L, 3, 0, &error))
+        return mgbind::ferror(L, b.name, &error);
+    ScopedHandler handler(L, 2);
+    const int kind = conv::toInt32(tolua_tonumber(L, 3, 0));
+    if (kind >= c.first && kind <= c.last) {
+        fileHandler(self, handler.keep(), kind);
+        setScriptCallback(self, kind);
+    }
+    return 0;
+}
+
+// The clone holds the source's Lua function of the kind under a handler id of
+// its own, with its own script callback.
+template <class T>
+void copyListenerScriptHandlers(T* source, T* clone, int kind) {
+    if (!source || !clone) return;
+    const int handler =
+        ScriptHandlerMgr::getInstance()->findObjectHandler(source, static_cast<ScriptHandlerMgr::HandlerType>(kind));
+    if (!handler) return;
+    auto* engine = mg::ScriptEngineManager::getInstance()->getScriptEngine();
+    const int copy = engine ? engine->rebindHandler(handler) : 0;
+    if (copy <= 0) return;
+    fileHandler(clone, copy, kind);
+    setScriptCallback(clone, kind);
+}
+
+// A new listener of the class with the source's Lua functions (and, touch by
+// touch, its swallowing); nothing else of the source is carried over.
+template <class T>
+int cloneListener(lua_State* L) {
+    const ListenerClass& c = kListener<T>;
+    const Binding& b = c.clone;
+    auto* self = static_cast<T*>(mgbind::handSelf(L, c.luaType, b.name));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return handCount(L, b, argc, 0);
+    T* clone = T::create();
+    if (!clone) return 0;
+    for (int i = 0; i <= c.last - c.first; ++i) copyListenerScriptHandlers(self, clone, c.cloneOrder[i]);
+    if constexpr (std::is_same<T, mg::EventListenerTouchOneByOne>::value)
+        clone->setSwallowTouches(self->isSwallowTouches());
+    objectToLua(L, c.luaType, clone);
+    return 1;
+}
+
+// Files the stored function under the new listener and pushes the listener
+// (nil, with the function let go, when none was made).
+inline int pushNewListener(lua_State* L, mg::EventListener* listener, ScopedHandler& handler, int kind,
+                    const char* luaType) {
+    if (listener) fileHandler(listener, handler.keep(), kind);
+    objectToLua(L, luaType, listener);
+    return 1;
+}
+
+}  // namespace listenerbind

@@ -1,0 +1,39 @@
+// Hand-written functions of mg.MenuItemToggle.
+#include <tolua++.h>
+
+#include <string>
+
+#include "engine/2d/Menu.h"
+#include "engine/2d/MenuItemFont.h"
+#include "engine/2d/MenuItemImage.h"
+#include "engine/2d/MenuItemLabel.h"
+#include "engine/2d/MenuItemSprite.h"
+#include "engine/2d/MenuItemToggle.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
+#include "scripting/conversions/ContainerConversions.h"
+#include "scripting/manual/mg/MenuBindings.h"
+#include "scripting/support/BindingSupport.h"
+
+namespace {
+
+using menubind::count;
+using menubind::ferrorText;
+using menubind::objectAt;
+using menubind::pushNew;
+
+}  // namespace
+
+// Every argument is tested before the toggle is made; nil items are skipped.
+int tolua_mg_MenuItemToggle_create(lua_State* L) {
+    if (!L) return 0;
+    const std::string ferror = ferrorText("tolua_mg_MenuItemToggle_create");
+    mgbind::checkClassText(L, "mg.MenuItemToggle", ferror.c_str());
+    const int argc = lua_gettop(L) - 1;
+    if (argc < 1) return count(L, "mg.MenuItemToggle:create", argc, 1);
+    for (int i = 2; i <= argc + 1; ++i) objectAt<mg::MenuItem>(L, i, "mg.MenuItem", ferror);
+    mg::MenuItemToggle* toggle = mg::MenuItemToggle::create();
+    for (int i = 2; i <= argc + 1; ++i) toggle->addSubItem(static_cast<mg::MenuItem*>(tolua_tousertype(L, i, nullptr)));
+    toggle->setSelectedIndex(0);
+    return pushNew(L, toggle, "mg.MenuItemToggle");
+}

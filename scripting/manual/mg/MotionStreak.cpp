@@ -1,0 +1,10 @@
+// Hand-written functions of mg.MotionStreak.
+#include <tolua++.h>
+
+#include "engine/2d/MotionStreak.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/manual/mg/BlendFuncBinding.h"
+
+int tolua_mg_MotionStreak_setBlendFunc(lua_State* L) {
+    return mgbind::setBlendFunc<mg::MotionStreak>(L, "mg.MotionStreak", lua_mg_MotionStreak_setBlendFunc);
+}

@@ -1,0 +1,12 @@
+// Hand-written functions of mg.ParticleBatchNode.
+#include <tolua++.h>
+
+#include "engine/2d/ParticleBatchNode.h"
+#include "engine/2d/ParticleSystem.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/manual/mg/BlendFuncBinding.h"
+
+int tolua_mg_ParticleBatchNode_setBlendFunc(lua_State* L) {
+    return mgbind::setBlendFunc<mg::ParticleBatchNode>(L, "mg.ParticleBatchNode",
+                                                       lua_mg_ParticleBatchNode_setBlendFunc);
+}

@@ -1,0 +1,19 @@
+// Hand-written functions of mg.Spawn.
+#include <tolua++.h>
+
+#include "engine/actions/Spawn.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
+#include "scripting/conversions/GeometryConversions.h"
+#include "scripting/manual/mg/ActionBindings.h"
+
+namespace {
+
+using actionbind::createFromList;
+
+}  // namespace
+
+int tolua_mg_Spawn_create(lua_State* L) {
+    if (!L) return 0;
+    return createFromList<mg::Spawn>(L, mgtext::tolua_mg_Spawn_create, "mg.Spawn");
+}

@@ -1,0 +1,11 @@
+// Hand-written functions of mg.Sprite.
+#include <tolua++.h>
+
+#include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteBatchNode.h"
+#include "scripting/auto/lua_mg_auto.h"
+#include "scripting/manual/mg/BlendFuncBinding.h"
+
+int tolua_mg_Sprite_setBlendFunc(lua_State* L) {
+    return mgbind::setBlendFunc<mg::Sprite>(L, "mg.Sprite", lua_mg_Sprite_setBlendFunc);
+}

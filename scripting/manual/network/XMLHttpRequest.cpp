@@ -1,0 +1,260 @@
+// The Lua class "mg.XMLHttpRequest" over LuaMinXmlHttpRequest: the
+// constructor, eight variables and eight functions. Every error names a
+// binding (two of them report under another binding's name) or, for a wrong
+// count, the method word.
+#include <tolua++.h>
+
+#include <new>
+#include <string>
+
+#include "scripting/auto/lua_network_auto.h"
+#include "scripting/conversions/NumberRules.h"
+#include "scripting/core/ScriptHandlerMgr.h"
+#include "scripting/core/tolua_fix.h"
+#include "scripting/manual/network/LuaMinXmlHttpRequest.h"
+#include "scripting/manual/network/module.h"
+#include "scripting/support/BindingSupport.h"
+
+namespace {
+
+const char* const kType = "mg.XMLHttpRequest";
+const char* const kCount = "'%s' function of XMLHttpRequest wrong number of arguments: %d, was expecting %d\n";
+
+LuaMinXmlHttpRequest* self(lua_State* L, const char* fn) {
+    return static_cast<LuaMinXmlHttpRequest*>(mgbind::handSelf(L, kType, fn));
+}
+
+int argumentCount(lua_State* L) { return lua_gettop(L) - 1; }
+
+int count(lua_State* L, const char* word, int argc, int expected) {
+    return mgbind::countError(L, kCount, word, argc, expected);
+}
+
+// A further argument of the expected kind, or the binding's type error.
+void checkString(lua_State* L, int index, const char* fn) {
+    tolua_Error error;
+    if (!tolua_isstring(L, index, 0, &error)) mgbind::ferror(L, fn, &error);
+}
+
+std::string stringAt(lua_State* L, int index) {
+    size_t length = 0;
+    const char* text = lua_tolstring(L, index, &length);
+    return std::string(text, length);
+}
+
+// A setter: the object and one value that the check accepts.
+template <class Check>
+LuaMinXmlHttpRequest* setterSelf(lua_State* L, const char* fn, const char* word, Check check) {
+    LuaMinXmlHttpRequest* request = self(L, fn);
+    const int argc = argumentCount(L);
+    if (argc != 1) count(L, word, argc, 1);
+    tolua_Error error;
+    if (!check(L, 2, 0, &error)) mgbind::ferror(L, fn, &error);
+    return request;
+}
+
+// ---- variables ----
+
+int lua_get_XMLHttpRequest_responseType(lua_State* L) {
+    tolua_pushnumber(L, self(L, "lua_get_XMLHttpRequest_responseType")->getResponseType());
+    return 1;
+}
+
+int lua_set_XMLHttpRequest_responseType(lua_State* L) {
+    auto* request = setterSelf(L, "lua_set_XMLHttpRequest_responseType", "setResponseType", tolua_isnumber);
+    request->setResponseType(conv::toInt32(tolua_tonumber(L, 2, 0)));
+    return 0;
+}
+
+int lua_get_XMLHttpRequest_withCredentials(lua_State* L) {
+    tolua_pushboolean(L, self(L, "lua_get_XMLHttpRequest_withCredentials")->getWithCredentials());
+    return 1;
+}
+
+int lua_set_XMLHttpRequest_withCredentials(lua_State* L) {
+    auto* request = setterSelf(L, "lua_set_XMLHttpRequest_withCredentials", "setWithCredentials", tolua_isboolean);
+    request->setWithCredentials(tolua_toboolean(L, 2, 0) != 0);
+    return 0;
+}
+
+int lua_get_XMLHttpRequest_timeout(lua_State* L) {
+    tolua_pushnumber(L, self(L, "lua_get_XMLHttpRequest_timeout")->getTimeout());
+    return 1;
+}
+
+int lua_set_XMLHttpRequest_timeout(lua_State* L) {
+    auto* request = setterSelf(L, "lua_set_XMLHttpRequest_timeout", "setTimeout", tolua_isnumber);
+    request->setTimeout(conv::toUInt32(tolua_tonumber(L, 2, 0)));
+    return 0;
+}
+
+int lua_get_XMLHttpRequest_readyState(lua_State* L) {
+    lua_pushinteger(L, self(L, "lua_get_XMLHttpRequest_readyState")->getReadyState());
+    return 1;
+}
+
+int lua_get_XMLHttpRequest_status(lua_State* L) {
+    lua_pushinteger(L, self(L, "lua_get_XMLHttpRequest_status")->getStatus());
+    return 1;
+}
+
+int lua_get_XMLHttpRequest_statusText(lua_State* L) {
+    lua_pushstring(L, self(L, "lua_get_XMLHttpRequest_statusText")->getStatusText().c_str());
+    return 1;
+}
+
+int lua_get_XMLHttpRequest_responseText(lua_State* L) {
+    const std::string& body = self(L, "lua_get_XMLHttpRequest_responseText")->getResponseBody();
+    lua_pushlstring(L, body.data(), body.size());
+    return 1;
+}
+
+// Type 4: the body of a done exchange; type 1: its bytes as numbers; others:
+// the body whatever the state. Nothing (nil) where a type has no value.
+int lua_get_XMLHttpRequest_response(lua_State* L) {
+    const LuaMinXmlHttpRequest* request = self(L, "lua_get_XMLHttpRequest_response");
+    const std::string& body = request->getResponseBody();
+    const int type = request->getResponseType();
+    const bool done = request->getReadyState() == 4 && !request->getErrorFlag();
+    if ((type == 4 || type == 1) && !done) return 0;
+    if (type == 1) {
+        lua_createtable(L, static_cast<int>(body.size()), 0);
+        for (size_t i = 0; i < body.size(); ++i) {
+            lua_pushinteger(L, static_cast<unsigned char>(body[i]));
+            lua_rawseti(L, -2, static_cast<int>(i + 1));
+        }
+        return 1;
+    }
+    lua_pushlstring(L, body.data(), body.size());
+    return 1;
+}
+
+// Releases only the reference of an object whose ownership a script handed
+// to Lua (tolua.takeownership took it).
+int lua_mg_XMLHttpRequest_collect(lua_State* L) {
+    mgbind::releaseOwned(L, kType);
+    return 0;
+}
+
+}  // namespace
+
+// ---- functions ----
+
+int lua_mg_XMLHttpRequest_constructor(lua_State* L) {
+    const int argc = argumentCount(L);
+    if (argc != 0) return mgbind::wrongCount(L, mgbind::kInstance, "XMLHttpRequest", argc, 0);
+    auto* request = new (std::nothrow) LuaMinXmlHttpRequest();
+    if (!request) {
+        lua_pushnil(L);
+        return 1;
+    }
+    mgbind::pushNew(L, request, kType);
+    return 1;
+}
+
+int lua_mg_XMLHttpRequest_open(lua_State* L) {
+    const char* const fn = "lua_mg_XMLHttpRequest_open";
+    LuaMinXmlHttpRequest* request = self(L, fn);
+    const int argc = argumentCount(L);
+    if (argc < 2) return count(L, "open", argc, 2);
+    tolua_Error error;
+    if (!mgbind::isText(L, 2, &error) || !mgbind::isText(L, 3, &error)) return mgbind::ferror(L, fn, &error);
+    bool async = true;
+    if (argc > 2) {
+        if (!tolua_isboolean(L, 4, 0, &error)) return mgbind::ferror(L, fn, &error);
+        async = tolua_toboolean(L, 4, 0) != 0;
+    }
+    request->open(tolua_tostring(L, 2, ""), tolua_tostring(L, 3, ""), async);
+    return 0;
+}
+
+int lua_mg_XMLHttpRequest_send(lua_State* L) {
+    const char* const fn = "lua_mg_XMLHttpRequest_send";
+    LuaMinXmlHttpRequest* request = self(L, fn);
+    if (argumentCount(L) == 1) {
+        checkString(L, 2, fn);
+        size_t length = 0;
+        const char* data = lua_tolstring(L, 2, &length);
+        request->send(data, length);
+    } else {
+        request->send(nullptr, 0);
+    }
+    return 0;
+}
+
+int lua_mg_XMLHttpRequest_abort(lua_State* L) {
+    LuaMinXmlHttpRequest* request = self(L, "lua_mg_XMLHttpRequest_send");
+    if (argumentCount(L) == 0) request->abort();
+    return 0;
+}
+
+int lua_mg_XMLHttpRequest_setRequestHeader(lua_State* L) {
+    const char* const fn = "lua_mg_XMLHttpRequest_setRequestHeader";
+    LuaMinXmlHttpRequest* request = self(L, fn);
+    const int argc = argumentCount(L);
+    if (argc != 2) return count(L, "setRequestHeader", argc, 2);
+    checkString(L, 2, fn);
+    checkString(L, 3, fn);
+    request->storeRequestHeader(stringAt(L, 2), stringAt(L, 3));
+    return 0;
+}
+
+int lua_mg_XMLHttpRequest_getAllResponseHeaders(lua_State* L) {
+    LuaMinXmlHttpRequest* request = self(L, "lua_mg_XMLHttpRequest_getAllResponseHeaders");
+    const int argc = argumentCount(L);
+    if (argc != 0) return count(L, "getAllResponseHeaders", argc, 0);
+    std::string all;
+    for (const auto& header : request->getResponseHeaders()) all += header.first + ": " + header.second + "\n";
+    tolua_pushstring(L, all.c_str());
+    return 1;
+}
+
+// A header the last response did not carry gives nil.
+int lua_mg_XMLHttpRequest_getResponseHeader(lua_State* L) {
+    const char* const fn = "lua_mg_XMLHttpRequest_getAllResponseHeaders";
+    LuaMinXmlHttpRequest* request = self(L, fn);
+    const int argc = argumentCount(L);
+    if (argc != 1) return count(L, "getResponseHeader", argc, 1);
+    checkString(L, 2, fn);
+    const auto& headers = request->getResponseHeaders();
+    const auto found = headers.find(stringAt(L, 2));
+    if (found == headers.end()) return 0;
+    tolua_pushstring(L, found->second.c_str());
+    return 1;
+}
+
+int lua_mg_XMLHttpRequest_registerScriptHandler(lua_State* L) {
+    const char* const fn = "lua_mg_XMLHttpRequest_registerScriptHandler";
+    LuaMinXmlHttpRequest* request = self(L, fn);
+    const int argc = argumentCount(L);
+    if (argc != 1) return count(L, "registerScriptHandler", argc, 1);
+    mgbind::checkFunction(L, 2, fn);
+    mg::ScriptHandlerMgr::getInstance()->bindObjectHandler(
+        request, toluafix_store_function(L, 2, 0), mg::ScriptHandlerMgr::HandlerType::HttpRequestStateChanged);
+    return 0;
+}
+
+int lua_mg_XMLHttpRequest_unregisterScriptHandler(lua_State* L) {
+    LuaMinXmlHttpRequest* request = self(L, "lua_mg_XMLHttpRequest_unregisterScriptHandler");
+    const int argc = argumentCount(L);
+    if (argc != 0) return count(L, "unregisterScriptHandler", argc, 0);
+    mg::ScriptHandlerMgr::getInstance()->unbindObjectHandler(request,
+                                                             mg::ScriptHandlerMgr::HandlerType::HttpRequestStateChanged);
+    return 0;
+}
+
+int lua_mg_XMLHttpRequest_register(lua_State* L) {
+    mgnet::beginClass(L, "XMLHttpRequest", kType, "mg.Ref", lua_mg_XMLHttpRequest_collect);
+    tolua_variable(L, "responseType", lua_get_XMLHttpRequest_responseType, lua_set_XMLHttpRequest_responseType);
+    tolua_variable(L, "withCredentials", lua_get_XMLHttpRequest_withCredentials,
+                   lua_set_XMLHttpRequest_withCredentials);
+    tolua_variable(L, "timeout", lua_get_XMLHttpRequest_timeout, lua_set_XMLHttpRequest_timeout);
+    tolua_variable(L, "readyState", lua_get_XMLHttpRequest_readyState, nullptr);
+    tolua_variable(L, "status", lua_get_XMLHttpRequest_status, nullptr);
+    tolua_variable(L, "statusText", lua_get_XMLHttpRequest_statusText, nullptr);
+    tolua_variable(L, "responseText", lua_get_XMLHttpRequest_responseText, nullptr);
+    tolua_variable(L, "response", lua_get_XMLHttpRequest_response, nullptr);
+    mgnet::endClass(L);
+    lua_mg_XMLHttpRequest_manual_register(L);
+    return 1;
+}

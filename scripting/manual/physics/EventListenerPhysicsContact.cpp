@@ -1,0 +1,94 @@
+// Hand-written functions of mg.EventListenerPhysicsContact.
+#include <tolua++.h>
+
+#include <cmath>
+
+#include "engine/physics/EventListenerPhysicsContact.h"
+#include "engine/physics/PhysicsContact.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "scripting/auto/lua_physics_auto.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/ScriptHandlerMgr.h"
+#include "scripting/core/tolua_fix.h"
+
+namespace {
+
+using HandlerType = mg::ScriptHandlerMgr::HandlerType;
+
+// ---------------------------------------------------------------- mg.EventListenerPhysicsContact
+
+
+// Calls a contact handler on the engine's own state with the contact and,
+// for the solve phases, the solver's view; the answer is the handler's.
+bool callContactHandler(int handler, mg::PhysicsContact& contact, const void* solve = nullptr,
+                        const char* solveType = nullptr) {
+    mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
+    stack->pushRefObject(&contact, "mg.PhysicsContact");
+    if (solve) tolua_pushusertype_flagged(stack->getState(), const_cast<void*>(solve), solveType, 0);
+    return stack->callHandler(handler, solve ? 2 : 1) != 0;
+}
+
+void installContactHandler(mg::EventListenerPhysicsContact* listener, HandlerType kind, int handler) {
+    using mg::PhysicsContact;
+    switch (kind) {
+        case HandlerType::ContactBegin:
+            listener->onContactBegin = [handler](PhysicsContact& contact) {
+                return callContactHandler(handler, contact);
+            };
+            break;
+        case HandlerType::ContactPreSolve:
+            listener->onContactPreSolve = [handler](PhysicsContact& contact, mg::PhysicsContactPreSolve& solve) {
+                return callContactHandler(handler, contact, &solve, "mg.PhysicsContactPreSolve");
+            };
+            break;
+        case HandlerType::ContactPostSolve:
+            listener->onContactPostSolve = [handler](PhysicsContact& contact,
+                                                     const mg::PhysicsContactPostSolve& solve) {
+                callContactHandler(handler, contact, &solve, "mg.PhysicsContactPostSolve");
+            };
+            break;
+        default:
+            listener->onContactSeparate = [handler](PhysicsContact& contact) {
+                callContactHandler(handler, contact);
+            };
+            break;
+    }
+}
+
+}  // namespace
+
+int tolua_mg_EventListenerPhysicsContact_registerScriptHandler(lua_State* L) {
+    if (!L) return 0;
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, "mg.EventListenerPhysicsContact", 0, &error)) goto tolua_lerror;
+    {
+        auto* listener = static_cast<mg::EventListenerPhysicsContact*>(tolua_tousertype(L, 1, nullptr));
+        if (!listener) {
+            tolua_error(L, "invalid 'self' in function 'tolua_mg_EventListenerPhysicsContact_registerScriptHandler'\n",
+                        nullptr);
+            return 0;
+        }
+        const int argc = lua_gettop(L) - 1;
+        if (argc != 2)
+            return luaL_error(L, "'registerScriptHandler' has wrong number of arguments: %d, was expecting %d\n", argc,
+                              2);
+        if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) || !tolua_isnumber(L, 3, 0, &error))
+            goto tolua_lerror;
+        const int handler = toluafix_store_function(L, 2, 0);
+        const double number = std::trunc(tolua_tonumber(L, 3, 0));
+        const int kind = number >= static_cast<int>(HandlerType::ContactBegin) &&
+                                 number <= static_cast<int>(HandlerType::ContactSeparate)
+                             ? static_cast<int>(number)
+                             : 0;
+        if (!kind) {
+            toluafix_remove_function(L, handler);  // nothing holds it
+            return 0;
+        }
+        mg::ScriptHandlerMgr::getInstance()->bindObjectHandler(listener, handler, static_cast<HandlerType>(kind));
+        installContactHandler(listener, static_cast<HandlerType>(kind), handler);
+        return 0;
+    }
+tolua_lerror:
+    tolua_error(L, "#ferror in function 'registerScriptHandler'.", &error);
+    return 0;
+}

@@ -1,0 +1,73 @@
+// Hand-written functions of mg.PhysicsBody.
+#include <tolua++.h>
+
+#include "engine/2d/Scene.h"
+#include "engine/physics/EventListenerPhysicsContact.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsContact.h"
+#include "engine/physics/PhysicsJoint.h"
+#include "engine/physics/PhysicsShapeBox.h"
+#include "engine/physics/PhysicsShapeEdgeBox.h"
+#include "engine/physics/PhysicsShapeEdgeChain.h"
+#include "engine/physics/PhysicsShapeEdgePolygon.h"
+#include "engine/physics/PhysicsShapePolygon.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "scripting/auto/lua_physics_auto.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/manual/physics/PhysicsBindings.h"
+#include "scripting/support/BindingSupport.h"
+
+namespace {
+
+using physbind::createBorderedFromPoints;
+using physbind::createOffsetFromPoints;
+using physbind::wrongCountOnObject;
+
+using mg::PhysicsMaterial;
+
+using mg::Vec2;
+
+const PhysicsMaterial defaultBodyMaterial(0.1f, 0.5f, 0.5f);
+
+}  // namespace
+
+// ---------------------------------------------------------------- mg.PhysicsBody
+
+int lua_mg_physics_PhysicsBody_getJoints(lua_State* L) {
+    auto* body =
+        static_cast<mg::PhysicsBody*>(mgbind::self(L, "mg.PhysicsBody", "lua_mg_physics_PhysicsBody_getJoints"));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return wrongCountOnObject(L, "getJoints", argc, 0);
+    lua_newtable(L);
+    int index = 1;
+    for (mg::PhysicsJoint* joint : body->getJoints()) {
+        if (!joint) continue;
+        objectToLua(L, "mg.PhysicsJoint", joint);
+        lua_rawseti(L, -2, index++);
+    }
+    return 1;
+}
+
+int lua_mg_physics_PhysicsBody_createPolygon(lua_State* L) {
+    return createOffsetFromPoints(L, "mg.PhysicsBody", "lua_mg_physics_PhysicsBody_createPolygon", "createPolygon",
+                                  "mg.PhysicsBody:createPolygon", defaultBodyMaterial,
+                                  [](const Vec2* p, int n, const PhysicsMaterial& m, const Vec2& o) -> mg::Ref* {
+                                      return mg::PhysicsBody::createPolygon(p, n, m, o);
+                                  });
+}
+
+int lua_mg_physics_PhysicsBody_createEdgeChain(lua_State* L) {
+    return createBorderedFromPoints(L, "mg.PhysicsBody", "lua_mg_physics_PhysicsBody_createEdgeChain",
+                                    "createEdgeChain", "mg.PhysicsBody:createEdgeChain", defaultBodyMaterial,
+                                    [](const Vec2* p, int n, const PhysicsMaterial& m, float b) -> mg::Ref* {
+                                        return mg::PhysicsBody::createEdgeChain(p, n, m, b);
+                                    });
+}
+
+int lua_mg_physics_PhysicsBody_createEdgePolygon(lua_State* L) {
+    return createBorderedFromPoints(L, "mg.PhysicsBody", "lua_mg_physics_PhysicsBody_createEdgePolygon",
+                                    "createEdgePolygon", "mg.PhysicsBody:createEdgePolygon", defaultBodyMaterial,
+                                    [](const Vec2* p, int n, const PhysicsMaterial& m, float b) -> mg::Ref* {
+                                        return mg::PhysicsBody::createEdgePolygon(p, n, m, b);
+                                    });
+}

@@ -1,0 +1,17 @@
+// Hand-written functions of mg.PhysicsShapeEdgeBox.
+#include <tolua++.h>
+
+#include "engine/physics/PhysicsShapeEdgeBox.h"
+#include "scripting/auto/lua_physics_auto.h"
+#include "scripting/manual/physics/PhysicsBindings.h"
+
+namespace {
+
+using physbind::pushPointsOf;
+
+}  // namespace
+
+int lua_mg_physics_PhysicsShapeEdgeBox_getPoints(lua_State* L) {
+    return pushPointsOf<mg::PhysicsShapeEdgeBox>(L, "mg.PhysicsShapeEdgeBox",
+                                                 "lua_mg_physics_PhysicsShapeEdgeBox_getPoints");
+}

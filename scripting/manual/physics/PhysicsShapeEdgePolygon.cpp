@@ -1,0 +1,41 @@
+// Hand-written functions of mg.PhysicsShapeEdgePolygon.
+#include <tolua++.h>
+
+#include "engine/2d/Scene.h"
+#include "engine/physics/EventListenerPhysicsContact.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsContact.h"
+#include "engine/physics/PhysicsShapeBox.h"
+#include "engine/physics/PhysicsShapeEdgeBox.h"
+#include "engine/physics/PhysicsShapeEdgeChain.h"
+#include "engine/physics/PhysicsShapeEdgePolygon.h"
+#include "engine/physics/PhysicsShapePolygon.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "scripting/auto/lua_physics_auto.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/manual/physics/PhysicsBindings.h"
+
+namespace {
+
+using physbind::createBorderedFromPoints;
+using physbind::defaultShapeMaterial;
+using physbind::pushPointsOf;
+
+using mg::PhysicsMaterial;
+
+using mg::Vec2;
+
+}  // namespace
+
+int lua_mg_physics_PhysicsShapeEdgePolygon_getPoints(lua_State* L) {
+    return pushPointsOf<mg::PhysicsShapeEdgePolygon>(L, "mg.PhysicsShapeEdgePolygon",
+                                                     "lua_mg_physics_PhysicsShapeEdgePolygon_getPoints");
+}
+
+int lua_mg_physics_PhysicsShapeEdgePolygon_create(lua_State* L) {
+    return createBorderedFromPoints(L, "mg.PhysicsShapeEdgePolygon", "lua_mg_physics_PhysicsShapeEdgePolygon_create",
+                                    "create", "mg.PhysicsShapeEdgePolygon:create", defaultShapeMaterial,
+                                    [](const Vec2* p, int n, const PhysicsMaterial& m, float b) -> mg::Ref* {
+                                        return mg::PhysicsShapeEdgePolygon::create(p, n, m, b);
+                                    });
+}

@@ -1,0 +1,117 @@
+// Hand-written functions of mg.PhysicsWorld.
+#include <tolua++.h>
+
+#include "engine/2d/Scene.h"
+#include "engine/physics/EventListenerPhysicsContact.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsContact.h"
+#include "engine/physics/PhysicsJoint.h"
+#include "engine/physics/PhysicsShapeBox.h"
+#include "engine/physics/PhysicsShapeEdgeBox.h"
+#include "engine/physics/PhysicsShapeEdgeChain.h"
+#include "engine/physics/PhysicsShapeEdgePolygon.h"
+#include "engine/physics/PhysicsShapePolygon.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "scripting/auto/lua_physics_auto.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/ScriptHandlerMgr.h"
+#include "scripting/core/tolua_fix.h"
+#include "scripting/manual/physics/PhysicsBindings.h"
+#include "scripting/support/BindingSupport.h"
+
+namespace {
+
+using physbind::wrongCountOnObject;
+
+using mg::Vec2;
+
+}  // namespace
+
+// ---------------------------------------------------------------- mg.PhysicsWorld
+
+int lua_mg_physics_PhysicsWorld_getScene(lua_State* L) {
+    auto* world =
+        static_cast<mg::PhysicsWorld*>(mgbind::self(L, "mg.PhysicsWorld", "lua_mg_physics_PhysicsWorld_getScene"));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 0) return wrongCountOnObject(L, "getScene", argc, 0);
+    objectToLua(L, "mg.Scene", &world->getScene());
+    return 1;
+}
+
+namespace {
+
+// Calls a query's Lua handler on the engine's own state with the world and
+// a second argument; the answer is whether to go on.
+template <class PushArgument>
+bool callQueryHandler(int handler, mg::PhysicsWorld& world, PushArgument pushArgument) {
+    mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
+    lua_State* L = stack->getState();
+    objectToLua(L, "mg.PhysicsWorld", &world);
+    pushArgument(L);
+    return stack->callHandler(handler, 2) != 0;
+}
+
+// The frame of the three queries: the handler lives for the call, the
+// geometry is read by read, and the world is the result.
+template <class Read, class Query>
+int runQuery(lua_State* L, const char* fn, const char* name, int count, Read read, Query query) {
+    auto* world = static_cast<mg::PhysicsWorld*>(mgbind::self(L, "mg.PhysicsWorld", fn));
+    const int argc = lua_gettop(L) - 1;
+    if (argc != count) return wrongCountOnObject(L, name, argc, count + 1);
+    const int handler = toluafix_store_function(L, 2, 0);
+    if (!read()) {
+        toluafix_remove_function(L, handler);
+        return 0;
+    }
+    query(*world, handler);
+    toluafix_remove_function(L, handler);
+    objectToLua(L, "mg.PhysicsWorld", world);
+    return 1;
+}
+
+}  // namespace
+
+int lua_mg_physics_PhysicsWorld_rayCast(lua_State* L) {
+    const char* label = "mg.PhysicsWorld:rayCast";
+    Vec2 start, end;
+    return runQuery(
+        L, "lua_mg_physics_PhysicsWorld_rayCast", "rayCast", 3,
+        [&] {
+            const bool ok = vec2FromLua(L, 3, &start, label);
+            return vec2FromLua(L, 4, &end, label) && ok;
+        },
+        [&](mg::PhysicsWorld& world, int handler) {
+            world.rayCast(
+                [handler](mg::PhysicsWorld& w, const mg::PhysicsRayCastInfo& info, void*) {
+                    return callQueryHandler(handler, w, [&](lua_State* S) { physicsRayCastInfoToLua(S, info); });
+                },
+                start, end, nullptr);
+        });
+}
+
+namespace {
+
+// A handler of queryRect and queryPoint: the shape found.
+std::function<bool(mg::PhysicsWorld&, mg::PhysicsShape&, void*)> shapeHandler(int handler) {
+    return [handler](mg::PhysicsWorld& world, mg::PhysicsShape& shape, void*) {
+        return callQueryHandler(handler, world, [&](lua_State* S) { objectToLua(S, "mg.PhysicsShape", &shape); });
+    };
+}
+
+}  // namespace
+
+int lua_mg_physics_PhysicsWorld_queryRect(lua_State* L) {
+    mg::Rect rect;
+    return runQuery(
+        L, "lua_mg_physics_PhysicsWorld_queryRect", "queryRect", 2,
+        [&] { return rectFromLua(L, 3, &rect, "mg.PhysicsWorld:queryRect"); },
+        [&](mg::PhysicsWorld& world, int handler) { world.queryRect(shapeHandler(handler), rect, nullptr); });
+}
+
+int lua_mg_physics_PhysicsWorld_queryPoint(lua_State* L) {
+    Vec2 point;
+    return runQuery(
+        L, "lua_mg_physics_PhysicsWorld_queryPoint", "queryPoint", 2,
+        [&] { return vec2FromLua(L, 3, &point, "mg.PhysicsWorld:queryPoint"); },
+        [&](mg::PhysicsWorld& world, int handler) { world.queryPoint(shapeHandler(handler), point, nullptr); });
+}

@@ -1,0 +1,198 @@
+// Hand-written functions of sp.SkeletonAnimation.
+#include <tolua++.h>
+
+#include <string>
+#include <typeindex>
+
+#include "scripting/auto/lua_spine_auto.h"
+#include "scripting/conversions/NumberRules.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/ScriptHandlerMgr.h"
+#include "scripting/core/tolua_fix.h"
+#include "scripting/manual/mg/BlendFuncBinding.h"
+#include "scripting/manual/spine/LuaSkeletonAnimation.h"
+#include "scripting/support/BindingSupport.h"
+
+using mg::ScriptHandlerMgr;
+
+namespace {
+
+const char* const kType = "sp.SkeletonAnimation";
+
+const char* const kTypeTexts[] = {"start", "end", "complete", "event"};
+
+// The event type of a script's number: 0 start, 1 end, 2 complete, 3 event;
+// -1 for any other number.
+int eventTypeAt(lua_State* L, int index) {
+    const int32_t type = conv::toInt32(tolua_tonumber(L, index, 0));
+    return type >= 0 && type <= 3 ? type : -1;
+}
+
+ScriptHandlerMgr::HandlerType handlerTypeOf(int eventType) {
+    return static_cast<ScriptHandlerMgr::HandlerType>(static_cast<int>(ScriptHandlerMgr::HandlerType::SpineTrackStarted) +
+                                                      eventType);
+}
+
+void setField(lua_State* L, const char* key, const char* text) {
+    lua_pushstring(L, text ? text : "");
+    lua_setfield(L, -2, key);
+}
+
+void setField(lua_State* L, const char* key, lua_Number number) {
+    lua_pushnumber(L, number);
+    lua_setfield(L, -2, key);
+}
+
+// Calls the handler with the event's table, pushed on the engine's own
+// state: {type, trackIndex, animation, loopCount[, eventData]}.
+int sendSpineEventToLua(spine::SkeletonAnimation* node, int handler, int type, int trackIndex, int loopCount,
+                        const spine::Event* event) {
+    if (!node || !handler) return 0;
+    mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
+    lua_State* L = stack ? stack->getState() : nullptr;
+    if (!L) return 0;
+    const spine::TrackEntry* entry = node->getCurrent(trackIndex);
+    lua_createtable(L, 0, event ? 5 : 4);
+    setField(L, "type", type >= 0 && type <= 3 ? kTypeTexts[type] : "");
+    setField(L, "trackIndex", trackIndex);
+    setField(L, "animation", entry && entry->animation ? entry->animation->name.c_str() : "");
+    setField(L, "loopCount", loopCount);
+    if (event) {
+        lua_createtable(L, 0, 4);
+        setField(L, "name", event->data ? event->data->name.c_str() : "");
+        setField(L, "intValue", event->intValue);
+        setField(L, "floatValue", event->floatValue);
+        setField(L, "stringValue", event->stringValue);
+        lua_setfield(L, -2, "eventData");
+    }
+    return stack->callHandler(handler, 1);
+}
+
+// Installs the node's listener of the type, calling the handler.
+void installListener(spine::SkeletonAnimation* node, int handler, int type) {
+    switch (type) {
+        case 0:
+            node->setStartListener([=](int track) { sendSpineEventToLua(node, handler, type, track, 0, nullptr); });
+            break;
+        case 1:
+            node->setEndListener([=](int track) { sendSpineEventToLua(node, handler, type, track, 0, nullptr); });
+            break;
+        case 2:
+            node->setCompleteListener(
+                [=](int track, int loopCount) { sendSpineEventToLua(node, handler, type, track, loopCount, nullptr); });
+            break;
+        default:
+            node->setEventListener(
+                [=](int track, spine::Event* event) { sendSpineEventToLua(node, handler, type, track, 0, event); });
+            break;
+    }
+}
+
+// The old two-number form; the node must exist.
+int setBlendFuncFromTwoIntegers(lua_State* L, const char* luaType) {
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, luaType, 0, &error)) return mgbind::ferror(L, "setBlendFunc", &error);
+    auto* node = static_cast<spine::SkeletonRenderer*>(tolua_tousertype(L, 1, nullptr));
+    if (!node) {
+        tolua_error(L, "invalid 'cobj' in function 'lua_mg_spine_SkeletonAnimation_setBlendFunc'", nullptr);
+        return 0;
+    }
+    mgbind::setBlendFuncNumbers(L, luaType, node);
+    return 0;
+}
+
+// addAnimation and setAnimation: (track index, name, loop[, delay]).
+template <class Call>
+int playAnimation(lua_State* L, const char* fn, const char* word, int most, Call call) {
+    auto* node = static_cast<spine::SkeletonAnimation*>(mgbind::self(L, kType, fn));
+    const int argc = lua_gettop(L) - 1;
+    if (argc < 3 || argc > most) return luaL_error(L, "%s has wrong number of arguments: %d, was expecting %d \n", word, argc, 3);
+    const std::string label = std::string(kType) + ":" + word;
+    int track = 0;
+    std::string name;
+    bool loop = false;
+    double delay = 0;
+    bool ok = int32FromLua(L, 2, &track, label.c_str());
+    ok = stringFromLua(L, 3, &name, label.c_str()) && ok;
+    ok = boolFromLua(L, 4, &loop, label.c_str()) && ok;
+    if (argc == 4) ok = numberFromLua(L, 5, &delay, label.c_str()) && ok;
+    if (!ok) return 0;
+    call(node, track, name, loop, conv::toFloat(delay));
+    lua_settop(L, 1);
+    return 1;
+}
+
+}  // namespace
+
+int lua_mg_spine_SkeletonAnimation_create(lua_State* L) {
+    if (!L) return 0;
+    tolua_Error error;
+    if (!tolua_isusertable(L, 1, kType, 0, &error)) return mgbind::ferror(L, "createWithFile", &error);
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 2 && argc != 3)
+        return luaL_error(L, "'createWithFile' function of SkeletonAnimation has wrong number of arguments: %d, was "
+                          "expecting %d\n",
+                          argc, 2);
+    if (!mgbind::isText(L, 2, &error) || !mgbind::isText(L, 3, &error) ||
+        (argc == 3 && !tolua_isnumber(L, 4, 0, &error)))
+        return mgbind::ferror(L, "createWithFile", &error);
+    const float scale = argc == 3 ? conv::toFloat(tolua_tonumber(L, 4, 1)) : 1.0f;
+    LuaSkeletonAnimation* node = LuaSkeletonAnimation::createWithFile(tolua_tostring(L, 2, ""), tolua_tostring(L, 3, ""),
+                                                                      scale);
+    if (node)
+        toluafix_push_object(L, static_cast<int>(node->_ID), &node->_luaID, static_cast<void*>(node), kType);
+    else
+        lua_pushnil(L);
+    return 1;
+}
+
+int lua_mg_spine_SkeletonAnimation_registerSpineEventHandler(lua_State* L) {
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, kType, 0, &error) || !toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) ||
+        !tolua_isnumber(L, 3, 0, &error) || !tolua_isnoobj(L, 4, &error))
+        return mgbind::ferror(L, "registerSpineEventHandler", &error);
+    auto* node = static_cast<spine::SkeletonAnimation*>(tolua_tousertype(L, 1, nullptr));
+    const int type = eventTypeAt(L, 3);
+    if (!node || type < 0) return 0;  // a type of no track event files nothing
+    const int handler = toluafix_store_function(L, 2, 0);
+    installListener(node, handler, type);
+    ScriptHandlerMgr::getInstance()->bindObjectHandler(node, handler, handlerTypeOf(type));
+    return 0;
+}
+
+int lua_mg_spine_SkeletonAnimation_unregisterSpineEventHandler(lua_State* L) {
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, kType, 0, &error) || !tolua_isnumber(L, 2, 0, &error) || !tolua_isnoobj(L, 3, &error))
+        return mgbind::ferror(L, "unregisterScriptHandler", &error);
+    auto* node = static_cast<spine::SkeletonAnimation*>(tolua_tousertype(L, 1, nullptr));
+    const int type = eventTypeAt(L, 2);
+    if (node && type >= 0) ScriptHandlerMgr::getInstance()->unbindObjectHandler(node, handlerTypeOf(type));
+    return 0;
+}
+
+int lua_mg_spine_SkeletonAnimation_setBlendFunc(lua_State* L) {
+    if (lua_gettop(L) == 3) return setBlendFuncFromTwoIntegers(L, kType);
+    return lua_mg_spine_SkeletonRenderer_setBlendFunc(L);
+}
+
+int lua_mg_spine_SkeletonAnimation_addAnimation(lua_State* L) {
+    return playAnimation(L, "lua_mg_spine_SkeletonAnimation_addAnimation", "addAnimation", 4,
+                         [](spine::SkeletonAnimation* node, int track, const std::string& name, bool loop, float delay) {
+                             node->addAnimation(track, name, loop, delay);
+                         });
+}
+
+int lua_mg_spine_SkeletonAnimation_setAnimation(lua_State* L) {
+    return playAnimation(L, "lua_mg_spine_SkeletonAnimation_setAnimation", "setAnimation", 3,
+                         [](spine::SkeletonAnimation* node, int track, const std::string& name, bool loop, float) {
+                             node->setAnimation(track, name, loop);
+                         });
+}
+
+int lua_mg_spine_register_manual(lua_State* L) {
+    if (!L) return 0;
+    lua_mg_spine_SkeletonAnimation_manual_register(L);
+    luaTypeNameByTypeId[std::type_index(typeid(LuaSkeletonAnimation))] = kType;
+    luaTypeNameByClassName["SkeletonAnimation"] = kType;
+    return 0;
+}

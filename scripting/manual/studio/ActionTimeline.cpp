@@ -1,0 +1,58 @@
+// Hand-written functions of mgs.ActionTimeline.
+
+#include "engine/studio/CSLoader.h"
+#include "engine/studio/armature/Armature.h"
+#include "engine/studio/armature/ArmatureDataManager.h"
+#include "engine/studio/armature/Bone.h"
+#include "engine/studio/timeline/ActionTimeline.h"
+#include "engine/studio/timeline/ActionTimelineCache.h"
+#include "scripting/auto/lua_csloader_auto.h"
+#include "scripting/auto/lua_studio_auto.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/core/LuaEventRecords.h"
+#include "scripting/core/LuaHandlerRef.h"
+#include "scripting/core/ScriptHandlerMgr.h"
+#include "scripting/manual/studio/CustomGUIReader.h"
+#include "scripting/manual/studio/StudioBindings.h"
+#include "scripting/support/BindingSupport.h"
+
+namespace {
+
+using studiobind::InstanceTexts;
+using studiobind::selfOf;
+
+using mgstudio::timeline::ActionTimeline;
+
+using mgstudio::timeline::Frame;
+
+const InstanceTexts kSetFrameEvent = {"mgs.ActionTimeline", "#ferror in function 'setFrameEventCallFunc'.",
+                                      "invalid 'self' in function 'lua_mg_ActionTimeline_setFrameEventCallFunc'\n"};
+
+// Calls the Lua function with each frame event, the frame typed by its own
+// class. It pushes on and calls the engine's main state at call time, whatever
+// state or coroutine set it; the function is released with the callback.
+ActionTimeline::FrameEventCallback frameEventCallback(std::shared_ptr<mg::LuaHandlerRef> handler) {
+    return [handler](Frame* frame) {
+        mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
+        stack->pushRefObject(frame, "mgs.Frame");
+        stack->callHandler(handler->handler(), 1);
+    };
+}
+
+}  // namespace
+
+int lua_mg_ActionTimeline_setFrameEventCallFunc(lua_State* L) {
+    auto* self = selfOf<ActionTimeline>(L, kSetFrameEvent);
+    if (!self) return 0;
+    const int argc = lua_gettop(L) - 1;
+    if (argc != 1)
+        return luaL_error(L, "'setFrameEventCallFunc' function of ActionTimeline has wrong number of arguments: %d, was expecting %d\n",
+                          argc, 1);
+    tolua_Error err;
+    if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &err)) {
+        tolua_error(L, kSetFrameEvent.typeCheck, &err);
+        return 0;
+    }
+    self->setFrameEventCallFunc(frameEventCallback(mg::LuaHandlerRef::create(toluafix_store_function(L, 2, 0))));
+    return 0;
+}

@@ -1,0 +1,17 @@
+// Hand-written functions of mgui.CheckBox.
+#include <tolua++.h>
+
+#include "engine/ui/CheckBox.h"
+#include "scripting/auto/lua_ui_auto.h"
+#include "scripting/manual/ui/WidgetBindings.h"
+
+namespace {
+
+using widgetbind::addEventTypeListener;
+
+}  // namespace
+
+// checkBox:addEventListener(f): f(sender, event type) when a click turns it over.
+int lua_mg_CheckBox_addEventListener(lua_State* L) {
+    return addEventTypeListener<mg::ui::CheckBox>(L, {"mgui.CheckBox", "CheckBox", "addEventListener"});
+}

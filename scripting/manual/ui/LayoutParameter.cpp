@@ -1,0 +1,59 @@
+// Hand-written functions of mgui.LayoutParameter.
+#include <tolua++.h>
+
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/LayoutParameter.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Widget.h"
+#include "scripting/auto/lua_ui_auto.h"
+#include "scripting/manual/lua_module_register.h"
+#include "scripting/manual/ui/WidgetBindings.h"
+#include "scripting/support/BindingSupport.h"
+
+namespace {
+
+using widgetbind::HandWritten;
+using widgetbind::checkedSelf;
+using widgetbind::raiseCheckFailure;
+
+const char* const kMarginKeys[] = {"left", "top", "right", "bottom"};
+
+}  // namespace
+
+// ---------------------------------------------------------------- layout parameters
+
+// parameter:setMargin({left =, top =, right =, bottom =}); an absent or
+// non-numeric key reads 0. No result.
+int lua_mg_LayoutParameter_setMargin(lua_State* L) {
+    if (!L) return 0;
+    const HandWritten f{"mgui.LayoutParameter", "LayoutParameter", "setMargin"};
+    auto* parameter = static_cast<mg::ui::LayoutParameter*>(checkedSelf(L, f, 1));
+    tolua_Error error;
+    if (!tolua_istable(L, 2, 0, &error)) return raiseCheckFailure(L, f.name, &error);
+    float values[4];
+    for (int i = 0; i < 4; ++i) {
+        lua_pushstring(L, kMarginKeys[i]);
+        lua_gettable(L, 2);
+        values[i] = lua_isnil(L, -1) ? 0.0f : static_cast<float>(lua_tonumber(L, -1));
+        lua_pop(L, 1);
+    }
+    parameter->setMargin(mg::ui::Margin(values[0], values[1], values[2], values[3]));
+    return 0;
+}
+
+// parameter:getMargin(): a new table with the four sides.
+int lua_mg_LayoutParameter_getMargin(lua_State* L) {
+    if (!L) return 0;
+    const HandWritten f{"mgui.LayoutParameter", "LayoutParameter", "getMargin"};
+    const mg::ui::Margin margin = static_cast<mg::ui::LayoutParameter*>(checkedSelf(L, f, 0))->getMargin();
+    const float values[4] = {margin.left, margin.top, margin.right, margin.bottom};
+    lua_createtable(L, 0, 4);
+    for (int i = 0; i < 4; ++i) {
+        lua_pushstring(L, kMarginKeys[i]);
+        lua_pushnumber(L, values[i]);
+        lua_rawset(L, -3);
+    }
+    return 1;
+}

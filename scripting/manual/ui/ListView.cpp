@@ -1,0 +1,23 @@
+// Hand-written functions of mgui.ListView.
+#include <tolua++.h>
+
+#include "engine/ui/ListView.h"
+#include "scripting/auto/lua_ui_auto.h"
+#include "scripting/manual/ui/WidgetBindings.h"
+
+namespace {
+
+using widgetbind::addEventTypeListener;
+using widgetbind::addScrollEventListener;
+
+}  // namespace
+
+// listView:addEventListener(f): f(sender, event type) when a touch on an item starts and ends.
+int lua_mg_ListView_addEventListener(lua_State* L) {
+    return addEventTypeListener<mg::ui::ListView>(L, {"mgui.ListView", "ListView", "addEventListener"});
+}
+
+// listView:addScrollViewEventListener(f): f(sender, event type) as the list scrolls.
+int lua_mg_ListView_addScrollViewEventListener(lua_State* L) {
+    return addScrollEventListener(L, {"mgui.ListView", "ListView", "addScrollViewEventListener"});
+}

@@ -1,0 +1,62 @@
+// Hand-written functions of mgui.Widget.
+#include <tolua++.h>
+
+#include "engine/base/EventListenerFocus.h"
+#include "engine/base/ScriptSupport.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/LayoutParameter.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Widget.h"
+#include "scripting/auto/lua_ui_auto.h"
+#include "scripting/core/LuaEngine.h"
+#include "scripting/manual/ui/WidgetBindings.h"
+#include "scripting/manual/ui/Widget.h"
+
+namespace {
+
+using widgetbind::addWidgetListener;
+using widgetbind::engineStack;
+using widgetbind::widgetEventCallback;
+
+void pushSender(mg::LuaStack* stack, mg::Ref* sender) {
+    if (sender)
+        stack->pushRefObject(sender, "mg.Ref");
+    else
+        stack->pushNilValue();
+}
+
+}  // namespace
+
+int sendWidgetEventToLua(int handler, mg::Ref* sender, int eventType) {
+    mg::LuaStack* stack = engineStack();
+    pushSender(stack, sender);
+    stack->pushIntValue(eventType);
+    stack->callHandler(handler, 2);
+    return 0;
+}
+
+// ---------------------------------------------------------------- widget listeners
+
+// widget:addTouchEventListener(f): f(sender, event type) for each phase of a touch.
+int lua_mg_Widget_addTouchEventListener(lua_State* L) {
+    return addWidgetListener<mg::ui::Widget>(
+        L, {"mgui.Widget", "Widget", "addTouchEventListener"}, [](mg::ui::Widget* widget, int handler) {
+            widget->addTouchEventListener(widgetEventCallback<mg::ui::Widget::TouchEventType>(handler));
+        });
+}
+
+// widget:addClickEventListener(f): f(sender) after a touch that ends inside.
+int lua_mg_Widget_addClickEventListener(lua_State* L) {
+    return addWidgetListener<mg::ui::Widget>(
+        L, {"mgui.Widget", "Widget", "addClickEventListener"}, [](mg::ui::Widget* widget, int handler) {
+            widget->addClickEventListener([handler](mg::Ref* sender) {
+                mg::LuaStack* stack = engineStack();
+                pushSender(stack, sender);
+                stack->callHandler(handler, 1);
+            });
+        });
+}
