@@ -1,6 +1,7 @@
 #include "engine/base/Ref.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/LoggedAssertions.h"
 #include "engine/base/Macros.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/base/WeakPtr.h"
@@ -20,21 +21,27 @@ Ref::~Ref() {
     }
 }
 
+// A count of 0: the object is being destroyed, and what its destructor lets
+// go may hold it (or be it). Retains and releases then change nothing.
 void Ref::retain() {
-    MG_ASSERT(_referenceCount > 0, "reference count should be greater than 0");
-    ++_referenceCount;
+    if (_referenceCount > 0) ++_referenceCount;
 }
 
 void Ref::release() {
-    MG_ASSERT_RETURN(_referenceCount > 0, "reference count should be greater than 0");
+    if (_referenceCount == 0) return;
     MG_ASSERT_RETURN(_referenceCount > _autoreleaseCount,
                      "release refused: the object is still in an autorelease pool");
-    if (--_referenceCount == 0) delete this;
+    if (--_referenceCount == 0) destroy();
 }
 
 void Ref::releaseFromPool() {
     --_autoreleaseCount;
-    if (_referenceCount > _autoreleaseCount && --_referenceCount == 0) delete this;
+    if (_referenceCount > _autoreleaseCount && --_referenceCount == 0) destroy();
+}
+
+void Ref::destroy() {
+    LoggedAssertions logged;  // no script error may leave a destructor
+    delete this;
 }
 
 Ref* Ref::autorelease() {

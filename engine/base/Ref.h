@@ -10,7 +10,8 @@ class Ref {
 public:
     void retain();
     // Refused (an assertion) when the count would drop below the releases
-    // that autorelease pools still hold for the object.
+    // that autorelease pools still hold for the object. Neither changes an
+    // object whose destructor runs.
     void release();
     Ref* autorelease();
     unsigned int getReferenceCount() const { return _referenceCount; }
@@ -35,6 +36,7 @@ private:
     // The release a pool owes the object; kept back while further pool
     // releases are due and the count would reach 0 before them.
     void releaseFromPool();
+    void destroy();
 
     unsigned int _referenceCount = 1;
     // The releases that autorelease pools hold for the object.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/base/LoggedAssertions.h"
 #include "engine/base/Macros.h"
 
 namespace mg {
@@ -44,7 +45,7 @@ void ScriptEngineManager::removeScriptEngine() {
 }
 
 void assertFailed(const char* message) {
-    if (!mg_assert_script_compatible(message) && message && *message)
+    if ((LoggedAssertions::open() || !mg_assert_script_compatible(message)) && message && *message)
         log("Assert failed: %s", message);
 }
 
