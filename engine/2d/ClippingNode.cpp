@@ -1,6 +1,7 @@
 #include "engine/2d/ClippingNode.h"
 
 #include "engine/base/InitAutoreleased.h"
+#include "engine/base/ReplaceRetained.h"
 
 namespace mg {
 
@@ -18,10 +19,7 @@ ClippingNode::~ClippingNode() {
 }
 
 void ClippingNode::setStencil(Node* stencil) {
-    if (stencil == _stencil) return;
-    if (stencil) stencil->retain();
-    if (_stencil) _stencil->release();
-    _stencil = stencil;
+    replaceRetained(_stencil, stencil);
 }
 
 }  // namespace mg

@@ -2,6 +2,8 @@
 
 #include "engine/2d/LabelProtocol.h"
 #include "engine/base/InitAutoreleased.h"
+#include "engine/base/RefHold.h"
+#include "engine/base/ReplaceRetained.h"
 
 namespace mg {
 
@@ -19,14 +21,11 @@ MenuItemLabel::~MenuItemLabel() {
 }
 
 void MenuItemLabel::setLabel(Node* label) {
-    if (label == _label) return;
-    if (_label) {
-        removeChild(_label, true);
-        _label->release();
-    }
-    _label = label;
+    if (label == _label || !acceptsBelow(label)) return;
+    RefHold hold(this);  // the old label may be the item's last owner
+    if (_label) removeChild(_label, true);
+    replaceRetained(_label, label);
     if (!label) return;
-    label->retain();
     label->setAnchorPoint(Vec2::ZERO);
     addChild(label);
     _colorBackup = label->getColor();

@@ -1,6 +1,8 @@
 #include "engine/2d/MenuItemSprite.h"
 
+#include "engine/2d/HeldChild.h"
 #include "engine/base/InitAutoreleased.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
 
@@ -22,23 +24,16 @@ MenuItemSprite::~MenuItemSprite() {
 }
 
 void MenuItemSprite::setImage(Node*& slot, Node* image, int z) {
-    if (image == slot) return;
-    if (slot) {
-        removeChild(slot, true);
-        slot->release();
-    }
-    slot = image;
-    if (image) {
-        image->retain();
-        if (!image->getParent()) addChild(image, z);
-        image->setAnchorPoint(Vec2::ZERO);
-    }
+    RefHold hold(this);  // the old image may be the item's last owner
+    if (!holdChild(this, slot, image, z)) return;
+    if (image && slot == image) image->setAnchorPoint(Vec2::ZERO);
     updateImagesVisibility();
 }
 
 void MenuItemSprite::setNormalImage(Node* image) {
+    RefHold hold(this);
     setImage(_normalImage, image, 0);
-    if (image) setContentSize(image->getContentSize());
+    if (image && image == _normalImage) setContentSize(image->getContentSize());
 }
 
 void MenuItemSprite::setSelectedImage(Node* image) { setImage(_selectedImage, image, 0); }

@@ -26,7 +26,8 @@ public:
 protected:
     MenuItemSprite() = default;
     ~MenuItemSprite() override;
-    // Replaces the image in slot, which it retains and shows as a child.
+    // Replaces the image in slot, which it retains and shows as a child
+    // unless it is shown elsewhere; refuses the item or a node above it.
     void setImage(Node*& slot, Node* image, int z);
     void updateImagesVisibility();
 

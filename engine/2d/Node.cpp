@@ -13,6 +13,7 @@
 #include "engine/base/Macros.h"
 #include "engine/base/NamePattern.h"
 #include "engine/base/RefHold.h"
+#include "engine/base/ReplaceRetained.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/base/Touch.h"
@@ -301,6 +302,11 @@ bool Node::isAboveOrSelf(const Node* node) const {
     return false;
 }
 
+bool Node::acceptsBelow(const Node* node) const {
+    MG_ASSERT_RETURN(!node || !node->isAboveOrSelf(this), "a node can't be added below itself", false);
+    return true;
+}
+
 void Node::listChildren(std::vector<const Node*>& nodes) const {
     nodes.insert(nodes.end(), _children.begin(), _children.end());
 }
@@ -337,7 +343,7 @@ void Node::insertChild(Node* child, int z, int tag, const std::string& name, boo
 bool Node::insertChild(Vector<Node*>& list, Node* child, int z, int tag, const std::string& name, bool setTag) {
     MG_ASSERT_RETURN(child != nullptr, "Argument must be non-nil", false);
     MG_ASSERT_RETURN(!child->_parent, "child already added. It can't be added again", false);
-    MG_ASSERT_RETURN(!child->isAboveOrSelf(this), "a node can't be added below itself", false);
+    if (!acceptsBelow(child)) return false;
     MG_ASSERT_RETURN(!child->_lister, "child already added. It can't be added again", false);
     MG_ASSERT_RETURN(child->fitsBelow(this), "a node can't be more than 1000 levels below its root", false);
     list.pushBack(child);
@@ -430,7 +436,7 @@ void Node::enumerateChildren(const std::string& name, std::function<bool(Node*)>
 }
 
 void Node::setParent(Node* parent) {
-    MG_ASSERT_RETURN(!parent || !isAboveOrSelf(parent), "a node can't be added below itself");
+    if (parent && !parent->acceptsBelow(this)) return;
     _parent = parent;
     markTransformDirty();
     markSceneGraphChanged();
@@ -494,13 +500,7 @@ void Node::detachAll(Vector<Node*>& list, bool cleanup) {
     }
 }
 
-void Node::setUserObject(Ref* userObject) {
-    MG_SAFE_RETAIN(userObject);
-    // Replaced before the old one goes: it may be the node itself, or hold it.
-    Ref* old = _userObject;
-    _userObject = userObject;
-    MG_SAFE_RELEASE(old);
-}
+void Node::setUserObject(Ref* userObject) { replaceRetained(_userObject, userObject); }
 
 // ---------------------------------------------------------------- shader state
 

@@ -156,6 +156,9 @@ public:
     virtual void reorderChild(Node* child, int localZOrder);
     // Orders the children by local z-order, then order of arrival.
     virtual void sortAllChildren();
+    // Refuses (an assertion) a node that is this one or lies above it: it
+    // can't go below this node, as a child or as a part shown as one.
+    bool acceptsBelow(const Node* node) const;
 
     virtual int getTag() const { return _tag; }
     virtual void setTag(int tag) { _tag = tag; }

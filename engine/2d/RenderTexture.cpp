@@ -8,6 +8,7 @@
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
+#include "engine/base/ReplaceRetained.h"
 #include "engine/platform/FileUtils.h"
 
 namespace mg {
@@ -78,10 +79,7 @@ bool RenderTexture::initWithWidthAndHeight(int w, int h, Texture2D::PixelFormat 
 }
 
 void RenderTexture::setSprite(Sprite* sprite) {
-    if (sprite == _sprite) return;
-    MG_SAFE_RETAIN(sprite);
-    MG_SAFE_RELEASE(_sprite);
-    _sprite = sprite;
+    replaceRetained(_sprite, sprite);
 }
 
 void RenderTexture::setVirtualViewport(const Vec2& rtBegin, const Rect& fullRect, const Rect& fullViewport) {

@@ -5,20 +5,10 @@
 #include <typeinfo>
 
 #include "engine/base/Macros.h"
+#include "engine/base/ReplaceRetained.h"
 #include "engine/base/ScriptSupport.h"
 
 namespace mg {
-
-namespace {
-
-template <class T>
-void replaceRetained(T*& slot, T* value) {
-    if (value) value->retain();
-    if (slot) slot->release();
-    slot = value;
-}
-
-}  // namespace
 
 ParticleSystem3D::~ParticleSystem3D() {
     // A script may still hold the pool: its value must no longer reach it.

@@ -4,6 +4,7 @@
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
+#include "engine/base/ReplaceRetained.h"
 #include "engine/base/ScriptSupport.h"
 
 namespace mg {
@@ -15,10 +16,7 @@ CallFunc* CallFunc::create(const std::function<void()>& func) {
 CallFunc::~CallFunc() { MG_SAFE_RELEASE(_selectorTarget); }
 
 void CallFunc::setTargetCallback(Ref* selectorTarget) {
-    if (selectorTarget == _selectorTarget) return;
-    MG_SAFE_RETAIN(selectorTarget);
-    MG_SAFE_RELEASE(_selectorTarget);
-    _selectorTarget = selectorTarget;
+    replaceRetained(_selectorTarget, selectorTarget);
 }
 
 bool CallFunc::initWithFunction(const std::function<void()>& func) {

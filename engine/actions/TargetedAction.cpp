@@ -3,6 +3,7 @@
 #include "engine/2d/Node.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/ReplaceRetained.h"
 
 namespace mg {
 
@@ -28,10 +29,7 @@ bool TargetedAction::initWithTarget(Node* target, FiniteTimeAction* action) {
 }
 
 void TargetedAction::setForcedTarget(Node* forcedTarget) {
-    if (_forcedTarget == forcedTarget) return;
-    MG_SAFE_RETAIN(forcedTarget);
-    MG_SAFE_RELEASE(_forcedTarget);
-    _forcedTarget = forcedTarget;
+    replaceRetained(_forcedTarget, forcedTarget);
 }
 
 bool TargetedAction::contains(const Action* action) const {

@@ -4,6 +4,7 @@
 
 #include "engine/2d/Label.h"
 #include "engine/base/InitAutoreleased.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/Touch.h"
 #include "engine/ui/Scale9Sprite.h"
 
@@ -120,6 +121,8 @@ Color3B ControlButton::getTitleColorForState(State state) const {
 }
 
 void ControlButton::setTitleLabelForState(Node* label, State state) {
+    if (!acceptsBelow(label)) return;
+    RefHold hold(this);  // the label replaced may be the button's last owner
     if (label)
         _titleLabels.insert(key(state), label);
     else
@@ -162,6 +165,8 @@ std::string ControlButton::getTitleBMFontForState(State state) const {
 }
 
 void ControlButton::setBackgroundSpriteForState(ui::Scale9Sprite* sprite, State state) {
+    if (!acceptsBelow(sprite)) return;
+    RefHold hold(this);  // the sprite replaced may be the button's last owner
     if (sprite)
         _backgrounds.insert(key(state), sprite);
     else

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "engine/2d/HeldChild.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/extension/ControlHuePicker.h"
 #include "engine/extension/ControlSaturationBrightnessPicker.h"
-#include "engine/extension/HeldChild.h"
 #include "engine/extension/PickerSprites.h"
 
 namespace mg {
@@ -65,13 +65,15 @@ void ControlColourPicker::setBackground(Sprite* sprite) { holdChild(this, _backg
 void ControlColourPicker::setHuePicker(ControlHuePicker* picker) {
     if (_huePicker) _huePicker->setEventCallback(nullptr);
     holdChild(this, _huePicker, picker, 1);
-    if (picker) picker->setEventCallback(forwardTo(this, &ControlColourPicker::hueSliderValueChanged));
+    if (picker && picker == _huePicker)
+        picker->setEventCallback(forwardTo(this, &ControlColourPicker::hueSliderValueChanged));
 }
 
 void ControlColourPicker::setcolourPicker(ControlSaturationBrightnessPicker* picker) {
     if (_colourPicker) _colourPicker->setEventCallback(nullptr);
     holdChild(this, _colourPicker, picker, 1);
-    if (picker) picker->setEventCallback(forwardTo(this, &ControlColourPicker::colourSliderValueChanged));
+    if (picker && picker == _colourPicker)
+        picker->setEventCallback(forwardTo(this, &ControlColourPicker::colourSliderValueChanged));
 }
 
 void ControlColourPicker::hueSliderValueChanged(Ref*, EventType) {

@@ -6,6 +6,7 @@
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
+#include "engine/base/ReplaceRetained.h"
 #include "engine/base/Touch.h"
 #include "engine/extension/PickerSprites.h"
 
@@ -34,8 +35,8 @@ bool ControlHuePicker::initWithTargetAndPos(Node* target, Vec2 pos) {
     return true;
 }
 
-void ControlHuePicker::setBackground(Sprite* sprite) { retainInSlot(_background, sprite); }
-void ControlHuePicker::setSlider(Sprite* sprite) { retainInSlot(_slider, sprite); }
+void ControlHuePicker::setBackground(Sprite* sprite) { replaceRetained(_background, sprite); }
+void ControlHuePicker::setSlider(Sprite* sprite) { replaceRetained(_slider, sprite); }
 
 void ControlHuePicker::setHue(float value) { setHuePercentage(value / 360.0f); }
 

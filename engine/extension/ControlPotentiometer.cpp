@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/2d/HeldChild.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Touch.h"
-#include "engine/extension/HeldChild.h"
 
 namespace mg {
 namespace extension {

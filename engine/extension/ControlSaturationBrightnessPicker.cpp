@@ -6,6 +6,7 @@
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
+#include "engine/base/ReplaceRetained.h"
 #include "engine/extension/PickerSprites.h"
 
 namespace mg {
@@ -34,7 +35,7 @@ bool ControlSaturationBrightnessPicker::initWithTargetAndPos(Node* target, Vec2 
     const char* const names[] = {"colourPickerBackground.png", "colourPickerOverlay.png", "colourPickerShadow.png",
                                  "colourPicker.png"};
     for (int i = 0; i < 4; ++i)
-        retainInSlot(_sprites[i], pickerSprite(target, names[i], pos, i == 3 ? Size(8, 8) : Size(128, 128)));
+        replaceRetained(_sprites[i], pickerSprite(target, names[i], pos, i == 3 ? Size(8, 8) : Size(128, 128)));
     setContentSize(getBackground()->getContentSize());
     setSaturationAndBrightness(0.0f, 1.0f);
     return true;

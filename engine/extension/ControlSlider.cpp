@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/2d/HeldChild.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/ReplaceRetained.h"
 #include "engine/base/Touch.h"
-#include "engine/extension/HeldChild.h"
 
 namespace mg {
 namespace extension {
@@ -65,10 +66,7 @@ void ControlSlider::setProgressSprite(Sprite* sprite) { holdChild(this, _progres
 void ControlSlider::setThumbSprite(Sprite* sprite) { holdChild(this, _thumbSprite, sprite, 2); }
 
 void ControlSlider::setSelectedThumbSprite(Sprite* sprite) {
-    if (_selectedThumbSprite == sprite) return;
-    if (sprite) sprite->retain();
-    MG_SAFE_RELEASE(_selectedThumbSprite);
-    _selectedThumbSprite = sprite;
+    replaceRetained(_selectedThumbSprite, sprite);
 }
 
 void ControlSlider::setValue(float value) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/2d/HeldChild.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
-#include "engine/extension/HeldChild.h"
 
 namespace mg {
 namespace extension {

@@ -2,7 +2,6 @@
 
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
-#include "engine/base/Macros.h"
 #include "engine/base/Touch.h"
 
 namespace mg {
@@ -20,12 +19,6 @@ Sprite* pickerSprite(Node* target, const std::string& frameName, const Vec2& pos
     sprite->setPosition(pos);
     if (target) target->addChild(sprite);
     return sprite;
-}
-
-void retainInSlot(Sprite*& slot, Sprite* sprite) {
-    if (sprite) sprite->retain();
-    MG_SAFE_RELEASE(slot);
-    slot = sprite;
 }
 
 Rect pickerBox(const Sprite* sprite) { return sprite->getBoundingBox(); }

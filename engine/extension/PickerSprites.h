@@ -15,8 +15,6 @@ namespace extension {
 // has one, else a blank sprite of the given size; anchored at its lower left
 // corner at pos and added to the target when there is one.
 Sprite* pickerSprite(Node* target, const std::string& frameName, const Vec2& pos, const Size& blankSize);
-// Retains sprite into slot, releasing what the slot held.
-void retainInSlot(Sprite*& slot, Sprite* sprite);
 // The sprite's box, and a touch, in the space of the sprite's parent (or the
 // world's when it has none).
 Rect pickerBox(const Sprite* sprite);

@@ -5,11 +5,11 @@
 #include <functional>
 #include <memory>
 
+#include "engine/2d/HeldChild.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
 #include "engine/base/Touch.h"
-#include "engine/extension/HeldChild.h"
 
 namespace mg {
 namespace extension {
@@ -48,7 +48,7 @@ bool ScrollView::initWithViewSize(Size size, Node* container) {
 }
 
 void ScrollView::setContainer(Node* container) {
-    if (!container || container == _container || container == this) return;
+    if (!container || container == _container || container == this || !acceptsBelow(container)) return;
     container->ignoreAnchorPointForPosition(false);
     container->setAnchorPoint(Vec2::ZERO);
     holdChild(this, _container, container, 0);

@@ -2,6 +2,8 @@
 
 #include "engine/base/AutoreleasedIf.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
+#include "engine/base/ReplaceRetained.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/Scale9Sprite.h"
@@ -39,11 +41,10 @@ EditBox::~EditBox() {
 }
 
 bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* normalSprite) {
-    if (!normalSprite) return false;
+    if (!normalSprite || !acceptsBelow(normalSprite)) return false;
+    RefHold hold(this);  // the old background may be the box's last owner
     if (_background) removeProtectedChild(_background);
-    normalSprite->retain();
-    MG_SAFE_RELEASE(_background);
-    _background = normalSprite;
+    replaceRetained(_background, normalSprite);
     if (_background->getParent()) _background->removeFromParent();
     addProtectedChild(_background, -1);
     setContentSize(size);

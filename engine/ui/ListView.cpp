@@ -5,6 +5,7 @@
 
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
+#include "engine/base/ReplaceRetained.h"
 #include "engine/ui/EnumRange.h"
 
 namespace mg {
@@ -60,9 +61,7 @@ void ListView::dropLostItems() {
 
 void ListView::setItemModel(Widget* model) {
     if (!model || liesAbove(model)) return;
-    model->retain();
-    MG_SAFE_RELEASE(_model);
-    _model = model;
+    replaceRetained(_model, model);
 }
 
 void ListView::pushBackDefaultItem() {

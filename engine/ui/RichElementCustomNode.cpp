@@ -3,6 +3,7 @@
 #include "engine/2d/Node.h"
 #include "engine/base/AutoreleasedIf.h"
 #include "engine/base/Macros.h"
+#include "engine/base/ReplaceRetained.h"
 
 namespace mg {
 namespace ui {
@@ -17,9 +18,7 @@ RichElementCustomNode::~RichElementCustomNode() { MG_SAFE_RELEASE(_customNode); 
 
 bool RichElementCustomNode::init(int tag, const Color3B& color, uint8_t opacity, Node* customNode) {
     RichElement::init(tag, color, opacity);
-    MG_SAFE_RETAIN(customNode);
-    MG_SAFE_RELEASE(_customNode);
-    _customNode = customNode;
+    replaceRetained(_customNode, customNode);
     return true;
 }
 

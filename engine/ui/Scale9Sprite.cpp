@@ -5,6 +5,8 @@
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/AutoreleasedIf.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
+#include "engine/base/ReplaceRetained.h"
 #include "engine/ui/EnumRange.h"
 
 namespace mg {
@@ -116,9 +118,8 @@ bool Scale9Sprite::updateWithSprite(Sprite* sprite, const Rect& rect, bool rotat
 bool Scale9Sprite::updateWithSprite(Sprite* sprite, const Rect& rect, bool rotated, const Vec2& offset,
                                     const Size& originalSize, const Rect& capInsets) {
     if (!sprite) return false;
-    sprite->retain();
-    MG_SAFE_RELEASE(_sprite);
-    _sprite = sprite;
+    RefHold hold(this);  // the old sprite may be this node's last owner
+    replaceRetained(_sprite, sprite);
     _spriteRect = rect.equals(Rect::ZERO) ? sprite->getTextureRect() : rect;
     _spriteRotated = rotated;
     _offset = offset;

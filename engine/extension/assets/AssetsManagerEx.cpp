@@ -3,6 +3,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/Macros.h"
+#include "engine/base/ReplaceRetained.h"
 #include "engine/extension/assets/AssetsStorage.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
@@ -11,16 +12,6 @@ namespace mg {
 namespace extension {
 
 using Code = EventAssetsManagerEx::EventCode;
-
-namespace {
-
-void replaceManifest(Manifest*& slot, Manifest* manifest) {
-    if (manifest) manifest->retain();
-    if (slot) slot->release();
-    slot = manifest;
-}
-
-}  // namespace
 
 AssetsManagerEx* AssetsManagerEx::create(const std::string& manifestUrl, const std::string& storagePath) {
     auto* manager = new AssetsManagerEx(manifestUrl, storagePath);
@@ -36,7 +27,7 @@ AssetsManagerEx::AssetsManagerEx(const std::string& manifestUrl, const std::stri
     const std::string saved = _storagePath.empty() ? "" : _storagePath + MANIFEST_FILE;
     const std::string text = !saved.empty() && files->isFileExist(saved) ? files->getStringFromFile(saved)
                                                                          : files->getStringFromFile(manifestUrl);
-    replaceManifest(_local, Manifest::create(text));
+    replaceRetained(_local, Manifest::create(text));
 }
 
 AssetsManagerEx::~AssetsManagerEx() {
@@ -100,7 +91,7 @@ void AssetsManagerEx::manifestFetched(bool ok, const std::vector<char>& body) {
         _updateAfterCheck = false;
         return dispatch(Code::ERROR_PARSE_MANIFEST);
     }
-    replaceManifest(_remote, remote);
+    replaceRetained(_remote, remote);
     _remoteText = std::move(text);
     if (remote->getVersion() == _local->getVersion()) {
         _state = State::UP_TO_DATE;
@@ -202,7 +193,7 @@ void AssetsManagerEx::finishUpdate() {
         _state = State::FAIL_TO_UPDATE;
         return dispatch(Code::UPDATE_FAILED);
     }
-    replaceManifest(_local, _remote);
+    replaceRetained(_local, _remote);
     FileUtils* files = FileUtils::getInstance();
     const std::vector<std::string> paths = _local->getSearchPaths();
     for (auto path = paths.rbegin(); path != paths.rend(); ++path)

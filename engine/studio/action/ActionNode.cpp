@@ -5,23 +5,15 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/ReplaceRetained.h"
 
 namespace mgstudio {
-namespace {
 
-void hold(mg::ActionInterval*& slot, mg::ActionInterval* action) {
-    if (action) action->retain();
-    if (slot) slot->release();
-    slot = action;
-}
-
-}  // namespace
-
-ActionNode::~ActionNode() { hold(_action, nullptr); }
+ActionNode::~ActionNode() { mg::replaceRetained(_action, nullptr); }
 
 void ActionNode::setUnitTime(float unitTime) {
     _unitTime = unitTime > 0 ? unitTime : 0;
-    hold(_action, nullptr);
+    mg::replaceRetained(_action, nullptr);
 }
 
 void ActionNode::addFrame(ActionFrame* frame) {
@@ -31,7 +23,7 @@ void ActionNode::addFrame(ActionFrame* frame) {
     auto at = std::find_if(list.begin(), list.end(),
                            [frame](ActionFrame* other) { return other->getFrameIndex() > frame->getFrameIndex(); });
     list.insert(at - list.begin(), frame);
-    hold(_action, nullptr);
+    mg::replaceRetained(_action, nullptr);
 }
 
 int ActionNode::getLastFrameIndex() const {
@@ -63,7 +55,7 @@ mg::ActionInterval* ActionNode::action() {
         }
         if (!steps.empty()) kinds.pushBack(mg::Sequence::create(steps));
     }
-    if (!kinds.empty()) hold(_action, mg::Spawn::create(kinds));
+    if (!kinds.empty()) mg::replaceRetained(_action, mg::Spawn::create(kinds));
     return _action;
 }
 

@@ -2,20 +2,10 @@
 
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/RefHold.h"
+#include "engine/base/ReplaceRetained.h"
 #include "engine/studio/armature/Armature.h"
 
 namespace mgstudio {
-namespace {
-
-// Retains the new value and releases the old one.
-template <class T>
-void hold(T*& slot, T* value) {
-    if (value) value->retain();
-    if (slot) slot->release();
-    slot = value;
-}
-
-}  // namespace
 
 Bone* Bone::create() {
     return mg::initAutoreleased(new Bone(), [](Bone* bone) { return bone->init(); });
@@ -26,22 +16,22 @@ Bone* Bone::create(const std::string& name) {
 }
 
 Bone::Bone() {
-    hold(_tween, Tween::create(this));
-    hold(_displayManager, DisplayManager::create(this));
-    hold(_tweenData, FrameData::create());
-    hold(_worldInfo, BaseData::create());
-    hold(_boneData, BoneData::create());
+    mg::replaceRetained(_tween, Tween::create(this));
+    mg::replaceRetained(_displayManager, DisplayManager::create(this));
+    mg::replaceRetained(_tweenData, FrameData::create());
+    mg::replaceRetained(_worldInfo, BaseData::create());
+    mg::replaceRetained(_boneData, BoneData::create());
 }
 
 Bone::~Bone() {
     // Child bones no longer follow this one.
     for (Bone* child : _childBones) child->_parentBone = nullptr;
-    hold<BoneData>(_boneData, nullptr);
-    hold<Armature>(_childArmature, nullptr);
-    hold<Tween>(_tween, nullptr);
-    hold<DisplayManager>(_displayManager, nullptr);
-    hold<FrameData>(_tweenData, nullptr);
-    hold<BaseData>(_worldInfo, nullptr);
+    mg::replaceRetained(_boneData, nullptr);
+    mg::replaceRetained(_childArmature, nullptr);
+    mg::replaceRetained(_tween, nullptr);
+    mg::replaceRetained(_displayManager, nullptr);
+    mg::replaceRetained(_tweenData, nullptr);
+    mg::replaceRetained(_worldInfo, nullptr);
 }
 
 bool Bone::init() { return init(""); }
@@ -55,7 +45,7 @@ bool Bone::init(const std::string& name) {
 
 void Bone::setBoneData(BoneData* boneData) {
     if (!boneData) return;
-    hold(_boneData, boneData);
+    mg::replaceRetained(_boneData, boneData);
     setName(boneData->name);
     setLocalZOrder(boneData->zOrder);
     applyFrame(nullptr);
@@ -70,7 +60,7 @@ Armature* Bone::getArmature() const { return _armature.get(); }
 
 void Bone::setChildArmature(Armature* armature) {
     if (armature) armature->setParentBone(this);
-    hold(_childArmature, armature);
+    mg::replaceRetained(_childArmature, armature);
 }
 
 void Bone::addChildBone(Bone* child) {

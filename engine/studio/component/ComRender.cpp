@@ -1,6 +1,7 @@
 #include "engine/studio/component/ComRender.h"
 
 #include "engine/base/InitAutoreleased.h"
+#include "engine/base/ReplaceRetained.h"
 
 namespace mgstudio {
 
@@ -19,9 +20,7 @@ ComRender* ComRender::create(mg::Node* node, const char* comName) {
 ComRender::~ComRender() { setNode(nullptr); }
 
 void ComRender::setNode(mg::Node* node) {
-    if (node) node->retain();
-    if (_render) _render->release();
-    _render = node;
+    mg::replaceRetained(_render, node);
 }
 
 }  // namespace mgstudio

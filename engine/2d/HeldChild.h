@@ -1,17 +1,19 @@
 #pragma once
 #include "engine/2d/Node.h"
-#include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
-namespace extension {
 
 // Puts node in the owner's slot: retained, and shown as the owner's child at
 // z unless it is shown elsewhere already; the node it replaces is released
 // and leaves the owner. The slot changes first: scripts that run while the
-// old node leaves (its exit and cleanup handlers) see the new one.
+// old node leaves (its exit and cleanup handlers) see the new one. Refuses
+// (an assertion, nothing changed) the owner itself or a node above it.
+// Answers whether the slot took the node.
 template <class T>
-void holdChild(Node* owner, T*& slot, T* node, int z) {
-    if (slot == node) return;
+bool holdChild(Node* owner, T*& slot, T* node, int z) {
+    if (slot == node || !owner->acceptsBelow(node)) return false;
+    RefHold hold(owner);  // the old node may be its last owner
     if (node) node->retain();
     T* old = slot;
     slot = node;
@@ -20,7 +22,7 @@ void holdChild(Node* owner, T*& slot, T* node, int z) {
         old->release();
     }
     if (node && slot == node && !node->getParent()) owner->addChild(node, z);
+    return true;
 }
 
-}  // namespace extension
 }  // namespace mg

@@ -1,0 +1,90 @@
+-- Parts an object holds (images, labels, stencils, targets, models): the
+-- object may be its own part or a part's last owner, and no setter frees it
+-- while it runs; no part shown as a child is the object or above it.
+local function refused(f, ...)
+    local ok, err = pcall(f, ...)
+    assert(not ok, "not refused")
+    assert(err == "ASSERT FAILED ON LUA EXECUTE: a node can't be added below itself", err)
+end
+
+local function sprite() return mg.Sprite:create() end
+local function menuItem() return mg.MenuItemSprite:create(sprite(), sprite()) end
+local function labelItem() return mg.MenuItemLabel:create(mg.Label:create()) end
+local function button() return mg.ControlButton:create() end
+local function callFunc() return mg.CallFunc:create(function() end) end
+local function listView() return mgui.ListView:create() end
+
+-- Setters whose part is shown as the object's child: the object itself and
+-- a node above it are refused, and the part stays as it was.
+for _, case in ipairs({
+    {menuItem, "setNormalImage", "getNormalImage"},
+    {menuItem, "setSelectedImage", "getSelectedImage"},
+    {menuItem, "setDisabledImage", "getDisabledImage"},
+    {labelItem, "setLabel", "getLabel"},
+    {button, "setTitleLabel", "getTitleLabel"},
+}) do
+    local make, set, get = case[1], case[2], case[3]
+    local holder = make()
+    local part = holder[get](holder)
+    refused(holder[set], holder, holder)
+    local parent = mg.Node:create()
+    parent:addChild(holder)
+    refused(holder[set], holder, parent)
+    assert(holder[get](holder) == part, set)
+    -- Nothing holds the object now but the frame's pool: it goes.
+    parent:removeChild(holder)
+    mgtest.step()
+    assert(tolua.isnull(holder), set)
+end
+
+-- Setters whose part is only held: the object may hold itself, and goes
+-- once a script clears the part.
+for _, case in ipairs({
+    {mg.ClippingNode.create, mg.ClippingNode, "setStencil", "getStencil"},
+    {callFunc, nil, "setTargetCallback", "getTargetCallback"},
+}) do
+    local make, class, set, get = case[1], case[2], case[3], case[4]
+    local holder = make(class)
+    holder[set](holder, holder)
+    mgtest.step()
+    assert(holder:getReferenceCount() == 1 and holder[get](holder) == holder, set)
+    holder[set](holder, nil)
+    assert(tolua.isnull(holder), set)
+end
+
+-- The part a setter replaces is the object's last owner (the object is the
+-- part's user object): the object goes once the call is over.
+local function label() return mg.Label:create() end
+local function scale9() return mgui.Scale9Sprite:create() end
+local zero = {x = 0, y = 0, width = 0, height = 0}
+for _, case in ipairs({
+    {menuItem, "setNormalImage", sprite},
+    {menuItem, "setSelectedImage", sprite},
+    {menuItem, "setDisabledImage", sprite},
+    {labelItem, "setLabel", label},
+    {button, "setTitleLabel", label},
+    {button, "setBackgroundSprite", scale9},
+    {function() return mg.ClippingNode:create() end, "setStencil", sprite},
+    {callFunc, "setTargetCallback", sprite},
+    {listView, "setItemModel", function() return mgui.Widget:create() end},
+    {scale9, "updateWithSprite", sprite, function(holder, part)
+        holder:updateWithSprite(part, zero, false, {x = 0, y = 0}, {width = 0, height = 0}, zero)
+    end},
+    {function() return mgui.EditBox:create({width = 10, height = 10}, scale9()) end,
+     "initWithSizeAndBackgroundSprite", scale9, function(holder, part)
+        holder:initWithSizeAndBackgroundSprite({width = 10, height = 10}, part)
+    end},
+    {function() return mgui.RichElementCustomNode:create(1, {r = 0, g = 0, b = 0}, 255, label()) end,
+     "init", label, function(holder, part) holder:init(1, {r = 0, g = 0, b = 0}, 255, part) end},
+}) do
+    local make, name, makePart = case[1], case[2], case[3]
+    local set = case[4] or function(holder, part) holder[name](holder, part) end
+    local holder, part = make(), makePart()
+    set(holder, part)
+    part:setUserObject(holder)
+    mgtest.step()
+    assert(holder:getReferenceCount() == 1, name)
+    set(holder, makePart())
+    assert(tolua.isnull(holder) and tolua.isnull(part), name)
+end
+
