@@ -1,7 +1,10 @@
 #include "engine/2d/MenuItemToggle.h"
 
+#include <unordered_set>
+
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
+#include "engine/base/Macros.h"
 
 namespace mg {
 
@@ -17,7 +20,26 @@ void MenuItemToggle::show(MenuItem* item) {
     setContentSize(item->getContentSize());
 }
 
+bool MenuItemToggle::acceptsSubItem(const MenuItem* item) const {
+    if (!acceptsBelow(item)) return false;
+    // A toggle whose sub-items hold this one, however deep, would select and
+    // unselect itself without end.
+    std::vector<const MenuItem*> pending{item};
+    std::unordered_set<const MenuItem*> seen;
+    while (!pending.empty()) {
+        const MenuItem* next = pending.back();
+        pending.pop_back();
+        auto* toggle = dynamic_cast<const MenuItemToggle*>(next);
+        if (!toggle || !seen.insert(toggle).second) continue;
+        MG_ASSERT_RETURN(toggle != this, "a node can't be added below itself", false);
+        pending.insert(pending.end(), toggle->_subItems.begin(), toggle->_subItems.end());
+    }
+    return true;
+}
+
 void MenuItemToggle::setSubItems(const Vector<MenuItem*>& items) {
+    for (MenuItem* item : items)
+        if (item && !acceptsSubItem(item)) return;
     show(nullptr);
     _subItems.clear();
     for (MenuItem* item : items)
@@ -27,7 +49,7 @@ void MenuItemToggle::setSubItems(const Vector<MenuItem*>& items) {
 }
 
 void MenuItemToggle::addSubItem(MenuItem* item) {
-    if (!item) return;
+    if (!item || !acceptsSubItem(item)) return;
     _subItems.pushBack(item);
     if (_subItems.size() == 1) show(item);
 }

@@ -12,10 +12,11 @@ class MenuItemToggle : public MenuItem {
 public:
     static MenuItemToggle* create();
 
-    // Null items are skipped; the first sub-item shows.
+    // Null items are skipped; the first sub-item shows. Refuses (an
+    // assertion, nothing changed) items that acceptsSubItem refuses.
     void setSubItems(const Vector<MenuItem*>& items);
     const Vector<MenuItem*>& getSubItems() const { return _subItems; }
-    // Null is ignored.
+    // Null is ignored; a refused item too.
     void addSubItem(MenuItem* item);
     // Null without sub-items.
     MenuItem* getSelectedItem() const;
@@ -31,6 +32,10 @@ public:
 protected:
     MenuItemToggle() = default;
     void show(MenuItem* item);
+    // Refuses (an assertion) an item that can't be shown below this toggle:
+    // the toggle itself, a node above it, or a toggle whose sub-items hold
+    // this one, however deep.
+    bool acceptsSubItem(const MenuItem* item) const;
 
     Vector<MenuItem*> _subItems;  // retained
     unsigned int _selectedIndex = 0;

@@ -1,0 +1,34 @@
+-- A toggle is never among its own sub-items, however deep: selecting it,
+-- directly or through toggles it holds, comes back.
+local function refused(f, ...)
+    local ok, err = pcall(f, ...)
+    assert(not ok, "not refused")
+    assert(err == "ASSERT FAILED ON LUA EXECUTE: a node can't be added below itself", err)
+end
+
+local function item() return mg.MenuItemSprite:create(mg.Sprite:create(), mg.Sprite:create()) end
+
+local first = item()
+local toggle = mg.MenuItemToggle:create(first)
+refused(toggle.addSubItem, toggle, toggle)
+refused(toggle.setSubItems, toggle, {item(), toggle})
+local above = item()  -- an item the toggle is shown in
+above:addChild(toggle)
+refused(toggle.addSubItem, toggle, above)
+above:removeChild(toggle)
+local outer = mg.MenuItemToggle:create(toggle)  -- holds the toggle
+refused(toggle.addSubItem, toggle, outer)
+local outmost = mg.MenuItemToggle:create(item(), outer)
+refused(toggle.setSubItems, toggle, {item(), outmost})
+
+-- The refused calls changed nothing: one sub-item, the first.
+assert(toggle:getSelectedItem() == first)
+toggle:activate()
+assert(toggle:getSelectedIndex() == 0 and toggle:getSelectedItem() == first)
+
+-- The chain still selects and unselects through every level.
+outmost:setSelectedIndex(1)
+outmost:selected()
+assert(first:isSelected())
+outmost:unselected()
+assert(not first:isSelected())
