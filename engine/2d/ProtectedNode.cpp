@@ -2,6 +2,7 @@
 
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
 
@@ -123,6 +124,7 @@ void ProtectedNode::onExitTransitionDidStart() {
 }
 
 void ProtectedNode::cleanup() {
+    RefHold hold(this);  // stopping the actions may drop the last reference
     Node::cleanup();
     forEachOf(_protectedChildren, [](Node* child) { child->cleanup(); });
 }

@@ -10,6 +10,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/LevelGuard.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
 
@@ -72,6 +73,7 @@ void TransitionScene::onExit() {
 }
 
 void TransitionScene::cleanup() {
+    RefHold hold(this);  // stopping the actions may drop the last reference
     LevelGuard guard(_cleanupLevels, 1);
     if (!guard.entered()) return;  // reached again through an outgoing scene that holds the transition
     Scene::cleanup();

@@ -15,11 +15,15 @@ end
 
 -- cleanup and setActionManager stop the actions that keep the node: it goes
 -- only once the call is over.
-do
-    local node = running(mg.Node:create())
+for _, make in ipairs({
+    function() return mg.Node:create() end,
+    function() return mg.ProtectedNode:create() end,
+    function() return mg.TransitionScene:create(1, mg.Scene:create()) end,
+}) do
+    local node = running(make())
     node:cleanup()
     assert(tolua.isnull(node))
-    node = running(mg.Node:create())
+    node = running(make())
     node:setActionManager(mg.ActionManager:new())
     assert(tolua.isnull(node))
 end
