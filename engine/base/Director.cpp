@@ -10,6 +10,8 @@
 #include "engine/base/Console.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
+#include "engine/base/ReplaceRetained.h"
 #include "engine/base/Scheduler.h"
 #include "engine/math/Vec3.h"
 #include "engine/platform/FileUtils.h"
@@ -70,22 +72,11 @@ void Director::setGLDefaultValues() {
 
 // ---------------------------------------------------------------- owned objects
 
-namespace {
-// Holds value in field (retained) in place of what it held.
-template <class T>
-void hold(T*& field, T* value) {
-    if (value == field) return;
-    MG_SAFE_RETAIN(value);
-    MG_SAFE_RELEASE(field);
-    field = value;
-}
-}  // namespace
-
 void Director::setActionManager(ActionManager* actionManager) {
     MG_ASSERT_RETURN(actionManager != nullptr, "action manager must be non-nil");
     if (actionManager == _actionManager) return;
     driveActions(false);
-    hold(_actionManager, actionManager);
+    replaceRetained(_actionManager, actionManager);
     driveActions(true);
 }
 
@@ -93,7 +84,7 @@ void Director::setScheduler(Scheduler* scheduler) {
     MG_ASSERT_RETURN(scheduler != nullptr, "scheduler must be non-nil");
     if (scheduler == _scheduler) return;
     driveActions(false);
-    hold(_scheduler, scheduler);
+    replaceRetained(_scheduler, scheduler);
     driveActions(true);
 }
 
@@ -106,13 +97,13 @@ void Director::driveActions(bool on) {
 
 void Director::setEventDispatcher(EventDispatcher* dispatcher) {
     MG_ASSERT_RETURN(dispatcher != nullptr, "event dispatcher must be non-nil");
-    hold(_eventDispatcher, dispatcher);
+    replaceRetained(_eventDispatcher, dispatcher);
 }
 
 void Director::setOpenGLView(GLView* openGLView) {
     MG_ASSERT_RETURN(openGLView != nullptr, "opengl view should not be null");
     if (openGLView == _openGLView) return;
-    hold(_openGLView, openGLView);
+    replaceRetained(_openGLView, openGLView);
     setGLDefaultValues();
 }
 
@@ -133,17 +124,23 @@ void Director::purgeCachedData() {
 
 void Director::setNotificationNode(Node* node) {
     if (node == _notificationNode) return;
-    if (_notificationNode) {
-        _notificationNode->onExitTransitionDidStart();
-        _notificationNode->onExit();
-        _notificationNode->cleanup();
-        _notificationNode->release();
-    }
+    // The new node is in place before the old one leaves: scripts that run
+    // while it leaves (its exit handlers) see the new one, and may replace it.
+    MG_SAFE_RETAIN(node);
+    Node* old = _notificationNode;
     _notificationNode = node;
-    if (!node) return;
-    node->retain();
+    if (old) {
+        if (old->isRunning()) {
+            old->onExitTransitionDidStart();
+            old->onExit();
+        }
+        old->cleanup();
+        old->release();
+    }
+    if (!node || node != _notificationNode) return;
+    RefHold hold(node);  // its enter handlers may replace it
     node->onEnter();
-    node->onEnterTransitionDidFinish();
+    if (node == _notificationNode) node->onEnterTransitionDidFinish();
 }
 
 // ---------------------------------------------------------------- scenes
