@@ -1,6 +1,7 @@
 #include "engine/studio/armature/DisplayManager.h"
 
 #include "engine/base/AutoreleasedIf.h"
+#include "engine/base/RefHold.h"
 #include "engine/studio/armature/ArmatureDisplayData.h"
 #include "engine/studio/armature/ParticleDisplayData.h"
 #include "engine/studio/armature/Armature.h"
@@ -74,6 +75,7 @@ void DisplayManager::addDisplay(mg::Node* display, int index) {
 }
 
 void DisplayManager::put(mg::Node* display, DisplayData* displayData, int index) {
+    mg::RefHold hold(this);  // the display replaced may be the bone's last owner
     if (auto* skin = dynamic_cast<Skin*>(display)) skin->setBone(_bone.get());
     auto* decorative = new DecorativeDisplay(display, displayData);
     decorative->autorelease();
@@ -89,6 +91,7 @@ void DisplayManager::put(mg::Node* display, DisplayData* displayData, int index)
 
 void DisplayManager::removeDisplay(int index) {
     if (index < 0 || index >= _displays.size()) return;
+    mg::RefHold hold(this);  // the display removed may be the bone's last owner
     if (index == _currentIndex) show(-1);
     _displays.erase(index);
     if (_currentIndex > index) --_currentIndex;

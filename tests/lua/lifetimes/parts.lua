@@ -88,3 +88,28 @@ for _, case in ipairs({
     assert(tolua.isnull(holder) and tolua.isnull(part), name)
 end
 
+-- A bone's display may be the bone itself or, shown, the bone's last owner:
+-- removing or replacing it frees the bone once the call is over.
+for _, case in ipairs({
+    {"itself", "removeDisplay"},
+    {"a node", "removeDisplay"},
+    {"a node", "addDisplay"},
+}) do
+    local what, drop = case[1], case[2]
+    local bone = mgs.Bone:create("bone")
+    local display = what == "itself" and bone or mg.Node:create()
+    bone:addDisplay(display, 0)
+    if display ~= bone then
+        bone:changeDisplayWithIndex(0, true)
+        assert(display:getParent() == bone)
+        display:setUserObject(bone)
+    end
+    mgtest.step()
+    assert(bone:getReferenceCount() == 1, what)
+    if drop == "removeDisplay" then
+        bone:removeDisplay(0)
+    else
+        bone:addDisplay(mg.Node:create(), 0)
+    end
+    assert(tolua.isnull(bone), what .. " " .. drop)
+end
