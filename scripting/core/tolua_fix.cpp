@@ -10,6 +10,7 @@
 
 #include "engine/base/Ref.h"
 #include "scripting/conversions/LuaTypeNames.h"
+#include "scripting/core/DerivedSet.h"
 
 namespace {
 
@@ -30,8 +31,6 @@ int g_functionRefId = 0;
 // push: an object pushed once needs none). It lives in the registry under a
 // negative integer key (luaL_ref hands out positive ones only).
 const int kHeldIndexKey = -1;
-// tolua's table of base types is filed under this key too.
-const int kSuperKey = -2;
 // What a state knows of the objects it holds. It belongs to the state: a
 // userdata in the registry (its "owner") deletes it when the state closes.
 // It holds a serial that no other state of the process has had, and by type
@@ -388,6 +387,15 @@ void replaceField(lua_State* L, int table, const char* name, const char* origina
     lua_rawset(L, table);
 }
 
+// Files the class named by the string at index name in the derived sets of
+// its bases when tolua alone registered it (the class registration files
+// the classes it registers, which have a set of their own). The "const"
+// types have no objects.
+void fileBareClass(lua_State* L, int name) {
+    const char* type = lua_tostring(L, name);
+    if (std::strncmp(type, "const ", 6) != 0 && !mg::DerivedSet::exists(L, type)) mg::DerivedSet::fileClass(L, type);
+}
+
 }  // namespace
 
 void toluafix_link_class_tables(lua_State* L) {
@@ -427,6 +435,7 @@ void toluafix_link_class_tables(lua_State* L) {
                 lua_pushcfunction(L, classIndex);
                 lua_rawset(L, -3);
                 replaceField(L, lua_gettop(L), "__gc", kToluaClassGc, kClassGc);
+                fileBareClass(L, lua_gettop(L) - 1);
             }
         }
         lua_pop(L, 1);
@@ -455,8 +464,6 @@ void toluafix_open(lua_State* L) {
     }
     openHeldState(L);
     lua_settop(L, top);
-    pushRegistryTable(L, "tolua_super");
-    lua_rawseti(L, LUA_REGISTRYINDEX, kSuperKey);
     lua_getglobal(L, "tolua");
     if (lua_istable(L, -1)) {
         const luaL_Reg functions[] = {{"isnull", isnull}, {"iskindof", iskindof}, {"cast", checkedCast}};
@@ -649,8 +656,6 @@ int toluafix_push_object(lua_State* L, int refid, int* p_refid, void* ptr, const
         pushUnheldObject(L, refid, p_refid, object, type, typeNumber);
     return 0;
 }
-
-void toluafix_push_super(lua_State* L) { lua_rawgeti(L, LUA_REGISTRYINDEX, kSuperKey); }
 
 int toluafix_remove_object(lua_State* L, int refid) {
     if (refid == 0) return -1;

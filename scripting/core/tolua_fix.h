@@ -16,17 +16,16 @@ void toluafix_open(lua_State* L);
 void toluafix_create_tables(lua_State* L);
 
 // Lets class tables find the functions of their base classes
-// (mg.Sprite.setPosition, mg.CatmullRomTo:new()), and lets their __gc, which
-// scripts can call, collect nothing but tolua values; run after registrations.
+// (mg.Sprite.setPosition, mg.CatmullRomTo:new()), lets their __gc, which
+// scripts can call, collect nothing but tolua values, and files the classes
+// that tolua alone registered in the derived sets of their bases; run after
+// registrations.
 void toluafix_link_class_tables(lua_State* L);
 
 // Pushes the one userdata of an engine object (an mg::Ref) under the Lua type of
 // its own class, or the given type when that class has none; 0 when pushed,
 // -1 when nil was pushed.
 int toluafix_push_object(lua_State* L, int refid, int* p_refid, void* ptr, const char* type);
-// Pushes tolua's table of base types (metatable -> set of the names of its
-// base types), found without string work; nil before toluafix_open.
-void toluafix_push_super(lua_State* L);
 // Cuts the userdata of a destroyed object loose; 0 when removed, negative otherwise.
 int toluafix_remove_object(lua_State* L, int refid);
 // Clears the userdata of an object that has no script id (pushed as a plain

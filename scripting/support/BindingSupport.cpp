@@ -45,34 +45,9 @@ void* selfOrFail(lua_State* L, const char* luaType, const char* fn, const char* 
     return object;
 }
 
-// The engine object of argument 1 when it is a userdata of a class derived
-// from luaType, whose class table is upvalue 1 (tolua's test of a derived
-// type, with the names taken from the registry instead of hashed); else null.
-void* derivedSelf(lua_State* L, const char* luaType) {
-    if (lua_type(L, 1) != LUA_TUSERDATA) return nullptr;
-    const int top = lua_gettop(L);
-    void* object = nullptr;
-    toluafix_push_super(L);
-    if (lua_istable(L, -1) && lua_getmetatable(L, 1)) {
-        lua_rawget(L, -2);  // super[mt]: the set of its base types' names
-        if (lua_istable(L, -1)) {
-            lua_pushvalue(L, lua_upvalueindex(1));
-            lua_rawget(L, LUA_REGISTRYINDEX);  // the name of the class table
-            const char* name = lua_tostring(L, -1);
-            if (name && std::strcmp(name, luaType) == 0) {
-                lua_rawget(L, -2);
-                if (lua_toboolean(L, -1)) object = *static_cast<void**>(lua_touserdata(L, 1));
-            }
-        }
-    }
-    lua_settop(L, top);
-    return object;
-}
-
 }  // namespace
 
 void* checkedSelf(lua_State* L, const char* luaType, const char* fn) {
-    if (void* object = derivedSelf(L, luaType)) return object;
     return selfOrFail(L, luaType, fn, "invalid 'cobj' in function '%s'");
 }
 
@@ -178,17 +153,21 @@ void registerClass(lua_State* L, const ClassSpec& spec) {
     }
     tolua_cclass(L, spec.name, spec.luaType, spec.base, spec.collector);
     tolua_beginmodule(L, spec.name);
+    mg::DerivedSet::push(L, spec.luaType);  // class table, derived set
     for (size_t i = 0; i < spec.functionCount; ++i) {
         lua_pushstring(L, spec.functions[i].name);
-        lua_pushvalue(L, -2);
-        lua_pushcclosure(L, spec.functions[i].function, 1);
-        lua_rawset(L, -3);
+        lua_pushvalue(L, -3);
+        lua_pushvalue(L, -3);
+        lua_pushcclosure(L, spec.functions[i].function, 2);
+        lua_rawset(L, -4);
     }
+    lua_pop(L, 1);
     tolua_endmodule(L);
     if (spec.openModule) {
         tolua_endmodule(L);
         tolua_endmodule(L);
     }
+    mg::DerivedSet::fileClass(L, spec.luaType);
     luaTypeNameByTypeId[std::type_index(*spec.type)] = spec.luaType;
     luaTypeNameByClassName[spec.name] = spec.luaType;
 }

@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "scripting/conversions/LuaBasicConversions.h"
+#include "scripting/core/DerivedSet.h"
 #include "scripting/core/tolua_fix.h"
 
 namespace mg {
@@ -34,14 +35,20 @@ void raiseFerror(lua_State* L, const char* fn, tolua_Error* error);
 // engine object; a failed check raises a Lua error.
 void* checkedSelf(lua_State* L, const char* luaType, const char* fn);
 // The same for a function registered by registerClass, which holds the class
-// table (the metatable of the class's objects) as upvalue 1: a userdata of
-// exactly that class passes without a type walk; anything else (tables with
-// that metatable too) takes checkedSelf.
+// table (the metatable of the class's objects) as upvalue 1 and the class's
+// DerivedSet as upvalue 2: a userdata whose metatable is that table or one in
+// the set passes without a type walk; anything else (tables with such a
+// metatable too, objects whose engine object is gone, classes no set holds)
+// takes checkedSelf.
 inline void* self(lua_State* L, const char* luaType, const char* fn) {
     if (lua_getmetatable(L, 1)) {
-        const bool own = lua_rawequal(L, -1, lua_upvalueindex(1));
+        bool known = lua_rawequal(L, -1, lua_upvalueindex(1));
+        if (!known) {
+            const auto* derived = static_cast<const mg::DerivedSet*>(lua_touserdata(L, lua_upvalueindex(2)));
+            known = derived && derived->contains(lua_topointer(L, -1));
+        }
         lua_settop(L, -2);
-        if (own) {
+        if (known) {
             auto* block = static_cast<void**>(lua_touserdata(L, 1));
             if (block && *block) return *block;
         }
@@ -141,8 +148,9 @@ struct ClassSpec {
 };
 
 // Declares the Lua type and class, registers the functions in order (each
-// holding the class table, its objects' metatable, as upvalue 1: self's fast
-// path) and enters the class in the two type-name maps.
+// holding the class table, its objects' metatable, and the class's
+// DerivedSet as upvalues: self's fast path), files the class in the sets of
+// its bases and enters it in the two type-name maps.
 void registerClass(lua_State* L, const ClassSpec& spec);
 
 // A manual registration: when the Lua registry holds a table under luaType

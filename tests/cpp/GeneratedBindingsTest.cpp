@@ -17,6 +17,7 @@
 #include "scripting/conversions/LuaTypeNames.h"
 #include "scripting/conversions/ObjectConversions.h"
 #include "scripting/core/tolua_fix.h"
+#include "scripting/support/BindingSupport.h"
 #include "tests/bindgen/FixtureTypes.h"
 
 // Hand-written functions of the fixture declarations' manual rows.
@@ -126,6 +127,57 @@ TEST_F(GeneratedBindings, ReportsAreByteForByte) {
         {"mg.Node.create, mg.Scene", "error in function 'lua_mg_Node_create'.\n     argument #1 is 'class mg.Scene'; 'mg.Node' expected.\n"},
     };
     for (const Case& k : cases) EXPECT_EQ(errorOf(k.call), k.error) << k.call;
+}
+
+// Classes registered after their bases' functions were first called, by the
+// class registration and by tolua alone: their objects pass those functions'
+// checks, one and two levels down; a class beside them fails as ever.
+TEST_F(GeneratedBindings, ClassesRegisteredLater) {
+    EXPECT_EQ(run("assert(c:add(1) == c)"), "");
+    // Engine classes of their own, so that the type-name map keeps fx.Counter.
+    struct Later {};
+    struct Latest {};
+    struct Aside {};
+    const struct {
+        const char* names[3];
+        const std::type_info* type;
+    } later[] = {{{"Later", "fx.Later", "fx.Counter"}, &typeid(Later)},
+                 {{"Latest", "fx.Latest", "fx.Later"}, &typeid(Latest)},
+                 {{"Aside", "fx.Aside", "mg.Ref"}, &typeid(Aside)}};
+    for (const auto& k : later)
+        mgbind::registerClass(L, {"fx", k.names[0], k.names[1], k.names[2], nullptr, nullptr, 0, k.type});
+    tolua_beginmodule(L, nullptr);
+    tolua_module(L, "fx", 0);
+    tolua_beginmodule(L, "fx");
+    tolua_usertype(L, "fx.Bare");
+    tolua_cclass(L, "Bare", "fx.Bare", "fx.Counter", nullptr);
+    tolua_endmodule(L);
+    tolua_endmodule(L);
+    std::vector<fx::Counter*> objects;
+    for (const char* type : {"fx.Later", "fx.Latest", "fx.Bare", "fx.Aside"}) {
+        objects.push_back(fx::Counter::make(0));
+        tolua_pushusertype_flagged(L, objects.back(), type, 0);
+        lua_setglobal(L, type + 3);
+    }
+    // Before and after the class tables are linked, which files the class
+    // that tolua alone registered.
+    for (int round = 1; round <= 2; ++round) {
+        if (round == 2) toluafix_link_class_tables(L);
+        EXPECT_EQ(run(R"(
+            assert(fx.Counter.add(Later, 1) == Later)
+            assert(fx.Counter.add(Latest, 2) == Latest)
+            assert(fx.Counter.add(Bare, 3) == Bare)
+        )"), "") << round;
+        EXPECT_EQ(objects[0]->value, round) << round;
+        EXPECT_EQ(objects[1]->value, 2 * round) << round;
+        EXPECT_EQ(objects[2]->value, 3 * round) << round;
+        EXPECT_EQ(errorOf("fx.Counter.add, Aside, 1"),
+                  "error in function 'lua_fx_Counter_add'.\n     argument #1 is 'fx.Aside'; 'fx.Counter' expected.\n");
+        EXPECT_EQ(errorOf("fx.Counter.add, fx.Latest, 1"),
+                  "error in function 'lua_fx_Counter_add'.\n     argument #1 is 'class fx.Latest'; 'fx.Counter' "
+                  "expected.\n");
+    }
+    EXPECT_EQ(objects[3]->value, 0);
 }
 
 TEST_F(GeneratedBindings, ShapesReadersAndResults) {

@@ -1,0 +1,56 @@
+#pragma once
+#include <lua.hpp>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace mg {
+
+// The classes derived from one Lua type, as tolua's table of base types
+// names them: the addresses of their metatables, for a test that asks no
+// Lua table. A set is a userdata of the state; its environment keeps the
+// metatables filed, so that no other table can take their addresses while
+// it lives. It only ever grows, as tolua's table does: each class
+// registration makes the set of its type and files its class in the sets of
+// its bases.
+class DerivedSet {
+public:
+    // Pushes the set of the type, made (empty) when missing.
+    static DerivedSet* push(lua_State* L, const char* type);
+    // Whether the type has a set.
+    static bool exists(lua_State* L, const char* type);
+    // Files the class of the type in the sets of the bases that tolua's
+    // table of base types gives it now.
+    static void fileClass(lua_State* L, const char* type);
+
+    // Whether a class with the metatable at that address is filed; the
+    // address is compared, never followed.
+    bool contains(const void* metatable) const {
+        if (!_slots) return false;
+        for (std::size_t i = slotOf(metatable);; i = (i + 1) & _mask) {
+            if (_slots[i] == metatable) return true;
+            if (!_slots[i]) return false;
+        }
+    }
+
+private:
+    // __gc of the sets (scripts can reach it through the debug library: it
+    // frees nothing twice and nothing that is not a set's).
+    static int collect(lua_State* L);
+
+    std::size_t slotOf(const void* metatable) const {
+        const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(metatable));
+        return static_cast<std::size_t>((address * 0x9e3779b97f4a7c15u) >> _shift);
+    }
+    // Files the metatable at index mt in the set, the userdata at index self.
+    void add(lua_State* L, int self, int mt);
+    void place(const void* metatable);
+
+    std::uint64_t _mark;            // kMark: a userdata made elsewhere has other contents
+    const void** _slots = nullptr;  // half full at most, so that a probe ends on an empty slot
+    std::size_t _mask = 0;
+    unsigned _shift = 64;
+    std::size_t _count = 0;
+};
+
+}  // namespace mg

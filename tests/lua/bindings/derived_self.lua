@@ -1,0 +1,107 @@
+-- Objects of derived classes through the functions of their base classes:
+-- what passes, and the exact message of what fails.
+local function expectError(expected, f, ...)
+    local ok, e = pcall(f, ...)
+    assert(not ok, "no error")
+    assert(e == expected, ("got %q"):format(tostring(e)))
+end
+local function wrongSelf(fn, given, expected)
+    return "error in function '" .. fn .. "'.\n     argument #1 is '" .. given .. "'; '" .. expected .. "' expected.\n"
+end
+local function noObject(fn)
+    return "invalid 'cobj' in function '" .. fn .. "'"
+end
+
+local sprite = mg.Sprite:create()
+local button = mgui.Button:create() -- Widget, ProtectedNode, then Node above it
+local label = mg.Label:create()
+
+-- One, three and one levels down, through mg.Node's functions: with two
+-- numbers, no argument and a result, and void results that chain.
+for i, object in ipairs({sprite, button, label}) do
+    assert(mg.Node.setTag(object, 10 + i) == object)
+    assert(mg.Node.setPosition(object, i, -i) == object)
+    assert(mg.Node.getTag(object) == 10 + i and object:getTag() == 10 + i)
+    assert(mg.Node.getPositionX(object) == i and mg.Node.getPositionY(object) == -i)
+end
+-- A level in between, and a derived class's own function.
+assert(mgui.Widget.setEnabled(button, false) == button and mgui.Widget.isEnabled(button) == false)
+assert(mgui.Widget.isEnabled(button) == button:isEnabled())
+assert(mg.Sprite.getAtlasIndex(sprite) == sprite:getAtlasIndex())
+
+-- Values that are not objects of the function's class, whatever their
+-- metatable: a base class's object, siblings, tables and class tables.
+local node, widget = mg.Node:create(), mgui.Widget:create()
+for _, case in ipairs({
+    {mg.Sprite.getAtlasIndex, "lua_mg_Sprite_getAtlasIndex", node, "mg.Node", "mg.Sprite"},
+    {mg.Sprite.getAtlasIndex, "lua_mg_Sprite_getAtlasIndex", label, "mg.Label", "mg.Sprite"},
+    {mg.Sprite.getAtlasIndex, "lua_mg_Sprite_getAtlasIndex", button, "mgui.Button", "mg.Sprite"},
+    {mgui.Widget.isEnabled, "lua_mg_ui_Widget_isEnabled", sprite, "mg.Sprite", "mgui.Widget"},
+    {mgui.Button.getTitleText, "lua_mg_ui_Button_getTitleText", widget, "mgui.Widget", "mgui.Button"},
+    {mg.Node.getTag, "lua_mg_Node_getTag", setmetatable({}, getmetatable(sprite)), "table", "mg.Node"},
+    {mg.Node.getTag, "lua_mg_Node_getTag", setmetatable({}, getmetatable(button)), "table", "mg.Node"},
+    {mgui.Widget.isEnabled, "lua_mg_ui_Widget_isEnabled", setmetatable({}, getmetatable(button)), "table",
+     "mgui.Widget"},
+    {mg.Node.getTag, "lua_mg_Node_getTag", mg.Sprite, "class mg.Sprite", "mg.Node"},
+    {mg.Node.getTag, "lua_mg_Node_getTag", mg.Director:getInstance(), "mg.Director", "mg.Node"},
+}) do
+    local f, fn, value, given, expected = unpack(case)
+    expectError(wrongSelf(fn, given, expected), f, value)
+end
+
+-- Script instances: a table standing for an object, with or without the
+-- metatable of the object's class.
+local instance = {}
+tolua.inherit(instance, button)
+assert(mg.Node.getTag(instance) == 12 and mgui.Widget.isEnabled(instance) == false)
+local carried = setmetatable({[".c_instance"] = sprite}, getmetatable(sprite))
+assert(mg.Node.getTag(carried) == 11 and mg.Sprite.getAtlasIndex(carried) == sprite:getAtlasIndex())
+expectError(wrongSelf("lua_mg_Sprite_getAtlasIndex", "mg.Label", "mg.Sprite"), mg.Sprite.getAtlasIndex,
+            setmetatable({[".c_instance"] = label}, getmetatable(sprite)))
+
+-- Casts: to a base class the object keeps its class; to an unrelated class
+-- it takes that class until cast back; a base object cast to a derived
+-- class passes its own class's functions.
+assert(tolua.cast(sprite, "mg.Node") == sprite and tolua.type(sprite) == "mg.Sprite")
+assert(mg.Node.getTag(sprite) == 11 and mg.Sprite.getAtlasIndex(sprite) == sprite:getAtlasIndex())
+local other = mg.Sprite:create()
+other:setTag(21)
+assert(tolua.cast(other, "mg.Texture2D") == other and tolua.type(other) == "mg.Texture2D")
+expectError(wrongSelf("lua_mg_Node_getTag", "mg.Texture2D", "mg.Node"), mg.Node.getTag, other)
+expectError(wrongSelf("lua_mg_Sprite_getAtlasIndex", "mg.Texture2D", "mg.Sprite"), mg.Sprite.getAtlasIndex, other)
+assert(tolua.cast(other, "mg.Sprite") == other and mg.Node.getTag(other) == 21)
+local plain = mg.Node:create()
+plain:setTag(22)
+assert(tolua.cast(plain, "mg.Sprite") == plain and tolua.type(plain) == "mg.Sprite")
+assert(mg.Node.getTag(plain) == 22)
+
+-- Destroyed objects of derived classes, through base and own functions and
+-- through a script instance.
+local goneSprite, goneButton = mg.Sprite:create(), mgui.Button:create()
+local goneInstance = {}
+tolua.inherit(goneInstance, goneButton)
+mgtest.step()
+for _, case in ipairs({
+    {mg.Node.getTag, "lua_mg_Node_getTag", goneSprite},
+    {mg.Node.getTag, "lua_mg_Node_getTag", goneButton},
+    {mgui.Widget.isEnabled, "lua_mg_ui_Widget_isEnabled", goneButton},
+    {mg.Sprite.getAtlasIndex, "lua_mg_Sprite_getAtlasIndex", goneSprite},
+    {mg.Node.getTag, "lua_mg_Node_getTag", goneInstance},
+}) do
+    local f, fn, value = unpack(case)
+    expectError(noObject(fn), f, value)
+end
+
+-- The collector of a function's set of derived classes, which the debug
+-- library reaches, frees nothing twice and nothing of another value: calls
+-- keep their results and messages.
+local _, set = debug.getupvalue(mg.Node.getTag, 2)
+local collect = getmetatable(set).__gc
+collect(set)
+collect(set)
+collect(io.stdout)
+collect(newproxy())
+for i, object in ipairs({mg.Sprite:create(), mgui.Button:create()}) do
+    assert(mg.Node.setTag(object, i) == object and mg.Node.getTag(object) == i)
+end
+expectError(wrongSelf("lua_mg_Node_getTag", "mg.Director", "mg.Node"), mg.Node.getTag, mg.Director:getInstance())
