@@ -10,7 +10,6 @@ namespace {
 // metatable under these addresses.
 const char kSetsKey = 0;
 const char kMetatableKey = 0;
-const std::uint64_t kMark = 0x6d67'6465'7269'7665;
 const std::size_t kFirstCapacity = 16;
 
 // Pushes the registry's table under key; when there is none, nil, or with
@@ -50,7 +49,9 @@ DerivedSet* DerivedSet::push(lua_State* L, const char* type) {
         lua_rawset(L, -4);
     }
     lua_remove(L, -2);
-    return static_cast<DerivedSet*>(lua_touserdata(L, -1));
+    auto* set = static_cast<DerivedSet*>(lua_touserdata(L, -1));
+    set->_type = type;
+    return set;
 }
 
 bool DerivedSet::exists(lua_State* L, const char* type) {

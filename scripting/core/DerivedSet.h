@@ -15,8 +15,19 @@ namespace mg {
 // its bases.
 class DerivedSet {
 public:
-    // Pushes the set of the type, made (empty) when missing.
+    // Pushes the set of the type, made (empty) when missing; it answers to
+    // that very name pointer (see at).
     static DerivedSet* push(lua_State* L, const char* type);
+    // The set at index when that value is one and was last pushed with the
+    // type name at that address (the registration's literal, which the
+    // class's functions pass too; the address is compared, never followed);
+    // else null. Anything else a script can put there with the debug library,
+    // another class's set included, is never read as a set.
+    static const DerivedSet* at(lua_State* L, int index, const char* type) {
+        const auto* set = static_cast<const DerivedSet*>(lua_touserdata(L, index));
+        if (!set || lua_objlen(L, index) != sizeof(DerivedSet)) return nullptr;
+        return set->_mark == kMark && set->_type == type ? set : nullptr;
+    }
     // Whether the type has a set.
     static bool exists(lua_State* L, const char* type);
     // Files the class of the type in the sets of the bases that tolua's
@@ -34,6 +45,8 @@ public:
     }
 
 private:
+    static constexpr std::uint64_t kMark = 0x6d67'6465'7269'7665;
+
     // __gc of the sets (scripts can reach it through the debug library: it
     // frees nothing twice and nothing that is not a set's).
     static int collect(lua_State* L);
@@ -47,6 +60,7 @@ private:
     void place(const void* metatable);
 
     std::uint64_t _mark;            // kMark: a userdata made elsewhere has other contents
+    const char* _type = nullptr;    // see at
     const void** _slots = nullptr;  // half full at most, so that a probe ends on an empty slot
     std::size_t _mask = 0;
     unsigned _shift = 64;

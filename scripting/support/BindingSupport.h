@@ -38,13 +38,13 @@ void* checkedSelf(lua_State* L, const char* luaType, const char* fn);
 // table (the metatable of the class's objects) as upvalue 1 and the class's
 // DerivedSet as upvalue 2: a userdata whose metatable is that table or one in
 // the set passes without a type walk; anything else (tables with such a
-// metatable too, objects whose engine object is gone, classes no set holds)
-// takes checkedSelf.
+// metatable too, objects whose engine object is gone, classes no set holds,
+// an upvalue 2 that is not the class's set) takes checkedSelf.
 inline void* self(lua_State* L, const char* luaType, const char* fn) {
     if (lua_getmetatable(L, 1)) {
         bool known = lua_rawequal(L, -1, lua_upvalueindex(1));
         if (!known) {
-            const auto* derived = static_cast<const mg::DerivedSet*>(lua_touserdata(L, lua_upvalueindex(2)));
+            const mg::DerivedSet* derived = mg::DerivedSet::at(L, lua_upvalueindex(2), luaType);
             known = derived && derived->contains(lua_topointer(L, -1));
         }
         lua_settop(L, -2);

@@ -105,3 +105,29 @@ for i, object in ipairs({mg.Sprite:create(), mgui.Button:create()}) do
     assert(mg.Node.setTag(object, i) == object and mg.Node.getTag(object) == i)
 end
 expectError(wrongSelf("lua_mg_Node_getTag", "mg.Director", "mg.Node"), mg.Node.getTag, mg.Director:getInstance())
+
+-- Whatever a script puts in place of a function's set (with the debug
+-- library) is never read as one: nil, values of other kinds and sizes, and
+-- the set of another class; calls keep their results and messages.
+local function firstLight()
+    for key in pairs(debug.getregistry().tolua_value_root) do
+        if type(key) == "userdata" then return key end
+    end
+end
+local _, spriteSet = debug.getupvalue(mg.Sprite.getAtlasIndex, 2)
+local light = firstLight()
+assert(light, "no light userdata in the registry")
+for _, value in ipairs({false, newproxy(), io.stdout, light, spriteSet, mg.Node:create()}) do
+    assert(debug.setupvalue(mg.Node.getTag, 2, value) == "")
+    for i, object in ipairs({mg.Node:create(), mg.Sprite:create(), mgui.Button:create()}) do
+        assert(mg.Node.setTag(object, i) == object and mg.Node.getTag(object) == i)
+    end
+    expectError(wrongSelf("lua_mg_Node_getTag", "mg.Director", "mg.Node"), mg.Node.getTag, mg.Director:getInstance())
+    expectError(noObject("lua_mg_Node_getTag"), mg.Node.getTag, goneSprite)
+end
+local _, widgetSet = debug.getupvalue(mgui.Widget.isEnabled, 2)
+assert(debug.setupvalue(mg.Sprite.getAtlasIndex, 2, widgetSet) == "")
+local own = mg.Sprite:create()
+assert(mg.Sprite.getAtlasIndex(own) == own:getAtlasIndex())
+expectError(wrongSelf("lua_mg_Sprite_getAtlasIndex", "mgui.Button", "mg.Sprite"), mg.Sprite.getAtlasIndex,
+            mgui.Button:create())
