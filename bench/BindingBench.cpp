@@ -1,7 +1,8 @@
 // Cost of the script layer's common operations, each against a baseline
 // measured in the same run: a generated binding against a hand-written
 // minimal binding doing the same engine work without checks (both called
-// through a local reference, so the figures compare the binding bodies), an
+// through a local reference, so the figures compare the binding bodies), a
+// call on an object of a derived class against the same call on a node, an
 // object push against a binding that pushes a light userdata, and a handler
 // dispatch from the engine against a bare lua_pcall of the same function
 // with the same arguments. C++ heap allocations per call are counted too.
@@ -27,8 +28,14 @@
 #include "engine/base/Touch.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/LuaEventRecords.h"
+#include "scripting/core/ScriptLaunch.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/support/BindingSupport.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define MG_CALLGRIND
+#endif
 
 namespace {
 
@@ -98,19 +105,30 @@ double threadNs() {
     return now.tv_sec * 1e9 + now.tv_nsec;
 }
 
-// The best of a few runs: other work on the machine only ever adds time.
-Result best(long count, const std::function<Result(long)>& run) {
-    Result result{1e300, 0};
-    for (int i = 0; i < 5; ++i) {
-        Result r = run(count / 5);
-        if (r.ns < result.ns) result = r;
-    }
-    return result;
-}
 
 void fail(lua_State* L) {
     std::fprintf(stderr, "%s\n", lua_tostring(L, -1));
     std::exit(1);
+}
+
+// The label of the run under way: "<row>|<side>|<calls>".
+char g_runLabel[128];
+
+// Times run, which makes `count` calls. Under callgrind the instructions of
+// run alone are dumped under the run's label (see bench/instructions.sh).
+template <class Run>
+Result measure(long count, const Run& run) {
+    long before = g_allocations;
+#ifdef MG_CALLGRIND
+    CALLGRIND_ZERO_STATS;
+#endif
+    const double start = threadNs();
+    run();
+    const double elapsed = threadNs() - start;
+#ifdef MG_CALLGRIND
+    CALLGRIND_DUMP_STATS_AT(g_runLabel);
+#endif
+    return {elapsed / count, double(g_allocations - before) / count};
 }
 
 // Calls function(args) `count` times from Lua, with the arguments in locals;
@@ -131,25 +149,34 @@ Result measureCall(lua_State* L, const std::string& function, const std::string&
         mg::PoolManager::getInstance()->getCurrentPool()->clear();
         return 0;
     });
-    long before = g_allocations;
-    const double start = threadNs();
-    if (lua_pcall(L, 1, 0, 0) != 0) fail(L);
-    const double elapsed = threadNs() - start;
-    return {elapsed / count, double(g_allocations - before) / count};
+    return measure(count, [&] {
+        if (lua_pcall(L, 1, 0, 0) != 0) fail(L);
+    });
 }
 
 // Runs body `count` times from C++.
 Result measureLoop(long count, const std::function<void()>& body) {
-    long before = g_allocations;
-    const double start = threadNs();
-    for (long i = 0; i < count; ++i) body();
-    const double elapsed = threadNs() - start;
-    return {elapsed / count, double(g_allocations - before) / count};
+    return measure(count, [&] {
+        for (long i = 0; i < count; ++i) body();
+    });
 }
 
-void print(const char* what, const Result& measured, const Result& baseline) {
-    std::printf("%-40s %9.1f (%4.2f) %9.1f (%4.2f) %7.2f\n", what, measured.ns, measured.allocations, baseline.ns,
-                baseline.allocations, measured.ns / baseline.ns);
+using Run = std::function<Result(long)>;
+
+// Prints the best of five runs of each side, count calls in all: other work
+// on the machine only ever adds time. The sides take turns, so that a burst
+// of it does not fall on one side alone.
+void compare(const char* what, long count, const Run& measured, const Run& baseline) {
+    Result best[2] = {{1e300, 0}, {1e300, 0}};
+    for (int i = 0; i < 5; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            std::snprintf(g_runLabel, sizeof g_runLabel, "%s|%d|%ld", what, side, count / 5);
+            const Result r = (side == 0 ? measured : baseline)(count / 5);
+            if (r.ns < best[side].ns) best[side] = r;
+        }
+    }
+    std::printf("%-40s %9.1f (%4.2f) %9.1f (%4.2f) %7.2f\n", what, best[0].ns, best[0].allocations, best[1].ns,
+                best[1].allocations, best[0].ns / best[1].ns);
 }
 
 // A registry reference to the global of that name.
@@ -171,8 +198,7 @@ int globalRef(lua_State* L, const char* name) {
 
 int main(int argc, char** argv) {
     const long count = std::max(5000L, argc > 1 ? std::atol(argv[1]) : 2000000L);
-    mg::LuaEngine* engine = mg::LuaEngine::getInstance();
-    mg::ScriptEngineManager::getInstance()->setScriptEngine(engine);
+    mg::LuaEngine* engine = startScriptEngine();  // the modules open, as in the host
     lua_State* L = engine->getStack()->getState();
     const luaL_Reg raw[] = {{"getLocalZOrder", rawGetLocalZOrder}, {"setPosition", rawSetPosition},
                             {"getAnchorPoint", rawGetAnchorPoint}, {"getParent", rawGetParent},
@@ -187,6 +213,7 @@ int main(int argc, char** argv) {
     lua_setglobal(L, "sprite");
     if (luaL_dostring(L, R"(
             parent = mg.Node:create() parent:retain() node = mg.Node:create() node:retain()
+            button = mgui.Button:create() button:retain()
             parent:addChild(node) local p = node:getParent()
             function onNode(event) end
             node:registerScriptHandler(onNode)
@@ -199,7 +226,9 @@ int main(int argc, char** argv) {
     auto* node = static_cast<mg::Node*>(tolua_tousertype(L, -1, nullptr));
     lua_pop(L, 1);
 
-    std::printf("%ld calls each, best of 5 runs; ns per call, C++ heap allocations per call in brackets\n\n", count);
+    std::printf("%ld calls each side, best of 5 runs in turns; ns per call, C++ heap allocations per call in "
+                "brackets\n\n",
+                count);
     std::printf("%-40s %16s %16s %7s\n", "call", "generated", "hand-written", "ratio");
     struct Row {
         const char* what;
@@ -214,36 +243,43 @@ int main(int argc, char** argv) {
         {"static create (Node:create)", "mg.Node.create", "raw.create", "mg.Node"},
     };
     for (const Row& row : rows)
-        print(row.what, best(count, [&](long n) { return measureCall(L, row.function, row.args, n); }),
-              best(count, [&](long n) { return measureCall(L, row.baseline, row.args, n); }));
+        compare(row.what, count, [&](long n) { return measureCall(L, row.function, row.args, n); },
+                [&](long n) { return measureCall(L, row.baseline, row.args, n); });
 
-    std::printf("\n%-40s %16s %16s %7s\n", "subclass call", "mg.Sprite", "mg.Node", "ratio");
-    print("no arguments (getLocalZOrder)",
-          best(count, [&](long n) { return measureCall(L, "mg.Node.getLocalZOrder", "sprite", n); }),
-          best(count, [&](long n) { return measureCall(L, "mg.Node.getLocalZOrder", "node", n); }));
+    std::printf("\n%-40s %16s %16s %7s\n", "derived class", "derived", "mg.Node", "ratio");
+    const Row derived[] = {
+        {"mg.Sprite, mg.Node's getLocalZOrder", "mg.Node.getLocalZOrder", nullptr, "sprite"},
+        {"mgui.Button, mg.Node's getLocalZOrder", "mg.Node.getLocalZOrder", nullptr, "button"},
+        {"mg.Sprite, its own getAtlasIndex", "mg.Sprite.getAtlasIndex", nullptr, "sprite"},
+    };
+    for (const Row& row : derived)
+        compare(row.what, count, [&](long n) { return measureCall(L, row.function, row.args, n); },
+                [&](long n) { return measureCall(L, "mg.Node.getLocalZOrder", "node", n); });
 
     std::printf("\n%-40s %16s %16s %7s\n", "object push", "object", "light userdata", "ratio");
-    print("held by Lua already (getParent)",
-          best(count, [&](long n) { return measureCall(L, "mg.Node.getParent", "node", n); }),
-          best(count, [&](long n) { return measureCall(L, "raw.lightGetParent", "node", n); }));
-    print("new (Node:create)", best(count, [&](long n) { return measureCall(L, "mg.Node.create", "mg.Node", n); }),
-          best(count, [&](long n) { return measureCall(L, "raw.lightCreate", "mg.Node", n); }));
+    compare(
+        "held by Lua already (getParent)", count,
+        [&](long n) { return measureCall(L, "mg.Node.getParent", "node", n); },
+        [&](long n) { return measureCall(L, "raw.lightGetParent", "node", n); });
+    compare(
+        "new (Node:create)", count, [&](long n) { return measureCall(L, "mg.Node.create", "mg.Node", n); },
+        [&](long n) { return measureCall(L, "raw.lightCreate", "mg.Node", n); });
 
     std::printf("\n%-40s %16s %16s %7s\n", "handler dispatch", "engine", "lua_pcall", "ratio");
     const int onNode = globalRef(L, "onNode");
     int action = mg::kNodeOnEnter;
     mg::ObjectValueRecord nodeData(node, &action);
     mg::EngineEventRecord nodeEvent(mg::EngineEventKind::Node, &nodeData);
-    print("node event (enter)", best(count, [&](long n) {
-              return measureLoop(n, [&] { engine->dispatchScriptEvent(&nodeEvent); });
-          }),
-          best(count, [&](long n) {
-              return measureLoop(n, [&] {
-                  lua_rawgeti(L, LUA_REGISTRYINDEX, onNode);
-                  lua_pushstring(L, "enter");
-                  lua_pcall(L, 1, 0, 0);
-              });
-          }));
+    compare(
+        "node event (enter)", count,
+        [&](long n) { return measureLoop(n, [&] { engine->dispatchScriptEvent(&nodeEvent); }); },
+        [&](long n) {
+            return measureLoop(n, [&] {
+                lua_rawgeti(L, LUA_REGISTRYINDEX, onNode);
+                lua_pushstring(L, "enter");
+                lua_pcall(L, 1, 0, 0);
+            });
+        });
 
     mg::Touch* touch = new mg::Touch();
     touch->setTouchInfo(1, 10, 20);
@@ -257,19 +293,19 @@ int main(int argc, char** argv) {
     mgbind::pushObject<mg::Event>(L, "mg.EventTouch", &touchEvent);
     const int eventRef = luaL_ref(L, LUA_REGISTRYINDEX);
     const int onTouch = globalRef(L, "onTouch");
-    print("touch began, through its listener", best(count, [&](long n) {
-              return measureLoop(n, [&] { dispatcher->dispatchEvent(&touchEvent); });
-          }),
-          best(count, [&](long n) {
-              return measureLoop(n, [&] {
-                  lua_rawgeti(L, LUA_REGISTRYINDEX, onTouch);
-                  lua_rawgeti(L, LUA_REGISTRYINDEX, touchRef);
-                  lua_rawgeti(L, LUA_REGISTRYINDEX, eventRef);
-                  lua_pcall(L, 2, 1, 0);
-                  lua_toboolean(L, -1);
-                  lua_pop(L, 1);
-              });
-          }));
+    compare(
+        "touch began, through its listener", count,
+        [&](long n) { return measureLoop(n, [&] { dispatcher->dispatchEvent(&touchEvent); }); },
+        [&](long n) {
+            return measureLoop(n, [&] {
+                lua_rawgeti(L, LUA_REGISTRYINDEX, onTouch);
+                lua_rawgeti(L, LUA_REGISTRYINDEX, touchRef);
+                lua_rawgeti(L, LUA_REGISTRYINDEX, eventRef);
+                lua_pcall(L, 2, 1, 0);
+                lua_toboolean(L, -1);
+                lua_pop(L, 1);
+            });
+        });
 
     mg::PoolManager::getInstance()->getCurrentPool()->clear();
     return 0;
