@@ -249,7 +249,7 @@ class ManualRows(unittest.TestCase):
                          "lua_t_Thing_manual_register")
         self.assertEqual([r.lua_name for r in api.modules["t"].tables[0].manual], ["one"])
         # What the emitted registrations do is checked on the compiled fixtures
-        # (tests/cpp/GeneratedBindingsTest.cpp).
+        # (tests/cpp/scripting/GeneratedBindingsTest.cpp).
 
     def test_texts_of_the_hand_written_functions(self):
         api = load(thing("""
