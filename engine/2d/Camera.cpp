@@ -2,11 +2,11 @@
 
 #include "engine/2d/Scene.h"
 #include "engine/3d/AABB.h"
-#include "engine/base/Director.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/math/Vec4.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 namespace {

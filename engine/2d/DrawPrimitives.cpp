@@ -7,10 +7,10 @@
 
 #include "engine/actions/CardinalSplineTo.h"
 #include "engine/actions/PointArray.h"
-#include "engine/base/Director.h"
 #include "engine/base/Macros.h"
 #include "engine/platform/GLContext.h"
 #include "engine/renderer/GLStateCache.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 namespace DrawPrimitives {

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/base/Director.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 class Node;

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "engine/base/Director.h"
 #include "engine/base/InitAutoreleased.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "engine/2d/MenuItem.h"
-#include "engine/base/Director.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 namespace {

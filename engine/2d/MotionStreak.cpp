@@ -1,9 +1,9 @@
 #include "engine/2d/MotionStreak.h"
 
-#include "engine/base/Director.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 

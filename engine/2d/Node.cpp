@@ -8,19 +8,19 @@
 #include "engine/2d/Scene.h"
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
-#include "engine/base/Director.h"
-#include "engine/base/EventDispatcher.h"
 #include "engine/base/Macros.h"
 #include "engine/base/NamePattern.h"
 #include "engine/base/RefHold.h"
 #include "engine/base/ReplaceRetained.h"
-#include "engine/base/Scheduler.h"
 #include "engine/base/ScriptSupport.h"
-#include "engine/base/Touch.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/runtime/Scheduler.h"
+#include "engine/runtime/Touch.h"
 
 namespace mg {
 namespace {

@@ -6,7 +6,6 @@
 
 #include "engine/2d/ParticleBatchNode.h"
 #include "engine/base/Base64.h"
-#include "engine/base/Director.h"
 #include "engine/base/Inflater.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/platform/Image.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/2d/SpriteFrame.h"
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/actions/JumpBy.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/base/Director.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 

@@ -1,6 +1,6 @@
 #include "engine/2d/TransitionMoveInB.h"
 
-#include "engine/base/Director.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 

@@ -1,6 +1,6 @@
 #include "engine/2d/TransitionMoveInT.h"
 
-#include "engine/base/Director.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 

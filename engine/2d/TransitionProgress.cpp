@@ -1,7 +1,7 @@
 #include "engine/2d/TransitionProgress.h"
 
 #include "engine/actions/ProgressFromTo.h"
-#include "engine/base/Director.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 

@@ -7,10 +7,10 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
-#include "engine/base/Director.h"
 #include "engine/base/LevelGuard.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 

@@ -2,7 +2,7 @@
 
 #include "engine/actions/EaseOut.h"
 #include "engine/actions/MoveBy.h"
-#include "engine/base/Director.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 

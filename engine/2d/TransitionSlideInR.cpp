@@ -1,7 +1,7 @@
 #include "engine/2d/TransitionSlideInR.h"
 
 #include "engine/actions/MoveBy.h"
-#include "engine/base/Director.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 

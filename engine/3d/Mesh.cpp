@@ -1,8 +1,8 @@
 #include "engine/3d/Mesh.h"
 
-#include "engine/base/Director.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 

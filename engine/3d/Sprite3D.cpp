@@ -3,14 +3,14 @@
 #include <typeinfo>
 
 #include "engine/3d/Sprite3DCache.h"
-#include "engine/base/AsyncTaskPool.h"
-#include "engine/base/Director.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/runtime/AsyncTaskPool.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/2d/Node.h"
-#include "engine/base/Director.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 

@@ -1,7 +1,7 @@
 #include "engine/actions/SplitRows.h"
 
-#include "engine/base/Director.h"
 #include "engine/base/InitAutoreleased.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 

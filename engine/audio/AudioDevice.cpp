@@ -7,7 +7,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
-#include "engine/base/SchedulerInUse.h"
+#include "engine/runtime/SchedulerInUse.h"
 
 namespace mg {
 

@@ -6,15 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/AsyncTaskPool.h"
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/base/Scheduler.h"
 #include "engine/base/Types.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLContext.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/Image.h"
+#include "engine/runtime/AsyncTaskPool.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Scheduler.h"
 
 namespace mg {
 namespace utils {

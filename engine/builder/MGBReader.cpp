@@ -5,11 +5,11 @@
 #include <map>
 
 #include "engine/2d/Label.h"
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/runtime/Director.h"
 
 namespace mgbuilder {
 

@@ -3,7 +3,7 @@
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/RefHold.h"
 #include "engine/base/ScriptSupport.h"
-#include "engine/base/Touch.h"
+#include "engine/runtime/Touch.h"
 
 namespace mg {
 namespace extension {

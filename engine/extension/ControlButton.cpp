@@ -5,7 +5,7 @@
 #include "engine/2d/Label.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/RefHold.h"
-#include "engine/base/Touch.h"
+#include "engine/runtime/Touch.h"
 #include "engine/ui/Scale9Sprite.h"
 
 namespace mg {

@@ -7,8 +7,8 @@
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
 #include "engine/base/ReplaceRetained.h"
-#include "engine/base/Touch.h"
 #include "engine/extension/PickerSprites.h"
+#include "engine/runtime/Touch.h"
 
 namespace mg {
 namespace extension {

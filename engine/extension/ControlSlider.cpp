@@ -7,7 +7,7 @@
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 #include "engine/base/ReplaceRetained.h"
-#include "engine/base/Touch.h"
+#include "engine/runtime/Touch.h"
 
 namespace mg {
 namespace extension {

@@ -7,7 +7,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
-#include "engine/base/Touch.h"
+#include "engine/runtime/Touch.h"
 
 namespace mg {
 namespace extension {

@@ -5,7 +5,7 @@
 
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
-#include "engine/base/Touch.h"
+#include "engine/runtime/Touch.h"
 
 namespace mg {
 namespace extension {

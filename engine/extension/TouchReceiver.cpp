@@ -1,10 +1,10 @@
 #include "engine/extension/TouchReceiver.h"
 
 #include "engine/2d/Node.h"
-#include "engine/base/EventDispatcher.h"
-#include "engine/base/EventListenerTouchOneByOne.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/runtime/EventListenerTouchOneByOne.h"
 
 namespace mg {
 namespace extension {

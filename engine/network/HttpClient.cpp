@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "engine/base/MainThreadChannel.h"
 #include "engine/network/HttpSyntax.h"
+#include "engine/runtime/MainThreadChannel.h"
 
 namespace mg {
 namespace network {

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <string>
 
-#include "engine/base/MainThreadChannel.h"
 #include "engine/network/WebSocket.h"
+#include "engine/runtime/MainThreadChannel.h"
 
 struct lws;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/base/EventListenerCustom.h"
+#include "engine/runtime/EventListenerCustom.h"
 
 namespace mg {
 class PhysicsContact;

@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "engine/base/EventCustom.h"
 #include "engine/physics/PhysicsContactData.h"
 #include "engine/physics/PhysicsContactPostSolve.h"
 #include "engine/physics/PhysicsContactPreSolve.h"
+#include "engine/runtime/EventCustom.h"
 
 struct cpArbiter;
 

@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "engine/2d/Scene.h"
-#include "engine/base/EventDispatcher.h"
 #include "engine/base/Macros.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"
 #include "engine/physics/PhysicsHelper.h"
 #include "engine/physics/PhysicsJoint.h"
 #include "engine/physics/PhysicsShape.h"
+#include "engine/runtime/EventDispatcher.h"
 
 namespace mg {
 

@@ -6,7 +6,7 @@
 #include <thread>
 #include <utility>
 
-#include "engine/base/Director.h"
+#include "engine/runtime/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
 #include "engine/platform/GLView.h"

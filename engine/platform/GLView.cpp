@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/Director.h"
-#include "engine/base/EventDispatcher.h"
-#include "engine/base/EventTouch.h"
 #include "engine/base/Macros.h"
-#include "engine/base/Touch.h"
 #include "engine/platform/GLContext.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/runtime/EventTouch.h"
+#include "engine/runtime/Touch.h"
 
 namespace mg {
 

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/Director.h"
-#include "engine/base/EventDispatcher.h"
-#include "engine/base/EventKeyboard.h"
-#include "engine/base/EventMouse.h"
-#include "engine/base/IMEDispatcher.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/runtime/EventKeyboard.h"
+#include "engine/runtime/EventMouse.h"
+#include "engine/runtime/IMEDispatcher.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "desktop/Window.h"

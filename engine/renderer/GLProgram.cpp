@@ -4,10 +4,10 @@
 #include <cctype>
 #include <set>
 
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/math/Mat4.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/base/Director.h"
 #include "engine/base/Macros.h"
 #include "engine/platform/Image.h"
 #include "engine/renderer/GLProgram.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 

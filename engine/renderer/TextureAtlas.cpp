@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/base/Director.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 

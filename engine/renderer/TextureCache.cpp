@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/AsyncTaskPool.h"
 #include "engine/base/Macros.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 #include "engine/renderer/Texture2D.h"
+#include "engine/runtime/AsyncTaskPool.h"
 
 namespace mg {
 namespace {

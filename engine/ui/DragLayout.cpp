@@ -1,6 +1,6 @@
 #include "engine/ui/DragLayout.h"
 
-#include "engine/base/Touch.h"
+#include "engine/runtime/Touch.h"
 
 namespace mg {
 namespace ui {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/base/IMEDelegate.h"
 #include "engine/base/Types.h"
+#include "engine/runtime/IMEDelegate.h"
 #include "engine/ui/Widget.h"
 
 namespace mg {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/2d/Sprite.h"
-#include "engine/base/Touch.h"
+#include "engine/runtime/Touch.h"
 #include "engine/ui/WidgetTexture.h"
 
 namespace mg {

@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/base/IMEDelegate.h"
 #include "engine/base/Types.h"
+#include "engine/runtime/IMEDelegate.h"
 #include "engine/ui/Widget.h"
 
 namespace mg {

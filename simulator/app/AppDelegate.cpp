@@ -1,7 +1,7 @@
 #include "simulator/app/AppDelegate.h"
 
 #include "engine/audio/SimpleAudioEngine.h"
-#include "engine/base/Director.h"
+#include "engine/runtime/Director.h"
 #include "engine/platform/GLView.h"
 #include "scripting/core/ScriptLaunch.h"
 #include "scripting/core/LuaEngine.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/base/EventCustom.h"
+#include "engine/runtime/EventCustom.h"
 
 // What an AppEvent reports.
 struct AppEventKind {

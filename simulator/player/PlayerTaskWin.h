@@ -5,7 +5,7 @@
 #include "desktop/ConsoleTextDecoder.h"
 #include "desktop/Handle.h"
 #include "desktop/Process.h"
-#include "engine/base/SchedulerInUse.h"
+#include "engine/runtime/SchedulerInUse.h"
 #include "simulator/player/PlayerTask.h"
 
 namespace player {

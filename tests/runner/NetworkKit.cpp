@@ -22,8 +22,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/base/Director.h"
 #include "engine/extension/assets/AssetsStorage.h"
+#include "engine/runtime/Director.h"
 #include "tests/runner/LocalHttpServer.h"
 #include "tests/runner/LocalWebSocketServer.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/base/Base64.h"
-#include "engine/base/Director.h"
+#include "engine/runtime/Director.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "scripting/core/ScriptLaunch.h"

@@ -16,7 +16,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Data.h"
-#include "engine/base/Director.h"
+#include "engine/runtime/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/platform/FileUtils.h"

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "engine/2d/TMXTilesetInfo.h"
-#include "engine/base/Director.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/runtime/Director.h"
 
 namespace mg {
 namespace experimental {

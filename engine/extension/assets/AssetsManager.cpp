@@ -2,10 +2,10 @@
 
 #include <curl/curl.h>
 
-#include "engine/base/UserDefault.h"
 #include "engine/extension/assets/AssetsStorage.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/runtime/UserDefault.h"
 
 namespace mg {
 namespace extension {

@@ -1,12 +1,12 @@
 #include "engine/extension/assets/AssetsManagerEx.h"
 
-#include "engine/base/Director.h"
-#include "engine/base/EventDispatcher.h"
 #include "engine/base/Macros.h"
 #include "engine/base/ReplaceRetained.h"
 #include "engine/extension/assets/AssetsStorage.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/EventDispatcher.h"
 
 namespace mg {
 namespace extension {

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "engine/base/EventListenerCustom.h"
 #include "engine/extension/assets/EventAssetsManagerEx.h"
+#include "engine/runtime/EventListenerCustom.h"
 
 namespace mg {
 namespace extension {

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/actions/CallFunc.h"
-#include "engine/base/SchedulerInUse.h"
 #include "engine/base/Vector.h"
+#include "engine/runtime/SchedulerInUse.h"
 #include "engine/studio/action/ActionNode.h"
 
 namespace mgstudio {

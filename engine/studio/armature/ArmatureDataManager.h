@@ -4,7 +4,7 @@
 
 #include "engine/base/Map.h"
 #include "engine/base/Ref.h"
-#include "engine/base/SchedulerInUse.h"
+#include "engine/runtime/SchedulerInUse.h"
 #include "engine/studio/armature/AnimationData.h"
 #include "engine/studio/armature/ArmatureData.h"
 #include "engine/studio/armature/TextureData.h"

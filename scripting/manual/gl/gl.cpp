@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/Director.h"
 #include "engine/renderer/GLStateCache.h"
+#include "engine/runtime/Director.h"
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/manual/gl/GLTransfer.h"
 #include "scripting/support/BindingSupport.h"

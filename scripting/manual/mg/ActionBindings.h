@@ -15,7 +15,7 @@
 #include "engine/actions/PointArray.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/base/Scheduler.h"
+#include "engine/runtime/Scheduler.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/conversions/ObjectConversions.h"

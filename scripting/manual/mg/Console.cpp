@@ -8,7 +8,7 @@
 #include <sys/socket.h>
 #include <thread>
 
-#include "engine/base/Console.h"
+#include "engine/runtime/Console.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/conversions/RecordConversions.h"
 #include "scripting/core/LuaEngine.h"

@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "engine/base/EventCustom.h"
-#include "engine/base/EventListenerAcceleration.h"
-#include "engine/base/EventListenerCustom.h"
-#include "engine/base/EventListenerKeyboard.h"
-#include "engine/base/EventListenerMouse.h"
-#include "engine/base/EventListenerTouchAllAtOnce.h"
-#include "engine/base/EventListenerTouchOneByOne.h"
-#include "engine/base/EventMouse.h"
 #include "engine/base/WeakPtr.h"
+#include "engine/runtime/EventCustom.h"
+#include "engine/runtime/EventListenerAcceleration.h"
+#include "engine/runtime/EventListenerCustom.h"
+#include "engine/runtime/EventListenerKeyboard.h"
+#include "engine/runtime/EventListenerMouse.h"
+#include "engine/runtime/EventListenerTouchAllAtOnce.h"
+#include "engine/runtime/EventListenerTouchOneByOne.h"
+#include "engine/runtime/EventMouse.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/ObjectConversions.h"

@@ -1,7 +1,7 @@
 // Hand-written functions of mg.EventListenerKeyboard.
 #include <tolua++.h>
 
-#include "engine/base/EventListenerKeyboard.h"
+#include "engine/runtime/EventListenerKeyboard.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/manual/mg/ListenerBindings.h"

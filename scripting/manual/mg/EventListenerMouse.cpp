@@ -1,7 +1,7 @@
 // Hand-written functions of mg.EventListenerMouse.
 #include <tolua++.h>
 
-#include "engine/base/EventListenerMouse.h"
+#include "engine/runtime/EventListenerMouse.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/manual/mg/ListenerBindings.h"

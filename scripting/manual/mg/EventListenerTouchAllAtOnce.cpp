@@ -1,7 +1,7 @@
 // Hand-written functions of mg.EventListenerTouchAllAtOnce.
 #include <tolua++.h>
 
-#include "engine/base/EventListenerTouchAllAtOnce.h"
+#include "engine/runtime/EventListenerTouchAllAtOnce.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/manual/mg/ListenerBindings.h"

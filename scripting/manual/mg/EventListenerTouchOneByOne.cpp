@@ -1,7 +1,7 @@
 // Hand-written functions of mg.EventListenerTouchOneByOne.
 #include <tolua++.h>
 
-#include "engine/base/EventListenerTouchOneByOne.h"
+#include "engine/runtime/EventListenerTouchOneByOne.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/manual/mg/ListenerBindings.h"

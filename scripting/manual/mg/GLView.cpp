@@ -7,8 +7,8 @@
 
 #include "engine/2d/Camera.h"
 #include "engine/2d/Label.h"
-#include "engine/base/Touch.h"
 #include "engine/platform/GLView.h"
+#include "engine/runtime/Touch.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/conversions/RecordConversions.h"
 #include "scripting/core/LuaEngine.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/2d/Layer.h"
-#include "engine/base/EventKeyboard.h"
-#include "engine/base/EventListenerAcceleration.h"
-#include "engine/base/EventListenerKeyboard.h"
-#include "engine/base/EventListenerTouchAllAtOnce.h"
-#include "engine/base/EventListenerTouchOneByOne.h"
+#include "engine/runtime/EventKeyboard.h"
+#include "engine/runtime/EventListenerAcceleration.h"
+#include "engine/runtime/EventListenerKeyboard.h"
+#include "engine/runtime/EventListenerTouchAllAtOnce.h"
+#include "engine/runtime/EventListenerTouchOneByOne.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/base/WeakPtr.h"

@@ -1,10 +1,10 @@
 #include "scripting/manual/mg/LayerInputSettings.h"
 
 #include "engine/2d/Layer.h"
-#include "engine/base/EventDispatcher.h"
-#include "engine/base/EventListener.h"
 #include "engine/deprecated/__Bool.h"
 #include "engine/deprecated/__Integer.h"
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/runtime/EventListener.h"
 
 namespace mg {
 namespace {

@@ -2,7 +2,7 @@
 #include <tolua++.h>
 
 #include "engine/2d/Node.h"
-#include "engine/base/Scheduler.h"
+#include "engine/runtime/Scheduler.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/GeometryConversions.h"

@@ -2,7 +2,7 @@
 // their own.
 #include <tolua++.h>
 
-#include "engine/base/UserDefault.h"
+#include "engine/runtime/UserDefault.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/support/BindingSupport.h"

@@ -1,7 +1,7 @@
 // Hand-written functions of mgui.Widget.
 #include <tolua++.h>
 
-#include "engine/base/EventListenerFocus.h"
+#include "engine/runtime/EventListenerFocus.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"

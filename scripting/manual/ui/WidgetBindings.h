@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "engine/base/EventListenerFocus.h"
 #include "engine/base/ScriptSupport.h"
+#include "engine/runtime/EventListenerFocus.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/LayoutParameter.h"

@@ -6,13 +6,13 @@
 #include <thread>
 #include <vector>
 
-#include "engine/base/AsyncTaskPool.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Director.h"
-#include "engine/base/Scheduler.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/runtime/AsyncTaskPool.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Scheduler.h"
 #include "tests/cpp/support/PngBytes.h"
 #include "tests/cpp/support/TempDir.h"
 

@@ -7,7 +7,7 @@
 #include "tests/cpp/support/TempDir.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Director.h"
+#include "engine/runtime/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/runner/SoundWriter.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/2d/Camera.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Director.h"
+#include "engine/runtime/Director.h"
 
 namespace {
 

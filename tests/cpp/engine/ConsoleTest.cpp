@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/Console.h"
+#include "engine/runtime/Console.h"
 
 namespace {
 

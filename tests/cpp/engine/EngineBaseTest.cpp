@@ -3,16 +3,16 @@
 #include <stdexcept>
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Director.h"
-#include "engine/base/EventCustom.h"
-#include "engine/base/EventDispatcher.h"
-#include "engine/base/EventFocus.h"
-#include "engine/base/EventListenerCustom.h"
-#include "engine/base/EventListenerFocus.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
-#include "engine/base/Scheduler.h"
 #include "engine/base/WeakPtr.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/EventCustom.h"
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/runtime/EventFocus.h"
+#include "engine/runtime/EventListenerCustom.h"
+#include "engine/runtime/EventListenerFocus.h"
+#include "engine/runtime/Scheduler.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "desktop/Window.h"
 #include "engine/2d/DrawPrimitives.h"
 #include "engine/2d/Scene.h"
-#include "engine/base/Director.h"
 #include "engine/platform/GLViewImpl.h"
 #include "engine/renderer/CustomCommand.h"
 #include "engine/renderer/Renderer.h"
+#include "engine/runtime/Director.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/base/Director.h"
-#include "engine/base/Scheduler.h"
 #include "engine/network/HttpClient.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Scheduler.h"
 #include "tests/runner/LocalHttpServer.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/2d/Scene.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Director.h"
-#include "engine/base/Touch.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Touch.h"
 #include "tests/cpp/support/NodeTestSupport.h"
 
 namespace {

@@ -6,8 +6,6 @@
 
 #include "engine/2d/Scene.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Director.h"
-#include "engine/base/EventDispatcher.h"
 #include "engine/physics/EventListenerPhysicsContactWithGroup.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"
@@ -24,6 +22,8 @@
 #include "engine/physics/PhysicsJointSpring.h"
 #include "engine/physics/PhysicsShapeCircle.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/EventDispatcher.h"
 #include "tests/cpp/support/NodeTestSupport.h"
 
 namespace {

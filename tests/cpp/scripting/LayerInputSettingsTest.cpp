@@ -2,10 +2,10 @@
 
 #include "engine/2d/Layer.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Director.h"
-#include "engine/base/EventDispatcher.h"
-#include "engine/base/EventListenerKeyboard.h"
-#include "engine/base/EventListenerTouchOneByOne.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/runtime/EventListenerKeyboard.h"
+#include "engine/runtime/EventListenerTouchOneByOne.h"
 #include "scripting/manual/mg/LayerInputSettings.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/2d/Scene.h"
-#include "engine/base/Director.h"
-#include "engine/base/EventDispatcher.h"
-#include "engine/base/EventTouch.h"
-#include "engine/base/Touch.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/runtime/EventTouch.h"
+#include "engine/runtime/Touch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "scripting/core/tolua_fix.h"

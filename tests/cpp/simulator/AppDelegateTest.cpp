@@ -4,7 +4,7 @@
 #include "tests/cpp/support/LogCapture.h"
 #include "tests/cpp/support/TempDir.h"
 #include "engine/audio/SimpleAudioEngine.h"
-#include "engine/base/Director.h"
+#include "engine/runtime/Director.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <map>
 
-#include "engine/base/EventCustom.h"
-#include "engine/base/EventDispatcher.h"
+#include "engine/runtime/EventCustom.h"
+#include "engine/runtime/EventDispatcher.h"
 #include "tests/cpp/support/LogCapture.h"
 #include "simulator/app/AppEvent.h"
 #include "simulator/settings/DeviceInfo.h"

@@ -2,7 +2,7 @@
 
 #include "engine/2d/Scene.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Director.h"
+#include "engine/runtime/Director.h"
 
 namespace nodetest {
 

@@ -1,0 +1,457 @@
+#include "engine/runtime/Director.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/2d/Scene.h"
+#include "engine/2d/TransitionScene.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
+#include "engine/base/ReplaceRetained.h"
+#include "engine/math/Vec3.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLContext.h"
+#include "engine/platform/GLView.h"
+#include "engine/renderer/Renderer.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/runtime/Console.h"
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/runtime/Scheduler.h"
+
+namespace mg {
+
+Director* Director::getInstance() {
+    static Director* director = new Director();
+    return director;
+}
+
+Director::Director()
+    : _scheduler(new Scheduler()),
+      _eventDispatcher(new EventDispatcher()),
+      _actionManager(new ActionManager()),
+      _renderer(new Renderer()) {
+    driveActions(true);
+    resetMatrixStack();
+}
+
+Director::~Director() {
+    dropScenes();
+    delete _renderer;
+    MG_SAFE_RELEASE(_notificationNode);
+    MG_SAFE_RELEASE(_textureCache);
+    MG_SAFE_RELEASE(_console);
+    MG_SAFE_RELEASE(_actionManager);
+    MG_SAFE_RELEASE(_scheduler);
+    MG_SAFE_RELEASE(_eventDispatcher);
+    MG_SAFE_RELEASE(_openGLView);
+}
+
+bool Director::init() {
+    setDefaultValues();
+    _paused = false;
+    _nextDeltaTimeZero = false;
+    return true;
+}
+
+void Director::setDefaultValues() {
+    _animationInterval = 1.0 / 60;
+    _oldAnimationInterval = _animationInterval;
+    _displayStats = false;
+    _projection = Projection::DEFAULT;
+    Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA8888);
+}
+
+void Director::setGLDefaultValues() {
+    setAlphaBlending(true);
+    setDepthTest(false);
+    setProjection(_projection);
+}
+
+// ---------------------------------------------------------------- owned objects
+
+void Director::setActionManager(ActionManager* actionManager) {
+    MG_ASSERT_RETURN(actionManager != nullptr, "action manager must be non-nil");
+    if (actionManager == _actionManager) return;
+    driveActions(false);
+    replaceRetained(_actionManager, actionManager);
+    driveActions(true);
+}
+
+void Director::setScheduler(Scheduler* scheduler) {
+    MG_ASSERT_RETURN(scheduler != nullptr, "scheduler must be non-nil");
+    if (scheduler == _scheduler) return;
+    driveActions(false);
+    replaceRetained(_scheduler, scheduler);
+    driveActions(true);
+}
+
+void Director::driveActions(bool on) {
+    if (on)
+        _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
+    else
+        _scheduler->unscheduleUpdate(_actionManager);
+}
+
+void Director::setEventDispatcher(EventDispatcher* dispatcher) {
+    MG_ASSERT_RETURN(dispatcher != nullptr, "event dispatcher must be non-nil");
+    replaceRetained(_eventDispatcher, dispatcher);
+}
+
+void Director::setOpenGLView(GLView* openGLView) {
+    MG_ASSERT_RETURN(openGLView != nullptr, "opengl view should not be null");
+    if (openGLView == _openGLView) return;
+    replaceRetained(_openGLView, openGLView);
+    setGLDefaultValues();
+}
+
+Console* Director::getConsole() {
+    if (!_console) _console = new Console();
+    return _console;
+}
+
+TextureCache* Director::getTextureCache() {
+    if (!_textureCache) _textureCache = new TextureCache();
+    return _textureCache;
+}
+
+void Director::purgeCachedData() {
+    if (_textureCache) _textureCache->removeUnusedTextures();
+    FileUtils::getInstance()->purgeCachedEntries();
+}
+
+void Director::setNotificationNode(Node* node) {
+    if (node == _notificationNode) return;
+    // The new node is in place before the old one leaves: scripts that run
+    // while it leaves (its exit handlers) see the new one, and may replace it.
+    MG_SAFE_RETAIN(node);
+    Node* old = _notificationNode;
+    _notificationNode = node;
+    if (old) {
+        if (old->isRunning()) {
+            old->onExitTransitionDidStart();
+            old->onExit();
+        }
+        old->cleanup();
+        old->release();
+    }
+    if (!node || node != _notificationNode) return;
+    RefHold hold(node);  // its enter handlers may replace it
+    node->onEnter();
+    if (node == _notificationNode) node->onEnterTransitionDidFinish();
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Director::runWithScene(Scene* scene) {
+    MG_ASSERT_RETURN(scene != nullptr, "This command can only be used to start the Director. There is already a scene present.");
+    MG_ASSERT_RETURN(_runningScene == nullptr && _scenesStack.empty(), "_runningScene should be null");
+    pushScene(scene);
+    startAnimation();
+}
+
+void Director::pushScene(Scene* scene) {
+    MG_ASSERT_RETURN(scene != nullptr, "the scene should not be null");
+    _sendCleanupToScene = false;
+    scene->retain();
+    _scenesStack.push_back(scene);
+    _nextScene = scene;
+}
+
+void Director::replaceScene(Scene* scene) {
+    MG_ASSERT_RETURN(scene != nullptr, "the scene should not be null");
+    if (_scenesStack.empty()) {
+        if (!_runningScene) runWithScene(scene);
+        return;
+    }
+    if (scene == _nextScene) return;
+    if (_nextScene && _nextScene != _runningScene) {  // a pending scene that never ran
+        if (_nextScene->isRunning()) _nextScene->onExit();
+        _nextScene->cleanup();
+    }
+    _sendCleanupToScene = true;
+    scene->retain();
+    _scenesStack.back()->release();
+    _scenesStack.back() = scene;
+    _nextScene = scene;
+}
+
+void Director::popScene() {
+    MG_ASSERT_RETURN(!_scenesStack.empty(), "running scene should not null");
+    Scene* top = _scenesStack.back();
+    _scenesStack.pop_back();
+    if (top != _runningScene) top->cleanup();  // pushed, never ran
+    top->release();
+    if (_scenesStack.empty()) {
+        end();
+        return;
+    }
+    _sendCleanupToScene = true;
+    _nextScene = _scenesStack.back();
+}
+
+void Director::popToSceneStackLevel(int level) {
+    MG_ASSERT_RETURN(!_scenesStack.empty(), "A running Scene is needed");
+    if (level == 0) {
+        end();
+        return;
+    }
+    if (level < 0 || static_cast<size_t>(level) >= _scenesStack.size()) return;
+    while (_scenesStack.size() > static_cast<size_t>(level)) {
+        Scene* scene = _scenesStack.back();
+        _scenesStack.pop_back();
+        // The running scene exits when the next one takes over; the others never ran.
+        if (scene != _runningScene) scene->cleanup();
+        scene->release();
+    }
+    _nextScene = _scenesStack.back();
+    _sendCleanupToScene = true;
+}
+
+void Director::setNextScene() {
+    Scene* next = _nextScene;
+    _nextScene = nullptr;
+    if (next == _runningScene) return;
+    auto* incoming = dynamic_cast<TransitionScene*>(next);
+    auto* outgoing = dynamic_cast<TransitionScene*>(_runningScene);
+    const bool takenOver = incoming && _runningScene && incoming->getOutScene() == _runningScene;
+    const bool handedOver = outgoing && next && outgoing->getInScene() == next && next->isRunning();
+    if (_runningScene) {
+        if (!takenOver) {
+            _runningScene->onExitTransitionDidStart();
+            _runningScene->onExit();
+            if (!isInSceneStack(_runningScene)) _runningScene->cleanup();
+        }
+        _runningScene->release();
+    }
+    _runningScene = next;
+    Node::markSceneGraphChanged();
+    if (!next) return;
+    next->retain();
+    if (handedOver) return;
+    next->onEnter();
+    next->onEnterTransitionDidFinish();
+}
+
+bool Director::isInSceneStack(const Scene* scene) const {
+    return std::find(_scenesStack.begin(), _scenesStack.end(), scene) != _scenesStack.end();
+}
+
+void Director::dropScenes() {
+    // The stack empties first, so a running transition exits its incoming scene too.
+    std::vector<Scene*> stack;
+    stack.swap(_scenesStack);
+    if (_runningScene) {
+        _runningScene->onExitTransitionDidStart();
+        _runningScene->onExit();
+        _runningScene->cleanup();
+        MG_SAFE_RELEASE_NULL(_runningScene);
+    }
+    _nextScene = nullptr;
+    for (Scene* scene : stack) scene->release();
+}
+
+// ---------------------------------------------------------------- frames
+
+void Director::pause() {
+    if (_paused) return;
+    _oldAnimationInterval = _animationInterval;
+    _animationInterval = 1.0 / 4;
+    _paused = true;
+}
+
+void Director::resume() {
+    if (!_paused) return;
+    _animationInterval = _oldAnimationInterval;
+    _paused = false;
+    _nextDeltaTimeZero = true;
+}
+
+void Director::calculateDeltaTime() {
+    if (_nextDeltaTimeZero) {
+        _deltaTime = 0;
+        _nextDeltaTimeZero = false;
+    } else {
+        _deltaTime = static_cast<float>(_animationInterval);
+    }
+}
+
+void Director::drawScene() {
+    if (_renderer->isRendering()) return;
+    calculateDeltaTime();
+    if (!_paused) _scheduler->update(_deltaTime);
+    if (_runningScene && !_paused) _runningScene->stepPhysics(_deltaTime);
+    if (_nextScene) setNextScene();
+    {
+        Node::VisitPass pass;  // the scene and the notification node may share nodes
+        if (_runningScene) _runningScene->visit(_renderer, Mat4::IDENTITY, 0);
+        if (_notificationNode) _notificationNode->visit(_renderer, Mat4::IDENTITY, 0);
+    }
+    render();
+    std::vector<std::function<void()>> afterDraw;
+    afterDraw.swap(_afterDraw);
+    for (const auto& function : afterDraw) function();
+    ++_totalFrames;
+    _secondsPerFrame = _deltaTime;
+    _frameRate = _deltaTime > 0 ? 1.0f / _deltaTime : 0.0f;
+}
+
+bool Director::makeGLContextCurrent() { return _openGLView && _openGLView->makeContextCurrent(); }
+
+void Director::render() {
+    // An off-screen view makes its context only once there is something to draw.
+    GLView* view = _openGLView;
+    if (!view || !(view->getGLContext() || _renderer->getCommandCount() > 0) || !view->makeContextCurrent()) {
+        _renderer->clean();
+        return;
+    }
+    // The view port is in frame pixels; the drawing may be larger (a zoomed window).
+    const Size drawing = view->getDrawingSize();
+    const Size frame = view->getFrameSize();
+    Rect viewport = view->getViewPortRect();
+    if (frame.width > 0 && frame.height > 0) {
+        const float sx = drawing.width / frame.width;
+        const float sy = drawing.height / frame.height;
+        viewport = Rect(viewport.origin.x * sx, viewport.origin.y * sy, viewport.size.width * sx,
+                        viewport.size.height * sy);
+    }
+    _renderer->beginFrame(viewport, _clearColor, _alphaBlending, _depthTest);
+    _renderer->render();
+}
+
+void Director::mainLoop() {
+    if (_renderer->isRendering()) return;
+    if (_purgeDirectorInNextLoop) {
+        _purgeDirectorInNextLoop = false;
+        purgeDirector();
+        return;
+    }
+    if (_ended) return;
+    if (_console) _console->poll();
+    if (_restartDirectorInNextLoop) {
+        _restartDirectorInNextLoop = false;
+        restartDirector();
+        return;
+    }
+    if (_invalid) return;
+    drawScene();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+}
+
+void Director::purgeDirector() {
+    dropScenes();
+    setNotificationNode(nullptr);
+    _scheduler->unscheduleAll();
+    _eventDispatcher->removeAllEventListeners();
+    if (_textureCache) _textureCache->removeAllTextures();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    stopAnimation();
+    if (_openGLView) {
+        _openGLView->end();
+        MG_SAFE_RELEASE_NULL(_openGLView);
+    }
+    _ended = true;
+}
+
+void Director::restartDirector() {
+    dropScenes();
+    setNotificationNode(nullptr);
+    _scheduler->unscheduleAll();
+    driveActions(true);
+    _eventDispatcher->removeAllEventListeners();
+    if (_textureCache) _textureCache->removeAllTextures();
+    resetMatrixStack();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    if (_paused) resume();
+    startAnimation();
+}
+
+// ---------------------------------------------------------------- geometry
+
+Size Director::getWinSize() const {
+    return _openGLView ? _openGLView->getDesignResolutionSize() : _winSizeInPoints;
+}
+
+Size Director::getVisibleSize() const { return _openGLView ? _openGLView->getVisibleSize() : getWinSize(); }
+
+Vec2 Director::getVisibleOrigin() const { return _openGLView ? _openGLView->getVisibleOrigin() : Vec2::ZERO; }
+
+Vec2 Director::convertToGL(const Vec2& viewPoint) const {
+    return Vec2(viewPoint.x, getWinSize().height - viewPoint.y);
+}
+
+Vec2 Director::convertToUI(const Vec2& glPoint) const { return Vec2(glPoint.x, getWinSize().height - glPoint.y); }
+
+float Director::getZEye() const {
+    // The eye sees the window's height under a field of view of 60 degrees.
+    return getWinSize().height / (2.0f * std::tan(30.0f * 3.14159265358979f / 180.0f));
+}
+
+void Director::setViewport() {
+    if (!_openGLView) return;
+    const Size size = getWinSize();
+    _openGLView->setViewPortInPoints(0, 0, size.width, size.height);
+}
+
+void Director::setProjection(Projection projection) {
+    _projection = projection;
+    const Size size = getWinSize();
+    if (projection == Projection::CUSTOM || size.width <= 0 || size.height <= 0) return;
+    Mat4 matrix;
+    if (projection == Projection::_2D) {
+        Mat4::createOrthographicOffCenter(0, size.width, 0, size.height, -1024, 1024, &matrix);
+    } else {
+        const float zEye = getZEye();
+        Mat4 perspective, lookAt;
+        Mat4::createPerspective(60, size.width / size.height, 10, zEye + size.height / 2, &perspective);
+        const Vec3 eye(size.width / 2, size.height / 2, zEye), center(size.width / 2, size.height / 2, 0);
+        Mat4::createLookAt(eye, center, Vec3(0, 1, 0), &lookAt);
+        matrix = perspective * lookAt;
+    }
+    loadMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION, matrix);
+    loadIdentityMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+}
+
+// ---------------------------------------------------------------- matrix stacks
+
+std::vector<Mat4>* Director::stackOf(MATRIX_STACK_TYPE type) {
+    const auto index = static_cast<size_t>(type);
+    MG_ASSERT_RETURN(index < 3, "unknown matrix stack type", nullptr);
+    return &_matrixStacks[index];
+}
+
+void Director::pushMatrix(MATRIX_STACK_TYPE type) {
+    if (auto* stack = stackOf(type)) stack->push_back(stack->back());
+}
+
+void Director::popMatrix(MATRIX_STACK_TYPE type) {
+    auto* stack = stackOf(type);
+    if (!stack) return;
+    MG_ASSERT_RETURN(stack->size() > 1, "the matrix stack holds only its base");
+    stack->pop_back();
+}
+
+void Director::loadIdentityMatrix(MATRIX_STACK_TYPE type) {
+    if (auto* stack = stackOf(type)) stack->back() = Mat4::IDENTITY;
+}
+
+void Director::loadMatrix(MATRIX_STACK_TYPE type, const Mat4& mat) {
+    if (auto* stack = stackOf(type)) stack->back() = mat;
+}
+
+void Director::multiplyMatrix(MATRIX_STACK_TYPE type, const Mat4& mat) {
+    if (auto* stack = stackOf(type)) stack->back() *= mat;
+}
+
+Mat4 Director::getMatrix(MATRIX_STACK_TYPE type) const {
+    auto* stack = const_cast<Director*>(this)->stackOf(type);
+    return stack ? stack->back() : Mat4::IDENTITY;
+}
+
+void Director::resetMatrixStack() {
+    for (auto& stack : _matrixStacks) stack.assign(1, Mat4::IDENTITY);
+}
+
+}  // namespace mg

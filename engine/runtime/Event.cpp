@@ -1,0 +1,11 @@
+#include "engine/runtime/Event.h"
+
+#include "engine/2d/Node.h"
+
+namespace mg {
+
+Node* Event::getCurrentTarget() const { return _currentTarget.get(); }
+
+void Event::setCurrentTarget(Node* target) { _currentTarget = target; }
+
+}  // namespace mg

@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include "engine/runtime/Event.h"
+
+namespace mg {
+class Touch;
+
+// Touches that began, moved, ended or were cancelled together.
+class EventTouch : public Event {
+public:
+    enum class EventCode { BEGAN, MOVED, ENDED, CANCELLED };
+
+    EventTouch() : Event(Type::TOUCH) {}
+    EventCode getEventCode() const { return _eventCode; }
+    void setEventCode(EventCode code) { _eventCode = code; }
+    const std::vector<Touch*>& getTouches() const { return _touches; }
+    void setTouches(const std::vector<Touch*>& touches) { _touches = touches; }
+
+private:
+    EventCode _eventCode = EventCode::BEGAN;
+    std::vector<Touch*> _touches;
+};
+
+}  // namespace mg

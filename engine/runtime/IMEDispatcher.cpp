@@ -1,0 +1,69 @@
+#include "engine/runtime/IMEDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/platform/GLView.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/IMEDelegate.h"
+
+namespace mg {
+
+IMEDispatcher* IMEDispatcher::sharedDispatcher() {
+    static IMEDispatcher* const dispatcher = new IMEDispatcher();  // lives on: delegates may outlast exit
+    return dispatcher;
+}
+
+bool IMEDispatcher::has(IMEDelegate* delegate) const {
+    return std::find(_delegates.begin(), _delegates.end(), delegate) != _delegates.end();
+}
+
+void IMEDispatcher::addDelegate(IMEDelegate* delegate) {
+    if (delegate && !has(delegate)) _delegates.push_back(delegate);
+}
+
+void IMEDispatcher::removeDelegate(IMEDelegate* delegate) {
+    if (!delegate || !has(delegate)) return;
+    if (_attached == delegate) {
+        _attached = nullptr;
+        setKeyboardOpen(false);
+    }
+    _delegates.erase(std::find(_delegates.begin(), _delegates.end(), delegate));
+}
+
+bool IMEDispatcher::attachDelegateWithIME(IMEDelegate* delegate) {
+    if (!delegate || !has(delegate) || _attached == delegate) return false;
+    if (_attached) {
+        if (!_attached->canDetachWithIME() || !delegate->canAttachWithIME()) return false;
+        IMEDelegate* old = _attached;
+        _attached = nullptr;
+        old->didDetachWithIME();
+    } else if (!delegate->canAttachWithIME()) {
+        return false;
+    }
+    _attached = delegate;
+    setKeyboardOpen(true);
+    delegate->didAttachWithIME();
+    return true;
+}
+
+bool IMEDispatcher::detachDelegateWithIME(IMEDelegate* delegate) {
+    if (!delegate || _attached != delegate || !delegate->canDetachWithIME()) return false;
+    _attached = nullptr;
+    setKeyboardOpen(false);
+    delegate->didDetachWithIME();
+    return true;
+}
+
+void IMEDispatcher::dispatchInsertText(const char* text, size_t length) {
+    if (_attached && text && length) _attached->insertText(text, length);
+}
+
+void IMEDispatcher::dispatchDeleteBackward() {
+    if (_attached) _attached->deleteBackward();
+}
+
+void IMEDispatcher::setKeyboardOpen(bool open) {
+    if (GLView* view = Director::getInstance()->getOpenGLView()) view->setIMEKeyboardState(open);
+}
+
+}  // namespace mg
