@@ -18,8 +18,8 @@
 #include <new>
 #include <string>
 
-#include "engine/2d/Node.h"
-#include "engine/2d/Sprite.h"
+#include "engine/2d/nodes/Node.h"
+#include "engine/2d/nodes/Sprite.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/runtime/Director.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/base/Types.h"
 #include "spine/Atlas.h"
 #include "spine/Skeleton.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/3d/Bone3D.h"
 #include "engine/base/WeakPtr.h"
 

@@ -1,6 +1,6 @@
 #include "engine/3d/BillBoard.h"
 
-#include "engine/2d/Camera.h"
+#include "engine/2d/nodes/Camera.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/renderer/Texture2D.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/3d/DataPool.h"
 #include "engine/3d/Particle3D.h"
 #include "engine/3d/Particle3DAffector.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/3d/AABB.h"
 #include "engine/3d/AttachNode.h"
 #include "engine/3d/Mesh.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/base/Macros.h"
 
 namespace mg {

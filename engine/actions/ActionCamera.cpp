@@ -2,7 +2,7 @@
 
 #include <cfloat>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/actions/ReverseTime.h"
 #include "engine/math/Mat4.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/actions/Action.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"

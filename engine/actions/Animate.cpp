@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/2d/Animation.h"
-#include "engine/2d/AnimationFrame.h"
-#include "engine/2d/Sprite.h"
-#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/nodes/Animation.h"
+#include "engine/2d/nodes/AnimationFrame.h"
+#include "engine/2d/nodes/Sprite.h"
+#include "engine/2d/nodes/SpriteFrame.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 

@@ -1,6 +1,6 @@
 #include "engine/actions/BezierBy.h"
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/actions/TweenFunction.h"
 #include "engine/base/InitAutoreleased.h"
 

@@ -1,6 +1,6 @@
 #include "engine/actions/FlipY.h"
 
-#include "engine/2d/Sprite.h"
+#include "engine/2d/nodes/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 

@@ -1,6 +1,6 @@
 #include "engine/actions/Grid3DAction.h"
 
-#include "engine/2d/Grid3D.h"
+#include "engine/2d/grids/Grid3D.h"
 
 namespace mg {
 

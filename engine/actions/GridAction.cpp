@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/2d/GridBase.h"
-#include "engine/2d/NodeGrid.h"
+#include "engine/2d/grids/GridBase.h"
+#include "engine/2d/grids/NodeGrid.h"
 #include "engine/actions/ReverseTime.h"
 #include "engine/base/Macros.h"
 

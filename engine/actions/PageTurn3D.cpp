@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/2d/GridBase.h"
+#include "engine/2d/grids/GridBase.h"
 #include "engine/base/InitAutoreleased.h"
 
 namespace mg {

@@ -1,6 +1,6 @@
 #include "engine/actions/ProgressFromTo.h"
 
-#include "engine/2d/ProgressTimer.h"
+#include "engine/2d/nodes/ProgressTimer.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 

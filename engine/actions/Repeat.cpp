@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"

@@ -1,6 +1,6 @@
 #include "engine/actions/Show.h"
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/actions/Hide.h"
 
 namespace mg {

@@ -1,6 +1,6 @@
 #include "engine/actions/SkewBy.h"
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/base/InitAutoreleased.h"
 
 namespace mg {

@@ -1,7 +1,7 @@
 #include "engine/actions/StopGrid.h"
 
-#include "engine/2d/GridBase.h"
-#include "engine/2d/NodeGrid.h"
+#include "engine/2d/grids/GridBase.h"
+#include "engine/2d/grids/NodeGrid.h"
 
 namespace mg {
 

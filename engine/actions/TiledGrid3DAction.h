@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/2d/TiledGrid3D.h"
+#include "engine/2d/grids/TiledGrid3D.h"
 #include "engine/actions/GridAction.h"
 
 namespace mg {

@@ -1,6 +1,6 @@
 #include "engine/actions/TintBy.h"
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Types.h"
 

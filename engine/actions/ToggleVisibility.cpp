@@ -1,6 +1,6 @@
 #include "engine/actions/ToggleVisibility.h"
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 
 namespace mg {
 

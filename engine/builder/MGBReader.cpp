@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "engine/2d/Label.h"
+#include "engine/2d/labels/Label.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"

@@ -1,13 +1,13 @@
 #include "engine/builder/NodeLoaderLibrary.h"
 
-#include "engine/2d/Label.h"
-#include "engine/2d/Layer.h"
-#include "engine/2d/LayerColor.h"
-#include "engine/2d/LayerGradient.h"
-#include "engine/2d/Menu.h"
-#include "engine/2d/MenuItemFont.h"
-#include "engine/2d/MenuItemImage.h"
-#include "engine/2d/Sprite.h"
+#include "engine/2d/labels/Label.h"
+#include "engine/2d/menus/Menu.h"
+#include "engine/2d/menus/MenuItemFont.h"
+#include "engine/2d/menus/MenuItemImage.h"
+#include "engine/2d/nodes/Layer.h"
+#include "engine/2d/nodes/LayerColor.h"
+#include "engine/2d/nodes/LayerGradient.h"
+#include "engine/2d/nodes/Sprite.h"
 
 namespace mgbuilder {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 
 namespace mgbuilder {
 

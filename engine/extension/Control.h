@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/2d/Layer.h"
+#include "engine/2d/nodes/Layer.h"
 #include "engine/extension/TouchReceiver.h"
 
 namespace mg {

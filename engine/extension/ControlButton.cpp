@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/2d/Label.h"
+#include "engine/2d/labels/Label.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/RefHold.h"
 #include "engine/runtime/Touch.h"

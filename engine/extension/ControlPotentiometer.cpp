@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/2d/HeldChild.h"
-#include "engine/2d/ProgressTimer.h"
-#include "engine/2d/Sprite.h"
+#include "engine/2d/nodes/HeldChild.h"
+#include "engine/2d/nodes/ProgressTimer.h"
+#include "engine/2d/nodes/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/runtime/Touch.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/2d/HeldChild.h"
-#include "engine/2d/Sprite.h"
+#include "engine/2d/nodes/HeldChild.h"
+#include "engine/2d/nodes/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 #include "engine/base/ReplaceRetained.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/2d/HeldChild.h"
-#include "engine/2d/Label.h"
-#include "engine/2d/Sprite.h"
+#include "engine/2d/labels/Label.h"
+#include "engine/2d/nodes/HeldChild.h"
+#include "engine/2d/nodes/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 

@@ -1,7 +1,7 @@
 #include "engine/extension/PickerSprites.h"
 
-#include "engine/2d/Sprite.h"
-#include "engine/2d/SpriteFrameCache.h"
+#include "engine/2d/nodes/Sprite.h"
+#include "engine/2d/nodes/SpriteFrameCache.h"
 #include "engine/runtime/Touch.h"
 
 namespace mg {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/2d/HeldChild.h"
+#include "engine/2d/nodes/HeldChild.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/2d/Layer.h"
+#include "engine/2d/nodes/Layer.h"
 #include "engine/extension/DelegatePtr.h"
 #include "engine/extension/ScrollViewDelegate.h"
 #include "engine/extension/TouchReceiver.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 
 namespace mg {
 namespace extension {

@@ -1,6 +1,6 @@
 #include "engine/extension/TouchReceiver.h"
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
 #include "engine/runtime/EventDispatcher.h"

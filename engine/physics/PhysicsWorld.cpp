@@ -6,7 +6,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "engine/2d/Scene.h"
+#include "engine/2d/nodes/Scene.h"
 #include "engine/base/Macros.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"

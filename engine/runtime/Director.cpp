@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/2d/Scene.h"
-#include "engine/2d/TransitionScene.h"
+#include "engine/2d/nodes/Scene.h"
+#include "engine/2d/transitions/TransitionScene.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Macros.h"

@@ -1,6 +1,6 @@
 #include "engine/runtime/Event.h"
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 
 namespace mg {
 

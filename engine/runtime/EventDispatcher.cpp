@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/2d/Node.h"
-#include "engine/2d/Scene.h"
+#include "engine/2d/nodes/Node.h"
+#include "engine/2d/nodes/Scene.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
 #include "engine/runtime/Director.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/2d/Node.h"
-#include "engine/2d/Sprite.h"
+#include "engine/2d/nodes/Node.h"
+#include "engine/2d/nodes/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/studio/JsonMembers.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
-#include "engine/2d/Label.h"
-#include "engine/2d/Sprite.h"
+#include "engine/2d/labels/Label.h"
+#include "engine/2d/nodes/Sprite.h"
 #include "engine/ui/WidgetTexture.h"
 
 namespace mg {

@@ -1,6 +1,6 @@
 #include "engine/ui/ImageView.h"
 
-#include "engine/2d/Sprite.h"
+#include "engine/2d/nodes/Sprite.h"
 #include "engine/ui/WidgetTexture.h"
 
 namespace mg {

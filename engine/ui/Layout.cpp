@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/2d/Sprite.h"
+#include "engine/2d/nodes/Sprite.h"
 #include "engine/base/Macros.h"
 #include "engine/ui/EnumRange.h"
 #include "engine/ui/LinearLayoutParameter.h"

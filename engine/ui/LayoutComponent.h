@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/2d/Component.h"
+#include "engine/2d/nodes/Component.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/2d/Sprite.h"
+#include "engine/2d/nodes/Sprite.h"
 #include "engine/base/Macros.h"
 #include "engine/ui/EnumRange.h"
 #include "engine/ui/WidgetTexture.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/RichElementCustomNode.h"
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/base/AutoreleasedIf.h"
 #include "engine/base/Macros.h"
 #include "engine/base/ReplaceRetained.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/2d/Sprite.h"
+#include "engine/2d/nodes/Sprite.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/RichElementCustomNode.h"
 #include "engine/ui/RichElementImage.h"

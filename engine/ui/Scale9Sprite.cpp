@@ -1,8 +1,8 @@
 #include "engine/ui/Scale9Sprite.h"
 
-#include "engine/2d/Sprite.h"
-#include "engine/2d/SpriteFrame.h"
-#include "engine/2d/SpriteFrameCache.h"
+#include "engine/2d/nodes/Sprite.h"
+#include "engine/2d/nodes/SpriteFrame.h"
+#include "engine/2d/nodes/SpriteFrameCache.h"
 #include "engine/base/AutoreleasedIf.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"

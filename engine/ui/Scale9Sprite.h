@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/base/Types.h"
 #include "engine/math/Rect.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/2d/Sprite.h"
+#include "engine/2d/nodes/Sprite.h"
 #include "engine/runtime/Touch.h"
 #include "engine/ui/WidgetTexture.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/TextAtlas.h"
 
-#include "engine/2d/LabelAtlas.h"
+#include "engine/2d/labels/LabelAtlas.h"
 #include "engine/base/Macros.h"
 
 namespace mg {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/2d/ProtectedNode.h"
+#include "engine/2d/nodes/ProtectedNode.h"
 #include "engine/ui/LayoutParameter.h"
 
 namespace mg {

@@ -1,7 +1,7 @@
 #include "engine/ui/WidgetTexture.h"
 
-#include "engine/2d/Sprite.h"
-#include "engine/2d/SpriteFrameCache.h"
+#include "engine/2d/nodes/Sprite.h"
+#include "engine/2d/nodes/SpriteFrameCache.h"
 
 namespace mg {
 namespace ui {

@@ -3,7 +3,7 @@
 // attributes, GL context attributes, mesh attributes, physics results and timeline animation infos
 // as Lua tables. Readers need a table (else the report and false); a missing
 // or mistyped key takes its default. Writers push one new table.
-#include "engine/2d/TTFConfig.h"
+#include "engine/2d/labels/TTFConfig.h"
 #include "engine/3d/MeshVertexAttrib.h"
 #include "engine/base/Types.h"
 #include "engine/physics/PhysicsContactData.h"

@@ -1,6 +1,6 @@
 #include "scripting/core/LuaEngine.h"
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
 #include "engine/deprecated/__NotificationCenter.h"

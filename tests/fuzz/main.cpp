@@ -43,8 +43,8 @@
 #define LANDLOCK_ACCESS_FS_TRUNCATE (1ULL << 14)  // ABI 3, newer than some kernel headers
 #endif
 
-#include "engine/2d/DrawPrimitives.h"
-#include "engine/2d/Scene.h"
+#include "engine/2d/nodes/DrawPrimitives.h"
+#include "engine/2d/nodes/Scene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"

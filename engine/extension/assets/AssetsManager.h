@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/extension/assets/AssetsManagerDelegateProtocol.h"
 
 namespace mg {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Vector.h"
 #include "engine/base/WeakPtr.h"

@@ -2,7 +2,7 @@
 #include <set>
 #include <string>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/base/Map.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/studio/armature/ArmatureAnimation.h"

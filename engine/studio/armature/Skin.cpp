@@ -1,6 +1,6 @@
 #include "engine/studio/armature/Skin.h"
 
-#include "engine/2d/SpriteFrameCache.h"
+#include "engine/2d/nodes/SpriteFrameCache.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/studio/armature/Bone.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/2d/Sprite.h"
+#include "engine/2d/nodes/Sprite.h"
 #include "engine/base/WeakPtr.h"
 
 namespace mgstudio {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/2d/Component.h"
+#include "engine/2d/nodes/Component.h"
 
 namespace mgstudio {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/2d/Component.h"
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Component.h"
+#include "engine/2d/nodes/Node.h"
 
 namespace mgstudio {
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/base/WeakPtr.h"
 
 namespace mgstudio {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"

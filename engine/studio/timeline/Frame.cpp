@@ -1,6 +1,6 @@
 #include "engine/studio/timeline/Frame.h"
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/studio/timeline/Timeline.h"
 
 namespace mgstudio {

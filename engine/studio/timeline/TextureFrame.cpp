@@ -1,7 +1,7 @@
 #include "engine/studio/timeline/TextureFrame.h"
 
-#include "engine/2d/Sprite.h"
-#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/nodes/Sprite.h"
+#include "engine/2d/nodes/SpriteFrame.h"
 
 namespace mgstudio {
 namespace timeline {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/base/AutoreleasedIf.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"

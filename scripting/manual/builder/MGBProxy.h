@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/2d/Layer.h"
+#include "engine/2d/nodes/Layer.h"
 #include "engine/builder/MGBReader.h"
 
 namespace mg {

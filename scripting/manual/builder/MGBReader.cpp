@@ -3,7 +3,7 @@
 
 #include <typeindex>
 
-#include "engine/2d/MenuItem.h"
+#include "engine/2d/menus/MenuItem.h"
 #include "engine/extension/Control.h"
 #include "scripting/auto/lua_builder_auto.h"
 #include "scripting/conversions/GeometryConversions.h"

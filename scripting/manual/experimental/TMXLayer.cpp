@@ -1,9 +1,9 @@
 // Hand-written functions of mgexp.TMXLayer.
 #include <tolua++.h>
 
-#include "engine/2d/TMXLayer.h"
-#include "engine/2d/TMXTiledMap.h"
-#include "engine/2d/experimental/TMXLayer.h"
+#include "engine/2d/tilemaps/TMXLayer.h"
+#include "engine/2d/tilemaps/TMXTiledMap.h"
+#include "engine/2d/tilemaps/experimental/TMXLayer.h"
 #include "scripting/auto/lua_experimental_auto.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/manual/mg/TileBindings.h"

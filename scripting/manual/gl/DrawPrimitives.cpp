@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/2d/DrawPrimitives.h"
+#include "engine/2d/nodes/DrawPrimitives.h"
 #include "engine/actions/PointArray.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/conversions/NumberRules.h"

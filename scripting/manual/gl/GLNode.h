@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/renderer/CustomCommand.h"
 
 // A node drawn by a Lua function: each time the engine draws it, the node

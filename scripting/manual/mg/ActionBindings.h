@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/actions/BezierBy.h"
 #include "engine/actions/BezierTo.h"
 #include "engine/actions/CardinalSplineBy.h"

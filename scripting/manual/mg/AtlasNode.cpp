@@ -1,7 +1,7 @@
 // Hand-written functions of mg.AtlasNode.
 #include <tolua++.h>
 
-#include "engine/2d/AtlasNode.h"
+#include "engine/2d/nodes/AtlasNode.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/manual/mg/BlendFuncBinding.h"
 

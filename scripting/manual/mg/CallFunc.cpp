@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/actions/BezierBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"

@@ -4,8 +4,8 @@
 #include <sys/socket.h>
 #include <thread>
 
-#include "engine/2d/Camera.h"
-#include "engine/2d/Label.h"
+#include "engine/2d/labels/Label.h"
+#include "engine/2d/nodes/Camera.h"
 #include "engine/actions/ActionCamera.h"
 #include "engine/actions/GridAction.h"
 #include "engine/actions/OrbitCamera.h"

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/2d/AtlasNode.h"
-#include "engine/2d/DrawNode.h"
-#include "engine/2d/LayerColor.h"
-#include "engine/2d/MotionStreak.h"
-#include "engine/2d/ParticleBatchNode.h"
-#include "engine/2d/ParticleSystem.h"
-#include "engine/2d/Sprite.h"
-#include "engine/2d/SpriteBatchNode.h"
+#include "engine/2d/nodes/AtlasNode.h"
+#include "engine/2d/nodes/DrawNode.h"
+#include "engine/2d/nodes/LayerColor.h"
+#include "engine/2d/nodes/MotionStreak.h"
+#include "engine/2d/nodes/Sprite.h"
+#include "engine/2d/nodes/SpriteBatchNode.h"
+#include "engine/2d/particles/ParticleBatchNode.h"
+#include "engine/2d/particles/ParticleSystem.h"
 #include "engine/actions/PointArray.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/manual/mg/BlendFuncBinding.h"

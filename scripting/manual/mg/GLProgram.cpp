@@ -5,10 +5,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/2d/Layer.h"
-#include "engine/2d/LayerMultiplex.h"
-#include "engine/2d/Sprite.h"
-#include "engine/2d/SpriteBatchNode.h"
+#include "engine/2d/nodes/Layer.h"
+#include "engine/2d/nodes/LayerMultiplex.h"
+#include "engine/2d/nodes/Sprite.h"
+#include "engine/2d/nodes/SpriteBatchNode.h"
 #include "engine/base/Vector.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/Texture2D.h"

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/2d/Camera.h"
-#include "engine/2d/Label.h"
+#include "engine/2d/labels/Label.h"
+#include "engine/2d/nodes/Camera.h"
 #include "engine/platform/GLView.h"
 #include "engine/runtime/Touch.h"
 #include "scripting/auto/lua_mg_auto.h"

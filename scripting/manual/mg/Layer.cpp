@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/2d/Layer.h"
+#include "engine/2d/nodes/Layer.h"
 #include "engine/runtime/EventKeyboard.h"
 #include "engine/runtime/EventListenerAcceleration.h"
 #include "engine/runtime/EventListenerKeyboard.h"

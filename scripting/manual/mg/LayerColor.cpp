@@ -1,7 +1,7 @@
 // Hand-written functions of mg.LayerColor.
 #include <tolua++.h>
 
-#include "engine/2d/LayerColor.h"
+#include "engine/2d/nodes/LayerColor.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/manual/mg/BlendFuncBinding.h"
 

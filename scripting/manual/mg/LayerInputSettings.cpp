@@ -1,6 +1,6 @@
 #include "scripting/manual/mg/LayerInputSettings.h"
 
-#include "engine/2d/Layer.h"
+#include "engine/2d/nodes/Layer.h"
 #include "engine/deprecated/__Bool.h"
 #include "engine/deprecated/__Integer.h"
 #include "engine/runtime/EventDispatcher.h"

@@ -1,10 +1,10 @@
 // Hand-written functions of mg.LayerMultiplex.
 #include <tolua++.h>
 
-#include "engine/2d/Layer.h"
-#include "engine/2d/LayerMultiplex.h"
-#include "engine/2d/Sprite.h"
-#include "engine/2d/SpriteBatchNode.h"
+#include "engine/2d/nodes/Layer.h"
+#include "engine/2d/nodes/LayerMultiplex.h"
+#include "engine/2d/nodes/Sprite.h"
+#include "engine/2d/nodes/SpriteBatchNode.h"
 #include "engine/base/Vector.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/tolua_fix.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "engine/2d/Menu.h"
-#include "engine/2d/MenuItemLabel.h"
-#include "engine/2d/MenuItemSprite.h"
-#include "engine/2d/MenuItemToggle.h"
+#include "engine/2d/menus/Menu.h"
+#include "engine/2d/menus/MenuItemLabel.h"
+#include "engine/2d/menus/MenuItemSprite.h"
+#include "engine/2d/menus/MenuItemToggle.h"
 #include "scripting/conversions/ContainerConversions.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/support/BindingSupport.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/2d/MenuItemFont.h"
+#include "engine/2d/menus/MenuItemFont.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/ContainerConversions.h"

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "engine/2d/Menu.h"
-#include "engine/2d/MenuItemFont.h"
-#include "engine/2d/MenuItemImage.h"
-#include "engine/2d/MenuItemLabel.h"
-#include "engine/2d/MenuItemSprite.h"
-#include "engine/2d/MenuItemToggle.h"
+#include "engine/2d/menus/Menu.h"
+#include "engine/2d/menus/MenuItemFont.h"
+#include "engine/2d/menus/MenuItemImage.h"
+#include "engine/2d/menus/MenuItemLabel.h"
+#include "engine/2d/menus/MenuItemSprite.h"
+#include "engine/2d/menus/MenuItemToggle.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/ContainerConversions.h"

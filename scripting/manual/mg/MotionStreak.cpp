@@ -1,7 +1,7 @@
 // Hand-written functions of mg.MotionStreak.
 #include <tolua++.h>
 
-#include "engine/2d/MotionStreak.h"
+#include "engine/2d/nodes/MotionStreak.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/manual/mg/BlendFuncBinding.h"
 

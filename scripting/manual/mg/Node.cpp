@@ -1,8 +1,8 @@
 // Hand-written functions of mg.Node.
 #include <tolua++.h>
 
-#include "engine/2d/Node.h"
-#include "engine/2d/Scene.h"
+#include "engine/2d/nodes/Node.h"
+#include "engine/2d/nodes/Scene.h"
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Mat4.h"
 #include "engine/physics/PhysicsBody.h"

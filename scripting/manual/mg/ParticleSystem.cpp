@@ -1,8 +1,8 @@
 // Hand-written functions of mg.ParticleSystem.
 #include <tolua++.h>
 
-#include "engine/2d/ParticleBatchNode.h"
-#include "engine/2d/ParticleSystem.h"
+#include "engine/2d/particles/ParticleBatchNode.h"
+#include "engine/2d/particles/ParticleSystem.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/manual/mg/BlendFuncBinding.h"
 

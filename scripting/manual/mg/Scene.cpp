@@ -1,8 +1,8 @@
 // Hand-written functions of mg.Scene.
 #include <tolua++.h>
 
-#include "engine/2d/Node.h"
-#include "engine/2d/Scene.h"
+#include "engine/2d/nodes/Node.h"
+#include "engine/2d/nodes/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"

@@ -1,7 +1,7 @@
 // Hand-written functions of mg.Scheduler.
 #include <tolua++.h>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/runtime/Scheduler.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/2d/Sprite.h"
-#include "engine/2d/SpriteBatchNode.h"
+#include "engine/2d/nodes/Sprite.h"
+#include "engine/2d/nodes/SpriteBatchNode.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/conversions/ObjectConversions.h"
 #include "scripting/conversions/RecordConversions.h"

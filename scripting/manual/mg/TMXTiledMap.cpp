@@ -1,7 +1,7 @@
 // Hand-written functions of mg.TMXTiledMap.
 #include <tolua++.h>
 
-#include "engine/2d/TMXTiledMap.h"
+#include "engine/2d/tilemaps/TMXTiledMap.h"
 #include "scripting/auto/lua_experimental_auto.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/support/BindingSupport.h"

@@ -1,8 +1,8 @@
 // Hand-written functions of mg.Texture2D.
 #include <tolua++.h>
 
-#include "engine/2d/Sprite.h"
-#include "engine/2d/SpriteBatchNode.h"
+#include "engine/2d/nodes/Sprite.h"
+#include "engine/2d/nodes/SpriteBatchNode.h"
 #include "engine/renderer/Texture2D.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"

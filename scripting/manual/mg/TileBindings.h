@@ -2,9 +2,9 @@
 // What the tile layers' getTileGIDAt share: a tile's id with its flags.
 #include <tolua++.h>
 
-#include "engine/2d/TMXLayer.h"
-#include "engine/2d/TMXTiledMap.h"
-#include "engine/2d/experimental/TMXLayer.h"
+#include "engine/2d/tilemaps/TMXLayer.h"
+#include "engine/2d/tilemaps/TMXTiledMap.h"
+#include "engine/2d/tilemaps/experimental/TMXLayer.h"
 #include "scripting/support/BindingSupport.h"
 
 namespace tilebind {

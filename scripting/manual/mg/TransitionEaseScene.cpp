@@ -3,7 +3,7 @@
 // is the transition itself, and its ease part is found from its own class.
 #include <tolua++.h>
 
-#include "engine/2d/TransitionEaseScene.h"
+#include "engine/2d/transitions/TransitionEaseScene.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Ref.h"
 #include "scripting/auto/lua_mg_auto.h"

@@ -1,7 +1,7 @@
 // Hand-written functions of the table _G.
 #include <tolua++.h>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vec3.h"

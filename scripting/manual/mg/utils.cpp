@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/base/Utils.h"
 #include "engine/base/Vector.h"
 #include "scripting/auto/lua_mg_auto.h"

@@ -1,7 +1,7 @@
 // Hand-written functions of mg.PhysicsBody.
 #include <tolua++.h>
 
-#include "engine/2d/Scene.h"
+#include "engine/2d/nodes/Scene.h"
 #include "engine/physics/EventListenerPhysicsContact.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"

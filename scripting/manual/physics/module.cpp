@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "engine/2d/Scene.h"
+#include "engine/2d/nodes/Scene.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsJoint.h"
 #include "engine/physics/PhysicsWorld.h"

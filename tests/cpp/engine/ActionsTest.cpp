@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "engine/2d/Animation.h"
-#include "engine/2d/Grid3D.h"
-#include "engine/2d/NodeGrid.h"
-#include "engine/2d/ProgressTimer.h"
-#include "engine/2d/Sprite.h"
-#include "engine/2d/SpriteFrame.h"
-#include "engine/2d/TiledGrid3D.h"
+#include "engine/2d/grids/Grid3D.h"
+#include "engine/2d/grids/NodeGrid.h"
+#include "engine/2d/grids/TiledGrid3D.h"
+#include "engine/2d/nodes/Animation.h"
+#include "engine/2d/nodes/ProgressTimer.h"
+#include "engine/2d/nodes/Sprite.h"
+#include "engine/2d/nodes/SpriteFrame.h"
 #include "engine/actions/ActionTween.h"
 #include "engine/actions/ActionTweenDelegate.h"
 #include "engine/actions/Animate.h"

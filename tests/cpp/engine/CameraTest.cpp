@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/2d/Camera.h"
+#include "engine/2d/nodes/Camera.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/runtime/Director.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "desktop/Window.h"
-#include "engine/2d/DrawPrimitives.h"
-#include "engine/2d/Scene.h"
+#include "engine/2d/nodes/DrawPrimitives.h"
+#include "engine/2d/nodes/Scene.h"
 #include "engine/platform/GLViewImpl.h"
 #include "engine/renderer/CustomCommand.h"
 #include "engine/renderer/Renderer.h"

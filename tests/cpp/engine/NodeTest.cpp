@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/2d/Camera.h"
-#include "engine/2d/Component.h"
-#include "engine/2d/Node.h"
-#include "engine/2d/Scene.h"
+#include "engine/2d/nodes/Camera.h"
+#include "engine/2d/nodes/Component.h"
+#include "engine/2d/nodes/Node.h"
+#include "engine/2d/nodes/Scene.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/renderer/GLProgram.h"

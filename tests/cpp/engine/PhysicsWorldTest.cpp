@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/2d/Scene.h"
+#include "engine/2d/nodes/Scene.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/physics/EventListenerPhysicsContactWithGroup.h"
 #include "engine/physics/PhysicsBody.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/renderer/CustomCommand.h"
 #include "engine/renderer/Renderer.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/2d/Node.h"
-#include "engine/2d/Sprite.h"
-#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/nodes/Node.h"
+#include "engine/2d/nodes/Sprite.h"
+#include "engine/2d/nodes/SpriteFrame.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/studio/LayoutReader.h"
 #include "engine/studio/timeline/TextureFrame.h"

@@ -3,7 +3,7 @@
 
 #include <tolua++.h>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/renderer/Renderer.h"

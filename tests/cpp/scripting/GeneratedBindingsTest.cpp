@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "scripting/auto/lua_fixture_auto.h"

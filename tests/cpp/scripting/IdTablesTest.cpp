@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "scripting/conversions/LuaTypeNames.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"

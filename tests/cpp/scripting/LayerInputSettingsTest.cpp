@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/2d/Layer.h"
+#include "engine/2d/nodes/Layer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <tolua++.h>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "scripting/core/LuaCallFunc.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/deprecated/__NotificationCenter.h"
 #include "engine/runtime/Acceleration.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/2d/Scene.h"
+#include "engine/2d/nodes/Scene.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/EventTouch.h"

@@ -1,6 +1,6 @@
 #include "tests/cpp/support/NodeTestSupport.h"
 
-#include "engine/2d/Scene.h"
+#include "engine/2d/nodes/Scene.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/runtime/Director.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/2d/Node.h"
+#include "engine/2d/nodes/Node.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/ScriptSupport.h"
 

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/3d/BaseLight.h"
+
+namespace mg {
+
+// Light from a point, reaching as far as its range.
+class PointLight : public BaseLight {
+public:
+    static PointLight* create(const Vec3& position, const Color3B& color, float range);
+
+    LightType getLightType() const override { return LightType::POINT; }
+    float getRange() const { return _range; }
+    void setRange(float range) { _range = range; }
+
+protected:
+    PointLight() = default;
+
+    float _range = 0.0f;
+};
+
+}  // namespace mg
