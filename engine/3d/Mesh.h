@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/3d/AABB.h"
 #include "engine/3d/MeshVertexAttrib.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/math/AABB.h"
 
 namespace mg {
 class Texture2D;

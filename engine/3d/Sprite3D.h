@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/2d/nodes/Node.h"
-#include "engine/3d/AABB.h"
 #include "engine/3d/AttachNode.h"
 #include "engine/3d/Mesh.h"
 #include "engine/3d/Skeleton3D.h"
 #include "engine/base/Map.h"
 #include "engine/base/Vector.h"
+#include "engine/math/AABB.h"
 
 namespace mg {
 struct ObjModel;

@@ -1,8 +1,8 @@
 #include "engine/actions/CardinalSplineBy.h"
 
 #include "engine/2d/nodes/Node.h"
-#include "engine/actions/PointArray.h"
 #include "engine/base/InitAutoreleased.h"
+#include "engine/base/PointArray.h"
 
 namespace mg {
 

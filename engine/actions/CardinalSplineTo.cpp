@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/2d/nodes/Node.h"
-#include "engine/actions/PointArray.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/PointArray.h"
 
 namespace mg {
 

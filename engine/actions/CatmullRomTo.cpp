@@ -1,7 +1,7 @@
 #include "engine/actions/CatmullRomTo.h"
 
-#include "engine/actions/PointArray.h"
 #include "engine/base/InitAutoreleased.h"
+#include "engine/base/PointArray.h"
 
 namespace mg {
 

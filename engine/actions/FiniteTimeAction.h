@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/actions/Action.h"
+#include "engine/2d/nodes/Action.h"
 
 namespace mg {
 

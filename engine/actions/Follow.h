@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/actions/Action.h"
+#include "engine/2d/nodes/Action.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/2d/nodes/ActionManager.h"
 #include "engine/2d/nodes/Scene.h"
 #include "engine/2d/transitions/TransitionScene.h"
-#include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"

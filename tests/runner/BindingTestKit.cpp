@@ -7,7 +7,7 @@
 
 #include "engine/2d/nodes/Component.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/actions/ActionManager.h"
+#include "engine/2d/nodes/ActionManager.h"
 #include "engine/runtime/Console.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"

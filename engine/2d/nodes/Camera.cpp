@@ -1,10 +1,10 @@
 #include "engine/2d/nodes/Camera.h"
 
 #include "engine/2d/nodes/Scene.h"
-#include "engine/3d/AABB.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 #include "engine/base/WeakPtr.h"
+#include "engine/math/AABB.h"
 #include "engine/math/Vec4.h"
 #include "engine/runtime/Director.h"
 

@@ -1,7 +1,7 @@
 #include "engine/2d/nodes/DrawNode.h"
 
-#include "engine/actions/PointArray.h"
 #include "engine/base/InitAutoreleased.h"
+#include "engine/base/PointArray.h"
 
 namespace mg {
 

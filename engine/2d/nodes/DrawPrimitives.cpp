@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/actions/CardinalSplineTo.h"
-#include "engine/actions/PointArray.h"
 #include "engine/base/Macros.h"
+#include "engine/base/PointArray.h"
 #include "engine/platform/GLContext.h"
 #include "engine/renderer/GLStateCache.h"
 #include "engine/runtime/Director.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/2d/nodes/Action.h"
+#include "engine/2d/nodes/ActionManager.h"
 #include "engine/2d/nodes/Component.h"
 #include "engine/2d/nodes/Scene.h"
-#include "engine/actions/Action.h"
-#include "engine/actions/ActionManager.h"
 #include "engine/base/Macros.h"
 #include "engine/base/NamePattern.h"
 #include "engine/base/RefHold.h"

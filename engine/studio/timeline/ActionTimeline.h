@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/actions/Action.h"
+#include "engine/2d/nodes/Action.h"
 #include "engine/base/Vector.h"
 #include "engine/studio/AnimationInfo.h"
 #include "engine/studio/timeline/Timeline.h"

@@ -3,7 +3,7 @@
 
 #include <sys/types.h>
 
-#include "engine/3d/AABB.h"
+#include "engine/math/AABB.h"
 #include "scripting/auto/lua_geometry_auto.h"
 #include "scripting/manual/geometry/GeometryValue.h"
 

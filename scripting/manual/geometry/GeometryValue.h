@@ -7,7 +7,7 @@
 
 #include <typeindex>
 
-#include "engine/3d/OBB.h"
+#include "engine/math/OBB.h"
 #include "scripting/conversions/LuaBasicConversions.h"
 #include "scripting/conversions/LuaTypeNames.h"
 #include "scripting/support/BindingSupport.h"

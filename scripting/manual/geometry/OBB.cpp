@@ -5,8 +5,8 @@
 #include <new>
 #include <vector>
 
-#include "engine/3d/AABB.h"
-#include "engine/3d/OBB.h"
+#include "engine/math/AABB.h"
+#include "engine/math/OBB.h"
 #include "scripting/auto/lua_geometry_auto.h"
 #include "scripting/manual/geometry/GeometryValue.h"
 

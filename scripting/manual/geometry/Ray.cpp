@@ -1,9 +1,9 @@
 // The Lua class "mg.Ray", a value that scripts own.
 #include <tolua++.h>
 
-#include "engine/3d/AABB.h"
-#include "engine/3d/OBB.h"
-#include "engine/3d/Ray.h"
+#include "engine/math/AABB.h"
+#include "engine/math/OBB.h"
+#include "engine/math/Ray.h"
 #include "scripting/auto/lua_geometry_auto.h"
 #include "scripting/manual/geometry/GeometryValue.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/2d/nodes/DrawPrimitives.h"
-#include "engine/actions/PointArray.h"
+#include "engine/base/PointArray.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/auto/lua_gl_auto.h"

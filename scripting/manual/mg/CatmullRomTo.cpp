@@ -4,7 +4,7 @@
 #include "engine/actions/CardinalSplineBy.h"
 #include "engine/actions/CatmullRomBy.h"
 #include "engine/actions/CatmullRomTo.h"
-#include "engine/actions/PointArray.h"
+#include "engine/base/PointArray.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/GeometryConversions.h"

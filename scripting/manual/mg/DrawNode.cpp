@@ -14,7 +14,7 @@
 #include "engine/2d/nodes/SpriteBatchNode.h"
 #include "engine/2d/particles/ParticleBatchNode.h"
 #include "engine/2d/particles/ParticleSystem.h"
-#include "engine/actions/PointArray.h"
+#include "engine/base/PointArray.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/manual/mg/BlendFuncBinding.h"
 

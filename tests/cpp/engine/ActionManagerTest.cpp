@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/2d/nodes/ActionManager.h"
 #include "engine/2d/nodes/Node.h"
-#include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "tests/cpp/support/NodeTestSupport.h"
 

@@ -18,13 +18,13 @@
 #include "engine/actions/CatmullRomTo.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveBy.h"
-#include "engine/actions/PointArray.h"
 #include "engine/actions/ProgressTo.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/actions/TurnOffTiles.h"
 #include "engine/actions/Waves3D.h"
+#include "engine/base/PointArray.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/nodes/ActionManager.h"
 #include "engine/2d/nodes/Camera.h"
 #include "engine/2d/nodes/Component.h"
 #include "engine/2d/nodes/Node.h"
 #include "engine/2d/nodes/Scene.h"
-#include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <tolua++.h>
 
+#include "engine/2d/nodes/ActionManager.h"
 #include "engine/2d/nodes/Node.h"
-#include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "scripting/core/LuaCallFunc.h"
 #include "scripting/core/ScheduleHandlerDelegate.h"

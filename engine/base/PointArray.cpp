@@ -1,4 +1,4 @@
-#include "engine/actions/PointArray.h"
+#include "engine/base/PointArray.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "engine/actions/ActionManager.h"
+#include "engine/2d/nodes/ActionManager.h"
 
 #include <algorithm>
 
+#include "engine/2d/nodes/Action.h"
 #include "engine/2d/nodes/Node.h"
-#include "engine/actions/Action.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/3d/OBB.h"
+#include "engine/math/OBB.h"
 
 namespace mg {
 

@@ -1,4 +1,4 @@
-#include "engine/actions/Action.h"
+#include "engine/2d/nodes/Action.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/3d/AABB.h"
+#include "engine/math/AABB.h"
 
 namespace mg {
 
