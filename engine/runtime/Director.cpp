@@ -13,13 +13,13 @@
 #include "engine/math/Vec3.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLContext.h"
-#include "engine/platform/GLView.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/runtime/Console.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/Scheduler.h"
+#include "engine/view/GLView.h"
 
 namespace mg {
 

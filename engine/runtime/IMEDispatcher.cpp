@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/platform/GLView.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/IMEDelegate.h"
+#include "engine/view/GLView.h"
 
 namespace mg {
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/runtime/Director.h"
-#include "engine/platform/GLView.h"
+#include "engine/view/GLView.h"
 #include "scripting/core/ScriptLaunch.h"
 #include "scripting/core/LuaEngine.h"
 

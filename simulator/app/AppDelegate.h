@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/Application.h"
+#include "engine/view/Application.h"
 
 // Fills the engine's GL context attributes: 8 bits each of red, green, blue
 // and alpha, 24 depth bits and 8 stencil bits.

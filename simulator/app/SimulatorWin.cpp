@@ -17,7 +17,7 @@
 #include "engine/runtime/EventListenerCustom.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/GLViewImpl.h"
+#include "engine/view/GLViewImpl.h"
 #include "simulator/app/AppDelegate.h"
 #include "desktop/Dialogs.h"
 #include "desktop/Display.h"

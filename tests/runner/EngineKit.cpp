@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "engine/base/ScriptSupport.h"
-#include "engine/platform/GLView.h"
-#include "engine/platform/GLViewImpl.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventAcceleration.h"
 #include "engine/runtime/EventCustom.h"
@@ -18,6 +16,8 @@
 #include "engine/runtime/EventMouse.h"
 #include "engine/runtime/IMEDispatcher.h"
 #include "engine/runtime/Scheduler.h"
+#include "engine/view/GLView.h"
+#include "engine/view/GLViewImpl.h"
 #include "scripting/conversions/ObjectConversions.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/tolua_fix.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/Application.h"
+#include "engine/view/Application.h"
 
 namespace mgtest {
 

@@ -7,8 +7,8 @@
 
 #include "engine/2d/labels/Label.h"
 #include "engine/2d/nodes/Camera.h"
-#include "engine/platform/GLView.h"
 #include "engine/runtime/Touch.h"
+#include "engine/view/GLView.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/conversions/RecordConversions.h"
 #include "scripting/core/LuaEngine.h"

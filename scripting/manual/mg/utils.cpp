@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/2d/nodes/Node.h"
-#include "engine/base/Utils.h"
 #include "engine/base/Vector.h"
+#include "engine/view/Utils.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/core/LuaEngine.h"

@@ -12,10 +12,10 @@
 #include "desktop/Window.h"
 #include "engine/2d/nodes/DrawPrimitives.h"
 #include "engine/2d/nodes/Scene.h"
-#include "engine/platform/GLViewImpl.h"
 #include "engine/renderer/CustomCommand.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/runtime/Director.h"
+#include "engine/view/GLViewImpl.h"
 
 namespace {
 

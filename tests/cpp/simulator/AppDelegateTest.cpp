@@ -7,7 +7,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/GLView.h"
+#include "engine/view/GLView.h"
 #include "simulator/app/AppDelegate.h"
 #include "tests/runner/SoundWriter.h"
 #include "scripting/core/LuaEngine.h"

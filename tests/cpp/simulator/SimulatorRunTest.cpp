@@ -21,7 +21,7 @@
 #include <thread>
 
 #include "tests/cpp/support/TempDir.h"
-#include "engine/platform/GLViewImpl.h"
+#include "engine/view/GLViewImpl.h"
 #include "scripting/core/ScriptLaunch.h"
 #include "desktop/Display.h"
 #include "desktop/Process.h"

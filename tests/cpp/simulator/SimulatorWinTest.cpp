@@ -21,7 +21,7 @@
 #include "engine/runtime/EventListenerCustom.h"
 #include "engine/runtime/Scheduler.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/GLViewImpl.h"
+#include "engine/view/GLViewImpl.h"
 #include "simulator/app/SimulatorWin.h"
 #include "scripting/core/LuaEngine.h"
 #include "desktop/Dialogs.h"

@@ -29,7 +29,7 @@
 #include "desktop/WindowPresenter.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventKeyboard.h"
-#include "engine/platform/GLViewImpl.h"
+#include "engine/view/GLViewImpl.h"
 #include "simulator/app/SimulatorWin.h"
 #include "desktop/Menu.h"
 #include "simulator/player/PlayerEditBoxServiceWin.h"

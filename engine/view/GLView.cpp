@@ -1,4 +1,4 @@
-#include "engine/platform/GLView.h"
+#include "engine/view/GLView.h"
 
 #include <algorithm>
 #include <cmath>

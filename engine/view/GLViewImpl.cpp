@@ -1,6 +1,6 @@
 #include "engine/platform/GLPrototypes.h"  // first: GLEW before GLFW's GL header
 
-#include "engine/platform/GLViewImpl.h"
+#include "engine/view/GLViewImpl.h"
 
 #include <GLFW/glfw3.h>
 
@@ -16,7 +16,7 @@
 #include "engine/runtime/EventMouse.h"
 #include "engine/runtime/IMEDispatcher.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Application.h"
+#include "engine/view/Application.h"
 #include "desktop/Window.h"
 #include "desktop/WindowPresenter.h"
 

@@ -1,4 +1,4 @@
-#include "engine/platform/Application.h"
+#include "engine/view/Application.h"
 
 #include <cctype>
 #include <chrono>
@@ -9,7 +9,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
-#include "engine/platform/GLView.h"
+#include "engine/view/GLView.h"
 #include "desktop/Process.h"
 
 namespace mg {

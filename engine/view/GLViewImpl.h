@@ -7,7 +7,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/platform/GLContext.h"
-#include "engine/platform/GLView.h"
+#include "engine/view/GLView.h"
 
 struct GLFWwindow;
 

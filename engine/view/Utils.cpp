@@ -1,6 +1,6 @@
 #include "engine/platform/GLPrototypes.h"
 
-#include "engine/base/Utils.h"
+#include "engine/view/Utils.h"
 
 #include <algorithm>
 #include <memory>
@@ -10,11 +10,11 @@
 #include "engine/base/Types.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLContext.h"
-#include "engine/platform/GLView.h"
 #include "engine/platform/Image.h"
 #include "engine/runtime/AsyncTaskPool.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Scheduler.h"
+#include "engine/view/GLView.h"
 
 namespace mg {
 namespace utils {

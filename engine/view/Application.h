@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/ApplicationProtocol.h"
+#include "engine/view/ApplicationProtocol.h"
 
 namespace mg {
 
