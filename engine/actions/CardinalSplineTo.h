@@ -5,13 +5,6 @@
 namespace mg {
 class PointArray;
 
-// The point at t (0 to 1) between p1 and p2 of a cardinal spline through
-// p0 to p3 with a tension (0.5 gives a Catmull-Rom spline).
-Vec2 cardinalSplineAt(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2& p3, float tension, float t);
-// The point at time (0 to 1, held there) of the spline through points,
-// deltaT being the time from one control point to the next.
-Vec2 cardinalSplinePointAt(const PointArray& points, float deltaT, float tension, float time);
-
 // Moves the target along a cardinal spline through the control points.
 // Moves of other actions made meanwhile are kept.
 class CardinalSplineTo : public ActionInterval {

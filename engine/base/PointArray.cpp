@@ -48,4 +48,32 @@ PointArray* PointArray::clone() const {
     return copy;
 }
 
+Vec2 cardinalSplineAt(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2& p3, float tension, float t) {
+    const float t2 = t * t;
+    const float t3 = t2 * t;
+    const float s = (1 - tension) / 2;
+    const float b1 = s * ((-t3 + (2 * t2)) - t);
+    const float b2 = s * (-t3 + t2) + (2 * t3 - 3 * t2 + 1);
+    const float b3 = s * (t3 - 2 * t2 + t) + (-2 * t3 + 3 * t2);
+    const float b4 = s * (t3 - t2);
+    return Vec2(p0.x * b1 + p1.x * b2 + p2.x * b3 + p3.x * b4, p0.y * b1 + p1.y * b2 + p2.y * b3 + p3.y * b4);
+}
+
+Vec2 cardinalSplinePointAt(const PointArray& points, float deltaT, float tension, float time) {
+    // Times are held from 0 (also for NaN) to 1, where the last point is.
+    if (!(time > 0)) time = 0;
+    const ssize_t last = std::max<ssize_t>(points.count() - 1, 0);
+    ssize_t p;
+    float lt;
+    if (time >= 1) {
+        p = last;
+        lt = 1;
+    } else {
+        p = static_cast<ssize_t>(std::min(time / deltaT, static_cast<float>(last)));
+        lt = (time - deltaT * static_cast<float>(p)) / deltaT;
+    }
+    return cardinalSplineAt(points.getControlPointAtIndex(p - 1), points.getControlPointAtIndex(p),
+                            points.getControlPointAtIndex(p + 1), points.getControlPointAtIndex(p + 2), tension, lt);
+}
+
 }  // namespace mg

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/actions/CardinalSplineTo.h"
 #include "engine/base/Macros.h"
 #include "engine/base/PointArray.h"
 #include "engine/platform/GLContext.h"
