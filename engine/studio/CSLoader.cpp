@@ -5,9 +5,19 @@
 
 namespace mg {
 
+namespace {
+CSLoader* s_shared = nullptr;
+}
+
+// A script can hand the shared loader to Lua's collection
+// (tolua.takeownership); when that deletes it, the next call makes another.
 CSLoader* CSLoader::getInstance() {
-    static auto* instance = new CSLoader();
-    return instance;
+    if (!s_shared) s_shared = new CSLoader();
+    return s_shared;
+}
+
+CSLoader::~CSLoader() {
+    if (s_shared == this) s_shared = nullptr;
 }
 
 void CSLoader::destroyInstance() { getInstance()->init(); }

@@ -25,7 +25,7 @@ namespace mg {
 class CSLoader {
 public:
     CSLoader() = default;
-    ~CSLoader() = default;
+    ~CSLoader();
 
     static CSLoader* getInstance();
     // Resets the shared loader. The instance stays valid (scripts hold it).

@@ -55,6 +55,14 @@ assert(loader:getJsonPath() == "elsewhere/" and tolua.isnull(doomed))
 expectError("invalid 'cobj' in function 'lua_mg_csloader_CSLoader_getJsonPath'", doomed.getJsonPath, doomed)
 mg.CSLoader:destroyInstance()
 assert(loader:isRecordJsonPath() and loader:getJsonPath() == "" and loader:init() == loader and loader:purge() == loader)
+-- The shared loader handed to Lua's collection goes with its value; the next
+-- getInstance makes another.
+assert(tolua.takeownership(loader) == true)
+collect(loader)
+assert(tolua.isnull(loader))
+mg.CSLoader:destroyInstance()
+loader = mg.CSLoader:getInstance()
+assert(not tolua.isnull(loader) and loader:isRecordJsonPath() and loader:getJsonPath() == "")
 
 -- Files that give no tree, each with its line in the log.
 local deep = {}
