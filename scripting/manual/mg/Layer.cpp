@@ -2,12 +2,12 @@
 // accelerometer, and the switches and touch settings behind them. The
 // settings live in the layer's LayerInputSettings; each touch setting that
 // changes while touches are on rebuilds the layer's touch listener.
+#include "engine/2d/nodes/Layer.h"
+
 #include <tolua++.h>
 
-#include <string>
 #include <vector>
 
-#include "engine/2d/nodes/Layer.h"
 #include "engine/runtime/EventKeyboard.h"
 #include "engine/runtime/EventListenerAcceleration.h"
 #include "engine/runtime/EventListenerKeyboard.h"
@@ -18,12 +18,12 @@
 #include "engine/base/WeakPtr.h"
 #include "engine/platform/Device.h"
 #include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/manual/ScopedHandler.h"
 #include "scripting/manual/mg/LayerInputSettings.h"
-#include "scripting/auto/lua_mg_auto_texts.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
@@ -116,192 +116,143 @@ void changeTouchSetting(Layer* layer, bool changed, Store store) {
 
 void setNumberSetting(Layer* layer, const char* key, int value) {
     LayerInputSettings* settings = LayerInputSettings::of(layer, true);
-    changeTouchSetting(layer, settings->number(key) != value,
-                       [&](LayerInputSettings* s) { s->setNumber(key, value); });
+    changeTouchSetting(layer, settings->number(key) != value, [&](LayerInputSettings* s) { s->setNumber(key, value); });
 }
 
 void setFlagSetting(Layer* layer, const char* key, bool value) {
     LayerInputSettings* settings = LayerInputSettings::of(layer, true);
-    changeTouchSetting(layer, settings->flag(key) != value,
-                       [&](LayerInputSettings* s) { s->setFlag(key, value); });
+    changeTouchSetting(layer, settings->flag(key) != value, [&](LayerInputSettings* s) { s->setFlag(key, value); });
 }
 
-// The checks every function makes: argument 1 a layer ("#ferror"), its
-// engine object ("invalid 'self'"), then the count.
-struct Call {
-    Call(lua_State* state, const char* luaName) : L(state) {
-        name = std::string("lua_mg_Layer_") + luaName;
-        label = std::string("mg.Layer:") + luaName;
-    }
-    Call(lua_State* state, const char* luaName, const char* bindingName) : Call(state, luaName) {
-        name = bindingName;
-    }
-    Layer* layer() { return static_cast<Layer*>(mgbind::handSelf(L, "mg.Layer", name.c_str())); }
-    bool count(int low, int high, int expected) {
-        argc = lua_gettop(L) - 1;
-        if (argc >= low && argc <= high) return true;
-        mgbind::countError(L, mgbind::kHandCount, label.c_str(), argc, expected);
-        return false;
-    }
-    void test(bool ok, tolua_Error* error) {
-        if (!ok) mgbind::ferror(L, name.c_str(), error);
-    }
-    bool boolean(int index) {
-        tolua_Error error;
-        test(tolua_isboolean(L, index, 0, &error), &error);
-        return tolua_toboolean(L, index, 0) != 0;
-    }
-    double number(int index) {
-        tolua_Error error;
-        test(tolua_isnumber(L, index, 0, &error), &error);
-        return tolua_tonumber(L, index, 0);
-    }
+using mgbind::FunctionText;
+using mgbind::HandCall;
 
-    lua_State* L;
-    std::string name;
-    std::string label;
-    int argc = 0;
-};
-
-int registerHandler(lua_State* L, const char* luaName, const char* bindingName, HandlerType type) {
-    Call call(L, luaName, bindingName);
-    Layer* layer = call.layer();
-    if (!call.count(1, 1, 1)) return 0;
-    mgbind::checkFunction(L, 2, call.name.c_str());
+int registerHandler(lua_State* L, const FunctionText& text, HandlerType type) {
+    HandCall call(L, text);
+    auto* layer = call.self<Layer>();
+    call.count(1);
+    call.function(2);
     ScriptHandlerMgr::getInstance()->bindObjectHandler(layer, toluafix_store_function(L, 2, 0), type);
-    return 0;
+    return call.results(0);
 }
 
 // Removes the listener under key from the dispatcher (the settings keep it)
 // and the handler of type.
-int unregisterHandler(lua_State* L, const char* luaName, const char* bindingName,
-                      std::initializer_list<const char*> keys, HandlerType type) {
-    Call call(L, luaName, bindingName);
-    Layer* layer = call.layer();
-    if (!call.count(0, 0, 0)) return 0;
+int unregisterHandler(lua_State* L, const FunctionText& text, std::initializer_list<const char*> keys,
+                      HandlerType type) {
+    HandCall call(L, text);
+    auto* layer = call.self<Layer>();
+    call.count(0);
     if (LayerInputSettings* settings = LayerInputSettings::of(layer, false))
         for (const char* key : keys) settings->removeListener(key, false);
     ScriptHandlerMgr::getInstance()->unbindObjectHandler(layer, type);
-    return 0;
+    return call.results(0);
 }
 
 // A getter: nothing without settings, else the stored value.
 template <class Push>
-int getSetting(lua_State* L, const char* luaName, Push push) {
-    Call call(L, luaName);
-    Layer* layer = call.layer();
-    if (!call.count(0, 0, 0)) return 0;
+int getSetting(lua_State* L, const FunctionText& text, Push push) {
+    HandCall call(L, text);
+    auto* layer = call.self<Layer>();
+    call.count(0);
     LayerInputSettings* settings = LayerInputSettings::of(layer, false);
-    if (!settings) return 0;
+    if (!settings) return call.results(0);
     push(settings);
-    return 1;
+    return call.results(1);
 }
 
 }  // namespace
 
 int tolua_mg_Layer_registerScriptTouchHandler(lua_State* L) {
-    if (!L) return 0;
-    Call call(L, "registerScriptTouchHandler", "tolua_mg_Layer_registerScriptTouchHandler");
-    Layer* layer = call.layer();
-    if (!call.count(1, 4, 1)) return 0;
-    mgbind::checkFunction(L, 2, call.name.c_str());
+    HandCall call(L, mgtext::tolua_mg_Layer_registerScriptTouchHandler);
+    auto* layer = call.self<Layer>();
+    call.count(1, 4, 1);
+    call.function(2);
+    const int argc = call.argc();
     bool multiTouches = false, swallow = true;
     int priority = 0;
-    if (call.argc >= 2) multiTouches = call.boolean(3);
-    if (call.argc >= 3) priority = static_cast<int>(call.number(4));
-    if (call.argc >= 4) swallow = call.boolean(5);
+    if (argc >= 2) multiTouches = call.boolean(3);
+    if (argc >= 3) priority = static_cast<int>(call.number(4));
+    if (argc >= 4) swallow = call.boolean(5);
     ScopedHandler handler(L, 2);
     setNumberSetting(layer, kTouchMode, multiTouches ? 0 : 1);
     setNumberSetting(layer, kPriority, priority);
     setFlagSetting(layer, kSwallowTouches, swallow);
     ScriptHandlerMgr::getInstance()->bindObjectHandler(layer, handler.keep(), HandlerType::LayerTouches);
-    return 0;
+    return call.results(0);
 }
 
 int tolua_mg_Layer_unregisterScriptTouchHandler(lua_State* L) {
-    if (!L) return 0;
-    return unregisterHandler(L, "unregisterScriptTouchHandler", "tolua_mg_Layer_unregisterScriptTouchHandler",
-                             {kAllAtOnce, kOneByOne}, HandlerType::LayerTouches);
+    return unregisterHandler(L, mgtext::tolua_mg_Layer_unregisterScriptTouchHandler, {kAllAtOnce, kOneByOne},
+                             HandlerType::LayerTouches);
 }
 
 int tolua_mg_Layer_registerScriptKeypadHandler(lua_State* L) {
-    if (!L) return 0;
-    return registerHandler(L, "registerScriptKeypadHandler", "tolua_mg_Layer_registerScriptKeypadHandler",
-                           HandlerType::LayerKeypad);
+    return registerHandler(L, mgtext::tolua_mg_Layer_registerScriptKeypadHandler, HandlerType::LayerKeypad);
 }
 
 int tolua_mg_Layer_unregisterScriptKeypadHandler(lua_State* L) {
-    if (!L) return 0;
-    return unregisterHandler(L, "unregisterScriptKeypadHandler", "tolua_mg_Layer_unregisterScriptKeypadHandler",
-                             {kKeyboardListener}, HandlerType::LayerKeypad);
+    return unregisterHandler(L, mgtext::tolua_mg_Layer_unregisterScriptKeypadHandler, {kKeyboardListener},
+                             HandlerType::LayerKeypad);
 }
 
 int tolua_mg_Layer_registerScriptAccelerateHandler(lua_State* L) {
-    if (!L) return 0;
-    return registerHandler(L, "registerScriptAccelerateHandler", "tolua_mg_Layer_registerScriptAccelerateHandler",
-                           HandlerType::LayerAccelerometer);
+    return registerHandler(L, mgtext::tolua_mg_Layer_registerScriptAccelerateHandler, HandlerType::LayerAccelerometer);
 }
 
 int tolua_mg_Layer_unregisterScriptAccelerateHandler(lua_State* L) {
-    if (!L) return 0;
-    return unregisterHandler(L, "unregisterScriptAccelerateHandler",
-                             "tolua_mg_Layer_unregisterScriptAccelerateHandler", {kAccListener},
+    return unregisterHandler(L, mgtext::tolua_mg_Layer_unregisterScriptAccelerateHandler, {kAccListener},
                              HandlerType::LayerAccelerometer);
 }
 
 int lua_mg_Layer_setTouchEnabled(lua_State* L) {
-    if (!L) return 0;
-    Call call(L, "setTouchEnabled");
-    Layer* layer = call.layer();
-    if (!call.count(1, 1, 1)) return 0;
+    HandCall call(L, mgtext::lua_mg_Layer_setTouchEnabled);
+    auto* layer = call.self<Layer>();
+    call.count(1);
     rebuildLayerTouchListener(layer, call.boolean(2));
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_Layer_isTouchEnabled(lua_State* L) {
-    if (!L) return 0;
-    return getSetting(L, "isTouchEnabled", [L](LayerInputSettings* s) { tolua_pushboolean(L, s->flag(kTouchEnabled)); });
+    return getSetting(L, mgtext::lua_mg_Layer_isTouchEnabled,
+                      [L](LayerInputSettings* s) { tolua_pushboolean(L, s->flag(kTouchEnabled)); });
 }
 
 int lua_mg_Layer_setTouchMode(lua_State* L) {
-    if (!L) return 0;
-    Call call(L, "setTouchMode");
-    Layer* layer = call.layer();
-    if (!call.count(1, 1, 1)) return 0;
+    HandCall call(L, mgtext::lua_mg_Layer_setTouchMode);
+    auto* layer = call.self<Layer>();
+    call.count(1);
     setNumberSetting(layer, kTouchMode, static_cast<int>(call.number(2)));
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_Layer_getTouchMode(lua_State* L) {
-    if (!L) return 0;
-    return getSetting(L, "getTouchMode", [L](LayerInputSettings* s) { tolua_pushnumber(L, s->number(kTouchMode)); });
+    return getSetting(L, mgtext::lua_mg_Layer_getTouchMode,
+                      [L](LayerInputSettings* s) { tolua_pushnumber(L, s->number(kTouchMode)); });
 }
 
 int lua_mg_Layer_setSwallowsTouches(lua_State* L) {
-    if (!L) return 0;
-    Call call(L, "setSwallowsTouches");
-    Layer* layer = call.layer();
-    if (!call.count(1, 1, 1)) return 0;
+    HandCall call(L, mgtext::lua_mg_Layer_setSwallowsTouches);
+    auto* layer = call.self<Layer>();
+    call.count(1);
     setFlagSetting(layer, kSwallowTouches, call.boolean(2));
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_Layer_isSwallowsTouches(lua_State* L) {
-    if (!L) return 0;
-    return getSetting(L, "isSwallowsTouches",
+    return getSetting(L, mgtext::lua_mg_Layer_isSwallowsTouches,
                       [L](LayerInputSettings* s) { tolua_pushboolean(L, s->flag(kSwallowTouches)); });
 }
 
 int lua_mg_Layer_setKeyboardEnabled(lua_State* L) {
-    if (!L) return 0;
-    Call call(L, "setKeyboardEnabled");
-    Layer* layer = call.layer();
-    if (!call.count(1, 1, 1)) return 0;
+    HandCall call(L, mgtext::lua_mg_Layer_setKeyboardEnabled);
+    auto* layer = call.self<Layer>();
+    call.count(1);
     const bool enabled = call.boolean(2);
     LayerInputSettings* settings = LayerInputSettings::of(layer, true);
     settings->setFlag(kKeyboardEnabled, enabled);
     settings->removeListener(kKeyboardListener, false);
-    if (!enabled) return 0;
+    if (!enabled) return call.results(0);
     auto* listener = mg::EventListenerKeyboard::create();
     mg::WeakPtr<Layer> weak(layer);
     listener->onKeyPressed = [](mg::EventKeyboard::KeyCode, mg::Event*) {};
@@ -312,26 +263,24 @@ int lua_mg_Layer_setKeyboardEnabled(lua_State* L) {
     };
     mg::log("come in the keyboardEnable");
     settings->addListener(kKeyboardListener, listener);
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_Layer_isKeyboardEnabled(lua_State* L) {
-    if (!L) return 0;
-    return getSetting(L, "isKeyboardEnabled",
+    return getSetting(L, mgtext::lua_mg_Layer_isKeyboardEnabled,
                       [L](LayerInputSettings* s) { tolua_pushboolean(L, s->flag(kKeyboardEnabled)); });
 }
 
 int lua_mg_Layer_setAccelerometerEnabled(lua_State* L) {
-    if (!L) return 0;
-    Call call(L, "setAccelerometerEnabled");
-    Layer* layer = call.layer();
-    if (!call.count(1, 1, 1)) return 0;
+    HandCall call(L, mgtext::lua_mg_Layer_setAccelerometerEnabled);
+    auto* layer = call.self<Layer>();
+    call.count(1);
     const bool enabled = call.boolean(2);
     LayerInputSettings* settings = LayerInputSettings::of(layer, true);
     settings->setFlag(kAccelerometerEnabled, enabled);
     settings->removeListener(kAccListener, false);
     mg::Device::setAccelerometerEnabled(enabled);
-    if (!enabled) return 0;
+    if (!enabled) return call.results(0);
     mg::WeakPtr<Layer> weak(layer);
     auto* listener = mg::EventListenerAcceleration::create([weak](mg::Acceleration* a, mg::Event*) {
         if (!weak) return;
@@ -339,20 +288,18 @@ int lua_mg_Layer_setAccelerometerEnabled(lua_State* L) {
         sendScriptEvent(mg::EngineEventKind::Accelerometer, &record);
     });
     settings->addListener(kAccListener, listener);
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_Layer_isAccelerometerEnabled(lua_State* L) {
-    if (!L) return 0;
-    return getSetting(L, "isAccelerometerEnabled",
+    return getSetting(L, mgtext::lua_mg_Layer_isAccelerometerEnabled,
                       [L](LayerInputSettings* s) { tolua_pushboolean(L, s->flag(kAccelerometerEnabled)); });
 }
 
 int lua_mg_Layer_setAccelerometerInterval(lua_State* L) {
-    if (!L) return 0;
-    Call call(L, "setAccelerometerInterval");
-    call.layer();
-    if (!call.count(1, 1, 1)) return 0;
+    HandCall call(L, mgtext::lua_mg_Layer_setAccelerometerInterval);
+    call.self<Layer>();
+    call.count(1);
     mg::Device::setAccelerometerInterval(static_cast<float>(call.number(2)));
-    return 0;
+    return call.results(0);
 }

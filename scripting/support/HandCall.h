@@ -1,0 +1,97 @@
+#pragma once
+// The frame of a call of a hand-written function: the texts of its
+// declaration row, the self and class-table checks with their reports, the
+// argument count and its reports, and, in builds with assertions, a check that
+// the function answers with results on top of nothing but its arguments.
+#include <tolua++.h>
+
+#include "scripting/support/BindingSupport.h"
+#include "scripting/support/FunctionText.h"
+
+namespace mgbind {
+
+class HandCall {
+public:
+    HandCall(lua_State* L, const FunctionText& text) : _L(L), _text(text), _base(lua_gettop(L)) {}
+
+    lua_State* state() const { return _L; }
+    const FunctionText& text() const { return _text; }
+    const char* name() const { return _text.name; }
+    const char* label() const { return _text.label; }
+    // The arguments after argument 1 (the object or the class table).
+    int argc() const { return lua_gettop(_L) - 1; }
+
+    // Argument 1 an object of the row's class or of one derived from it
+    // ("#ferror in function '<name>'."), whose engine object still exists
+    // ("invalid 'self' in function '<name>'\n").
+    template <class T>
+    T* self() const {
+        return static_cast<T*>(handSelf(_L, _text.luaType, _text.name));
+    }
+    // The same with the generated functions' empty-object report
+    // ("invalid 'cobj' in function '<name>'").
+    template <class T>
+    T* object() const {
+        return static_cast<T*>(mgbind::self(_L, _text.luaType, _text.name));
+    }
+    // Argument 1 the class table of the row's class (static functions).
+    void classTable() const { checkClass(_L, _text.luaType, _text.name); }
+
+    // "<label> has wrong number of arguments: <argc>, was expecting <expected>\n"; raises.
+    int wrongCount(int expected) const { return countError(_L, kHandCount, _text.label, argc(), expected); }
+    // In one of the generated forms, or in the function's own format; raises.
+    int wrongCount(CountFormat format, int expected) const {
+        return mgbind::wrongCount(_L, format, _text.label, argc(), expected);
+    }
+    int wrongCount(const char* format, int expected) const {
+        return countError(_L, format, _text.label, argc(), expected);
+    }
+    // The hand-written count report unless low <= argc() <= high.
+    void count(int low, int high, int expected) const {
+        const int n = argc();
+        if (n < low || n > high) wrongCount(expected);
+    }
+    void count(int expected) const { count(expected, expected, expected); }
+
+    // "#ferror in function '<name>'." with the record of the failed check; raises.
+    int fail(tolua_Error* error) const { return ferror(_L, _text.name, error); }
+    void check(bool passed, tolua_Error* error) const {
+        if (!passed) fail(error);
+    }
+    // "#ferror" unless the value at index is a Lua function.
+    void function(int index) const { checkFunction(_L, index, _text.name); }
+    // The value at index after tolua++'s check of a boolean or a number ("#ferror").
+    bool boolean(int index) const {
+        tolua_Error error;
+        check(tolua_isboolean(_L, index, 0, &error), &error);
+        return tolua_toboolean(_L, index, 0) != 0;
+    }
+    double number(int index) const {
+        tolua_Error error;
+        check(tolua_isnumber(_L, index, 0, &error), &error);
+        return tolua_tonumber(_L, index, 0);
+    }
+
+    // The way out: the function answers its top n values. With assertions on,
+    // they must be there and only arguments may lie below them.
+    int results(int n) const {
+#ifndef NDEBUG
+        checkBalance(n);
+#endif
+        return n;
+    }
+    // Argument 1 as the one result (functions that answer their object).
+    int returnSelf() const {
+        lua_settop(_L, 1);
+        return results(1);
+    }
+
+private:
+    void checkBalance(int n) const;
+
+    lua_State* _L;
+    const FunctionText& _text;
+    int _base;
+};
+
+}  // namespace mgbind
