@@ -48,7 +48,6 @@ ScriptHandlerMgr::HandlerType controlKind(int bit) {
 // events of each of the nine low bits of the mask. Each bit's kind gets an id
 // of its own, so unregistering one kind leaves the others working.
 int tolua_mg_Control_registerControlEventHandler(lua_State* L) {
-    if (!L) return 0;
     const char* fn = "tolua_mg_Control_registerControlEventHandler";
     Control* control = checkedControl(L, fn, "%s function of Control has wrong number of arguments: %d, was expecting %d\n",
                                       "mg.Control:registerControlEventHandler", 2);
@@ -61,7 +60,6 @@ int tolua_mg_Control_registerControlEventHandler(lua_State* L) {
 // control:unregisterControlEventHandler(mask): drops the handler of every
 // set bit of the nine.
 int tolua_mg_control_unregisterControlEventHandler(lua_State* L) {
-    if (!L) return 0;
     const char* fn = "tolua_mg_control_unregisterControlEventHandler";
     Control* control = checkedControl(L, fn, "%s function of Control  has wrong number of arguments: %d, was expecting %d\n",
                                       "mg.Control:unregisterControlEventHandler", 1);

@@ -22,7 +22,6 @@ using mg::extension::ScrollView;
 // scrollView:setDelegate(): the view's handlers of kinds 21 and 22 hear its
 // scrolling and zooming. The delegate is the view's user object.
 int tolua_mg_ScrollView_setDelegate(lua_State* L) {
-    if (!L) return 0;
     auto* view = static_cast<ScrollView*>(checkedView(
         L,
         {"mg.ScrollView", "setDelegate", "tolua_mg_ScrollView_setDelegate",
@@ -39,7 +38,6 @@ int tolua_mg_ScrollView_setDelegate(lua_State* L) {
 }
 
 int tolua_mg_ScrollView_registerScriptHandler(lua_State* L) {
-    if (!L) return 0;
     return registerViewHandler(
         L, {"mg.ScrollView", "tolua_mg_ScrollView_registerScriptHandler", "tolua_mg_ScrollView_registerScriptHandler",
             "%s function of ScrollView has wrong number of arguments: %d, was expecting %d\n",
@@ -47,7 +45,6 @@ int tolua_mg_ScrollView_registerScriptHandler(lua_State* L) {
 }
 
 int tolua_mg_ScrollView_unregisterScriptHandler(lua_State* L) {
-    if (!L) return 0;
     return unregisterViewHandler(
         L, {"mg.ScrollView", "tolua_mg_ScrollView_unregisterScriptHandler",
             "tolua_mg_ScrollView_unregisterScriptHandler",

@@ -53,7 +53,6 @@ void installInTable(TableView* table, const char* binding, const char* key, Inst
 // tableView:setDelegate(): the table's handlers of kinds 21 to 26 hear its
 // scrolling, zooming and cells.
 int lua_mg_TableView_setDelegate(lua_State* L) {
-    if (!L) return 0;
     const char* binding = "lua_mg_TableView_setDelegate";
     auto* table = static_cast<TableView*>(checkedView(
         L,
@@ -68,7 +67,6 @@ int lua_mg_TableView_setDelegate(lua_State* L) {
 // tableView:setDataSource(): the table's handlers of kinds 27 to 29 answer
 // its questions.
 int lua_mg_TableView_setDataSource(lua_State* L) {
-    if (!L) return 0;
     const char* binding = "lua_mg_TableView_setDataSource";
     auto* table = static_cast<TableView*>(checkedView(
         L,
@@ -83,7 +81,6 @@ int lua_mg_TableView_setDataSource(lua_State* L) {
 // mg.TableView:create(size [, container]): a table with a script data
 // source, loaded (it has no handlers yet, so no cells).
 int lua_mg_TableView_create(lua_State* L) {
-    if (!L) return 0;
     mgbind::checkClassText(L, "mg.TableView", "#ferror in function 'create'.");
     const int argc = lua_gettop(L) - 1;
     if (argc != 1 && argc != 2)
@@ -113,14 +110,12 @@ int lua_mg_TableView_create(lua_State* L) {
 }
 
 int tolua_mg_TableView_registerScriptHandler(lua_State* L) {
-    if (!L) return 0;
     return registerViewHandler(
         L, {"mg.TableView", "tolua_mg_TableView_registerScriptHandler", "tolua_mg_TableView_registerScriptHandler",
             "%s has wrong number of arguments: %d, was expecting %d\n", "mg.TableView:registerScriptHandler"});
 }
 
 int lua_mg_TableView_unregisterScriptHandler(lua_State* L) {
-    if (!L) return 0;
     return unregisterViewHandler(
         L, {"mg.TableView", "lua_mg_TableView_unregisterScriptHandler", "lua_mg_TableView_unregisterScriptHandler",
             "%s has wrong number of arguments: %d, was expecting %d\n", "mg.TableView:unregisterScriptHandler"});

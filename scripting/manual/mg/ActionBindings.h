@@ -23,14 +23,12 @@
 #include "scripting/core/LuaCallFunc.h"
 #include "scripting/support/BindingSupport.h"
 #include "scripting/support/FunctionText.h"
+#include "scripting/support/HandCall.h"
 
 namespace actionbind {
 
 using Binding = mgbind::FunctionText;
-
-inline int handCount(lua_State* L, const Binding& binding, int argc, int expected) {
-    return mgbind::countError(L, mgbind::kHandCount, binding.label, argc, expected);
-}
+using mgbind::HandCall;
 
 // ---- lists of actions ----
 
@@ -53,12 +51,13 @@ inline mg::Vector<mg::FiniteTimeAction*> actionList(lua_State* L, int argc, cons
 }
 
 template <class T>
-int createFromList(lua_State* L, const Binding& binding, const char* luaType) {
-    mgbind::checkClass(L, luaType, binding.name);
-    const int argc = lua_gettop(L) - 1;
-    if (argc < 1) return handCount(L, binding, argc, 1);
-    objectToLua(L, luaType, T::create(actionList(L, argc, binding)));
-    return 1;
+int createFromList(lua_State* L, const Binding& binding) {
+    HandCall call(L, binding);
+    call.classTable();
+    const int argc = call.argc();
+    if (argc < 1) return call.wrongCount(1);
+    objectToLua(L, binding.luaType, T::create(actionList(L, argc, binding)));
+    return call.results(1);
 }
 
 // ---- tables of points ----
@@ -79,49 +78,52 @@ inline bool readPoints(lua_State* L, int index, const char* label, Points* out) 
 // action from a point array of the points; the wrong-count report when the
 // count is not expected, the table has no points or the engine makes none.
 template <class T, class Make>
-int createSpline(lua_State* L, const Binding& binding, const char* luaType, int expected, Make make) {
-    mgbind::checkClass(L, luaType, binding.name);
-    const int argc = lua_gettop(L) - 1;
+int createSpline(lua_State* L, const Binding& binding, int expected, Make make) {
+    HandCall call(L, binding);
+    call.classTable();
+    const int argc = call.argc();
     if (argc == expected) {
         double duration = 0, tension = 0;
         Points points;
         if (!numberFromLua(L, 2, &duration, binding.label) || !readPoints(L, 3, binding.label, &points) ||
             (expected == 3 && !numberFromLua(L, 4, &tension, binding.label)))
-            return 0;
+            return call.results(0);
         if (points.count > 0) {
             mg::PointArray* array = mg::PointArray::create(points.count);
-            if (!array) return 0;
+            if (!array) return call.results(0);
             for (int i = 0; i < points.count; ++i) array->addControlPoint(points.points[i]);
             if (T* action = make(conv::toFloat(duration), array, conv::toFloat(tension))) {
-                objectToLua(L, luaType, action);
-                return 1;
+                objectToLua(L, binding.luaType, action);
+                return call.results(1);
             }
         }
     }
-    return handCount(L, binding, argc, expected);
+    return call.wrongCount(expected);
 }
 
 // Points 1 and 2 are the control points, point 3 the end; further points play
 // no part, and fewer than three make nothing.
 template <class T>
-int createBezier(lua_State* L, const Binding& binding, const char* luaType) {
-    mgbind::checkClass(L, luaType, binding.name);
-    const int argc = lua_gettop(L) - 1;
+int createBezier(lua_State* L, const Binding& binding) {
+    HandCall call(L, binding);
+    call.classTable();
+    const int argc = call.argc();
     if (argc == 2) {
         double duration = 0;
         Points points;
-        if (!numberFromLua(L, 2, &duration, binding.label) || !readPoints(L, 3, binding.label, &points)) return 0;
-        if (points.count < 3) return 0;
+        if (!numberFromLua(L, 2, &duration, binding.label) || !readPoints(L, 3, binding.label, &points))
+            return call.results(0);
+        if (points.count < 3) return call.results(0);
         mg::BezierConfig config;
         config.controlPoint_1 = points.points[0];
         config.controlPoint_2 = points.points[1];
         config.endPosition = points.points[2];
         if (T* action = T::create(conv::toFloat(duration), config)) {
-            objectToLua(L, luaType, action);
-            return 1;
+            objectToLua(L, binding.luaType, action);
+            return call.results(1);
         }
     }
-    return handCount(L, binding, argc, 2);
+    return call.wrongCount(2);
 }
 
 // action:reverse(): the reversed action under its own class's Lua type. The

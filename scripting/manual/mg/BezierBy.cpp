@@ -1,7 +1,8 @@
 // Hand-written functions of mg.BezierBy.
+#include "engine/actions/BezierBy.h"
+
 #include <tolua++.h>
 
-#include "engine/actions/BezierBy.h"
 #include "engine/actions/BezierTo.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
@@ -14,7 +15,4 @@ using actionbind::createBezier;
 
 }  // namespace
 
-int tolua_mg_BezierBy_create(lua_State* L) {
-    if (!L) return 0;
-    return createBezier<mg::BezierBy>(L, mgtext::tolua_mg_BezierBy_create, "mg.BezierBy");
-}
+int tolua_mg_BezierBy_create(lua_State* L) { return createBezier<mg::BezierBy>(L, mgtext::tolua_mg_BezierBy_create); }

@@ -1,7 +1,8 @@
 // Hand-written functions of mg.BezierTo.
+#include "engine/actions/BezierTo.h"
+
 #include <tolua++.h>
 
-#include "engine/actions/BezierTo.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/GeometryConversions.h"
@@ -13,7 +14,4 @@ using actionbind::createBezier;
 
 }  // namespace
 
-int tolua_mg_BezierTo_create(lua_State* L) {
-    if (!L) return 0;
-    return createBezier<mg::BezierTo>(L, mgtext::tolua_mg_BezierTo_create, "mg.BezierTo");
-}
+int tolua_mg_BezierTo_create(lua_State* L) { return createBezier<mg::BezierTo>(L, mgtext::tolua_mg_BezierTo_create); }

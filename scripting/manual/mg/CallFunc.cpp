@@ -15,16 +15,13 @@
 #include "scripting/core/LuaCallFunc.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
-#include "scripting/manual/mg/ActionBindings.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
-using actionbind::handCount;
+using mgbind::HandCall;
 
 using mg::ScriptHandlerMgr;
-
-using Binding = mgbind::FunctionText;
 
 // ---- CallFunc ----
 
@@ -81,15 +78,14 @@ mg::LuaCallFunc::Callback callFuncCallback(std::shared_ptr<ScriptTableRef> table
 // The action calls its Lua function with the target and, when one was given,
 // the table; the action's clones call it too.
 int tolua_mg_CallFunc_create(lua_State* L) {
-    if (!L) return 0;
-    const Binding& b = mgtext::tolua_mg_CallFunc_create;
-    mgbind::checkClass(L, "mg.CallFunc", b.name);
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 1 && argc != 2) return handCount(L, b, argc, 1);
+    HandCall call(L, mgtext::tolua_mg_CallFunc_create);
+    call.classTable();
+    const int argc = call.argc();
+    if (argc != 1 && argc != 2) return call.wrongCount(1);
     // Every argument is checked before the function is stored.
     tolua_Error error;
     if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) || (argc == 2 && !tolua_istable(L, 3, 0, &error)))
-        return mgbind::ferror(L, b.name, &error);
+        return call.fail(&error);
     const int handler = toluafix_store_function(L, 2, 0);
     std::shared_ptr<ScriptTableRef> table;
     if (argc == 2) {
@@ -99,5 +95,5 @@ int tolua_mg_CallFunc_create(lua_State* L) {
     auto* action = mg::LuaCallFunc::create(callFuncCallback(std::move(table)));
     ScriptHandlerMgr::getInstance()->bindObjectHandler(action, handler, ScriptHandlerMgr::HandlerType::CallFuncAction);
     objectToLua(L, "mg.CallFunc", action);
-    return 1;
+    return call.results(1);
 }

@@ -1,7 +1,8 @@
 // Hand-written functions of mg.CardinalSplineBy.
+#include "engine/actions/CardinalSplineBy.h"
+
 #include <tolua++.h>
 
-#include "engine/actions/CardinalSplineBy.h"
 #include "engine/actions/CatmullRomBy.h"
 #include "engine/actions/CatmullRomTo.h"
 #include "engine/base/PointArray.h"
@@ -18,10 +19,8 @@ using actionbind::createSpline;
 }  // namespace
 
 int lua_mg_CardinalSplineBy_create(lua_State* L) {
-    if (!L) return 0;
-    return createSpline<mg::CardinalSplineBy>(
-        L, mgtext::lua_mg_CardinalSplineBy_create, "mg.CardinalSplineBy", 3,
-        [](float duration, mg::PointArray* points, float tension) {
-            return mg::CardinalSplineBy::create(duration, points, tension);
-        });
+    return createSpline<mg::CardinalSplineBy>(L, mgtext::lua_mg_CardinalSplineBy_create, 3,
+                                              [](float duration, mg::PointArray* points, float tension) {
+                                                  return mg::CardinalSplineBy::create(duration, points, tension);
+                                              });
 }

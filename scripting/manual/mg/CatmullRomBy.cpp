@@ -1,8 +1,9 @@
 // Hand-written functions of mg.CatmullRomBy.
+#include "engine/actions/CatmullRomBy.h"
+
 #include <tolua++.h>
 
 #include "engine/actions/CardinalSplineBy.h"
-#include "engine/actions/CatmullRomBy.h"
 #include "engine/actions/CatmullRomTo.h"
 #include "engine/base/PointArray.h"
 #include "scripting/auto/lua_mg_auto.h"
@@ -18,9 +19,7 @@ using actionbind::createSpline;
 }  // namespace
 
 int tolua_mg_CatmullRomBy_create(lua_State* L) {
-    if (!L) return 0;
-    return createSpline<mg::CatmullRomBy>(L, mgtext::tolua_mg_CatmullRomBy_create, "mg.CatmullRomBy", 2,
-                                          [](float duration, mg::PointArray* points, float) {
-                                              return mg::CatmullRomBy::create(duration, points);
-                                          });
+    return createSpline<mg::CatmullRomBy>(
+        L, mgtext::tolua_mg_CatmullRomBy_create, 2,
+        [](float duration, mg::PointArray* points, float) { return mg::CatmullRomBy::create(duration, points); });
 }

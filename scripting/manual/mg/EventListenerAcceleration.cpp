@@ -1,17 +1,18 @@
 // Hand-written functions of mg.EventListenerAcceleration.
+#include "engine/runtime/EventListenerAcceleration.h"
+
 #include <tolua++.h>
 
-#include "engine/base/ScriptSupport.h"
-#include "engine/base/WeakPtr.h"
 #include "engine/runtime/Acceleration.h"
 #include "engine/runtime/EventCustom.h"
-#include "engine/runtime/EventListenerAcceleration.h"
 #include "engine/runtime/EventListenerCustom.h"
 #include "engine/runtime/EventListenerKeyboard.h"
 #include "engine/runtime/EventListenerMouse.h"
 #include "engine/runtime/EventListenerTouchAllAtOnce.h"
 #include "engine/runtime/EventListenerTouchOneByOne.h"
 #include "engine/runtime/EventMouse.h"
+#include "engine/base/ScriptSupport.h"
+#include "engine/base/WeakPtr.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/ObjectConversions.h"
@@ -19,15 +20,13 @@
 #include "scripting/core/LuaEventRecords.h"
 #include "scripting/manual/ScopedHandler.h"
 #include "scripting/manual/mg/ListenerBindings.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
 using listenerbind::dispatch;
-using listenerbind::handCount;
 using listenerbind::pushNewListener;
-
-using Binding = mgbind::FunctionText;
+using mgbind::HandCall;
 
 using Owner = mg::WeakPtr<mg::EventListener>;
 
@@ -51,11 +50,12 @@ public:
 }  // namespace
 
 int tolua_mg_LuaEventListenerAcceleration_create(lua_State* L) {
-    const Binding& b = mgtext::tolua_mg_LuaEventListenerAcceleration_create;
-    mgbind::checkClass(L, "mg.EventListenerAcceleration", b.name);
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 1) return handCount(L, b, argc, 1);
-    mgbind::checkFunction(L, 2, b.name);
+    HandCall call(L, mgtext::tolua_mg_LuaEventListenerAcceleration_create);
+    call.classTable();
+    const int argc = call.argc();
+    if (argc != 1) return call.wrongCount(1);
+    call.function(2);
     ScopedHandler handler(L, 2);
-    return pushNewListener(L, LuaEventListenerAcceleration::create(), handler, 36, "mg.EventListenerAcceleration");
+    return call.results(
+        pushNewListener(L, LuaEventListenerAcceleration::create(), handler, 36, "mg.EventListenerAcceleration"));
 }

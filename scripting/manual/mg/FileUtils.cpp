@@ -17,7 +17,6 @@
 // The whole text of a file found through the search paths, up to its first
 // zero byte; nil when it cannot be read.
 int tolua_mg_FileUtils_getStringFromFile(lua_State* L) {
-    if (!L) return 0;
     const char* const fn = "tolua_mg_FileUtils_getStringFromFile";
     const char* const label = "mg.FileUtils:getStringFromFile";
     mgbind::handSelf(L, "mg.FileUtils", fn);

@@ -62,7 +62,6 @@ int setUniformArray(lua_State* L, const char* fn, const char* label, const char*
 }  // namespace
 
 int tolua_mg_GLProgram_create(lua_State* L) {
-    if (!L) return 0;
     const char* const label = "mg.GLProgram:create";
     mgbind::checkClass(L, "mg.GLProgram", "tolua_mg_GLProgram_create");
     const int argc = lua_gettop(L) - 1;
@@ -78,7 +77,6 @@ int tolua_mg_GLProgram_create(lua_State* L) {
 }
 
 int tolua_mg_GLProgram_getProgram(lua_State* L) {
-    if (!L) return 0;
     auto* program = static_cast<mg::GLProgram*>(mgbind::handSelf(L, "mg.GLProgram", "tolua_mg_GLProgram_getProgram"));
     const int argc = lua_gettop(L) - 1;
     if (argc != 0) return mgbind::countError(L, mgbind::kHandCount, "mg.GLProgram:getProgram", argc, 0);
@@ -88,7 +86,6 @@ int tolua_mg_GLProgram_getProgram(lua_State* L) {
 
 // One to four float values by the count of numbers after the location.
 int tolua_mg_GLProgram_setUniformLocationF32(lua_State* L) {
-    if (!L) return 0;
     const char* const fn = "tolua_mg_GLProgram_setUniformLocationF32";
     auto* program = static_cast<mg::GLProgram*>(mgbind::handSelf(L, "mg.GLProgram", fn));
     const int argc = lua_gettop(L) - 1;
@@ -132,13 +129,11 @@ int describe(lua_State* L, const char* fn, const char* label,
 }  // namespace
 
 int lua_mg_GLProgram_getUniform(lua_State* L) {
-    if (!L) return 0;
     return describe<mg::Uniform>(L, "lua_mg_GLProgram_getUniform", "mg.GLProgram:getUniform:getUniform",
                                  &mg::GLProgram::getUniform, uniformToLua);
 }
 
 int lua_mg_GLProgram_getVertexAttrib(lua_State* L) {
-    if (!L) return 0;
     return describe<mg::VertexAttrib>(L, "lua_mg_GLProgram_getVertexAttrib", "mg.GLProgram:getVertexAttrib",
                                       &mg::GLProgram::getVertexAttrib, vertexAttribToLua);
 }

@@ -16,7 +16,6 @@
 // Layers are the arguments that are layer objects; other values are skipped,
 // and an object that is no layer refuses the call.
 int tolua_mg_LayerMultiplex_create(lua_State* L) {
-    if (!L) return 0;
     mgbind::checkClass(L, "mg.LayerMultiplex", "tolua_mg_LayerMultiplex_create");
     const int argc = lua_gettop(L) - 1;
     if (argc < 1) return mgbind::countError(L, mgbind::kHandCount, "mg.LayerMultiplex:create", argc, 1);

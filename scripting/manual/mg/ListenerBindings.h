@@ -28,6 +28,7 @@
 #include "scripting/manual/ScopedHandler.h"
 #include "scripting/support/BindingSupport.h"
 #include "scripting/support/FunctionText.h"
+#include "scripting/support/HandCall.h"
 
 namespace listenerbind {
 
@@ -35,9 +36,7 @@ using mg::ScriptHandlerMgr;
 
 using Binding = mgbind::FunctionText;
 
-inline int handCount(lua_State* L, const Binding& binding, int argc, int expected) {
-    return mgbind::countError(L, mgbind::kHandCount, binding.label, argc, expected);
-}
+using mgbind::HandCall;
 
 using Owner = mg::WeakPtr<mg::EventListener>;
 
@@ -76,8 +75,7 @@ inline void setScriptCallback(mg::EventListenerTouchOneByOne* listener, int kind
         mg::TouchEventRecord payload(touch, event);
         dispatch(owner, kind, &payload);
     };
-    (kind == 41 ? listener->onTouchMoved : kind == 42 ? listener->onTouchEnded : listener->onTouchCancelled) =
-        callback;
+    (kind == 41 ? listener->onTouchMoved : kind == 42 ? listener->onTouchEnded : listener->onTouchCancelled) = callback;
 }
 
 inline void setScriptCallback(mg::EventListenerTouchAllAtOnce* listener, int kind) {
@@ -86,8 +84,7 @@ inline void setScriptCallback(mg::EventListenerTouchAllAtOnce* listener, int kin
         dispatch(owner, kind, &payload);
     };
     mg::EventListenerTouchAllAtOnce::TouchesCallback* members[] = {
-        &listener->onTouchesBegan, &listener->onTouchesMoved, &listener->onTouchesEnded,
-        &listener->onTouchesCancelled};
+        &listener->onTouchesBegan, &listener->onTouchesMoved, &listener->onTouchesEnded, &listener->onTouchesCancelled};
     *members[kind - 44] = callback;
 }
 
@@ -118,36 +115,54 @@ template <class T>
 const ListenerClass kListener;
 
 template <>
-const ListenerClass kListener<mg::EventListenerKeyboard>{
-    "mg.EventListenerKeyboard", 38, 39, {38, 39}, mgtext::tolua_mg_EventListenerKeyboard_create,
-    mgtext::tolua_mg_EventListenerKeyboard_registerScriptHandler, mgtext::tolua_mg_EventListenerKeyboard_clone};
+const ListenerClass kListener<mg::EventListenerKeyboard>{"mg.EventListenerKeyboard",
+                                                         38,
+                                                         39,
+                                                         {38, 39},
+                                                         mgtext::tolua_mg_EventListenerKeyboard_create,
+                                                         mgtext::tolua_mg_EventListenerKeyboard_registerScriptHandler,
+                                                         mgtext::tolua_mg_EventListenerKeyboard_clone};
 
 template <>
 const ListenerClass kListener<mg::EventListenerTouchOneByOne>{
-    "mg.EventListenerTouchOneByOne", 40, 43, {40, 41, 42, 43}, mgtext::tolua_mg_EventListenerTouchOneByOne_create,
-    mgtext::tolua_mg_EventListenerTouchOneByOne_registerScriptHandler, mgtext::tolua_mg_EventListenerTouchOneByOne_clone};
+    "mg.EventListenerTouchOneByOne",
+    40,
+    43,
+    {40, 41, 42, 43},
+    mgtext::tolua_mg_EventListenerTouchOneByOne_create,
+    mgtext::tolua_mg_EventListenerTouchOneByOne_registerScriptHandler,
+    mgtext::tolua_mg_EventListenerTouchOneByOne_clone};
 
 template <>
 const ListenerClass kListener<mg::EventListenerTouchAllAtOnce>{
-    "mg.EventListenerTouchAllAtOnce", 44, 47, {44, 45, 46, 47}, mgtext::tolua_mg_EventListenerTouchAllAtOnce_create,
-    mgtext::tolua_mg_EventListenerTouchAllAtOnce_registerScriptHandler, mgtext::tolua_mg_EventListenerTouchAllAtOnce_clone};
+    "mg.EventListenerTouchAllAtOnce",
+    44,
+    47,
+    {44, 45, 46, 47},
+    mgtext::tolua_mg_EventListenerTouchAllAtOnce_create,
+    mgtext::tolua_mg_EventListenerTouchAllAtOnce_registerScriptHandler,
+    mgtext::tolua_mg_EventListenerTouchAllAtOnce_clone};
 
 template <>
-const ListenerClass kListener<mg::EventListenerMouse>{
-    "mg.EventListenerMouse", 48, 51, {48, 50, 51, 49}, mgtext::tolua_mg_EventListenerMouse_create,
-    mgtext::tolua_mg_EventListenerMouse_registerScriptHandler, mgtext::tolua_mg_EventListenerMouse_clone};
+const ListenerClass kListener<mg::EventListenerMouse>{"mg.EventListenerMouse",
+                                                      48,
+                                                      51,
+                                                      {48, 50, 51, 49},
+                                                      mgtext::tolua_mg_EventListenerMouse_create,
+                                                      mgtext::tolua_mg_EventListenerMouse_registerScriptHandler,
+                                                      mgtext::tolua_mg_EventListenerMouse_clone};
 
 // A new listener without script callbacks.
 template <class T>
 int createListener(lua_State* L) {
     const ListenerClass& c = kListener<T>;
-    mgbind::checkClass(L, c.luaType, c.create.name);
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 0) return handCount(L, c.create, argc, 0);
+    HandCall call(L, c.create);
+    call.classTable();
+    if (call.argc() != 0) return call.wrongCount(0);
     T* listener = T::create();
-    if (!listener) return 0;
+    if (!listener) return call.results(0);
     objectToLua(L, c.luaType, listener);
-    return 1;
+    return call.results(1);
 }
 
 // Files the Lua function under a kind of the class and sets the callback of
@@ -155,20 +170,19 @@ int createListener(lua_State* L) {
 template <class T>
 int registerScriptHandler(lua_State* L) {
     const ListenerClass& c = kListener<T>;
-    const Binding& b = c.registerScriptHandler;
-    auto* self = static_cast<T*>(mgbind::handSelf(L, c.luaType, b.name));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 2) return handCount(L, b, argc, 2);
+    HandCall call(L, c.registerScriptHandler);
+    auto* self = call.self<T>();
+    if (call.argc() != 2) return call.wrongCount(2);
     tolua_Error error;
     if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) || !tolua_isnumber(L, 3, 0, &error))
-        return mgbind::ferror(L, b.name, &error);
+        return call.fail(&error);
     ScopedHandler handler(L, 2);
     const int kind = conv::toInt32(tolua_tonumber(L, 3, 0));
     if (kind >= c.first && kind <= c.last) {
         fileHandler(self, handler.keep(), kind);
         setScriptCallback(self, kind);
     }
-    return 0;
+    return call.results(0);
 }
 
 // The clone holds the source's Lua function of the kind under a handler id of
@@ -191,23 +205,22 @@ void copyListenerScriptHandlers(T* source, T* clone, int kind) {
 template <class T>
 int cloneListener(lua_State* L) {
     const ListenerClass& c = kListener<T>;
-    const Binding& b = c.clone;
-    auto* self = static_cast<T*>(mgbind::handSelf(L, c.luaType, b.name));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 0) return handCount(L, b, argc, 0);
+    HandCall call(L, c.clone);
+    auto* self = call.self<T>();
+    if (call.argc() != 0) return call.wrongCount(0);
     T* clone = T::create();
-    if (!clone) return 0;
+    if (!clone) return call.results(0);
     for (int i = 0; i <= c.last - c.first; ++i) copyListenerScriptHandlers(self, clone, c.cloneOrder[i]);
     if constexpr (std::is_same<T, mg::EventListenerTouchOneByOne>::value)
         clone->setSwallowTouches(self->isSwallowTouches());
     objectToLua(L, c.luaType, clone);
-    return 1;
+    return call.results(1);
 }
 
 // Files the stored function under the new listener and pushes the listener
 // (nil, with the function let go, when none was made).
 inline int pushNewListener(lua_State* L, mg::EventListener* listener, ScopedHandler& handler, int kind,
-                    const char* luaType) {
+                           const char* luaType) {
     if (listener) fileHandler(listener, handler.keep(), kind);
     objectToLua(L, luaType, listener);
     return 1;

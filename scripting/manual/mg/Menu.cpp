@@ -39,7 +39,6 @@ int alignItems(lua_State* L, const char* name, const char* fn, const std::string
 }  // namespace
 
 int tolua_mg_Menu_create(lua_State* L) {
-    if (!L) return 0;
     const std::string ferror = ferrorText("tolua_mg_Menu_create", true);
     mgbind::checkClassText(L, "mg.Menu", ferror.c_str());
     const int argc = lua_gettop(L) - 1;
@@ -51,13 +50,11 @@ int tolua_mg_Menu_create(lua_State* L) {
 }
 
 int tolua_mg_Menu_alignItemsInRows(lua_State* L) {
-    if (!L) return 0;
     return alignItems(L, "alignItemsInRows", "lua_mg_Menu_alignItemsInRows", ferrorText("alignItemsInRows", true),
                       [](mg::Menu* menu, const mg::ValueVector& v) { menu->alignItemsInRowsWithArray(v); });
 }
 
 int tolua_mg_Menu_alignItemsInColumns(lua_State* L) {
-    if (!L) return 0;
     return alignItems(L, "alignItemsInColumns", "tolua_mg_Menu_alignItemsInColumns",
                       ferrorText("tolua_mg_Menu_alignItemsInColumns", true),
                       [](mg::Menu* menu, const mg::ValueVector& v) { menu->alignItemsInColumnsWithArray(v); });

@@ -32,7 +32,6 @@ mg::MenuItem* menuItem(lua_State* L, const char* fn) {
 }  // namespace
 
 int tolua_mg_MenuItem_registerScriptTapHandler(lua_State* L) {
-    if (!L) return 0;
     const char* fn = "tolua_mg_MenuItem_registerScriptTapHandler";
     mg::MenuItem* item = menuItem(L, fn);
     const int argc = lua_gettop(L) - 1;
@@ -44,7 +43,6 @@ int tolua_mg_MenuItem_registerScriptTapHandler(lua_State* L) {
 }
 
 int tolua_mg_MenuItem_unregisterScriptTapHandler(lua_State* L) {
-    if (!L) return 0;
     mg::MenuItem* item = menuItem(L, "tolua_mg_MenuItem_unregisterScriptTapHandler");
     const int argc = lua_gettop(L) - 1;
     if (argc != 0) return count(L, "mg.MenuItem:unregisterScriptTapHandler", argc, 0);

@@ -19,7 +19,6 @@ using menubind::pushNew;
 }  // namespace
 
 int tolua_mg_MenuItemFont_create(lua_State* L) {
-    if (!L) return 0;
     const std::string ferror = ferrorText("tolua_mg_MenuItemFont_create");
     mgbind::checkClassText(L, "mg.MenuItemFont", ferror.c_str());
     const int argc = lua_gettop(L) - 1;

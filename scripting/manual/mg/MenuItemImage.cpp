@@ -21,7 +21,6 @@ using menubind::pushNew;
 // No argument, two image names, or three; two that are not both strings end
 // in the count report.
 int tolua_mg_MenuItemImage_create(lua_State* L) {
-    if (!L) return 0;
     const std::string ferror = ferrorText("tolua_mg_MenuItemImage_create", true);
     mgbind::checkClassText(L, "mg.MenuItemImage", ferror.c_str());
     const int argc = lua_gettop(L) - 1;

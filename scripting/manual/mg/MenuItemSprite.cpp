@@ -25,7 +25,6 @@ using menubind::pushNew;
 }  // namespace
 
 int tolua_mg_MenuItemSprite_create(lua_State* L) {
-    if (!L) return 0;
     const std::string ferror = ferrorText("tolua_mg_MenuItemSprite_create");
     mgbind::checkClassText(L, "mg.MenuItemSprite", ferror.c_str());
     const int argc = lua_gettop(L) - 1;

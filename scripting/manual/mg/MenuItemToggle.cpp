@@ -26,7 +26,6 @@ using menubind::pushNew;
 
 // Every argument is tested before the toggle is made; nil items are skipped.
 int tolua_mg_MenuItemToggle_create(lua_State* L) {
-    if (!L) return 0;
     const std::string ferror = ferrorText("tolua_mg_MenuItemToggle_create");
     mgbind::checkClassText(L, "mg.MenuItemToggle", ferror.c_str());
     const int argc = lua_gettop(L) - 1;

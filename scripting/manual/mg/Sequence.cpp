@@ -1,7 +1,8 @@
 // Hand-written functions of mg.Sequence.
+#include "engine/actions/Sequence.h"
+
 #include <tolua++.h>
 
-#include "engine/actions/Sequence.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/GeometryConversions.h"
@@ -13,7 +14,4 @@ using actionbind::createFromList;
 
 }  // namespace
 
-int tolua_mg_Sequence_create(lua_State* L) {
-    if (!L) return 0;
-    return createFromList<mg::Sequence>(L, mgtext::tolua_mg_Sequence_create, "mg.Sequence");
-}
+int tolua_mg_Sequence_create(lua_State* L) { return createFromList<mg::Sequence>(L, mgtext::tolua_mg_Sequence_create); }

@@ -1,7 +1,8 @@
 // Hand-written functions of mg.Spawn.
+#include "engine/actions/Spawn.h"
+
 #include <tolua++.h>
 
-#include "engine/actions/Spawn.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/GeometryConversions.h"
@@ -13,7 +14,4 @@ using actionbind::createFromList;
 
 }  // namespace
 
-int tolua_mg_Spawn_create(lua_State* L) {
-    if (!L) return 0;
-    return createFromList<mg::Spawn>(L, mgtext::tolua_mg_Spawn_create, "mg.Spawn");
-}
+int tolua_mg_Spawn_create(lua_State* L) { return createFromList<mg::Spawn>(L, mgtext::tolua_mg_Spawn_create); }

@@ -17,7 +17,6 @@ int tolua_mg_SpriteBatchNode_setBlendFunc(lua_State* L) {
 
 // The batch's sprites in order; each is retained once more and kept so.
 int lua_mg_SpriteBatchNode_getDescendants(lua_State* L) {
-    if (!L) return 0;
     auto* batch = static_cast<mg::SpriteBatchNode*>(
         mgbind::selfText(L, "mg.SpriteBatchNode", "#ferror in function 'lua_mg_SpriteBatchNode_getDescendants'.",
                          "invalid 'cobj' in function 'tolua_mg_SpriteBatchNode_getDescendants'"));

@@ -15,7 +15,6 @@
 
 // minFilter, magFilter, wrapS, wrapT: each the low 32 bits of the number truncated.
 int tolua_mg_Texture2D_setTexParameters(lua_State* L) {
-    if (!L) return 0;
     const char* const ferrorText = "#ferror in function 'setTexParameters'.";
     auto* texture = static_cast<mg::Texture2D*>(mgbind::selfText(
         L, "mg.Texture2D", ferrorText, "invalid 'self' in function 'tolua_mg_Texture2D_setTexParameters'\n"));

@@ -58,7 +58,6 @@ void installContactHandler(mg::EventListenerPhysicsContact* listener, HandlerTyp
 }  // namespace
 
 int tolua_mg_EventListenerPhysicsContact_registerScriptHandler(lua_State* L) {
-    if (!L) return 0;
     tolua_Error error;
     if (!tolua_isusertype(L, 1, "mg.EventListenerPhysicsContact", 0, &error)) goto tolua_lerror;
     {

@@ -125,7 +125,6 @@ int playAnimation(lua_State* L, const char* fn, const char* word, int most, Call
 }  // namespace
 
 int lua_mg_spine_SkeletonAnimation_create(lua_State* L) {
-    if (!L) return 0;
     tolua_Error error;
     if (!tolua_isusertable(L, 1, kType, 0, &error)) return mgbind::ferror(L, "createWithFile", &error);
     const int argc = lua_gettop(L) - 1;

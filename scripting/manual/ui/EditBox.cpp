@@ -46,7 +46,6 @@ mg::ui::EditBox* checkedEditBox(lua_State* L, const char* name, int expected) {
 // editBox:registerScriptEditBoxHandler(f): f(event name, box) for the box's
 // events; the box releases the function it held. No result.
 int tolua_mg_EditBox_registerScriptEditBoxHandler(lua_State* L) {
-    if (!L) return 0;
     mg::ui::EditBox* box = checkedEditBox(L, "registerScriptEditBoxHandler", 1);
     if (!box) return 0;
     tolua_Error error;
@@ -58,7 +57,6 @@ int tolua_mg_EditBox_registerScriptEditBoxHandler(lua_State* L) {
 
 // editBox:unregisterScriptEditBoxHandler(): the box releases its function. No result.
 int tolua_mg_EditBox_unregisterScriptEditBoxHandler(lua_State* L) {
-    if (!L) return 0;
     if (mg::ui::EditBox* box = checkedEditBox(L, "unregisterScriptEditBoxHandler", 0))
         box->unregisterScriptEditBoxHandler();
     return 0;

@@ -27,7 +27,6 @@ const char* const kMarginKeys[] = {"left", "top", "right", "bottom"};
 // parameter:setMargin({left =, top =, right =, bottom =}); an absent or
 // non-numeric key reads 0. No result.
 int lua_mg_LayoutParameter_setMargin(lua_State* L) {
-    if (!L) return 0;
     const HandWritten f{"mgui.LayoutParameter", "LayoutParameter", "setMargin"};
     auto* parameter = static_cast<mg::ui::LayoutParameter*>(checkedSelf(L, f, 1));
     tolua_Error error;
@@ -45,7 +44,6 @@ int lua_mg_LayoutParameter_setMargin(lua_State* L) {
 
 // parameter:getMargin(): a new table with the four sides.
 int lua_mg_LayoutParameter_getMargin(lua_State* L) {
-    if (!L) return 0;
     const HandWritten f{"mgui.LayoutParameter", "LayoutParameter", "getMargin"};
     const mg::ui::Margin margin = static_cast<mg::ui::LayoutParameter*>(checkedSelf(L, f, 0))->getMargin();
     const float values[4] = {margin.left, margin.top, margin.right, margin.bottom};

@@ -72,7 +72,6 @@ inline mg::LuaStack* engineStack() { return mg::LuaEngine::getInstance()->getSta
 // handler type, so that it is released with the widget. No result.
 template <class W, class Install>
 int addWidgetListener(lua_State* L, const HandWritten& f, Install install) {
-    if (!L) return 0;
     auto* widget = static_cast<W*>(checkedSelf(L, f, 1));
     tolua_Error error;
     if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error)) return raiseCheckFailure(L, f.name, &error);
