@@ -2,8 +2,26 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace mgbind {
+
+const char* HandCall::luaName() const {
+    const char* colon = std::strrchr(_text.label, ':');
+    return colon ? colon + 1 : _text.label;
+}
+
+void* HandCall::selfByLuaNameOf() const {
+    tolua_Error error;
+    if (!tolua_isusertype(_L, 1, _text.luaType, 0, &error)) ferror(_L, luaName(), &error);
+    void* self = tolua_tousertype(_L, 1, nullptr);
+    if (!self) {
+        const std::string empty = std::string("invalid 'self' in function '") + _text.name + "'\n";
+        tolua_error(_L, empty.c_str(), nullptr);
+    }
+    return self;
+}
 
 void HandCall::checkBalance(int n) const {
     const int top = lua_gettop(_L);

@@ -34,6 +34,14 @@ public:
     T* object() const {
         return static_cast<T*>(mgbind::self(_L, _text.luaType, _text.name));
     }
+    // As self(), for the functions whose "#ferror" report names the Lua
+    // function ("#ferror in function '<Lua name>'.") rather than the binding.
+    template <class T>
+    T* selfByLuaName() const {
+        return static_cast<T*>(selfByLuaNameOf());
+    }
+    // The Lua function's name: the label after its class.
+    const char* luaName() const;
     // Argument 1 the class table of the row's class (static functions).
     void classTable() const { checkClass(_L, _text.luaType, _text.name); }
 
@@ -87,6 +95,7 @@ public:
     }
 
 private:
+    void* selfByLuaNameOf() const;
     void checkBalance(int n) const;
 
     lua_State* _L;

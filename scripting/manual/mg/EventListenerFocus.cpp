@@ -22,7 +22,6 @@
 namespace {
 
 using widgetbind::engineStack;
-using widgetbind::raiseCheckFailure;
 
 using mg::ScriptHandlerMgr;
 
@@ -44,7 +43,7 @@ mg::EventListenerFocus* checkedFocusListener(lua_State* L, const char* name, int
     char binding[96];
     std::snprintf(binding, sizeof binding, "tolua_mg_EventListenerFocus_%s", name);
     tolua_Error error;
-    if (!tolua_isusertype(L, 1, "mg.EventListenerFocus", 0, &error)) raiseCheckFailure(L, binding, &error);
+    if (!tolua_isusertype(L, 1, "mg.EventListenerFocus", 0, &error)) mgbind::ferror(L, binding, &error);
     auto* listener = static_cast<mg::EventListenerFocus*>(tolua_tousertype(L, 1, nullptr));
     if (!listener) {
         char message[160];
@@ -66,7 +65,7 @@ mg::EventListenerFocus* checkedFocusListener(lua_State* L, const char* name, int
 int tolua_mg_EventListenerFocus_create(lua_State* L) {
     tolua_Error error;
     if (!tolua_isusertable(L, 1, "mg.EventListenerFocus", 0, &error))
-        return raiseCheckFailure(L, "tolua_mg_EventListenerFocus_create", &error);
+        return mgbind::ferror(L, "tolua_mg_EventListenerFocus_create", &error);
     const int argc = lua_gettop(L) - 1;
     if (argc != 0)
         return luaL_error(L, "%s has wrong number of arguments: %d, was expecting %d\n",
@@ -83,7 +82,7 @@ int tolua_mg_EventListenerFocus_registerScriptHandler(lua_State* L) {
     mg::EventListenerFocus* listener = checkedFocusListener(L, "registerScriptHandler", 1);
     tolua_Error error;
     if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error))
-        return raiseCheckFailure(L, "tolua_mg_EventListenerFocus_registerScriptHandler", &error);
+        return mgbind::ferror(L, "tolua_mg_EventListenerFocus_registerScriptHandler", &error);
     const int handler = toluafix_store_function(L, 2, 0);
     ScriptHandlerMgr::getInstance()->bindObjectHandler(listener, handler, ScriptHandlerMgr::HandlerType::FocusChanged);
     listener->onFocusChanged = focusCallback(handler);

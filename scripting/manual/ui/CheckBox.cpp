@@ -1,8 +1,10 @@
 // Hand-written functions of mgui.CheckBox.
+#include "engine/ui/CheckBox.h"
+
 #include <tolua++.h>
 
-#include "engine/ui/CheckBox.h"
 #include "scripting/auto/lua_ui_auto.h"
+#include "scripting/auto/lua_ui_auto_texts.h"
 #include "scripting/manual/ui/WidgetBindings.h"
 
 namespace {
@@ -13,5 +15,5 @@ using widgetbind::addEventTypeListener;
 
 // checkBox:addEventListener(f): f(sender, event type) when a click turns it over.
 int lua_mg_CheckBox_addEventListener(lua_State* L) {
-    return addEventTypeListener<mg::ui::CheckBox>(L, {"mgui.CheckBox", "CheckBox", "addEventListener"});
+    return addEventTypeListener<mg::ui::CheckBox>(L, mgtext::lua_mg_CheckBox_addEventListener);
 }

@@ -1,22 +1,23 @@
 // Hand-written functions of mgui.LayoutParameter.
+#include "engine/ui/LayoutParameter.h"
+
 #include <tolua++.h>
 
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
-#include "engine/ui/LayoutParameter.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Widget.h"
 #include "scripting/auto/lua_ui_auto.h"
+#include "scripting/auto/lua_ui_auto_texts.h"
 #include "scripting/manual/lua_module_register.h"
 #include "scripting/manual/ui/WidgetBindings.h"
 #include "scripting/support/BindingSupport.h"
 
 namespace {
 
-using widgetbind::HandWritten;
-using widgetbind::checkedSelf;
-using widgetbind::raiseCheckFailure;
+using mgbind::HandCall;
+using widgetbind::uiSelf;
 
 const char* const kMarginKeys[] = {"left", "top", "right", "bottom"};
 
@@ -27,10 +28,10 @@ const char* const kMarginKeys[] = {"left", "top", "right", "bottom"};
 // parameter:setMargin({left =, top =, right =, bottom =}); an absent or
 // non-numeric key reads 0. No result.
 int lua_mg_LayoutParameter_setMargin(lua_State* L) {
-    const HandWritten f{"mgui.LayoutParameter", "LayoutParameter", "setMargin"};
-    auto* parameter = static_cast<mg::ui::LayoutParameter*>(checkedSelf(L, f, 1));
+    HandCall call(L, mgtext::lua_mg_LayoutParameter_setMargin);
+    auto* parameter = uiSelf<mg::ui::LayoutParameter>(call, 1);
     tolua_Error error;
-    if (!tolua_istable(L, 2, 0, &error)) return raiseCheckFailure(L, f.name, &error);
+    if (!tolua_istable(L, 2, 0, &error)) return mgbind::ferror(L, call.luaName(), &error);
     float values[4];
     for (int i = 0; i < 4; ++i) {
         lua_pushstring(L, kMarginKeys[i]);
@@ -39,13 +40,13 @@ int lua_mg_LayoutParameter_setMargin(lua_State* L) {
         lua_pop(L, 1);
     }
     parameter->setMargin(mg::ui::Margin(values[0], values[1], values[2], values[3]));
-    return 0;
+    return call.results(0);
 }
 
 // parameter:getMargin(): a new table with the four sides.
 int lua_mg_LayoutParameter_getMargin(lua_State* L) {
-    const HandWritten f{"mgui.LayoutParameter", "LayoutParameter", "getMargin"};
-    const mg::ui::Margin margin = static_cast<mg::ui::LayoutParameter*>(checkedSelf(L, f, 0))->getMargin();
+    HandCall call(L, mgtext::lua_mg_LayoutParameter_getMargin);
+    const mg::ui::Margin margin = uiSelf<mg::ui::LayoutParameter>(call, 0)->getMargin();
     const float values[4] = {margin.left, margin.top, margin.right, margin.bottom};
     lua_createtable(L, 0, 4);
     for (int i = 0; i < 4; ++i) {
@@ -53,5 +54,5 @@ int lua_mg_LayoutParameter_getMargin(lua_State* L) {
         lua_pushnumber(L, values[i]);
         lua_rawset(L, -3);
     }
-    return 1;
+    return call.results(1);
 }

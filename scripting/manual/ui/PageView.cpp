@@ -1,8 +1,10 @@
 // Hand-written functions of mgui.PageView.
+#include "engine/ui/PageView.h"
+
 #include <tolua++.h>
 
-#include "engine/ui/PageView.h"
 #include "scripting/auto/lua_ui_auto.h"
+#include "scripting/auto/lua_ui_auto_texts.h"
 #include "scripting/manual/ui/WidgetBindings.h"
 
 namespace {
@@ -13,5 +15,5 @@ using widgetbind::addEventTypeListener;
 
 // pageView:addEventListener(f): f(sender, event type) when the pages come to rest after a turn.
 int lua_mg_PageView_addEventListener(lua_State* L) {
-    return addEventTypeListener<mg::ui::PageView>(L, {"mgui.PageView", "PageView", "addEventListener"});
+    return addEventTypeListener<mg::ui::PageView>(L, mgtext::lua_mg_PageView_addEventListener);
 }

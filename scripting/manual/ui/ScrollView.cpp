@@ -2,6 +2,7 @@
 #include <tolua++.h>
 
 #include "scripting/auto/lua_ui_auto.h"
+#include "scripting/auto/lua_ui_auto_texts.h"
 #include "scripting/manual/ui/WidgetBindings.h"
 
 namespace {
@@ -12,5 +13,5 @@ using widgetbind::addScrollEventListener;
 
 // scrollView:addEventListener(f): f(sender, event type) as the inner container moves.
 int lua_mg_ScrollView_addEventListener(lua_State* L) {
-    return addScrollEventListener(L, {"mgui.ScrollView", "ScrollView", "addEventListener"});
+    return addScrollEventListener(L, mgtext::lua_mg_ScrollView_addEventListener);
 }

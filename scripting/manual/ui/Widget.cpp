@@ -1,4 +1,6 @@
 // Hand-written functions of mgui.Widget.
+#include "engine/ui/Widget.h"
+
 #include <tolua++.h>
 
 #include "engine/runtime/EventListenerFocus.h"
@@ -10,11 +12,11 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
-#include "engine/ui/Widget.h"
 #include "scripting/auto/lua_ui_auto.h"
+#include "scripting/auto/lua_ui_auto_texts.h"
 #include "scripting/core/LuaEngine.h"
-#include "scripting/manual/ui/WidgetBindings.h"
 #include "scripting/manual/ui/Widget.h"
+#include "scripting/manual/ui/WidgetBindings.h"
 
 namespace {
 
@@ -44,19 +46,19 @@ int sendWidgetEventToLua(int handler, mg::Ref* sender, int eventType) {
 // widget:addTouchEventListener(f): f(sender, event type) for each phase of a touch.
 int lua_mg_Widget_addTouchEventListener(lua_State* L) {
     return addWidgetListener<mg::ui::Widget>(
-        L, {"mgui.Widget", "Widget", "addTouchEventListener"}, [](mg::ui::Widget* widget, int handler) {
+        L, mgtext::lua_mg_Widget_addTouchEventListener, [](mg::ui::Widget* widget, int handler) {
             widget->addTouchEventListener(widgetEventCallback<mg::ui::Widget::TouchEventType>(handler));
         });
 }
 
 // widget:addClickEventListener(f): f(sender) after a touch that ends inside.
 int lua_mg_Widget_addClickEventListener(lua_State* L) {
-    return addWidgetListener<mg::ui::Widget>(
-        L, {"mgui.Widget", "Widget", "addClickEventListener"}, [](mg::ui::Widget* widget, int handler) {
-            widget->addClickEventListener([handler](mg::Ref* sender) {
-                mg::LuaStack* stack = engineStack();
-                pushSender(stack, sender);
-                stack->callHandler(handler, 1);
-            });
-        });
+    return addWidgetListener<mg::ui::Widget>(L, mgtext::lua_mg_Widget_addClickEventListener,
+                                             [](mg::ui::Widget* widget, int handler) {
+                                                 widget->addClickEventListener([handler](mg::Ref* sender) {
+                                                     mg::LuaStack* stack = engineStack();
+                                                     pushSender(stack, sender);
+                                                     stack->callHandler(handler, 1);
+                                                 });
+                                             });
 }

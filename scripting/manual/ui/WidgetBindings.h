@@ -3,7 +3,7 @@
 // their texts and the widget event listeners.
 #include <tolua++.h>
 
-#include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include "engine/base/ScriptSupport.h"
@@ -20,45 +20,27 @@
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/manual/ui/Widget.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace widgetbind {
 
-// Raises tolua++'s report of a failed argument check, "#ferror in function '<name>'.".
-inline int raiseCheckFailure(lua_State* L, const char* name, tolua_Error* error) {
-    char message[160];
-    std::snprintf(message, sizeof message, "#ferror in function '%s'.", name);
-    tolua_error(L, message, error);
-    return 0;
-}
-
-// A hand-written function of a ui class: the class's Lua type and bare name,
-// and the function's Lua name.
-struct HandWritten {
-    const char* luaType;
-    const char* className;
-    const char* name;
-};
+using mgbind::HandCall;
 
 // The checks every hand-written ui function starts with: argument 1 an object
-// of the class or a derived one ("#ferror in function '<name>'."), whose
-// engine object still exists ("invalid 'self' in function
-// 'lua_mg_<Class>_<name>'\n"), followed by exactly expected arguments
-// ("'<name>' function of <Class> has wrong number of arguments: ..."). Answers
-// the engine object; every failure raises a Lua error.
-inline void* checkedSelf(lua_State* L, const HandWritten& f, int expected) {
-    tolua_Error error;
-    if (!tolua_isusertype(L, 1, f.luaType, 0, &error)) raiseCheckFailure(L, f.name, &error);
-    void* self = tolua_tousertype(L, 1, nullptr);
-    if (!self) {
-        char message[160];
-        std::snprintf(message, sizeof message, "invalid 'self' in function 'lua_mg_%s_%s'\n", f.className, f.name);
-        tolua_error(L, message, nullptr);
+// of the class or a derived one ("#ferror in function '<Lua name>'."), whose
+// engine object still exists ("invalid 'self' in function '<binding>'\n"),
+// followed by exactly expected arguments ("'<Lua name>' function of <Class>
+// has wrong number of arguments: ..."). Answers the engine object; every
+// failure raises a Lua error.
+template <class T>
+T* uiSelf(const HandCall& call, int expected) {
+    T* self = call.selfByLuaName<T>();
+    const int argc = call.argc();
+    if (argc != expected) {
+        const char* dot = std::strrchr(call.text().luaType, '.');
+        luaL_error(call.state(), "'%s' function of %s has wrong number of arguments: %d, was expecting %d\n",
+                   call.luaName(), dot ? dot + 1 : call.text().luaType, argc, expected);
     }
-    const int argc = lua_gettop(L) - 1;
-    if (argc != expected)
-        luaL_error(L, "'%s' function of %s has wrong number of arguments: %d, was expecting %d\n", f.name,
-                   f.className, argc, expected);
     return self;
 }
 
@@ -71,34 +53,36 @@ inline mg::LuaStack* engineStack() { return mg::LuaEngine::getInstance()->getSta
 // widget inside a callback and which is filed under the widget's next custom
 // handler type, so that it is released with the widget. No result.
 template <class W, class Install>
-int addWidgetListener(lua_State* L, const HandWritten& f, Install install) {
-    auto* widget = static_cast<W*>(checkedSelf(L, f, 1));
+int addWidgetListener(lua_State* L, const mgbind::FunctionText& text, Install install) {
+    HandCall call(L, text);
+    auto* widget = uiSelf<W>(call, 1);
     tolua_Error error;
-    if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error)) return raiseCheckFailure(L, f.name, &error);
+    if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error)) mgbind::ferror(L, call.luaName(), &error);
     const int handler = toluafix_store_function(L, 2, 0);
     install(widget, handler);
     ScriptHandlerMgr::getInstance()->bindCustomHandler(widget, handler);
-    return 0;
+    return call.results(0);
 }
 
 // A widget callback of (sender, event type) that holds only the handler id.
 template <class EventType>
 std::function<void(mg::Ref*, EventType)> widgetEventCallback(int handler) {
-    return [handler](mg::Ref* sender, EventType type) { sendWidgetEventToLua(handler, sender, static_cast<int>(type)); };
+    return
+        [handler](mg::Ref* sender, EventType type) { sendWidgetEventToLua(handler, sender, static_cast<int>(type)); };
 }
 
 // object:addEventListener(f) of a widget class whose callback carries its
 // own EventType: f(sender, event type).
 template <class W>
-int addEventTypeListener(lua_State* L, const HandWritten& f) {
-    return addWidgetListener<W>(L, f, [](W* widget, int handler) {
+int addEventTypeListener(lua_State* L, const mgbind::FunctionText& text) {
+    return addWidgetListener<W>(L, text, [](W* widget, int handler) {
         widget->addEventListener(widgetEventCallback<typename W::EventType>(handler));
     });
 }
 
 // The scroll events of a scroll view, through its own override of the listener method.
-inline int addScrollEventListener(lua_State* L, const HandWritten& f) {
-    return addWidgetListener<mg::ui::ScrollView>(L, f, [](mg::ui::ScrollView* view, int handler) {
+inline int addScrollEventListener(lua_State* L, const mgbind::FunctionText& text) {
+    return addWidgetListener<mg::ui::ScrollView>(L, text, [](mg::ui::ScrollView* view, int handler) {
         view->addEventListener(widgetEventCallback<mg::ui::ScrollView::EventType>(handler));
     });
 }
