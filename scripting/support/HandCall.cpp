@@ -23,6 +23,12 @@ void* HandCall::selfByLuaNameOf() const {
     return self;
 }
 
+int HandCall::wrongCountByLuaName(int expected) const {
+    const char* dot = std::strrchr(_text.luaType, '.');
+    return luaL_error(_L, "'%s' function of %s has wrong number of arguments: %d, was expecting %d\n", luaName(),
+                      dot ? dot + 1 : _text.luaType, argc(), expected);
+}
+
 void HandCall::checkBalance(int n) const {
     const int top = lua_gettop(_L);
     if (n >= 0 && top >= n && top - n <= _base) return;

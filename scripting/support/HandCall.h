@@ -54,6 +54,10 @@ public:
     int wrongCount(const char* format, int expected) const {
         return countError(_L, format, _text.label, argc(), expected);
     }
+    // "'<Lua name>' function of <Class> has wrong number of arguments: <argc>,
+    // was expecting <expected>\n", the form of the functions that check
+    // selfByLuaName; raises.
+    int wrongCountByLuaName(int expected) const;
     // The hand-written count report unless low <= argc() <= high.
     void count(int low, int high, int expected) const {
         const int n = argc();

@@ -1,32 +1,30 @@
 // Hand-written functions of mgs.ActionTimeline.
 
+#include "engine/studio/timeline/ActionTimeline.h"
+
 #include "engine/studio/CSLoader.h"
 #include "engine/studio/armature/Armature.h"
 #include "engine/studio/armature/ArmatureDataManager.h"
 #include "engine/studio/armature/Bone.h"
-#include "engine/studio/timeline/ActionTimeline.h"
 #include "engine/studio/timeline/ActionTimelineCache.h"
 #include "scripting/auto/lua_csloader_auto.h"
 #include "scripting/auto/lua_studio_auto.h"
+#include "scripting/auto/lua_studio_auto_texts.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/LuaEventRecords.h"
 #include "scripting/core/LuaHandlerRef.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/manual/studio/CustomGUIReader.h"
 #include "scripting/manual/studio/StudioBindings.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
-using studiobind::InstanceTexts;
-using studiobind::selfOf;
+using mgbind::HandCall;
 
 using mgstudio::timeline::ActionTimeline;
 
 using mgstudio::timeline::Frame;
-
-const InstanceTexts kSetFrameEvent = {"mgs.ActionTimeline", "#ferror in function 'setFrameEventCallFunc'.",
-                                      "invalid 'self' in function 'lua_mg_ActionTimeline_setFrameEventCallFunc'\n"};
 
 // Calls the Lua function with each frame event, the frame typed by its own
 // class. It pushes on and calls the engine's main state at call time, whatever
@@ -42,17 +40,10 @@ ActionTimeline::FrameEventCallback frameEventCallback(std::shared_ptr<mg::LuaHan
 }  // namespace
 
 int lua_mg_ActionTimeline_setFrameEventCallFunc(lua_State* L) {
-    auto* self = selfOf<ActionTimeline>(L, kSetFrameEvent);
-    if (!self) return 0;
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 1)
-        return luaL_error(L, "'setFrameEventCallFunc' function of ActionTimeline has wrong number of arguments: %d, was expecting %d\n",
-                          argc, 1);
-    tolua_Error err;
-    if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &err)) {
-        tolua_error(L, kSetFrameEvent.typeCheck, &err);
-        return 0;
-    }
+    HandCall call(L, mgtext::lua_mg_ActionTimeline_setFrameEventCallFunc);
+    auto* self = call.selfByLuaName<ActionTimeline>();
+    if (call.argc() != 1) return call.wrongCountByLuaName(1);
+    mgbind::checkFunction(L, 2, call.luaName());
     self->setFrameEventCallFunc(frameEventCallback(mg::LuaHandlerRef::create(toluafix_store_function(L, 2, 0))));
-    return 0;
+    return call.results(0);
 }

@@ -1,11 +1,12 @@
 // Hand-written functions of mgs.ActionTimelineCache.
 
+#include "engine/studio/timeline/ActionTimelineCache.h"
+
 #include "engine/studio/CSLoader.h"
 #include "engine/studio/armature/Armature.h"
 #include "engine/studio/armature/ArmatureDataManager.h"
 #include "engine/studio/armature/Bone.h"
 #include "engine/studio/timeline/ActionTimeline.h"
-#include "engine/studio/timeline/ActionTimelineCache.h"
 #include "scripting/auto/lua_csloader_auto.h"
 #include "scripting/auto/lua_studio_auto.h"
 #include "scripting/core/LuaEngine.h"
@@ -22,7 +23,8 @@ using studiobind::isClassTable;
 
 // The cache is not reference counted: a plain typed value without script id.
 int lua_mg_studio_ActionTimelineCache_getInstance(lua_State* L) {
-    if (!isClassTable(L, "mgs.ActionTimelineCache", "#ferror in function 'lua_mg_studio_ActionTimelineCache_getInstance'."))
+    if (!isClassTable(L, "mgs.ActionTimelineCache",
+                      "#ferror in function 'lua_mg_studio_ActionTimelineCache_getInstance'."))
         return 0;
     const int argc = lua_gettop(L) - 1;
     if (argc == 0) {

@@ -11,6 +11,7 @@
 #include "engine/studio/timeline/ActionTimelineCache.h"
 #include "scripting/auto/lua_csloader_auto.h"
 #include "scripting/auto/lua_studio_auto.h"
+#include "scripting/auto/lua_studio_auto_texts.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/LuaEventRecords.h"
 #include "scripting/core/LuaHandlerRef.h"
@@ -18,20 +19,13 @@
 #include "scripting/manual/studio/CustomGUIReader.h"
 #include "scripting/manual/studio/LuaArmatureWrapper.h"
 #include "scripting/manual/studio/StudioBindings.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
-using studiobind::InstanceTexts;
+using mgbind::HandCall;
 using studiobind::kArmatureType;
-using studiobind::selfOf;
 using studiobind::wrapHandler;
-
-const InstanceTexts kSetMovementEvent = {"mgs.ArmatureAnimation", "#ferror in function 'setMovementEventCallFunc'.",
-                                         "invalid 'self' in function 'lua_mg_ArmatureAnimation_setMovementEventCallFunc'\n"};
-
-const InstanceTexts kSetArmatureFrameEvent = {"mgs.ArmatureAnimation", "#ferror in function 'setFrameEventCallFunc'.",
-                                              "invalid 'self' in function 'lua_mg_ArmatureAnimation_setFrameEventCallFunc'\n"};
 
 // Hands an armature event of the wrapper to the script engine.
 void dispatchArmatureEvent(mg::LuaArmatureWrapper* wrapper, int kind, void* data) {
@@ -42,20 +36,10 @@ void dispatchArmatureEvent(mg::LuaArmatureWrapper* wrapper, int kind, void* data
 
 // The animation of argument 1 and the function of argument 2 of an event
 // function; null after the report.
-mgstudio::ArmatureAnimation* eventSetterArguments(lua_State* L, const InstanceTexts& texts, const char* name) {
-    auto* self = selfOf<mgstudio::ArmatureAnimation>(L, texts);
-    if (!self) return nullptr;
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 1) {
-        luaL_error(L, "'%s' function of ArmatureAnimation has wrong number of arguments: %d, was expecting %d\n", name,
-                   argc, 1);
-        return nullptr;
-    }
-    tolua_Error err;
-    if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &err)) {
-        tolua_error(L, texts.typeCheck, &err);
-        return nullptr;
-    }
+mgstudio::ArmatureAnimation* eventSetterArguments(const HandCall& call) {
+    auto* self = call.selfByLuaName<mgstudio::ArmatureAnimation>();
+    if (call.argc() != 1) call.wrongCountByLuaName(1);
+    mgbind::checkFunction(call.state(), 2, call.luaName());
     return self;
 }
 
@@ -64,8 +48,8 @@ mgstudio::ArmatureAnimation* eventSetterArguments(lua_State* L, const InstanceTe
 // Each callback holds the wrapper through a one-element vector: the wrapper,
 // and with it the handler, lives as long as the engine keeps the callback.
 int lua_mg_ArmatureAnimation_setMovementEventCallFunc(lua_State* L) {
-    auto* self = eventSetterArguments(L, kSetMovementEvent, "setMovementEventCallFunc");
-    if (!self) return 0;
+    HandCall call(L, mgtext::lua_mg_ArmatureAnimation_setMovementEventCallFunc);
+    auto* self = eventSetterArguments(call);
     int handler = 0;
     mg::Vector<mg::LuaArmatureWrapper*> holder{wrapHandler(L, 2, &handler)};
     self->setMovementEventCallFunc(
@@ -74,12 +58,12 @@ int lua_mg_ArmatureAnimation_setMovementEventCallFunc(lua_State* L) {
             mg::ArmatureMovementRecord movement(armature, static_cast<int>(type), id);
             dispatchArmatureEvent(holder.at(0), 0, &movement);
         });
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_ArmatureAnimation_setFrameEventCallFunc(lua_State* L) {
-    auto* self = eventSetterArguments(L, kSetArmatureFrameEvent, "setFrameEventCallFunc");
-    if (!self) return 0;
+    HandCall call(L, mgtext::lua_mg_ArmatureAnimation_setFrameEventCallFunc);
+    auto* self = eventSetterArguments(call);
     int handler = 0;
     mg::Vector<mg::LuaArmatureWrapper*> holder{wrapHandler(L, 2, &handler)};
     self->setFrameEventCallFunc(
@@ -88,5 +72,5 @@ int lua_mg_ArmatureAnimation_setFrameEventCallFunc(lua_State* L) {
             mg::ArmatureFrameRecord frame(bone, name, originIndex, currentIndex);
             dispatchArmatureEvent(holder.at(0), 1, &frame);
         });
-    return 0;
+    return call.results(0);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the studio module's hand-written functions share: the self check
-// with their texts, and the armature event handlers.
+// What the studio module's hand-written functions share: the class-table
+// check with its text, and the armature event handlers.
 #include "engine/base/Vector.h"
 #include "engine/studio/armature/Armature.h"
 #include "engine/studio/armature/ArmatureDataManager.h"
@@ -14,29 +14,6 @@
 #include "scripting/support/BindingSupport.h"
 
 namespace studiobind {
-
-// The texts of a hand-written instance function.
-struct InstanceTexts {
-    const char* luaType;
-    const char* typeCheck;  // "#ferror in function '...'."
-    const char* nullSelf;   // "invalid 'self' in function '...'\n"
-};
-
-// Argument 1 as the engine object of an instance function; null, after the
-// report (type check with the error record, or the null-self text), when it
-// is no object of the class or a destroyed one, and for a null state.
-template <class T>
-T* selfOf(lua_State* L, const InstanceTexts& texts) {
-    if (!L) return nullptr;
-    tolua_Error err;
-    if (!tolua_isusertype(L, 1, texts.luaType, 0, &err)) {
-        tolua_error(L, texts.typeCheck, &err);
-        return nullptr;
-    }
-    auto* self = static_cast<T*>(tolua_tousertype(L, 1, nullptr));
-    if (!self) tolua_error(L, texts.nullSelf, nullptr);
-    return self;
-}
 
 // Argument 1 must be the class table of luaType.
 inline bool isClassTable(lua_State* L, const char* luaType, const char* typeCheck) {

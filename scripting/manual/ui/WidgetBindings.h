@@ -3,7 +3,6 @@
 // their texts and the widget event listeners.
 #include <tolua++.h>
 
-#include <cstring>
 #include <functional>
 
 #include "engine/base/ScriptSupport.h"
@@ -35,12 +34,7 @@ using mgbind::HandCall;
 template <class T>
 T* uiSelf(const HandCall& call, int expected) {
     T* self = call.selfByLuaName<T>();
-    const int argc = call.argc();
-    if (argc != expected) {
-        const char* dot = std::strrchr(call.text().luaType, '.');
-        luaL_error(call.state(), "'%s' function of %s has wrong number of arguments: %d, was expecting %d\n",
-                   call.luaName(), dot ? dot + 1 : call.text().luaType, argc, expected);
-    }
+    if (call.argc() != expected) call.wrongCountByLuaName(expected);
     return self;
 }
 
