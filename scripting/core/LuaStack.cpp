@@ -14,12 +14,12 @@
 #include "engine/base/Macros.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/ZipFile.h"
+#include "scripting/auto/lua_modules.h"
 #include "scripting/conversions/LuaTypeNames.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/core/xxtea.h"
-#include "scripting/manual/lua_module_register.h"
 
 namespace mg {
 namespace {
@@ -85,18 +85,7 @@ void logLoadStatus(lua_State* L, int status, const char* chunkName) {
 
 // The core binding set; each registration expects the ones before it.
 void registerCoreBindings(lua_State* L) {
-    lua_mg_register_module(L);
-    lua_mg_gl_register_module(L);
-    lua_mg_manual_register_module(L);
-    lua_mg_utils_register_module(L);
-    lua_mg_math_register_module(L);
-    lua_mg_experimental_register_module(L);
-    lua_mg_experimental_manual_register_module(L);
-    lua_mg_GLNode_manual_register(L);
-    lua_mg_physics_register_module(L);
-    lua_mg_physics_register_manual(L);
-    lua_mg_deprecated_register_module(L);
-    lua_mg_deprecated_manual_register_module(L);
+    mgbind::openBindingModules(L, mgbind::ModulePhase::State);
     openScriptHandlerMgrBindings(L);
 }
 

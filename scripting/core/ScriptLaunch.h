@@ -18,7 +18,5 @@ int registerExtraPackages();
 
 // The script-engine steps of the launch, shared by the simulator and the test
 // runner: the Lua engine created and installed as the engine's script engine,
-// the modules opened, the script key and signature handed to its stack. Until
-// the director's bindings exist, a small "mg.Director" (getInstance, endToLua)
-// is registered so that scripts can end the run.
+// the modules opened, the script key and signature handed to its stack.
 mg::LuaEngine* startScriptEngine();

@@ -5,8 +5,11 @@ include_guard(GLOBAL)
 # the generator changes; only units whose text changed are compiled again.
 #
 #   mg_generate_bindings(<target> API <folder>... GROUPS <group>...)
+#   mg_generate_bindings(<target> API <folder>... MODULES)
+# With MODULES, the groups are those that the start-up table (modules.api at
+# an api root) opens, and the table is generated into the target too.
 function(mg_generate_bindings target)
-  cmake_parse_arguments(ARG "" "" "API;GROUPS" ${ARGN})
+  cmake_parse_arguments(ARG "MODULES" "" "API;GROUPS" ${ARGN})
   set(tool ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   set(MG_BINDGEN_SCRIPT ${tool}/bindgen.py)
   file(GLOB MG_BINDGEN_SOURCES CONFIGURE_DEPENDS ${tool}/*.py ${tool}/bindgenlib/*.py)
@@ -20,7 +23,29 @@ function(mg_generate_bindings target)
     # The module files say how many units a group has: reconfigure on a change.
     file(GLOB modules ${root}/*/module.api)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${modules})
+    if(EXISTS ${root}/modules.api)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${root}/modules.api)
+    endif()
   endforeach()
+  if(ARG_MODULES)
+    execute_process(
+      COMMAND ${Python3_EXECUTABLE} -B ${MG_BINDGEN_SCRIPT} ${api_args} --list-groups
+      OUTPUT_VARIABLE groups ERROR_VARIABLE error RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "${error}")
+    endif()
+    string(STRIP "${groups}" groups)
+    string(REPLACE "\n" ";" ARG_GROUPS "${groups}")
+    set(stamp ${out}/modules.stamp)
+    set(names ${out}/lua_modules.h ${out}/lua_modules.cpp)
+    add_custom_command(OUTPUT ${stamp} BYPRODUCTS ${names}
+      COMMAND ${Python3_EXECUTABLE} -B ${MG_BINDGEN_SCRIPT} ${api_args} --modules --out ${out} --stamp ${stamp}
+      DEPENDS ${declarations} ${MG_BINDGEN_SOURCES}
+      COMMENT "Generating the table of binding modules" VERBATIM)
+    add_custom_target(${target}_modules_bindings DEPENDS ${stamp})
+    add_dependencies(${target} ${target}_modules_bindings)
+    target_sources(${target} PRIVATE ${out}/lua_modules.cpp)
+  endif()
   foreach(group ${ARG_GROUPS})
     execute_process(
       COMMAND ${Python3_EXECUTABLE} -B ${MG_BINDGEN_SCRIPT} ${api_args} --group ${group} --list-outputs

@@ -4,6 +4,8 @@
   bindgen.py --api DIR [--api DIR ...] --group NAME --out DIR
   bindgen.py --api DIR [--api DIR ...] --group NAME --list-outputs
   bindgen.py --api DIR [--api DIR ...] --check [--listing DIR]
+  bindgen.py --api DIR [--api DIR ...] --list-groups
+  bindgen.py --api DIR [--api DIR ...] --modules --out DIR
 """
 
 import argparse
@@ -24,6 +26,8 @@ def main(argv):
     ap.add_argument("--list-outputs", action="store_true", help="print the files a run writes")
     ap.add_argument("--check", action="store_true", help="only read and check every group")
     ap.add_argument("--listing", help="with --check: the listing of the registered API to hold them against")
+    ap.add_argument("--list-groups", action="store_true", help="print the groups that the start-up opens")
+    ap.add_argument("--modules", action="store_true", help="write the table of the start-up's registrations")
     args = ap.parse_args(argv)
     try:
         api = decl.load(args.api)
@@ -37,6 +41,17 @@ def main(argv):
                 print("bindgen: %s" % line, file=sys.stderr)
             return 1 if found else 0
         return 0
+    if args.list_groups:
+        groups = []
+        for step in api.steps:
+            groups += [g for g in step.groups if g not in groups]
+        print("\n".join(groups))
+        return 0
+    if args.modules:
+        if not args.out:
+            print("bindgen: --out is needed", file=sys.stderr)
+            return 1
+        return write(emit.modules_files(api), args.out, args.stamp)
     if not args.group or args.group not in api.modules:
         print("bindgen: unknown group %r" % args.group, file=sys.stderr)
         return 1
@@ -52,9 +67,13 @@ def main(argv):
     except decl.DeclError as e:
         print("bindgen: %s" % e, file=sys.stderr)
         return 1
-    os.makedirs(args.out, exist_ok=True)
+    return write(files, args.out, args.stamp)
+
+
+def write(files, out, stamp):
+    os.makedirs(out, exist_ok=True)
     for name, text in files.items():
-        path = os.path.join(args.out, name)
+        path = os.path.join(out, name)
         old = None
         if os.path.exists(path):
             with open(path, encoding="utf-8") as f:
@@ -62,8 +81,8 @@ def main(argv):
         if old != text:  # unchanged files keep their time, so they are not compiled again
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
-    if args.stamp:
-        with open(args.stamp, "w", encoding="utf-8"):
+    if stamp:
+        with open(stamp, "w", encoding="utf-8"):
             pass
     return 0
 

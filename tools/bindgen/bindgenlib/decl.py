@@ -219,11 +219,22 @@ class Module:
         return pattern.replace("*", cls.name)
 
 
+@dataclass
+class Step:
+    """A registration that the start-up runs: its function and the groups it
+    opens."""
+    phase: str                 # "state" (every new Lua state) or "host" (after the host made the engine)
+    groups: list
+    function: str
+    where: str = ""
+
+
 class Api:
     """All modules of one or more api folders."""
 
     def __init__(self):
         self.modules = {}      # group -> Module
+        self.steps = []        # [Step] of the start-up, in order (from modules.api at an api root)
 
     def module_by_lua_name(self, name):
         for m in self.modules.values():
@@ -645,10 +656,58 @@ def check_manual_rows(rows, generated):
         names.setdefault(r.group, set()).add(r.lua_name)
 
 
+PHASES = ("state", "host")
+
+
+def parse_steps(path, text):
+    """The start-up's registrations: a phase line, then one line per step,
+    the groups it opens and last its function."""
+    steps, phase = [], None
+    for no, line, indent in logical_lines(path, text):
+        where = "%s:%d" % (path, no)
+        words = line.split()
+        if indent == 0:
+            if len(words) != 1 or words[0] not in PHASES:
+                raise DeclError("%s: a phase ('%s') expected" % (where, "' or '".join(PHASES)))
+            if phase and PHASES.index(words[0]) <= PHASES.index(phase):
+                raise DeclError("%s: the phases come once each, in the order %s" % (where, ", ".join(PHASES)))
+            phase = words[0]
+            continue
+        if not phase:
+            raise DeclError("%s: a phase line must come first" % where)
+        if len(words) < 2 or not all(re.fullmatch(r"\w+", w) for w in words[:-1]) or \
+                not re.fullmatch(IDENT, words[-1]):
+            raise DeclError("%s: 'group... function' expected" % where)
+        steps.append(Step(phase, words[:-1], words[-1], where))
+    return steps
+
+
+def check_steps(api, path):
+    """Every group of the folder of the start-up file is opened by a step."""
+    opened = set()
+    for step in api.steps:
+        for group in step.groups:
+            if group not in api.modules:
+                raise DeclError("%s: no group '%s'" % (step.where, group))
+            opened.add(group)
+    root = os.path.dirname(path)
+    for group, module in sorted(api.modules.items()):
+        if os.path.dirname(os.path.dirname(module.where)) == root and group not in opened:
+            raise DeclError("%s: group '%s' is opened by no step of %s" % (module.where, group, path))
+
+
 def load(roots):
     """Reads every group folder under the given api roots."""
     api = Api()
+    steps_path = None
     for root in roots:
+        path = os.path.join(root, "modules.api")
+        if os.path.isfile(path):
+            if steps_path:
+                raise DeclError("%s: the start-up is declared in %s already" % (path, steps_path))
+            with open(path, encoding="utf-8") as f:
+                api.steps = parse_steps(path, f.read())
+            steps_path = path
         for group in sorted(os.listdir(root)):
             folder = os.path.join(root, group)
             mod_path = os.path.join(folder, "module.api")
@@ -676,6 +735,8 @@ def load(roots):
         check_module(api, module)
     for module in api.modules.values():
         check_manual(api, module)
+    if steps_path:
+        check_steps(api, steps_path)
     return api
 
 

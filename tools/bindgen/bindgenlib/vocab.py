@@ -56,10 +56,6 @@ PLAIN_RESULTS = ("self", "nothing", "bool", "string") + NUMBER_RESULTS
 LUA_TYPE = re.compile(r"[a-z][A-Za-z0-9_]*\.[A-Za-z_][A-Za-z0-9_]*")
 
 
-class VocabError(Exception):
-    pass
-
-
 def object_type(token):
     """The Lua type of an object token, an object array or a string-keyed
     object map, else None."""

@@ -337,6 +337,45 @@ class Listing(unittest.TestCase):
         self.assertEqual(found, ["%s: _G.push is declared but not registered" % api.modules["t"].tables[0].where])
 
 
+class StartUp(unittest.TestCase):
+    GROUP_U = {"module.api": "module u\n  namespace uu\n  prefix lua_u_\n  register none\n"}
+
+    def load(self, steps):
+        with tempfile.TemporaryDirectory() as root:
+            for group, files in (("t", {"module.api": MODULE, "Classes.api": thing("")}), ("u", self.GROUP_U)):
+                os.makedirs(os.path.join(root, group))
+                for fname, body in files.items():
+                    with open(os.path.join(root, group, fname), "w") as f:
+                        f.write(textwrap.dedent(body))
+            with open(os.path.join(root, "modules.api"), "w") as f:
+                f.write(steps)
+            return decl.load([root])
+
+    def test_the_table_of_modules_in_start_up_order(self):
+        api = self.load("state\n  t  lua_t_register_module\n  t u  lua_t_manual\nhost\n  u  lua_u_open\n")
+        files = emit.modules_files(api)
+        self.assertEqual(sorted(files), sorted(emit.modules_outputs()))
+        self.assertEqual(re.findall(r"^    \{(.*)\},$", files["lua_modules.cpp"], re.M), [
+            'ModulePhase::State, "t", lua_t_register_module', 'ModulePhase::State, "t u", lua_t_manual',
+            'ModulePhase::Host, "u", lua_u_open'])
+        self.assertIn("int lua_u_open(lua_State* L);", files["lua_modules.h"])
+
+    def test_tables_that_are_refused(self):
+        cases = [
+            ("state\n  t  f\n", "group 'u' is opened by no step"),
+            ("state\n  t u nobody  f\n", "no group 'nobody'"),
+            ("  t u  f\n", "a phase line must come first"),
+            ("host\n  t  f\nstate\n  u  g\n", "the phases come once each, in the order state, host"),
+            ("later\n  t u  f\n", "a phase ('state' or 'host') expected"),
+            ("state\n  t u  3d\n", "'group... function' expected"),
+        ]
+        for steps, message in cases:
+            with self.subTest(steps=steps):
+                with self.assertRaises(decl.DeclError) as e:
+                    self.load(steps)
+                self.assertIn(message, str(e.exception))
+
+
 ORDER_SNAPSHOT = os.path.join(HERE, "registration_order.txt")
 
 
@@ -344,7 +383,7 @@ def registration_order():
     """The calls of every group's module registration and manual entry, in
     the order the emitted code makes them."""
     api = decl.load([os.path.join(REPO, "scripting", "api")])
-    out = []
+    out = ["%s %s: %s" % (step.phase, " ".join(step.groups), step.function) for step in api.steps]
     for group, module in sorted(api.modules.items()):
         files = emit.Emitter(api, module).files()
         out.append("group " + group)
