@@ -42,6 +42,16 @@ def thing(rows):
     return "class Base\nclass Thing : Base\n" + textwrap.indent(textwrap.dedent(rows), "  ")
 
 
+def assert_refused(test, cases, read):
+    """Each case is the arguments of read and last the message: read raises a
+    DeclError that names it."""
+    for *args, message in cases:
+        with test.subTest(args=args):
+            with test.assertRaises(decl.DeclError) as e:
+                read(*args)
+            test.assertIn(message, str(e.exception))
+
+
 def functions(rows):
     return {f.lua_name: f for f in load(thing(rows)).modules["t"].classes["Thing"].functions}
 
@@ -279,11 +289,7 @@ class ManualRows(unittest.TestCase):
             ("manual b", "'manual luaName = nativeFunction [attributes]' expected"),
             ("1 manual b = f", "Lua name expected"),
         ]
-        for row, message in cases:
-            with self.subTest(row=row):
-                with self.assertRaises(decl.DeclError) as e:
-                    load(thing(row), MANUAL_MODULE)
-                self.assertIn(message, str(e.exception))
+        assert_refused(self, cases, lambda row: load(thing(row), MANUAL_MODULE))
 
     def test_modules_that_are_refused(self):
         cases = [
@@ -294,11 +300,7 @@ class ManualRows(unittest.TestCase):
             (MANUAL_MODULE, "table t.x\n  manual b = f\n", "a table needs a 'register' line"),
             (MANUAL_MODULE.replace("  parts 2", "  parts 2\n  manual-class lua_t_x"), thing(""), "has one '*'"),
         ]
-        for module, classes, message in cases:
-            with self.subTest(message=message):
-                with self.assertRaises(decl.DeclError) as e:
-                    load(classes, module)
-                self.assertIn(message, str(e.exception))
+        assert_refused(self, cases, lambda module, classes: load(classes, module))
 
 
 class Listing(unittest.TestCase):
@@ -369,11 +371,7 @@ class StartUp(unittest.TestCase):
             ("later\n  t u  f\n", "a phase ('state' or 'host') expected"),
             ("state\n  t u  3d\n", "'group... function' expected"),
         ]
-        for steps, message in cases:
-            with self.subTest(steps=steps):
-                with self.assertRaises(decl.DeclError) as e:
-                    self.load(steps)
-                self.assertIn(message, str(e.exception))
+        assert_refused(self, cases, self.load)
 
 
 ORDER_SNAPSHOT = os.path.join(HERE, "registration_order.txt")
