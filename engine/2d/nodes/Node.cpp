@@ -560,6 +560,7 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
+    CleanupPass pass;
     RefHold hold(this);  // stopping the actions may drop the last reference
     stopAllActions();
     unscheduleAllCallbacks();

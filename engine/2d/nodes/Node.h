@@ -208,18 +208,31 @@ public:
     virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
     virtual void visit();
 
-    // Visits made while one is under way belong to its pass, in which a node
-    // is visited at most once however it is reachable (a transition's scenes
-    // are also its children or another's scenes). A visit with no pass open
-    // opens one; the director opens one for each frame.
-    class VisitPass {
+    // Walks made while one of their kind is under way belong to its pass; a
+    // walk with no pass open opens one (a new serial).
+    class Pass {
     public:
-        VisitPass() {
-            if (s_openVisitPasses++ == 0) ++s_visitPass;
+        Pass(unsigned long& serial, int& open) : _open(open) {
+            if (_open++ == 0) ++serial;
         }
-        ~VisitPass() { --s_openVisitPasses; }
-        VisitPass(const VisitPass&) = delete;
-        VisitPass& operator=(const VisitPass&) = delete;
+        ~Pass() { --_open; }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+
+    private:
+        int& _open;
+    };
+    // In a visit pass a node is visited at most once however it is reachable
+    // (a transition's scenes are also its children or another's scenes); the
+    // director opens one for each frame.
+    struct VisitPass : Pass {
+        VisitPass() : Pass(s_visitPass, s_openVisitPasses) {}
+    };
+    // In a cleanup pass a transition is cleaned up at most once however it is
+    // reachable (through its scenes' children, or as the outgoing scene of
+    // other transitions).
+    struct CleanupPass : Pass {
+        CleanupPass() : Pass(s_cleanupPass, s_openCleanupPasses) {}
     };
 
     // The scene at the root of the node's tree, null when the root is no scene.
@@ -400,6 +413,8 @@ protected:
     static inline unsigned long s_sceneGraphRevision = 0;
     static inline unsigned long s_visitPass = 0;
     static inline int s_openVisitPasses = 0;
+    static inline unsigned long s_cleanupPass = 0;
+    static inline int s_openCleanupPasses = 0;
     unsigned long _visitedPass = 0;
 
     Vector<Node*> _children;

@@ -7,7 +7,6 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
-#include "engine/base/LevelGuard.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
 #include "engine/runtime/Director.h"
@@ -74,8 +73,9 @@ void TransitionScene::onExit() {
 
 void TransitionScene::cleanup() {
     RefHold hold(this);  // stopping the actions may drop the last reference
-    LevelGuard guard(_cleanupLevels, 1);
-    if (!guard.entered()) return;  // reached again through an outgoing scene that holds the transition
+    CleanupPass pass;
+    if (_cleanedPass == s_cleanupPass) return;  // reached again, maybe through an outgoing scene that holds it
+    _cleanedPass = s_cleanupPass;
     Scene::cleanup();
     if (!Director::getInstance()->isInSceneStack(_outScene)) _outScene->cleanup();
 }

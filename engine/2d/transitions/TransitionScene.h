@@ -35,7 +35,8 @@ public:
     // incoming scene finishes entering when the director hands over to it,
     // and exits otherwise.
     void onExit() override;
-    // Cleans the outgoing scene up once it has left the director's stack.
+    // Cleans the outgoing scene up once it has left the director's stack;
+    // once a cleanup pass.
     void cleanup() override;
     // The outgoing scene, the incoming one, then the transition's own children.
     void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
@@ -65,7 +66,7 @@ protected:
     Scene* _inScene = nullptr;   // retained
     Scene* _outScene = nullptr;  // retained
     float _duration = 0;
-    int _cleanupLevels = 0;
+    unsigned long _cleanedPass = 0;
 };
 
 }  // namespace mg

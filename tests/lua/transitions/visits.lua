@@ -96,3 +96,25 @@ do
     scene:visit()
     assert(draws() == 1)
 end
+
+-- Chains of transitions, each chain run while the one before ran: every
+-- transition of a chain has the top of the chain before as its outgoing
+-- scene. Replacing the last cleans each scene up once, not once per path
+-- through the chains above it (8 levels of 8 chains: 8^7 paths).
+do
+    local first = mg.Scene:create()
+    local cleanups = 0
+    ScriptHandlerMgr:getInstance():registerScriptHandler(first, function(event)
+        if event == "cleanup" then cleanups = cleanups + 1 end
+    end, 0)
+    local bottom = first
+    for _ = 1, 8 do
+        local top = childChain(8, bottom)
+        director:replaceScene(top)
+        mgtest.step()
+        bottom = mg.Node:create()
+    end
+    director:replaceScene(mg.Scene:create())
+    mgtest.step()
+    assert(cleanups == 1, cleanups)
+end
