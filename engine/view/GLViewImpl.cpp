@@ -63,6 +63,20 @@ int pixels(float value) {
 // X11 window sides are 16-bit signed numbers.
 const int kLargestWindowSide = 32767;
 
+// The largest drawing the current context can hold: its largest viewport
+// and renderbuffer, and in a window the window system's largest window.
+Size largestDrawingOfCurrent(bool inWindow) {
+    GLint viewport[2] = {0, 0}, renderbuffer = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    int width = std::min(viewport[0], renderbuffer), height = std::min(viewport[1], renderbuffer);
+    if (inWindow) {
+        width = std::min(width, kLargestWindowSide);
+        height = std::min(height, kLargestWindowSide);
+    }
+    return Size(static_cast<float>(width), static_cast<float>(height));
+}
+
 GLViewImpl* viewOf(GLFWwindow* window) { return static_cast<GLViewImpl*>(glfwGetWindowUserPointer(window)); }
 
 using KeyCode = EventKeyboard::KeyCode;
@@ -195,17 +209,7 @@ Size GLViewImpl::largestDrawingSize() {
     } else {
         context = GLContext::createOffscreen(1, 1);
     }
-    if (context) {
-        GLint viewport[2] = {0, 0}, renderbuffer = 0;
-        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
-        glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
-        int width = std::min(viewport[0], renderbuffer), height = std::min(viewport[1], renderbuffer);
-        if (window) {
-            width = std::min(width, kLargestWindowSide);
-            height = std::min(height, kLargestWindowSide);
-        }
-        largest = Size(static_cast<float>(width), static_cast<float>(height));
-    }
+    if (context) largest = largestDrawingOfCurrent(window != nullptr);
     context.reset();  // before the window it belongs to
     if (window) glfwDestroyWindow(window);
     return largest;
@@ -377,6 +381,18 @@ void GLViewImpl::dispatchMouse(int type, int button, const Vec2& frame, float sc
 }
 
 void GLViewImpl::setFrameSize(float width, float height) {
+    if (makeContextCurrent()) {
+        // A drawing larger than the view's GL can hold is refused, as at start-up.
+        const Size largest = largestDrawingOfCurrent(!_context->isOffscreen());
+        const Size drawing = drawingSizeFor(Size(width, height), getFrameZoomFactor());
+        if (largest.width > 0 && largest.height > 0 &&
+            (drawing.width > largest.width || drawing.height > largest.height)) {
+            log("GLView: frame size %0.0f x %0.0f refused: it needs %0.0f x %0.0f pixels and the view can draw at "
+                "most %0.0f x %0.0f",
+                width, height, drawing.width, drawing.height, largest.width, largest.height);
+            return;
+        }
+    }
     GLView::setFrameSize(width, height);
     if (_context && _context->isOffscreen()) _context->resize(pixels(width), pixels(height));
 }

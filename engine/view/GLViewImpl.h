@@ -49,6 +49,8 @@ public:
     GLContext* getGLContext() const override { return _context.get(); }
     bool windowShouldClose() override;
     void pollEvents() override;
+    // Refuses, with a line naming the limit, a frame whose drawing is larger
+    // than the view's GL can hold (see largestDrawingSize).
     void setFrameSize(float width, float height) override;
     void setFrameZoomFactor(float zoomFactor) override;
     Size getDrawingSize() const override;
