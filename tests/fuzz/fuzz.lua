@@ -257,6 +257,20 @@ local function addObject(o)
     end
 end
 
+-- Takes an object out of the pool (and out of the latest ones).
+local function drop(o)
+    local slot = slotOf[o]
+    forget(o)
+    if slot then
+        local last = pool[#pool]
+        pool[#pool] = nil
+        if slot <= #pool then pool[slot], slotOf[last] = last, slot end
+    end
+    for i = 1, RECENT_SIZE do
+        if recent[i] == o then recent[i] = nil end
+    end
+end
+
 -- Moves objects that are gone from the pool to the dead ones.
 local function sweep()
     local i = 1
@@ -265,15 +279,14 @@ local function sweep()
         if alive(o) then
             i = i + 1
         else
-            forget(o)
+            drop(o)
             if #dead < DEAD_SIZE then dead[#dead + 1] = o else dead[random(DEAD_SIZE)] = o end
-            local last = pool[#pool]
-            pool[#pool] = nil
-            if i <= #pool then pool[i], slotOf[last] = last, i end
         end
     end
 end
 
+-- How deep calls run in one another (calls from callbacks are nested).
+local depth = 0
 -- The object the current joining step wants passed wherever it fits.
 local preferred
 -- Types that a call wanted an object of when the pool had none.
@@ -322,7 +335,6 @@ local long = ("long string "):rep(8192)
 local strings = {"", long, "zero\0byte", "%s%d%n%x%p%%", "name", "mg.Node", "Node", "1", "a/b/c.png"}
 -- Userdata that no binding made: a file and a bare userdata.
 local foreign = {io.open("/dev/null", "w"), newproxy(true)}
-local depth = 0
 
 local function deepTable()
     local t = {}
@@ -602,6 +614,15 @@ local function describe(args, n)
     return table.concat(parts, ", ")
 end
 
+-- The current call ended: a slow one is a finding.
+local function left(form, label)
+    local took = fuzz.leave()
+    if took > slow then
+        fuzz.findings = fuzz.findings + 1
+        report(("fuzz: FINDING slow call %d (%s) %s: %.0f ms"):format(calls, form, label, took * 1000))
+    end
+end
+
 -- Calls the record's function with the first value (when hasFirst) and
 -- arguments for it; answers the first object among the results.
 local function call(record, hasFirst, first, nested)
@@ -635,13 +656,7 @@ local function call(record, hasFirst, first, nested)
     depth = depth + 1
     local results = {pcall(fn, unpack(args, 1, total))}
     depth = depth - 1
-    if not nested then
-        local took = fuzz.leave()
-        if took > slow then
-            fuzz.findings = fuzz.findings + 1
-            report(("fuzz: FINDING slow call %d (%s) %s: %.0f ms"):format(calls, record.form, entry.label, took * 1000))
-        end
-    end
+    if not nested then left(record.form, entry.label) end
     local ok = table.remove(results, 1)
     called[fn] = true
     local made
@@ -834,6 +849,37 @@ local function chain()
     return true
 end
 
+-- One call of a scenario with the arguments given, named and timed as the
+-- random calls are; objects it answers join the pool.
+local function direct(label, fn, ...)
+    if type(fn) ~= "function" or skip[fn] then return false end
+    calls = calls + 1
+    if options.traceFrom >= 0 and calls >= options.traceFrom then
+        io.stderr:write(("#%d scenario %s(%s)\n"):format(calls, label, describe({...}, select("#", ...))))
+    end
+    local owner, name = label:match("^(.*)%.([^.]+)$")
+    fuzz.enter(calls, "scenario", owner, name)
+    depth = depth + 1
+    local ok, result = pcall(fn, ...)
+    depth = depth - 1
+    left("scenario", label)
+    called[fn] = true
+    if ok then
+        succeeded[fn] = true
+        if type(result) == "userdata" and alive(result) and kindOf(result) ~= "foreign" then addObject(result) end
+    else
+        errors = errors + 1
+    end
+    return ok, result
+end
+
+-- A method of an object by name, called as a scenario's step.
+local function send(o, name, ...)
+    if not alive(o) then return false end
+    local fn = o[name]
+    return direct(tolua.type(o) .. "." .. name, fn, o, ...)
+end
+
 -- Swaps: an object's part set to another object of its type and, later, back:
 -- {object, setter record, the part it had}.
 local swaps = {}
@@ -864,29 +910,158 @@ local function swapBack()
     if #swaps == 0 then return false end
     local s = table.remove(swaps, random(#swaps))
     local o, setter, before = s[1], s[2], s[3]
-    if alive(o) and alive(before) then
-        preferred = before
-        call(recordOf(setter, "method"), true, o)
-        preferred = nil
-    end
+    if alive(o) and alive(before) then send(o, setter.name, before) end
     if s.retained and alive(before) then refRelease(before) end
     return true
 end
 
 -- An object handed to Lua's collector (which takes a reference of its own).
-local giftEntry = {owner = "tolua", name = "takeownership", fn = takeOwnership, label = "tolua.takeownership"}
 local function gift()
-    if skip[takeOwnership] then return false end
     local o = objectOf("mg.Ref")
-    if not o then return false end
-    calls = calls + 1
-    fuzz.enter(calls, "gift", giftEntry.owner, giftEntry.name)
-    local ok = pcall(takeOwnership, o)
-    fuzz.leave()
-    called[takeOwnership] = true
-    succeeded[takeOwnership] = succeeded[takeOwnership] or ok
+    return o ~= nil and direct("tolua.takeownership", takeOwnership, o)
+end
+
+-- ---- scenarios: relations that single calls seldom make ----
+-- Each one makes or picks objects, joins them in one relation and leaves
+-- them to the frames; steps in later run after the next frame.
+local director = mg.Director:getInstance()
+local later = {}
+local times = {0 / 0, 1 / 0, -1 / 0, 1e30, -1e30, 2 ^ 63, -2 ^ 63, 2, -1, 0, 0.5, 1}
+
+-- The classes of a type, and those of them with a function of that name.
+local function classesOf(typeName, name)
+    local list = {}
+    for _, class in ipairs(classes) do
+        if isKind(class.name, typeName) and (not name or type(rawget(class.table, name)) == "function") then
+            list[#list + 1] = class
+        end
+    end
+    return list
+end
+local transitions, eases = classesOf("mg.TransitionScene", "create"), classesOf("mg.ActionEase", "create")
+local running = function() return director:getRunningScene() end
+
+-- A scene that is a transition's incoming scene and also its child (or the
+-- incoming scene of two transitions in one scene), chained levels deep and
+-- added to the running scene. The transitions outlast the run: one that
+-- ended would hand the director its incoming scene, and each transition
+-- made while a transition runs holds that one as its outgoing scene, a
+-- history that every frame draws.
+local function nestedScenes()
+    if #transitions == 0 or budget < 6 then return false end
+    local ok, scene = direct("mg.Scene.create", mg.Scene.create, mg.Scene)
+    if not ok then return false end
+    local shared = chance(0.3)
+    for _ = 1, math.min(random(40), math.floor(budget / 3)) do
+        local class = chance(0.5) and pick(transitions) or classOf(mg.TransitionScene)
+        local duration = 1e6
+        local made, transition = direct(class.name .. ".create", class.table.create, class.table, duration, scene)
+        if not made or not alive(transition) then break end
+        if shared then
+            local _, holder = direct("mg.Scene.create", mg.Scene.create, mg.Scene)
+            send(holder, "addChild", transition)
+            local _, other = direct(class.name .. ".create", class.table.create, class.table, duration, scene)
+            send(holder, "addChild", other)
+            transition = holder
+        else
+            send(transition, "addChild", scene)
+        end
+        scene = transition
+    end
+    send(running(), "addChild", scene)
     return true
 end
+
+-- An action started on a node and updated with times outside 0 to 1, NaN
+-- and huge ones; or eased at such a rate and run in the running scene.
+local function actionTimes()
+    local action = objectOf(chance(0.4) and "mg.CardinalSplineTo" or "mg.ActionInterval")
+    if not action then return false end
+    local _, node = direct("mg.Node.create", mg.Node.create, mg.Node)
+    if chance(0.5) or #eases == 0 then
+        send(action, "startWithTarget", node)
+        for _ = 1, random(4) do send(action, "update", pick(times)) end
+    else
+        local class = pick(eases)
+        local made, eased = direct(class.name .. ".create", class.table.create, class.table, action, pick(times))
+        send(running(), "addChild", node)
+        send(node, "runAction", made and eased or action)
+    end
+    return true
+end
+
+-- The director's scheduler swapped while objects that start themselves on
+-- it run (played, started, scheduled); the fuzzer lets go of them, and the
+-- scheduler is swapped back later (see swapBack).
+local starterTypes = {}
+local function startersOf(typeName)
+    local list = starterTypes[typeName]
+    if not list then
+        list = {}
+        for _, m in ipairs(methods(typeName)) do
+            if m.name:find("^play") or m.name:find("^start") or m.name:find("^resume") or m.name:find("^schedule") or
+                m.name:find("^run") then
+                list[#list + 1] = m
+            end
+        end
+        starterTypes[typeName] = list
+    end
+    return list
+end
+local function schedulerSwap()
+    if #swaps >= 8 then return swapBack() end
+    local setter = entryOf[mg.Director.setScheduler]
+    local _, before = send(director, "getScheduler")
+    local other = chance(0.5) and make("mg.Scheduler") or objectOf("mg.Scheduler")
+    if not setter or not alive(before) or not alive(other) or other == before then return false end
+    local types = {}
+    for _, typ in ipairs(typeNames) do
+        if #byType[typ] > 0 and #startersOf(typ) > 0 then types[#types + 1] = typ end
+    end
+    local started = {}
+    for _ = 1, #types > 0 and random(3) or 0 do
+        local typ = pick(types)
+        local o = chance(0.5) and make(typ) or objectOf(typ)
+        if alive(o) then
+            call(recordOf(pick(startersOf(tolua.type(o))), "method"), true, o)
+            started[#started + 1] = o
+        end
+    end
+    local retained = kept[before] == nil and pcall(refRetain, before)
+    send(director, "setScheduler", other)
+    for _, o in ipairs(started) do drop(o) end
+    swaps[#swaps + 1] = {director, setter, before, retained = retained}
+    return true
+end
+
+-- A grid given to a grid node and shared by the grid actions run on it,
+-- resized after the next frame.
+local function sharedGrid()
+    local node = chance(0.5) and make("mg.NodeGrid") or objectOf("mg.NodeGrid")
+    local grid = chance(0.5) and make("mg.GridBase") or objectOf("mg.GridBase")
+    if not alive(node) or not alive(grid) then return false end
+    send(node, "setContentSize", {width = random(960), height = random(640)})
+    send(running(), "addChild", node)
+    send(grid, "setActive", true)
+    send(grid, "setReuseGrid", random(3) - 1)
+    send(node, "setGrid", grid)
+    for _ = 1, random(3) do
+        local action = chance(0.5) and make("mg.GridAction") or objectOf("mg.GridAction")
+        if alive(action) then send(node, "runAction", action) end
+    end
+    later[#later + 1] = function()
+        send(grid, "setGridSize", {width = random(40) - 1, height = random(40) - 1})
+    end
+    return true
+end
+
+-- The scenarios by name; --skip fuzz.NAME leaves one out.
+local scenarios = {}
+for name, scenario in pairs({nestedScenes = nestedScenes, actionTimes = actionTimes, schedulerSwap = schedulerSwap,
+                             sharedGrid = sharedGrid}) do
+    if not skipped["fuzz." .. name] then scenarios[#scenarios + 1] = {name = name, run = scenario} end
+end
+table.sort(scenarios, function(a, b) return a.name < b.name end)
 
 randomCall = function(nested)
     if not nested then
@@ -899,6 +1074,7 @@ randomCall = function(nested)
         if r > 12 and r <= 20 and swap() then return end
         if r > 20 and r <= 24 and swapBack() then return end
         if r > 24 and r <= 26 and gift() then return end
+        if r > 26 and r <= 34 and #scenarios > 0 and pick(scenarios).run() then return end
     end
     local r = random(10)
     if r <= 4 and methodCall(nested) then
@@ -953,6 +1129,9 @@ local function finish()
 end
 
 function fuzz.batch()
+    local steps = later
+    later = {}
+    for _, step in ipairs(steps) do step() end
     local stop = math.min(options.calls, calls + options.batch)
     while calls < stop do
         budget = stop - calls
