@@ -1,15 +1,16 @@
 #include "scripting/core/DerivedSet.h"
 
+#include <algorithm>
 #include <new>
 
 namespace mg {
 
 namespace {
 
-// The registry files the table of sets (type name -> set) and the sets'
-// metatable under these addresses.
+// The registry files the table of sets (type name -> set) under this
+// address; a set's environment files its slots (a userdata) under the other.
 const char kSetsKey = 0;
-const char kMetatableKey = 0;
+const char kSlotsKey = 0;
 const std::size_t kFirstCapacity = 16;
 
 // Pushes the registry's table under key; when there is none, nil, or with
@@ -36,12 +37,6 @@ DerivedSet* DerivedSet::push(lua_State* L, const char* type) {
         lua_pop(L, 1);
         auto* set = new (lua_newuserdata(L, sizeof(DerivedSet))) DerivedSet();
         set->_mark = kMark;
-        if (pushFiled(L, &kMetatableKey, true)) {
-            lua_pushstring(L, "__gc");
-            lua_pushcfunction(L, collect);
-            lua_rawset(L, -3);
-        }
-        lua_setmetatable(L, -2);
         lua_newtable(L);
         lua_setfenv(L, -2);
         lua_pushstring(L, type);
@@ -93,17 +88,6 @@ void DerivedSet::fileClass(lua_State* L, const char* type) {
     lua_settop(L, top);
 }
 
-int DerivedSet::collect(lua_State* L) {
-    if (lua_type(L, 1) != LUA_TUSERDATA || lua_objlen(L, 1) != sizeof(DerivedSet)) return 0;
-    auto* set = static_cast<DerivedSet*>(lua_touserdata(L, 1));
-    if (set->_mark != kMark) return 0;
-    delete[] set->_slots;
-    set->_slots = nullptr;
-    set->_mask = 0;
-    set->_count = 0;
-    return 0;
-}
-
 void DerivedSet::add(lua_State* L, int self, int mt) {
     lua_getfenv(L, self);
     lua_pushvalue(L, mt);
@@ -115,16 +99,21 @@ void DerivedSet::add(lua_State* L, int self, int mt) {
         lua_pushboolean(L, 1);
         lua_rawset(L, -3);
         if (!_slots || 2 * (_count + 1) > _mask + 1) {
+            // The slots are the state's memory, kept by the environment: they
+            // go with the set.
             const void** old = _slots;
             const std::size_t oldCapacity = old ? _mask + 1 : 0;
             const std::size_t capacity = old ? 2 * oldCapacity : kFirstCapacity;
-            _slots = new const void*[capacity]();
+            _slots = static_cast<const void**>(lua_newuserdata(L, capacity * sizeof(void*)));
+            std::fill(_slots, _slots + capacity, nullptr);
             _mask = capacity - 1;
             _shift = 64;
             for (std::size_t c = capacity; c > 1; c /= 2) --_shift;
             for (std::size_t i = 0; i < oldCapacity; ++i)
                 if (old[i]) place(old[i]);
-            delete[] old;
+            lua_pushlightuserdata(L, const_cast<char*>(&kSlotsKey));
+            lua_insert(L, -2);
+            lua_rawset(L, -3);  // the old slots go to the collector
         }
         place(lua_topointer(L, mt));
         ++_count;

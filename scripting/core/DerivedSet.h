@@ -47,10 +47,6 @@ public:
 private:
     static constexpr std::uint64_t kMark = 0x6d67'6465'7269'7665;
 
-    // __gc of the sets (scripts can reach it through the debug library: it
-    // frees nothing twice and nothing that is not a set's).
-    static int collect(lua_State* L);
-
     std::size_t slotOf(const void* metatable) const {
         const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(metatable));
         return static_cast<std::size_t>((address * 0x9e3779b97f4a7c15u) >> _shift);

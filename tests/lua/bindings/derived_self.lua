@@ -92,15 +92,13 @@ for _, case in ipairs({
     expectError(noObject(fn), f, value)
 end
 
--- The collector of a function's set of derived classes, which the debug
--- library reaches, frees nothing twice and nothing of another value: calls
--- keep their results and messages.
+-- A function's set of derived classes, which the debug library reaches, is
+-- the state's memory alone (its slots too): nothing a script can call frees
+-- it, and a collection keeps it.
 local _, set = debug.getupvalue(mg.Node.getTag, 2)
-local collect = getmetatable(set).__gc
-collect(set)
-collect(set)
-collect(io.stdout)
-collect(newproxy())
+assert(type(set) == "userdata" and getmetatable(set) == nil)
+collectgarbage()
+collectgarbage()
 for i, object in ipairs({mg.Sprite:create(), mgui.Button:create()}) do
     assert(mg.Node.setTag(object, i) == object and mg.Node.getTag(object) == i)
 end
