@@ -1023,7 +1023,7 @@ local function schedulerSwap()
         local typ = pick(types)
         local o = chance(0.5) and make(typ) or objectOf(typ)
         if alive(o) then
-            call(recordOf(pick(startersOf(tolua.type(o))), "method"), true, o)
+            call(recordOf(pick(startersOf(typ)), "method"), true, o)
             started[#started + 1] = o
         end
     end
