@@ -59,9 +59,10 @@ std::string run(const std::string& command) {
     return out;
 }
 
-// Waits (at most 20 s) until the test answers true.
+// Waits (at most 60 s: a loaded machine starts a sanitizer build's game
+// slowly) until the test answers true.
 bool waitUntil(const std::function<bool()>& test) {
-    const auto end = Clock::now() + std::chrono::seconds(20);
+    const auto end = Clock::now() + std::chrono::seconds(60);
     while (Clock::now() < end) {
         if (test()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
