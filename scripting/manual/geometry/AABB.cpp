@@ -5,7 +5,9 @@
 
 #include "engine/math/AABB.h"
 #include "scripting/auto/lua_geometry_auto.h"
+#include "scripting/auto/lua_geometry_auto_texts.h"
 #include "scripting/manual/geometry/GeometryValue.h"
+#include "scripting/support/HandCall.h"
 
 using mg::AABB;
 
@@ -18,6 +20,7 @@ using geombind::selfWithCount;
 using geombind::setFromTwoVectors;
 using geombind::transform;
 using geombind::Variable;
+using mgbind::HandCall;
 using mg::Vec3;
 
 const char* const kAABB = "mg.AABB";
@@ -30,50 +33,52 @@ int lua_mg_3d_AABB_collect(lua_State* L) { return geombind::collect<AABB>(L, kAA
 
 }  // namespace
 
-int lua_mg_3d_AABB_constructor(lua_State* L) { return newFromTwoVectors<AABB>(L, kAABB, "mg.AABB:AABB"); }
+int lua_mg_3d_AABB_constructor(lua_State* L) {
+    return newFromTwoVectors<AABB>(L, mgtext::lua_mg_3d_AABB_constructor);
+}
 
 int lua_mg_3d_AABB_reset(lua_State* L) {
-    selfWithCount<AABB>(L, kAABB, "lua_mg_3d_AABB_reset", "mg.AABB:reset", 0)->reset();
-    lua_settop(L, 1);
-    return 1;
+    const HandCall call(L, mgtext::lua_mg_3d_AABB_reset);
+    selfWithCount<AABB>(call, 0)->reset();
+    return call.returnSelf();
 }
 
-int lua_mg_3d_AABB_set(lua_State* L) { return setFromTwoVectors<AABB>(L, kAABB, "lua_mg_3d_AABB_set", "mg.AABB:set"); }
+int lua_mg_3d_AABB_set(lua_State* L) { return setFromTwoVectors<AABB>(L, mgtext::lua_mg_3d_AABB_set); }
 
-int lua_mg_3d_AABB_transform(lua_State* L) {
-    return transform<AABB>(L, kAABB, "lua_mg_3d_AABB_transform", "mg.AABB:transform");
-}
+int lua_mg_3d_AABB_transform(lua_State* L) { return transform<AABB>(L, mgtext::lua_mg_3d_AABB_transform); }
 
 int lua_mg_3d_AABB_getCenter(lua_State* L) {
-    vec3ToLua(L, selfWithCount<AABB>(L, kAABB, "lua_mg_3d_AABB_getCenter", "mg.AABB:getCenter", 0)->getCenter());
-    return 1;
+    const HandCall call(L, mgtext::lua_mg_3d_AABB_getCenter);
+    vec3ToLua(L, selfWithCount<AABB>(call, 0)->getCenter());
+    return call.results(1);
 }
 
 int lua_mg_3d_AABB_isEmpty(lua_State* L) {
-    tolua_pushboolean(L, selfWithCount<AABB>(L, kAABB, "lua_mg_3d_AABB_isEmpty", "mg.AABB:isEmpty", 0)->isEmpty());
-    return 1;
+    const HandCall call(L, mgtext::lua_mg_3d_AABB_isEmpty);
+    tolua_pushboolean(L, selfWithCount<AABB>(call, 0)->isEmpty());
+    return call.results(1);
 }
 
 // A "mg.Vec3" value holds one vector at most: never room for eight corners.
 int lua_mg_3d_AABB_getCorners(lua_State* L) {
-    selfWithCount<AABB>(L, kAABB, "lua_mg_3d_AABB_getCorners", "mg.AABB:getCorners", 1);
+    const HandCall call(L, mgtext::lua_mg_3d_AABB_getCorners);
+    selfWithCount<AABB>(call, 1);
     Vec3* corners = nullptr;
     luaval_to_object<Vec3>(L, 2, "mg.Vec3", &corners);
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_3d_AABB_updateMinMax(lua_State* L) {
-    auto* self = selfWithCount<AABB>(L, kAABB, "lua_mg_3d_AABB_updateMinMax", "mg.AABB:updateMinMax", 2);
+    const HandCall call(L, mgtext::lua_mg_3d_AABB_updateMinMax);
+    auto* self = selfWithCount<AABB>(call, 2);
     Vec3* points = nullptr;
     ssize_t count = 0;
     const bool ok = luaval_to_object<Vec3>(L, 2, "mg.Vec3", &points);
-    if (ssizeFromLua(L, 3, &count, "mg.AABB:updateMinMax") && ok && points) self->updateMinMax(points, count > 0 ? 1 : 0);
-    return 0;
+    if (ssizeFromLua(L, 3, &count, call.label()) && ok && points) self->updateMinMax(points, count > 0 ? 1 : 0);
+    return call.results(0);
 }
 
-int lua_mg_3d_AABB_containPoint(lua_State* L) {
-    return containPoint<AABB>(L, kAABB, "lua_mg_3d_AABB_containPoint", "mg.AABB:containPoint");
-}
+int lua_mg_3d_AABB_containPoint(lua_State* L) { return containPoint<AABB>(L, mgtext::lua_mg_3d_AABB_containPoint); }
 
 int lua_mg_3d_AABB_register(lua_State* L) {
     static const Variable variables[] = {{"_min", lua_mg_3d_get_AABB_min, lua_mg_3d_set_AABB_min},

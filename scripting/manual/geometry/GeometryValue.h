@@ -11,6 +11,7 @@
 #include "scripting/conversions/LuaBasicConversions.h"
 #include "scripting/conversions/LuaTypeNames.h"
 #include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace geombind {
 
@@ -18,21 +19,18 @@ using mg::Mat4;
 using mg::OBB;
 using mg::Vec3;
 
-inline int argumentCount(lua_State* L) { return lua_gettop(L) - 1; }
-
 // An ordinary function's object, after the type, object and count checks.
 template <class T>
-T* selfWithCount(lua_State* L, const char* luaType, const char* fn, const char* label, int expected) {
-    auto* self = static_cast<T*>(mgbind::self(L, luaType, fn));
-    const int argc = argumentCount(L);
-    if (argc != expected) mgbind::wrongCount(L, mgbind::kInstance, label, argc, expected);
+T* selfWithCount(const mgbind::HandCall& call, int expected) {
+    T* self = call.object<T>();
+    if (call.argc() != expected) call.wrongCount(mgbind::kInstance, expected);
     return self;
 }
 
 template <class T>
-int pushOwned(lua_State* L, T* object, const char* luaType) {
-    mgbind::pushPlainNew(L, object, luaType, true);
-    return 1;
+int pushOwned(const mgbind::HandCall& call, T* object) {
+    mgbind::pushPlainNew(call.state(), object, call.text().luaType, true);
+    return call.results(1);
 }
 
 template <class T>
@@ -43,56 +41,58 @@ int collect(lua_State* L, const char* luaType) {
 
 // "new" of a class made from two vectors or by default.
 template <class T>
-int newFromTwoVectors(lua_State* L, const char* luaType, const char* label) {
-    const int argc = argumentCount(L);
-    if (argc == 2) {
+int newFromTwoVectors(lua_State* L, const mgbind::FunctionText& text) {
+    const mgbind::HandCall call(L, text);
+    if (call.argc() == 2) {
         Vec3 first, second;
-        if (vec3FromLua(L, 2, &first, label) && vec3FromLua(L, 3, &second, label))
-            return pushOwned(L, new T(first, second), luaType);
+        if (vec3FromLua(L, 2, &first, call.label()) && vec3FromLua(L, 3, &second, call.label()))
+            return pushOwned(call, new T(first, second));
     }
-    if (argc != 0) return mgbind::wrongCount(L, mgbind::kInstance, label, argc, 0);
-    return pushOwned(L, new T(), luaType);
+    if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
+    return pushOwned(call, new T());
 }
 
 // "set" of a class set from two vectors.
 template <class T>
-int setFromTwoVectors(lua_State* L, const char* luaType, const char* fn, const char* label) {
-    T* self = selfWithCount<T>(L, luaType, fn, label, 2);
+int setFromTwoVectors(lua_State* L, const mgbind::FunctionText& text) {
+    const mgbind::HandCall call(L, text);
+    T* self = selfWithCount<T>(call, 2);
     Vec3 first, second;
-    const bool ok = vec3FromLua(L, 2, &first, label);
-    if (vec3FromLua(L, 3, &second, label) && ok) self->set(first, second);
-    return 0;
+    const bool ok = vec3FromLua(L, 2, &first, call.label());
+    if (vec3FromLua(L, 3, &second, call.label()) && ok) self->set(first, second);
+    return call.results(0);
 }
 
 template <class T>
-int transform(lua_State* L, const char* luaType, const char* fn, const char* label) {
-    T* self = selfWithCount<T>(L, luaType, fn, label, 1);
+int transform(lua_State* L, const mgbind::FunctionText& text) {
+    const mgbind::HandCall call(L, text);
+    T* self = selfWithCount<T>(call, 1);
     Mat4 mat;
-    if (mat4FromLua(L, 2, &mat, label)) self->transform(mat);
-    return 0;
+    if (mat4FromLua(L, 2, &mat, call.label())) self->transform(mat);
+    return call.results(0);
 }
 
 template <class T>
-int containPoint(lua_State* L, const char* luaType, const char* fn, const char* label) {
-    T* self = selfWithCount<T>(L, luaType, fn, label, 1);
+int containPoint(lua_State* L, const mgbind::FunctionText& text) {
+    const mgbind::HandCall call(L, text);
+    T* self = selfWithCount<T>(call, 1);
     Vec3 point;
-    if (!vec3FromLua(L, 2, &point, label)) return 0;
+    if (!vec3FromLua(L, 2, &point, call.label())) return call.results(0);
     tolua_pushboolean(L, self->containPoint(point));
-    return 1;
+    return call.results(1);
 }
 
 // intersects of an oriented box and of a ray: another oriented box.
 template <class T>
-int intersects(lua_State* L, const char* luaType, const char* fn, const char* label) {
-    auto* self = static_cast<T*>(mgbind::handSelf(L, luaType, fn));
-    const int argc = argumentCount(L);
-    if (argc != 1) return mgbind::wrongCount(L, mgbind::kInstance, label, argc, 1);
+int intersects(lua_State* L, const mgbind::FunctionText& text) {
+    const mgbind::HandCall call(L, text);
+    T* self = call.self<T>();
+    if (call.argc() != 1) return call.wrongCount(mgbind::kInstance, 1);
     OBB* other = nullptr;
-    if (!luaval_to_object<OBB>(L, 2, "mg.OBB", &other) || !other) return 0;
+    if (!luaval_to_object<OBB>(L, 2, "mg.OBB", &other) || !other) return call.results(0);
     tolua_pushboolean(L, self->intersects(*other));
-    return 1;
+    return call.results(1);
 }
-
 
 // The vector variables: a getter pushes a copy; a setter takes one table.
 template <class T>
@@ -104,7 +104,7 @@ int getVector(lua_State* L, const char* luaType, const char* fn, Vec3 T::*member
 template <class T>
 int setVector(lua_State* L, const char* luaType, const char* fn, Vec3 T::*member) {
     auto* self = static_cast<T*>(mgbind::handSelf(L, luaType, fn));
-    if (argumentCount(L) != 1) return 0;
+    if (lua_gettop(L) != 2) return 0;
     tolua_Error error;
     if (!tolua_istable(L, 2, 0, &error)) return mgbind::ferror(L, fn, &error);
     vec3FromLua(L, 2, &(self->*member), "");

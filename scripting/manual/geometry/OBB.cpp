@@ -8,14 +8,15 @@
 #include "engine/math/AABB.h"
 #include "engine/math/OBB.h"
 #include "scripting/auto/lua_geometry_auto.h"
+#include "scripting/auto/lua_geometry_auto_texts.h"
 #include "scripting/manual/geometry/GeometryValue.h"
+#include "scripting/support/HandCall.h"
 
 using mg::AABB;
 using mg::OBB;
 
 namespace {
 
-using geombind::argumentCount;
 using geombind::containPoint;
 using geombind::intersects;
 using geombind::pushOwned;
@@ -23,6 +24,7 @@ using geombind::registerValueClass;
 using geombind::selfWithCount;
 using geombind::transform;
 using geombind::Variable;
+using mgbind::HandCall;
 using mg::Vec3;
 
 const char* const kAABB = "mg.AABB";
@@ -40,66 +42,62 @@ int lua_mg_3d_OBB_collect(lua_State* L) { return geombind::collect<OBB>(L, kOBB)
 }  // namespace
 
 int lua_mg_3d_OBB_constructor(lua_State* L) {
-    const int argc = argumentCount(L);
+    const HandCall call(L, mgtext::lua_mg_3d_OBB_constructor);
+    const int argc = call.argc();
     if (argc == 1) {
         AABB* box = nullptr;
-        if (luaval_to_object<AABB>(L, 2, kAABB, &box) && box) return pushOwned(L, new OBB(*box), kOBB);
+        if (luaval_to_object<AABB>(L, 2, kAABB, &box) && box) return pushOwned(call, new OBB(*box));
     } else if (argc == 2) {
         Vec3* points = nullptr;
         int count = 0;
-        if (luaval_to_object<Vec3>(L, 2, "mg.Vec3", &points) && points && int32FromLua(L, 3, &count, "mg.OBB:OBB"))
-            return pushOwned(L, new OBB(points, count > 0 ? 1 : 0), kOBB);
+        if (luaval_to_object<Vec3>(L, 2, "mg.Vec3", &points) && points && int32FromLua(L, 3, &count, call.label()))
+            return pushOwned(call, new OBB(points, count > 0 ? 1 : 0));
     }
-    if (argc != 0) return mgbind::wrongCount(L, mgbind::kInstance, "mg.OBB:OBB", argc, 2);
-    return pushOwned(L, new OBB(), kOBB);
+    if (argc != 0) return call.wrongCount(mgbind::kInstance, 2);
+    return pushOwned(call, new OBB());
 }
 
 int lua_mg_3d_OBB_reset(lua_State* L) {
-    selfWithCount<OBB>(L, kOBB, "lua_mg_3d_OBB_reset", "mg.OBB:reset", 0)->reset();
-    lua_settop(L, 1);
-    return 1;
+    const HandCall call(L, mgtext::lua_mg_3d_OBB_reset);
+    selfWithCount<OBB>(call, 0)->reset();
+    return call.returnSelf();
 }
 
 int lua_mg_3d_OBB_set(lua_State* L) {
-    auto* self = selfWithCount<OBB>(L, kOBB, "lua_mg_3d_OBB_set", "mg.OBB:set", 5);
+    const HandCall call(L, mgtext::lua_mg_3d_OBB_set);
+    auto* self = selfWithCount<OBB>(call, 5);
     Vec3 v[5];
     bool ok = true;
-    for (int i = 0; i < 5; ++i) ok = vec3FromLua(L, i + 2, &v[i], "mg.OBB:set") && ok;
+    for (int i = 0; i < 5; ++i) ok = vec3FromLua(L, i + 2, &v[i], call.label()) && ok;
     if (ok) self->set(v[0], v[1], v[2], v[3], v[4]);
-    return 0;
+    return call.results(0);
 }
 
-int lua_mg_3d_OBB_transform(lua_State* L) {
-    return transform<OBB>(L, kOBB, "lua_mg_3d_OBB_transform", "mg.OBB:transform");
-}
+int lua_mg_3d_OBB_transform(lua_State* L) { return transform<OBB>(L, mgtext::lua_mg_3d_OBB_transform); }
 
-int lua_mg_3d_OBB_containPoint(lua_State* L) {
-    return containPoint<OBB>(L, kOBB, "lua_mg_3d_OBB_containPoint", "mg.OBB:containPoint");
-}
+int lua_mg_3d_OBB_containPoint(lua_State* L) { return containPoint<OBB>(L, mgtext::lua_mg_3d_OBB_containPoint); }
 
-int lua_mg_3d_OBB_intersects(lua_State* L) {
-    return intersects<OBB>(L, kOBB, "lua_mg_3d_OBB_intersects", "mg.OBB:intersects");
-}
+int lua_mg_3d_OBB_intersects(lua_State* L) { return intersects<OBB>(L, mgtext::lua_mg_3d_OBB_intersects); }
 
 // The eight corners, then the table's elements past the eighth as read: the
 // result holds at least the eight corners, whatever the table's length.
 int lua_mg_3d_OBB_getCorners(lua_State* L) {
-    const char* const fn = "lua_mg_3d_OBB_getCorners";
-    auto* self = selfWithCount<OBB>(L, kOBB, fn, "mg.OBB:getCorners", 1);
+    const HandCall call(L, mgtext::lua_mg_3d_OBB_getCorners);
+    auto* self = selfWithCount<OBB>(call, 1);
     tolua_Error error;
-    if (!tolua_istable(L, 2, 0, &error)) return mgbind::ferror(L, fn, &error);
+    if (!tolua_istable(L, 2, 0, &error)) return call.fail(&error);
     const size_t n = lua_objlen(L, 2);
     if (n == 0) return luaL_error(L, "Table's len equal 0");
     std::vector<Vec3> points;
     try {
         points.resize(std::max<size_t>(n, 8));
     } catch (const std::bad_alloc&) {
-        return luaL_error(L, "Allocate mg::Vec3 array in the lua_mg_3d_OBB_getCorners failed!");
+        return luaL_error(L, "Allocate mg::Vec3 array in the %s failed!", call.name());
     }
     for (size_t i = 0; i < n; ++i) {
         lua_pushnumber(L, static_cast<lua_Number>(i + 1));
         lua_gettable(L, 2);
-        if (!lua_isnil(L, -1)) vec3FromLua(L, -1, &points[i], "mg.OBB:getCorners");
+        if (!lua_isnil(L, -1)) vec3FromLua(L, -1, &points[i], call.label());
         lua_pop(L, 1);
     }
     self->getCorners(points.data());
@@ -108,7 +106,7 @@ int lua_mg_3d_OBB_getCorners(lua_State* L) {
         vec3ToLua(L, points[i]);
         lua_rawseti(L, -2, static_cast<int>(i + 1));
     }
-    return 1;
+    return call.results(1);
 }
 
 int lua_mg_3d_OBB_register(lua_State* L) {

@@ -5,6 +5,7 @@
 #include "engine/math/OBB.h"
 #include "engine/math/Ray.h"
 #include "scripting/auto/lua_geometry_auto.h"
+#include "scripting/auto/lua_geometry_auto_texts.h"
 #include "scripting/manual/geometry/GeometryValue.h"
 
 using mg::Ray;
@@ -28,17 +29,13 @@ int lua_mg_3d_Ray_collect(lua_State* L) { return geombind::collect<Ray>(L, kRay)
 
 }  // namespace
 
-int lua_mg_3d_Ray_constructor(lua_State* L) { return newFromTwoVectors<Ray>(L, kRay, "mg.Ray:Ray"); }
+int lua_mg_3d_Ray_constructor(lua_State* L) { return newFromTwoVectors<Ray>(L, mgtext::lua_mg_3d_Ray_constructor); }
 
-int lua_mg_3d_Ray_set(lua_State* L) { return setFromTwoVectors<Ray>(L, kRay, "lua_mg_3d_Ray_set", "mg.Ray:set"); }
+int lua_mg_3d_Ray_set(lua_State* L) { return setFromTwoVectors<Ray>(L, mgtext::lua_mg_3d_Ray_set); }
 
-int lua_mg_3d_Ray_transform(lua_State* L) {
-    return transform<Ray>(L, kRay, "lua_mg_3d_Ray_transform", "mg.Ray:transform");
-}
+int lua_mg_3d_Ray_transform(lua_State* L) { return transform<Ray>(L, mgtext::lua_mg_3d_Ray_transform); }
 
-int lua_mg_3d_Ray_intersects(lua_State* L) {
-    return intersects<Ray>(L, kRay, "lua_mg_3d_Ray_intersects", "mg.Ray:intersects");
-}
+int lua_mg_3d_Ray_intersects(lua_State* L) { return intersects<Ray>(L, mgtext::lua_mg_3d_Ray_intersects); }
 
 int lua_mg_3d_Ray_register(lua_State* L) {
     static const Variable variables[] = {{"_origin", lua_mg_3d_get_Ray_origin, lua_mg_3d_set_Ray_origin},
