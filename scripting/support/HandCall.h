@@ -58,6 +58,14 @@ public:
     // was expecting <expected>\n", the form of the functions that check
     // selfByLuaName; raises.
     int wrongCountByLuaName(int expected) const;
+    // The generated forms, or the function's own format, with the Lua name in
+    // place of the label; raises.
+    int wrongCountByLuaName(CountFormat format, int expected) const {
+        return mgbind::wrongCount(_L, format, luaName(), argc(), expected);
+    }
+    int wrongCountByLuaName(const char* format, int expected) const {
+        return countError(_L, format, luaName(), argc(), expected);
+    }
     // The hand-written count report unless low <= argc() <= high.
     void count(int low, int high, int expected) const {
         const int n = argc();
