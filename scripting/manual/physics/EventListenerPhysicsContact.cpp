@@ -7,9 +7,11 @@
 #include "engine/physics/PhysicsContact.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "scripting/auto/lua_physics_auto.h"
+#include "scripting/auto/lua_physics_auto_texts.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
@@ -58,36 +60,24 @@ void installContactHandler(mg::EventListenerPhysicsContact* listener, HandlerTyp
 }  // namespace
 
 int tolua_mg_EventListenerPhysicsContact_registerScriptHandler(lua_State* L) {
+    const mgbind::HandCall call(L, mgtext::tolua_mg_EventListenerPhysicsContact_registerScriptHandler);
+    auto* listener = call.selfByLuaName<mg::EventListenerPhysicsContact>();
+    if (call.argc() != 2)
+        return call.wrongCountByLuaName("'%s' has wrong number of arguments: %d, was expecting %d\n", 2);
     tolua_Error error;
-    if (!tolua_isusertype(L, 1, "mg.EventListenerPhysicsContact", 0, &error)) goto tolua_lerror;
-    {
-        auto* listener = static_cast<mg::EventListenerPhysicsContact*>(tolua_tousertype(L, 1, nullptr));
-        if (!listener) {
-            tolua_error(L, "invalid 'self' in function 'tolua_mg_EventListenerPhysicsContact_registerScriptHandler'\n",
-                        nullptr);
-            return 0;
-        }
-        const int argc = lua_gettop(L) - 1;
-        if (argc != 2)
-            return luaL_error(L, "'registerScriptHandler' has wrong number of arguments: %d, was expecting %d\n", argc,
-                              2);
-        if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) || !tolua_isnumber(L, 3, 0, &error))
-            goto tolua_lerror;
-        const int handler = toluafix_store_function(L, 2, 0);
-        const double number = std::trunc(tolua_tonumber(L, 3, 0));
-        const int kind = number >= static_cast<int>(HandlerType::ContactBegin) &&
-                                 number <= static_cast<int>(HandlerType::ContactSeparate)
-                             ? static_cast<int>(number)
-                             : 0;
-        if (!kind) {
-            toluafix_remove_function(L, handler);  // nothing holds it
-            return 0;
-        }
-        mg::ScriptHandlerMgr::getInstance()->bindObjectHandler(listener, handler, static_cast<HandlerType>(kind));
-        installContactHandler(listener, static_cast<HandlerType>(kind), handler);
-        return 0;
+    if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) || !tolua_isnumber(L, 3, 0, &error))
+        return mgbind::ferror(L, call.luaName(), &error);
+    const int handler = toluafix_store_function(L, 2, 0);
+    const double number = std::trunc(tolua_tonumber(L, 3, 0));
+    const int kind = number >= static_cast<int>(HandlerType::ContactBegin) &&
+                             number <= static_cast<int>(HandlerType::ContactSeparate)
+                         ? static_cast<int>(number)
+                         : 0;
+    if (!kind) {
+        toluafix_remove_function(L, handler);  // nothing holds it
+        return call.results(0);
     }
-tolua_lerror:
-    tolua_error(L, "#ferror in function 'registerScriptHandler'.", &error);
-    return 0;
+    mg::ScriptHandlerMgr::getInstance()->bindObjectHandler(listener, handler, static_cast<HandlerType>(kind));
+    installContactHandler(listener, static_cast<HandlerType>(kind), handler);
+    return call.results(0);
 }

@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsShapePolygon.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "scripting/auto/lua_physics_auto.h"
+#include "scripting/auto/lua_physics_auto_texts.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/manual/physics/PhysicsBindings.h"
 #include "scripting/support/BindingSupport.h"
@@ -21,7 +22,6 @@ namespace {
 
 using physbind::createBorderedFromPoints;
 using physbind::createOffsetFromPoints;
-using physbind::wrongCountOnObject;
 
 using mg::PhysicsMaterial;
 
@@ -34,10 +34,9 @@ const PhysicsMaterial defaultBodyMaterial(0.1f, 0.5f, 0.5f);
 // ---------------------------------------------------------------- mg.PhysicsBody
 
 int lua_mg_physics_PhysicsBody_getJoints(lua_State* L) {
-    auto* body =
-        static_cast<mg::PhysicsBody*>(mgbind::self(L, "mg.PhysicsBody", "lua_mg_physics_PhysicsBody_getJoints"));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 0) return wrongCountOnObject(L, "getJoints", argc, 0);
+    const mgbind::HandCall call(L, mgtext::lua_mg_physics_PhysicsBody_getJoints);
+    auto* body = call.object<mg::PhysicsBody>();
+    if (call.argc() != 0) return call.wrongCountByLuaName(mgbind::kInstance, 0);
     lua_newtable(L);
     int index = 1;
     for (mg::PhysicsJoint* joint : body->getJoints()) {
@@ -45,28 +44,25 @@ int lua_mg_physics_PhysicsBody_getJoints(lua_State* L) {
         objectToLua(L, "mg.PhysicsJoint", joint);
         lua_rawseti(L, -2, index++);
     }
-    return 1;
+    return call.results(1);
 }
 
 int lua_mg_physics_PhysicsBody_createPolygon(lua_State* L) {
-    return createOffsetFromPoints(L, "mg.PhysicsBody", "lua_mg_physics_PhysicsBody_createPolygon", "createPolygon",
-                                  "mg.PhysicsBody:createPolygon", defaultBodyMaterial,
+    return createOffsetFromPoints(L, mgtext::lua_mg_physics_PhysicsBody_createPolygon, defaultBodyMaterial,
                                   [](const Vec2* p, int n, const PhysicsMaterial& m, const Vec2& o) -> mg::Ref* {
                                       return mg::PhysicsBody::createPolygon(p, n, m, o);
                                   });
 }
 
 int lua_mg_physics_PhysicsBody_createEdgeChain(lua_State* L) {
-    return createBorderedFromPoints(L, "mg.PhysicsBody", "lua_mg_physics_PhysicsBody_createEdgeChain",
-                                    "createEdgeChain", "mg.PhysicsBody:createEdgeChain", defaultBodyMaterial,
+    return createBorderedFromPoints(L, mgtext::lua_mg_physics_PhysicsBody_createEdgeChain, defaultBodyMaterial,
                                     [](const Vec2* p, int n, const PhysicsMaterial& m, float b) -> mg::Ref* {
                                         return mg::PhysicsBody::createEdgeChain(p, n, m, b);
                                     });
 }
 
 int lua_mg_physics_PhysicsBody_createEdgePolygon(lua_State* L) {
-    return createBorderedFromPoints(L, "mg.PhysicsBody", "lua_mg_physics_PhysicsBody_createEdgePolygon",
-                                    "createEdgePolygon", "mg.PhysicsBody:createEdgePolygon", defaultBodyMaterial,
+    return createBorderedFromPoints(L, mgtext::lua_mg_physics_PhysicsBody_createEdgePolygon, defaultBodyMaterial,
                                     [](const Vec2* p, int n, const PhysicsMaterial& m, float b) -> mg::Ref* {
                                         return mg::PhysicsBody::createEdgePolygon(p, n, m, b);
                                     });

@@ -12,13 +12,13 @@
 #include "engine/physics/PhysicsShapePolygon.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "scripting/auto/lua_physics_auto.h"
+#include "scripting/auto/lua_physics_auto_texts.h"
 #include "scripting/manual/physics/PhysicsBindings.h"
 
 namespace {
 
 using physbind::PointList;
-using physbind::classArgument;
-using physbind::wrongCountOnClass;
+using physbind::classCall;
 
 using mg::Vec2;
 
@@ -27,28 +27,23 @@ using mg::Vec2;
 // ---------------------------------------------------------------- the shapes
 
 int lua_mg_physics_PhysicsShape_recenterPoints(lua_State* L) {
-    const char* fn = "lua_mg_physics_PhysicsShape_recenterPoints";
-    const char* label = "mg.PhysicsShape:recenterPoints";
-    if (!classArgument(L, "mg.PhysicsShape", fn)) return 0;
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 1 && argc != 2) return wrongCountOnClass(L, "recenterPoints", argc, 2);
+    const mgbind::HandCall call(L, mgtext::lua_mg_physics_PhysicsShape_recenterPoints);
+    classCall(call, 1, 2, 2);
     PointList list;
-    bool ok = list.read(L, 2, label, fn);
+    bool ok = list.read(call, 2);
     Vec2 center;
-    if (argc == 2) ok = vec2FromLua(L, 3, &center, label) && ok;
-    if (!ok) return 0;
+    if (call.argc() == 2) ok = vec2FromLua(L, 3, &center, call.label()) && ok;
+    if (!ok) return call.results(0);
     mg::PhysicsShape::recenterPoints(list.points.get(), list.count, center);
     vec2ArrayToLua(L, list.points.get(), list.count);
-    return 1;
+    return call.results(1);
 }
 
 int lua_mg_physics_PhysicsShape_getPolyonCenter(lua_State* L) {
-    const char* fn = "lua_mg_physics_PhysicsShape_getPolyonCenter";
-    if (!classArgument(L, "mg.PhysicsShape", fn)) return 0;
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 1) return wrongCountOnClass(L, "getPolyonCenter", argc, 2);
+    const mgbind::HandCall call(L, mgtext::lua_mg_physics_PhysicsShape_getPolyonCenter);
+    classCall(call, 1, 1, 2);
     PointList list;
-    if (!list.read(L, 2, "mg.PhysicsShape:getPolyonCenter", fn)) return 0;
+    if (!list.read(call, 2)) return call.results(0);
     vec2ToLua(L, mg::PhysicsShape::getPolyonCenter(list.points.get(), list.count));
-    return 1;
+    return call.results(1);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/physics/PhysicsShapeBox.h"
 #include "scripting/auto/lua_physics_auto.h"
+#include "scripting/auto/lua_physics_auto_texts.h"
 #include "scripting/manual/physics/PhysicsBindings.h"
 
 namespace {
@@ -12,5 +13,5 @@ using physbind::pushPointsOf;
 }  // namespace
 
 int lua_mg_physics_PhysicsShapeBox_getPoints(lua_State* L) {
-    return pushPointsOf<mg::PhysicsShapeBox>(L, "mg.PhysicsShapeBox", "lua_mg_physics_PhysicsShapeBox_getPoints");
+    return pushPointsOf<mg::PhysicsShapeBox>(L, mgtext::lua_mg_physics_PhysicsShapeBox_getPoints);
 }

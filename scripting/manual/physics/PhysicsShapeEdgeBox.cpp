@@ -3,6 +3,7 @@
 
 #include "engine/physics/PhysicsShapeEdgeBox.h"
 #include "scripting/auto/lua_physics_auto.h"
+#include "scripting/auto/lua_physics_auto_texts.h"
 #include "scripting/manual/physics/PhysicsBindings.h"
 
 namespace {
@@ -12,6 +13,5 @@ using physbind::pushPointsOf;
 }  // namespace
 
 int lua_mg_physics_PhysicsShapeEdgeBox_getPoints(lua_State* L) {
-    return pushPointsOf<mg::PhysicsShapeEdgeBox>(L, "mg.PhysicsShapeEdgeBox",
-                                                 "lua_mg_physics_PhysicsShapeEdgeBox_getPoints");
+    return pushPointsOf<mg::PhysicsShapeEdgeBox>(L, mgtext::lua_mg_physics_PhysicsShapeEdgeBox_getPoints);
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsShapePolygon.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "scripting/auto/lua_physics_auto.h"
+#include "scripting/auto/lua_physics_auto_texts.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/manual/physics/PhysicsBindings.h"
 
@@ -28,13 +29,11 @@ using mg::Vec2;
 }  // namespace
 
 int lua_mg_physics_PhysicsShapeEdgeChain_getPoints(lua_State* L) {
-    return pushPointsOf<mg::PhysicsShapeEdgeChain>(L, "mg.PhysicsShapeEdgeChain",
-                                                   "lua_mg_physics_PhysicsShapeEdgeChain_getPoints");
+    return pushPointsOf<mg::PhysicsShapeEdgeChain>(L, mgtext::lua_mg_physics_PhysicsShapeEdgeChain_getPoints);
 }
 
 int lua_mg_physics_PhysicsShapeEdgeChain_create(lua_State* L) {
-    return createBorderedFromPoints(L, "mg.PhysicsShapeEdgeChain", "lua_mg_physics_PhysicsShapeEdgeChain_create",
-                                    "create", "mg.PhysicsShapeEdgeChain:create", defaultShapeMaterial,
+    return createBorderedFromPoints(L, mgtext::lua_mg_physics_PhysicsShapeEdgeChain_create, defaultShapeMaterial,
                                     [](const Vec2* p, int n, const PhysicsMaterial& m, float b) -> mg::Ref* {
                                         return mg::PhysicsShapeEdgeChain::create(p, n, m, b);
                                     });

@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsShapePolygon.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "scripting/auto/lua_physics_auto.h"
+#include "scripting/auto/lua_physics_auto_texts.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/manual/physics/PhysicsBindings.h"
 
@@ -28,13 +29,11 @@ using mg::Vec2;
 }  // namespace
 
 int lua_mg_physics_PhysicsShapeEdgePolygon_getPoints(lua_State* L) {
-    return pushPointsOf<mg::PhysicsShapeEdgePolygon>(L, "mg.PhysicsShapeEdgePolygon",
-                                                     "lua_mg_physics_PhysicsShapeEdgePolygon_getPoints");
+    return pushPointsOf<mg::PhysicsShapeEdgePolygon>(L, mgtext::lua_mg_physics_PhysicsShapeEdgePolygon_getPoints);
 }
 
 int lua_mg_physics_PhysicsShapeEdgePolygon_create(lua_State* L) {
-    return createBorderedFromPoints(L, "mg.PhysicsShapeEdgePolygon", "lua_mg_physics_PhysicsShapeEdgePolygon_create",
-                                    "create", "mg.PhysicsShapeEdgePolygon:create", defaultShapeMaterial,
+    return createBorderedFromPoints(L, mgtext::lua_mg_physics_PhysicsShapeEdgePolygon_create, defaultShapeMaterial,
                                     [](const Vec2* p, int n, const PhysicsMaterial& m, float b) -> mg::Ref* {
                                         return mg::PhysicsShapeEdgePolygon::create(p, n, m, b);
                                     });

@@ -12,18 +12,18 @@
 #include "engine/physics/PhysicsShapePolygon.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "scripting/auto/lua_physics_auto.h"
+#include "scripting/auto/lua_physics_auto_texts.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/manual/physics/PhysicsBindings.h"
 
 namespace {
 
 using physbind::PointList;
-using physbind::classArgument;
+using physbind::classCall;
 using physbind::createOffsetFromPoints;
 using physbind::defaultShapeMaterial;
 using physbind::floatFromLua;
 using physbind::pushPointsOf;
-using physbind::wrongCountOnClass;
 
 using mg::PhysicsMaterial;
 
@@ -32,44 +32,37 @@ using mg::Vec2;
 }  // namespace
 
 int lua_mg_physics_PhysicsShapePolygon_getPoints(lua_State* L) {
-    return pushPointsOf<mg::PhysicsShapePolygon>(L, "mg.PhysicsShapePolygon",
-                                                 "lua_mg_physics_PhysicsShapePolygon_getPoints");
+    return pushPointsOf<mg::PhysicsShapePolygon>(L, mgtext::lua_mg_physics_PhysicsShapePolygon_getPoints);
 }
 
 int lua_mg_physics_PhysicsShapePolygon_create(lua_State* L) {
-    return createOffsetFromPoints(L, "mg.PhysicsShapePolygon", "lua_mg_physics_PhysicsShapePolygon_create", "create",
-                                  "mg.PhysicsShapePolygon:create", defaultShapeMaterial,
+    return createOffsetFromPoints(L, mgtext::lua_mg_physics_PhysicsShapePolygon_create, defaultShapeMaterial,
                                   [](const Vec2* p, int n, const PhysicsMaterial& m, const Vec2& o) -> mg::Ref* {
                                       return mg::PhysicsShapePolygon::create(p, n, m, o);
                                   });
 }
 
 int lua_mg_physics_PhysicsShapePolygon_calculateArea(lua_State* L) {
-    const char* fn = "lua_mg_physics_PhysicsShapePolygon_calculateArea";
-    if (!classArgument(L, "mg.PhysicsShapePolygon", fn)) return 0;
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 1) return wrongCountOnClass(L, "calculateArea", argc, 2);
+    const mgbind::HandCall call(L, mgtext::lua_mg_physics_PhysicsShapePolygon_calculateArea);
+    classCall(call, 1, 1, 2);
     PointList list;
-    if (!list.read(L, 2, "mg.PhysicsShapePolygon:calculateArea", fn)) return 0;
+    if (!list.read(call, 2)) return call.results(0);
     const float area = mg::PhysicsShapePolygon::calculateArea(list.points.get(), list.count);
     tolua_pushnumber(L, area);
-    return 1;
+    return call.results(1);
 }
 
 int lua_mg_physics_PhysicsShapePolygon_calculateMoment(lua_State* L) {
-    const char* fn = "lua_mg_physics_PhysicsShapePolygon_calculateMoment";
-    const char* label = "mg.PhysicsShapePolygon:calculateMoment";
-    if (!classArgument(L, "mg.PhysicsShapePolygon", fn)) return 0;
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 2 && argc != 3) return wrongCountOnClass(L, "calculateMoment", argc, 3);
+    const mgbind::HandCall call(L, mgtext::lua_mg_physics_PhysicsShapePolygon_calculateMoment);
+    classCall(call, 2, 3, 3);
     float mass = 0;
-    bool ok = floatFromLua(L, 2, &mass, label);
+    bool ok = floatFromLua(L, 2, &mass, call.label());
     PointList list;
-    ok = list.read(L, 3, label, fn) && ok;
+    ok = list.read(call, 3) && ok;
     Vec2 offset;
-    if (argc == 3) ok = vec2FromLua(L, 4, &offset, label) && ok;
-    if (!ok) return 0;
+    if (call.argc() == 3) ok = vec2FromLua(L, 4, &offset, call.label()) && ok;
+    if (!ok) return call.results(0);
     const float moment = mg::PhysicsShapePolygon::calculateMoment(mass, list.points.get(), list.count, offset);
     tolua_pushnumber(L, moment);
-    return 1;
+    return call.results(1);
 }

@@ -13,15 +13,17 @@
 #include "engine/physics/PhysicsShapePolygon.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "scripting/auto/lua_physics_auto.h"
+#include "scripting/auto/lua_physics_auto_texts.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/manual/physics/PhysicsBindings.h"
 #include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
-using physbind::wrongCountOnObject;
+using mgbind::HandCall;
 
 using mg::Vec2;
 
@@ -30,12 +32,11 @@ using mg::Vec2;
 // ---------------------------------------------------------------- mg.PhysicsWorld
 
 int lua_mg_physics_PhysicsWorld_getScene(lua_State* L) {
-    auto* world =
-        static_cast<mg::PhysicsWorld*>(mgbind::self(L, "mg.PhysicsWorld", "lua_mg_physics_PhysicsWorld_getScene"));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 0) return wrongCountOnObject(L, "getScene", argc, 0);
+    const HandCall call(L, mgtext::lua_mg_physics_PhysicsWorld_getScene);
+    auto* world = call.object<mg::PhysicsWorld>();
+    if (call.argc() != 0) return call.wrongCountByLuaName(mgbind::kInstance, 0);
     objectToLua(L, "mg.Scene", &world->getScene());
-    return 1;
+    return call.results(1);
 }
 
 namespace {
@@ -54,29 +55,28 @@ bool callQueryHandler(int handler, mg::PhysicsWorld& world, PushArgument pushArg
 // The frame of the three queries: the handler lives for the call, the
 // geometry is read by read, and the world is the result.
 template <class Read, class Query>
-int runQuery(lua_State* L, const char* fn, const char* name, int count, Read read, Query query) {
-    auto* world = static_cast<mg::PhysicsWorld*>(mgbind::self(L, "mg.PhysicsWorld", fn));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != count) return wrongCountOnObject(L, name, argc, count + 1);
+int runQuery(const HandCall& call, int count, Read read, Query query) {
+    lua_State* L = call.state();
+    auto* world = call.object<mg::PhysicsWorld>();
+    if (call.argc() != count) return call.wrongCountByLuaName(mgbind::kInstance, count + 1);
     const int handler = toluafix_store_function(L, 2, 0);
-    if (!read()) {
+    if (!read(call.label())) {
         toluafix_remove_function(L, handler);
-        return 0;
+        return call.results(0);
     }
     query(*world, handler);
     toluafix_remove_function(L, handler);
     objectToLua(L, "mg.PhysicsWorld", world);
-    return 1;
+    return call.results(1);
 }
 
 }  // namespace
 
 int lua_mg_physics_PhysicsWorld_rayCast(lua_State* L) {
-    const char* label = "mg.PhysicsWorld:rayCast";
     Vec2 start, end;
     return runQuery(
-        L, "lua_mg_physics_PhysicsWorld_rayCast", "rayCast", 3,
-        [&] {
+        HandCall(L, mgtext::lua_mg_physics_PhysicsWorld_rayCast), 3,
+        [&](const char* label) {
             const bool ok = vec2FromLua(L, 3, &start, label);
             return vec2FromLua(L, 4, &end, label) && ok;
         },
@@ -103,15 +103,15 @@ std::function<bool(mg::PhysicsWorld&, mg::PhysicsShape&, void*)> shapeHandler(in
 int lua_mg_physics_PhysicsWorld_queryRect(lua_State* L) {
     mg::Rect rect;
     return runQuery(
-        L, "lua_mg_physics_PhysicsWorld_queryRect", "queryRect", 2,
-        [&] { return rectFromLua(L, 3, &rect, "mg.PhysicsWorld:queryRect"); },
+        HandCall(L, mgtext::lua_mg_physics_PhysicsWorld_queryRect), 2,
+        [&](const char* label) { return rectFromLua(L, 3, &rect, label); },
         [&](mg::PhysicsWorld& world, int handler) { world.queryRect(shapeHandler(handler), rect, nullptr); });
 }
 
 int lua_mg_physics_PhysicsWorld_queryPoint(lua_State* L) {
     Vec2 point;
     return runQuery(
-        L, "lua_mg_physics_PhysicsWorld_queryPoint", "queryPoint", 2,
-        [&] { return vec2FromLua(L, 3, &point, "mg.PhysicsWorld:queryPoint"); },
+        HandCall(L, mgtext::lua_mg_physics_PhysicsWorld_queryPoint), 2,
+        [&](const char* label) { return vec2FromLua(L, 3, &point, label); },
         [&](mg::PhysicsWorld& world, int handler) { world.queryPoint(shapeHandler(handler), point, nullptr); });
 }

@@ -122,6 +122,14 @@ centred = mg.PhysicsShape:recenterPoints(list, {x = 5, y = 5})
 assert(centred[3].x == 7 and centred[3].y == 6)
 local centre = mg.PhysicsShape:getPolyonCenter(list)
 assert(centre.x == 2 and centre.y == 1)
+-- A class table a script derives (".isclass" over the class's metatable) serves
+-- as the class, as it does for the generated class functions.
+local registry = debug.getregistry()
+local derivedShape = setmetatable({[".isclass"] = true}, registry["mg.PhysicsShape"])
+centre = derivedShape:getPolyonCenter(list)
+assert(centre.x == 2 and centre.y == 1)
+local derivedPolygon = setmetatable({[".isclass"] = true}, registry["mg.PhysicsShapePolygon"])
+assert(tolua.type(derivedPolygon:create(list)) == "mg.PhysicsShapePolygon")
 
 -- A list with an element that is no table: the report, then nothing.
 mgtest.clearLog()
