@@ -4,33 +4,25 @@
 #include <typeindex>
 
 #include "scripting/auto/lua_builder_auto.h"
+#include "scripting/auto/lua_builder_auto_texts.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/conversions/ObjectConversions.h"
-#include "scripting/manual/builder/BuilderBindings.h"
 #include "scripting/manual/builder/MGBProxy.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
-namespace {
-
-using builderbind::checkArgument;
-
-}  // namespace
-
+using mgbind::HandCall;
 using mgbuilder::MGBAnimationManager;
 
 // (action, name): the action called at the callback keyframes of that name
 // ("<channel>:<name>"); nil forgets it.
 int tolua_mg_MGBAnimationManager_setCallFuncForLuaCallbackNamed(lua_State* L) {
-    const char* fn = "tolua_mg_MGBAnimationManager_setCallFuncForLuaCallbackNamed";
-    auto* manager = static_cast<MGBAnimationManager*>(mgbind::handSelf(L, "mg.MGBAnimationManager", fn));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 2)
-        return mgbind::countError(L, "%s has wrong number of arguments: %d, was expecting %d\n",
-                                  "mg.MGBAnimationManager:setCallFuncForLuaCallbackNamed", argc, 2);
+    HandCall call(L, mgtext::tolua_mg_MGBAnimationManager_setCallFuncForLuaCallbackNamed);
+    auto* manager = call.self<MGBAnimationManager>();
+    if (call.argc() != 2) return call.wrongCount(2);
     tolua_Error error;
-    checkArgument(tolua_isusertype(L, 2, "mg.CallFunc", 0, &error), L, fn, &error);
-    checkArgument(tolua_isstring(L, 3, 0, &error), L, fn, &error);
+    call.check(tolua_isusertype(L, 2, "mg.CallFunc", 0, &error), &error);
+    call.check(tolua_isstring(L, 3, 0, &error), &error);
     const char* name = lua_tostring(L, 3);
     manager->setCallFunc(static_cast<mg::CallFunc*>(tolua_tousertype(L, 2, nullptr)), name ? name : "");
-    return 0;
+    return call.results(0);
 }

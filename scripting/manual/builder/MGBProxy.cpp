@@ -19,15 +19,15 @@
 #include "engine/extension/ControlButton.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "scripting/auto/lua_builder_auto.h"
+#include "scripting/auto/lua_builder_auto_texts.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/conversions/LuaTypeNames.h"
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/conversions/ObjectConversions.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
-#include "scripting/manual/builder/BuilderBindings.h"
 #include "scripting/manual/extension/Control.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace mg {
 
@@ -95,13 +95,8 @@ void MGBProxy::setCallback(Node* node, int handler, int) {
 
 }  // namespace mg
 
-namespace {
-
-using builderbind::checkArgument;
-
-}  // namespace
-
 using mgbuilder::MGBReader;
+using mgbind::HandCall;
 
 namespace {
 
@@ -112,50 +107,48 @@ const char* const kBlankCount = " %s has wrong number of arguments: %d, was expe
 }  // namespace
 
 int tolua_mg_MGBProxy_create(lua_State* L) {
-    mgbind::checkClass(L, "mg.MGBProxy", "tolua_mg_MGBProxy_create");
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 0)
-        return mgbind::countError(L, "%s function of MGBProxy has wrong number of arguments: %d, was expecting %d\n",
-                                  "mg.MGBProxy:create", argc, 0);
+    HandCall call(L, mgtext::tolua_mg_MGBProxy_create);
+    call.classTable();
+    if (call.argc() != 0)
+        return call.wrongCount("%s function of MGBProxy has wrong number of arguments: %d, was expecting %d\n", 0);
     objectToLua<mg::MGBProxy>(L, "mg.MGBProxy", mg::MGBProxy::create());
-    return 1;
+    return call.results(1);
 }
 
 int tolua_mg_MGBProxy_createMGBReader(lua_State* L) {
-    auto* proxy = static_cast<mg::MGBProxy*>(mgbind::handSelf(L, "mg.MGBProxy", "tolua_mg_MGBProxy_createMGBReader"));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 0) return mgbind::countError(L, kProxyCount, "mg.MGBProxy:createMGBReader", argc, 0);
+    HandCall call(L, mgtext::tolua_mg_MGBProxy_createMGBReader);
+    auto* proxy = call.self<mg::MGBProxy>();
+    if (call.argc() != 0) return call.wrongCount(kProxyCount, 0);
     objectToLua<MGBReader>(L, "mg.MGBReader", proxy->createMGBReader());
-    return 1;
+    return call.results(1);
 }
 
 // (file name, reader [, set owner]): the owner is the proxy unless argument
 // 4 is given and false (or nil).
 int tolua_mg_MGBProxy_readMGBFromFile(lua_State* L) {
-    const char* fn = "tolua_mg_MGBProxy_readMGBFromFile";
-    auto* proxy = static_cast<mg::MGBProxy*>(mgbind::handSelf(L, "mg.MGBProxy", fn));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 2 && argc != 3) return mgbind::countError(L, kProxyCount, "mg.MGBReader:readMGBFromFile", argc, 2);
+    HandCall call(L, mgtext::tolua_mg_MGBProxy_readMGBFromFile);
+    auto* proxy = call.self<mg::MGBProxy>();
+    const int argc = call.argc();
+    if (argc != 2 && argc != 3) return call.wrongCount(kProxyCount, 2);
     tolua_Error error;
-    checkArgument(tolua_isstring(L, 2, 0, &error), L, fn, &error);
-    checkArgument(tolua_isusertype(L, 3, "mg.MGBReader", 0, &error), L, fn, &error);
-    checkArgument(tolua_isboolean(L, 4, 1, &error), L, fn, &error);
+    call.check(tolua_isstring(L, 2, 0, &error), &error);
+    call.check(tolua_isusertype(L, 3, "mg.MGBReader", 0, &error), &error);
+    call.check(tolua_isboolean(L, 4, 1, &error), &error);
     const char* name = lua_isstring(L, 2) ? lua_tostring(L, 2) : nullptr;
     auto* reader = static_cast<MGBReader*>(tolua_tousertype(L, 3, nullptr));
     const bool setOwner = argc == 2 || lua_toboolean(L, 4);
     objectToLua<mg::Node>(L, "mg.Node", proxy->readMGBFromFile(name, reader, setOwner));
-    return 1;
+    return call.results(1);
 }
 
 int tolua_mg_MGBProxy_getNodeTypeName(lua_State* L) {
-    const char* fn = "tolua_mg_MGBProxy_getNodeTypeName";
-    auto* proxy = static_cast<mg::MGBProxy*>(mgbind::handSelf(L, "mg.MGBProxy", fn));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 1) return mgbind::countError(L, kBlankCount, "mg.MGBProxy:getNodeTypeName", argc, 1);
+    HandCall call(L, mgtext::tolua_mg_MGBProxy_getNodeTypeName);
+    auto* proxy = call.self<mg::MGBProxy>();
+    if (call.argc() != 1) return call.wrongCount(kBlankCount, 1);
     tolua_Error error;
-    checkArgument(tolua_isusertype(L, 2, "mg.Node", 0, &error), L, fn, &error);
+    call.check(tolua_isusertype(L, 2, "mg.Node", 0, &error), &error);
     tolua_pushstring(L, proxy->getNodeTypeName(static_cast<mg::Node*>(tolua_tousertype(L, 2, nullptr))));
-    return 1;
+    return call.results(1);
 }
 
 // (node, function [, events]): a menu item calls the function when tapped; a
@@ -163,21 +156,21 @@ int tolua_mg_MGBProxy_getNodeTypeName(lua_State* L) {
 // left out), with a handler of its own per event kind. Other nodes take
 // nothing and keep no function.
 int tolua_mg_MGBProxy_setCallback(lua_State* L) {
-    const char* fn = "tolua_mg_MGBProxy_setCallback";
-    auto* proxy = static_cast<mg::MGBProxy*>(mgbind::handSelf(L, "mg.MGBProxy", fn));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 2 && argc != 3) return mgbind::countError(L, kBlankCount, "mg.MGBProxy:setCallback", argc, 2);
+    HandCall call(L, mgtext::tolua_mg_MGBProxy_setCallback);
+    auto* proxy = call.self<mg::MGBProxy>();
+    const int argc = call.argc();
+    if (argc != 2 && argc != 3) return call.wrongCount(kBlankCount, 2);
     tolua_Error error;
-    checkArgument(tolua_isusertype(L, 2, "mg.Node", 0, &error), L, fn, &error);
-    mgbind::checkFunction(L, 3, fn);
-    checkArgument(tolua_isnumber(L, 4, 1, &error), L, fn, &error);
+    call.check(tolua_isusertype(L, 2, "mg.Node", 0, &error), &error);
+    call.function(3);
+    call.check(tolua_isnumber(L, 4, 1, &error), &error);
     auto* node = static_cast<mg::Node*>(tolua_tousertype(L, 2, nullptr));
     const int events = argc == 3 ? conv::toInt32(lua_tonumber(L, 4)) : 1;
     if (auto* control = dynamic_cast<mg::extension::Control*>(node))
         bindControlEventHandlers(L, 3, control, events);
     else if (dynamic_cast<mg::MenuItem*>(node))
         proxy->setCallback(node, toluafix_store_function(L, 3, 0), events);
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_mgbuilder_MGBProxy_register(lua_State* L) {
