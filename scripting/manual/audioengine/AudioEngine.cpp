@@ -7,18 +7,16 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/ScriptSupport.h"
 #include "scripting/auto/lua_audioengine_auto.h"
+#include "scripting/auto/lua_audioengine_auto_texts.h"
 #include "scripting/auto/lua_mgsound_auto.h"
 #include "scripting/conversions/ScalarConversions.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/tolua_fix.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 using mg::experimental::AudioEngine;
 
 namespace {
-
-// ---------------------------------------------------------------- mgexp.AudioEngine.setFinishCallback
-
 
 // A finish handler's id, released when the engine lets go of the callback:
 // after its one call, or unused (the sound stopped, uncached, or given
@@ -41,14 +39,12 @@ private:
 }  // namespace
 
 int lua_mg_audioengine_AudioEngine_setFinishCallback(lua_State* L) {
-    const char* const fn = "lua_mg_audioengine_AudioEngine_setFinishCallback";
-    const char* const label = "mgexp.AudioEngine:setFinishCallback";
-    mgbind::checkClass(L, "mgexp.AudioEngine", fn);
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 2) return mgbind::wrongCount(L, mgbind::kStaticSingle, label, argc, 2);
+    mgbind::HandCall call(L, mgtext::lua_mg_audioengine_AudioEngine_setFinishCallback);
+    call.classTable();
+    if (call.argc() != 2) return call.wrongCount(mgbind::kStaticSingle, 2);
     int audioID = 0;
-    if (!int32FromLua(L, 2, &audioID, label)) return 0;
-    mgbind::checkFunction(L, 3, fn);
+    if (!int32FromLua(L, 2, &audioID, call.label())) return call.results(0);
+    call.function(3);
     auto handler = std::make_shared<FinishHandler>(toluafix_store_function(L, 3, 0));
     AudioEngine::setFinishCallback(audioID, [handler](int id, const std::string& filePath) {
         mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
@@ -56,5 +52,5 @@ int lua_mg_audioengine_AudioEngine_setFinishCallback(lua_State* L) {
         stack->pushText(filePath.c_str());
         stack->callHandler(handler->id(), 2);
     });
-    return 0;
+    return call.results(0);
 }
