@@ -5,6 +5,7 @@
 
 #include "engine/extension/assets/AssetsManager.h"
 #include "scripting/auto/lua_extension_auto.h"
+#include "scripting/auto/lua_extension_auto_texts.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/conversions/ObjectConversions.h"
@@ -13,7 +14,7 @@
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/manual/extension/LuaAssetsManagerDelegateProtocol.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
@@ -27,27 +28,23 @@ using mg::extension::AssetsManager;
 // on the first call, kept as the manager's user object) under 31 + index;
 // indexes other than 0 to 2 file nothing.
 int lua_mg_AssetsManager_setDelegate(lua_State* L) {
-    const char* fn = "lua_mg_AssetsManager_setDelegate";
-    auto* manager = static_cast<AssetsManager*>(mgbind::handSelf(L, "mg.AssetsManager", fn));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 2)
-        return mgbind::countError(L, "%s has wrong number of arguments: %d, was expecting %d\n",
-                                  "mg.AssetsManager:setDelegate", argc, 2);
-    mgbind::checkFunction(L, 2, fn);
-    tolua_Error error;
-    if (!tolua_isnumber(L, 3, 0, &error)) return mgbind::ferror(L, fn, &error);
+    mgbind::HandCall call(L, mgtext::lua_mg_AssetsManager_setDelegate);
+    auto* manager = call.self<AssetsManager>();
+    if (call.argc() != 2) return call.wrongCount(2);
+    call.function(2);
+    call.number(3);
     auto* delegate = dynamic_cast<mg::LuaAssetsManagerDelegateProtocol*>(manager->getDelegate());
     if (!delegate) {
         delegate = new (std::nothrow) mg::LuaAssetsManagerDelegateProtocol();
-        if (!delegate) return 0;
+        if (!delegate) return call.results(0);
         manager->setUserObject(delegate);
         manager->setDelegate(delegate);
         delegate->release();
     }
     const int index = conv::toInt32(lua_tonumber(L, 3));
-    if (index < 0 || index > 2) return 0;
+    if (index < 0 || index > 2) return call.results(0);
     const int handler = toluafix_store_function(L, 2, 0);
     mg::ScriptHandlerMgr::getInstance()->bindObjectHandler(
         delegate, handler, static_cast<mg::ScriptHandlerMgr::HandlerType>(31 + index));
-    return 0;
+    return call.results(0);
 }

@@ -4,13 +4,14 @@
 #include "engine/extension/assets/AssetsManagerEx.h"
 #include "engine/extension/assets/EventListenerAssetsManagerEx.h"
 #include "scripting/auto/lua_extension_auto.h"
+#include "scripting/auto/lua_extension_auto_texts.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/conversions/ObjectConversions.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/LuaHandlerRef.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
@@ -25,18 +26,16 @@ using mg::extension::EventListenerAssetsManagerEx;
 // Static (manager, function): a listener that calls the function with each
 // event of the manager; the function is released with the listener.
 int lua_mg_Extension_EventListenerAssetsManagerEx_create(lua_State* L) {
-    const char* fn = "lua_mg_Extension_EventListenerAssetsManagerEx_create";
-    mgbind::checkClass(L, "mg.EventListenerAssetsManagerEx", fn);
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 2)
-        return mgbind::countError(L, "%s has wrong number of arguments: %d, was expecting %d \n", "create", argc, 2);
+    mgbind::HandCall call(L, mgtext::lua_mg_Extension_EventListenerAssetsManagerEx_create);
+    call.classTable();
+    if (call.argc() != 2) return call.wrongCountByLuaName("%s has wrong number of arguments: %d, was expecting %d \n", 2);
     tolua_Error error;
-    if (!tolua_isusertype(L, 2, "mg.AssetsManagerEx", 0, &error)) return mgbind::ferror(L, fn, &error);
-    mgbind::checkFunction(L, 3, fn);
+    call.check(tolua_isusertype(L, 2, "mg.AssetsManagerEx", 0, &error), &error);
+    call.function(3);
     auto* manager = static_cast<AssetsManagerEx*>(tolua_tousertype(L, 2, nullptr));
     if (!manager) {
         lua_pushnil(L);
-        return 1;
+        return call.results(1);
     }
     auto handler = mg::LuaHandlerRef::create(toluafix_store_function(L, 3, 0));
     auto* listener = EventListenerAssetsManagerEx::create(manager, [handler](EventAssetsManagerEx* event) {
@@ -45,5 +44,5 @@ int lua_mg_Extension_EventListenerAssetsManagerEx_create(lua_State* L) {
         stack->callHandler(handler->handler(), 1);
     });
     objectToLua<EventListenerAssetsManagerEx>(L, "mg.EventListenerAssetsManagerEx", listener);
-    return 1;
+    return call.results(1);
 }

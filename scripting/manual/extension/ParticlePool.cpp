@@ -3,18 +3,18 @@
 
 #include "engine/3d/ParticleSystem3D.h"
 #include "scripting/auto/lua_extension_auto.h"
+#include "scripting/auto/lua_extension_auto_texts.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/conversions/ObjectConversions.h"
 #include "scripting/core/ScriptHandlerMgr.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 // The live particles in the order they were emitted, each a table with its
 // "position" (x, y, z) and "timeToLive".
 int lua_mg_extension_ParticlePool_getActiveDataList(lua_State* L) {
-    auto* pool = static_cast<mg::ParticlePool*>(
-        mgbind::self(L, "mg.ParticlePool", "lua_mg_extension_ParticlePool_getActiveDataList"));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 0) return mgbind::wrongCount(L, mgbind::kInstance, "mg.ParticlePool:getActiveDataList", argc, 0);
+    mgbind::HandCall call(L, mgtext::lua_mg_extension_ParticlePool_getActiveDataList);
+    auto* pool = call.object<mg::ParticlePool>();
+    if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
     const auto& active = pool->getActiveDataList();
     lua_createtable(L, static_cast<int>(active.size()), 0);
     int key = 0;
@@ -27,5 +27,5 @@ int lua_mg_extension_ParticlePool_getActiveDataList(lua_State* L) {
         lua_setfield(L, -2, "timeToLive");
         lua_rawseti(L, -2, ++key);
     }
-    return 1;
+    return call.results(1);
 }

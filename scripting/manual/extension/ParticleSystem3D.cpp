@@ -3,17 +3,17 @@
 
 #include "engine/3d/ParticleSystem3D.h"
 #include "scripting/auto/lua_extension_auto.h"
+#include "scripting/auto/lua_extension_auto_texts.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/conversions/ObjectConversions.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 // The system's own pool, pushed as a plain value: the system clears the
 // value when it goes.
 int lua_mg_extension_ParticleSystem3D_getParticlePool(lua_State* L) {
-    auto* system = static_cast<mg::ParticleSystem3D*>(
-        mgbind::self(L, "mg.ParticleSystem3D", "lua_mg_extension_ParticleSystem3D_getParticlePool"));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 0) return mgbind::wrongCount(L, mgbind::kInstance, "mg.ParticleSystem3D:getParticlePool", argc, 0);
+    mgbind::HandCall call(L, mgtext::lua_mg_extension_ParticleSystem3D_getParticlePool);
+    auto* system = call.object<mg::ParticleSystem3D>();
+    if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
     objectToLua<mg::ParticlePool>(L, "mg.ParticlePool", &system->getParticlePool());
-    return 1;
+    return call.results(1);
 }

@@ -4,6 +4,7 @@
 #include "engine/deprecated/__Dictionary.h"
 #include "engine/extension/TableView.h"
 #include "scripting/auto/lua_extension_auto.h"
+#include "scripting/auto/lua_extension_auto_texts.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
@@ -11,11 +12,11 @@
 #include "scripting/manual/extension/LUA_TableViewDelegate.h"
 #include "scripting/manual/extension/LuaScrollViewDelegate.h"
 #include "scripting/manual/extension/ViewBindings.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
-using viewbind::checkedView;
+using mgbind::HandCall;
 using viewbind::registerViewHandler;
 using viewbind::unregisterViewHandler;
 
@@ -36,16 +37,21 @@ mg::__Dictionary* tableHolder(TableView* table, const char* binding) {
     return dictionary;
 }
 
-// Stores a new T in the table's dictionary under key (the dictionary holds it) and
-// hands it to install.
+// tableView:setDelegate() and setDataSource(): the frame's checks, then a
+// new T stored in the table's dictionary under key (the dictionary holds it)
+// and handed to install.
 template <class T, class Install>
-void installInTable(TableView* table, const char* binding, const char* key, Install install) {
-    mg::__Dictionary* holder = tableHolder(table, binding);
-    if (!holder) return;
+int installInTable(const HandCall& call, const char* key, Install install) {
+    auto* table = call.selfByLuaName<TableView>();
+    if (call.argc() != 0)
+        return call.wrongCountByLuaName("'%s' function of TableView wrong number of arguments: %d, was expecting %d\n", 0);
+    mg::__Dictionary* holder = tableHolder(table, call.name());
+    if (!holder) return call.results(0);
     auto* object = new T();
     holder->setObject(object, key);
-    install(object);
+    install(table, object);
     object->release();
+    return call.results(0);
 }
 
 }  // namespace
@@ -53,52 +59,40 @@ void installInTable(TableView* table, const char* binding, const char* key, Inst
 // tableView:setDelegate(): the table's handlers of kinds 21 to 26 hear its
 // scrolling, zooming and cells.
 int lua_mg_TableView_setDelegate(lua_State* L) {
-    const char* binding = "lua_mg_TableView_setDelegate";
-    auto* table = static_cast<TableView*>(checkedView(
-        L,
-        {"mg.TableView", "setDelegate", binding,
-         "'%s' function of TableView wrong number of arguments: %d, was expecting %d\n", "setDelegate"},
-        0));
-    installInTable<LUA_TableViewDelegate>(table, binding, "TableViewDelegate",
-                                          [table](LUA_TableViewDelegate* delegate) { table->setDelegate(delegate); });
-    return 0;
+    return installInTable<LUA_TableViewDelegate>(
+        HandCall(L, mgtext::lua_mg_TableView_setDelegate), "TableViewDelegate",
+        [](TableView* table, LUA_TableViewDelegate* delegate) { table->setDelegate(delegate); });
 }
 
 // tableView:setDataSource(): the table's handlers of kinds 27 to 29 answer
 // its questions.
 int lua_mg_TableView_setDataSource(lua_State* L) {
-    const char* binding = "lua_mg_TableView_setDataSource";
-    auto* table = static_cast<TableView*>(checkedView(
-        L,
-        {"mg.TableView", "setDataSource", binding,
-         "'%s' function of TableView wrong number of arguments: %d, was expecting %d\n", "setDataSource"},
-        0));
-    installInTable<LUA_TableViewDataSource>(
-        table, binding, "TableViewDataSource", [table](LUA_TableViewDataSource* source) { table->setDataSource(source); });
-    return 0;
+    return installInTable<LUA_TableViewDataSource>(
+        HandCall(L, mgtext::lua_mg_TableView_setDataSource), "TableViewDataSource",
+        [](TableView* table, LUA_TableViewDataSource* source) { table->setDataSource(source); });
 }
 
 // mg.TableView:create(size [, container]): a table with a script data
 // source, loaded (it has no handlers yet, so no cells).
 int lua_mg_TableView_create(lua_State* L) {
-    mgbind::checkClassText(L, "mg.TableView", "#ferror in function 'create'.");
-    const int argc = lua_gettop(L) - 1;
+    HandCall call(L, mgtext::lua_mg_TableView_create);
+    call.classTable();
+    const int argc = call.argc();
     if (argc != 1 && argc != 2)
-        return luaL_error(L, "'%s' function of TableView wrong number of arguments: %d, was expecting %d\n", "create",
-                          argc, 1);
+        return call.wrongCountByLuaName("'%s' function of TableView wrong number of arguments: %d, was expecting %d\n", 1);
     mg::Size size;
-    sizeFromLua(L, 2, &size, "mg.TableView:create");
+    sizeFromLua(L, 2, &size, call.label());
     mg::Node* container = nullptr;
     if (argc == 2) {
         tolua_Error error;
-        if (!tolua_isusertype(L, 3, "mg.Node", 0, &error)) tolua_error(L, "#ferror in function 'create'.", &error);
+        call.check(tolua_isusertype(L, 3, "mg.Node", 0, &error), &error);
         container = static_cast<mg::Node*>(tolua_tousertype(L, 3, nullptr));
     }
     auto* source = new LUA_TableViewDataSource();
     TableView* table = TableView::create(source, size, container);
     if (!table) {
         source->release();
-        return 0;
+        return call.results(0);
     }
     table->reloadData();
     auto* holder = mg::__Dictionary::create();
@@ -106,17 +100,13 @@ int lua_mg_TableView_create(lua_State* L) {
     table->setUserObject(holder);
     source->release();
     toluafix_push_object(L, static_cast<int>(table->_ID), &table->_luaID, table, "mg.TableView");
-    return 1;
+    return call.results(1);
 }
 
 int tolua_mg_TableView_registerScriptHandler(lua_State* L) {
-    return registerViewHandler(
-        L, {"mg.TableView", "tolua_mg_TableView_registerScriptHandler", "tolua_mg_TableView_registerScriptHandler",
-            "%s has wrong number of arguments: %d, was expecting %d\n", "mg.TableView:registerScriptHandler"});
+    return registerViewHandler(HandCall(L, mgtext::tolua_mg_TableView_registerScriptHandler), mgbind::kHandCount);
 }
 
 int lua_mg_TableView_unregisterScriptHandler(lua_State* L) {
-    return unregisterViewHandler(
-        L, {"mg.TableView", "lua_mg_TableView_unregisterScriptHandler", "lua_mg_TableView_unregisterScriptHandler",
-            "%s has wrong number of arguments: %d, was expecting %d\n", "mg.TableView:unregisterScriptHandler"});
+    return unregisterViewHandler(HandCall(L, mgtext::lua_mg_TableView_unregisterScriptHandler), mgbind::kHandCount);
 }
