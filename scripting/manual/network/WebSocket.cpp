@@ -10,25 +10,20 @@
 #include "engine/deprecated/__Array.h"
 #include "engine/deprecated/__String.h"
 #include "scripting/auto/lua_network_auto.h"
+#include "scripting/auto/lua_network_auto_texts.h"
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/manual/network/LuaWebSocket.h"
 #include "scripting/manual/network/module.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
 using mg::ScriptHandlerMgr;
+using mgbind::HandCall;
 
 const char* const kType = "mg.WebSocket";
-
-// Raises the function's short message when a check failed.
-void require(lua_State* L, bool passed, const char* name, tolua_Error* error) {
-    if (passed) return;
-    const std::string message = std::string("#ferror in function '") + name + "'.";
-    tolua_error(L, message.c_str(), error);
-}
 
 std::string stringAt(lua_State* L, int index) {
     size_t length = 0;
@@ -39,11 +34,10 @@ std::string stringAt(lua_State* L, int index) {
 LuaWebSocket* socketAt(lua_State* L) { return static_cast<LuaWebSocket*>(tolua_tousertype(L, 1, nullptr)); }
 
 // A new socket, connecting, as a value that Lua owns.
-int pushNew(lua_State* L, const std::string& url, const std::vector<std::string>* protocols) {
+void pushNew(lua_State* L, const std::string& url, const std::vector<std::string>* protocols) {
     auto* socket = new LuaWebSocket();
     socket->init(*socket, url, protocols);
     mgbind::pushPlainNew(L, socket, kType, true);
-    return 1;
 }
 
 // The handler type of a script's index (0 open, 1 message, 2 close, 3 error);
@@ -56,28 +50,32 @@ ScriptHandlerMgr::HandlerType handlerType(lua_State* L, int index) {
 }  // namespace
 
 int lua_mg_WebSocket_create(lua_State* L) {
+    HandCall call(L, mgtext::lua_mg_WebSocket_create);
     tolua_Error error;
-    require(L, tolua_isusertable(L, 1, kType, 0, &error) && tolua_isstring(L, 2, 0, &error) && tolua_isnoobj(L, 3, &error),
-            "create", &error);
-    return pushNew(L, stringAt(L, 2), nullptr);
+    call.check(
+        tolua_isusertable(L, 1, kType, 0, &error) && tolua_isstring(L, 2, 0, &error) && tolua_isnoobj(L, 3, &error),
+        &error);
+    pushNew(L, stringAt(L, 2), nullptr);
+    return call.results(1);
 }
 
 int lua_mg_WebSocket_createByAProtocol(lua_State* L) {
+    HandCall call(L, mgtext::lua_mg_WebSocket_createByAProtocol);
     tolua_Error error;
-    require(L, tolua_isusertable(L, 1, kType, 0, &error) && tolua_isstring(L, 2, 0, &error) &&
-                   tolua_isstring(L, 3, 0, &error) && tolua_isnoobj(L, 4, &error),
-            "createByAProtocol", &error);
+    call.check(tolua_isusertable(L, 1, kType, 0, &error) && tolua_isstring(L, 2, 0, &error) &&
+                   tolua_isstring(L, 3, 0, &error) && tolua_isnoobj(L, 4, &error), &error);
     const std::vector<std::string> protocols{stringAt(L, 3)};
-    return pushNew(L, stringAt(L, 2), &protocols);
+    pushNew(L, stringAt(L, 2), &protocols);
+    return call.results(1);
 }
 
 // The texts of the array's string objects, in order, up to the first element
 // that is no string object.
 int lua_mg_WebSocket_createByProtocolArray(lua_State* L) {
+    HandCall call(L, mgtext::lua_mg_WebSocket_createByProtocolArray);
     tolua_Error error;
-    require(L, tolua_isusertable(L, 1, kType, 0, &error) && tolua_isstring(L, 2, 0, &error) &&
-                   tolua_isusertype(L, 3, "MGArray", 0, &error) && tolua_isnoobj(L, 4, &error),
-            "createByProtocolArray", &error);
+    call.check(tolua_isusertable(L, 1, kType, 0, &error) && tolua_isstring(L, 2, 0, &error) &&
+                   tolua_isusertype(L, 3, "MGArray", 0, &error) && tolua_isnoobj(L, 4, &error), &error);
     std::vector<std::string> protocols;
     if (auto* array = static_cast<mg::__Array*>(tolua_tousertype(L, 3, nullptr))) {
         for (mg::Ref* element : *array) {
@@ -86,61 +84,68 @@ int lua_mg_WebSocket_createByProtocolArray(lua_State* L) {
             protocols.push_back(text->getCString());
         }
     }
-    return pushNew(L, stringAt(L, 2), &protocols);
+    pushNew(L, stringAt(L, 2), &protocols);
+    return call.results(1);
 }
 
 int lua_mg_WebSocket_getReadyState(lua_State* L) {
+    HandCall call(L, mgtext::lua_mg_WebSocket_getReadyState);
     tolua_Error error;
-    require(L, tolua_isusertype(L, 1, kType, 0, &error) && tolua_isnoobj(L, 2, &error), "getReadyState", &error);
+    call.check(tolua_isusertype(L, 1, kType, 0, &error) && tolua_isnoobj(L, 2, &error), &error);
     LuaWebSocket* socket = socketAt(L);
     tolua_pushnumber(L, socket ? static_cast<lua_Number>(socket->getReadyState()) : -1);
-    return 1;
+    return call.results(1);
 }
 
 int lua_mg_WebSocket_close(lua_State* L) {
+    HandCall call(L, mgtext::lua_mg_WebSocket_close);
     tolua_Error error;
-    require(L, tolua_isusertype(L, 1, kType, 0, &error) && tolua_isnoobj(L, 2, &error), "getReadyState", &error);
+    call.check(tolua_isusertype(L, 1, kType, 0, &error) && tolua_isnoobj(L, 2, &error), &error);
     if (LuaWebSocket* socket = socketAt(L)) socket->close();
-    return 0;
+    return call.results(0);
 }
 
 // Text without zero bytes goes as a text message, anything else as binary.
 int lua_mg_WebSocket_sendString(lua_State* L) {
+    HandCall call(L, mgtext::lua_mg_WebSocket_sendString);
     tolua_Error error;
-    require(L, tolua_isusertype(L, 1, kType, 0, &error) && tolua_isstring(L, 2, 0, &error) && tolua_isnoobj(L, 3, &error),
-            "sendString", &error);
+    call.check(
+        tolua_isusertype(L, 1, kType, 0, &error) && tolua_isstring(L, 2, 0, &error) && tolua_isnoobj(L, 3, &error),
+        &error);
     LuaWebSocket* socket = socketAt(L);
-    if (!socket) return 0;
+    if (!socket) return call.results(0);
     const std::string data = stringAt(L, 2);
     if (data.find('\0') == std::string::npos)
         socket->send(data);
     else
         socket->send(reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned int>(data.size()));
-    return 0;
+    return call.results(0);
 }
 
 // An index of no socket event files nothing.
 int lua_mg_WebSocket_registerScriptHandler(lua_State* L) {
+    HandCall call(L, mgtext::lua_mg_WebSocket_registerScriptHandler);
     tolua_Error error;
-    require(L, tolua_isusertype(L, 1, kType, 0, &error) && toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) &&
-                   tolua_isnumber(L, 3, 0, &error) && tolua_isnoobj(L, 4, &error),
-            "registerScriptHandler", &error);
+    call.check(tolua_isusertype(L, 1, kType, 0, &error) && toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) &&
+                   tolua_isnumber(L, 3, 0, &error) && tolua_isnoobj(L, 4, &error), &error);
     LuaWebSocket* socket = socketAt(L);
     const ScriptHandlerMgr::HandlerType type = handlerType(L, 3);
-    if (!socket || type == ScriptHandlerMgr::HandlerType::NodeEvent) return 0;
+    if (!socket || type == ScriptHandlerMgr::HandlerType::NodeEvent) return call.results(0);
     ScriptHandlerMgr::getInstance()->bindObjectHandler(socket, toluafix_store_function(L, 2, 0), type);
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_WebSocket_unregisterScriptHandler(lua_State* L) {
+    HandCall call(L, mgtext::lua_mg_WebSocket_unregisterScriptHandler);
     tolua_Error error;
-    require(L, tolua_isusertype(L, 1, kType, 0, &error) && tolua_isnumber(L, 2, 0, &error) && tolua_isnoobj(L, 3, &error),
-            "unregisterScriptHandler", &error);
+    call.check(
+        tolua_isusertype(L, 1, kType, 0, &error) && tolua_isnumber(L, 2, 0, &error) && tolua_isnoobj(L, 3, &error),
+        &error);
     LuaWebSocket* socket = socketAt(L);
     const ScriptHandlerMgr::HandlerType type = handlerType(L, 2);
     if (socket && type != ScriptHandlerMgr::HandlerType::NodeEvent)
         ScriptHandlerMgr::getInstance()->unbindObjectHandler(socket, type);
-    return 0;
+    return call.results(0);
 }
 
 // Deletes only a socket that Lua owns; its value then holds no socket.

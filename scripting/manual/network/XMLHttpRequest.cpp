@@ -8,32 +8,30 @@
 #include <string>
 
 #include "scripting/auto/lua_network_auto.h"
+#include "scripting/auto/lua_network_auto_texts.h"
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/manual/network/LuaMinXmlHttpRequest.h"
 #include "scripting/manual/network/module.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
+
+using mgbind::HandCall;
 
 const char* const kType = "mg.XMLHttpRequest";
 const char* const kCount = "'%s' function of XMLHttpRequest wrong number of arguments: %d, was expecting %d\n";
 
+// The getters' object (the variables have no rows, so no texts of their own).
 LuaMinXmlHttpRequest* self(lua_State* L, const char* fn) {
     return static_cast<LuaMinXmlHttpRequest*>(mgbind::handSelf(L, kType, fn));
 }
 
-int argumentCount(lua_State* L) { return lua_gettop(L) - 1; }
-
-int count(lua_State* L, const char* word, int argc, int expected) {
-    return mgbind::countError(L, kCount, word, argc, expected);
-}
-
 // A further argument of the expected kind, or the binding's type error.
-void checkString(lua_State* L, int index, const char* fn) {
+void checkString(const HandCall& call, int index) {
     tolua_Error error;
-    if (!tolua_isstring(L, index, 0, &error)) mgbind::ferror(L, fn, &error);
+    call.check(tolua_isstring(call.state(), index, 0, &error), &error);
 }
 
 std::string stringAt(lua_State* L, int index) {
@@ -42,15 +40,17 @@ std::string stringAt(lua_State* L, int index) {
     return std::string(text, length);
 }
 
-// A setter: the object and one value that the check accepts.
-template <class Check>
-LuaMinXmlHttpRequest* setterSelf(lua_State* L, const char* fn, const char* word, Check check) {
-    LuaMinXmlHttpRequest* request = self(L, fn);
-    const int argc = argumentCount(L);
-    if (argc != 1) count(L, word, argc, 1);
+// A setter of a variable (text: the setter's binding and method word): the
+// object and one value that the check accepts, handed to set.
+template <class Check, class Set>
+int setVariable(lua_State* L, const mgbind::FunctionText& text, Check check, Set set) {
+    HandCall call(L, text);
+    auto* request = call.self<LuaMinXmlHttpRequest>();
+    if (call.argc() != 1) return call.wrongCountByLuaName(kCount, 1);
     tolua_Error error;
-    if (!check(L, 2, 0, &error)) mgbind::ferror(L, fn, &error);
-    return request;
+    call.check(check(L, 2, 0, &error), &error);
+    set(request);
+    return call.results(0);
 }
 
 // ---- variables ----
@@ -61,9 +61,8 @@ int lua_get_XMLHttpRequest_responseType(lua_State* L) {
 }
 
 int lua_set_XMLHttpRequest_responseType(lua_State* L) {
-    auto* request = setterSelf(L, "lua_set_XMLHttpRequest_responseType", "setResponseType", tolua_isnumber);
-    request->setResponseType(conv::toInt32(tolua_tonumber(L, 2, 0)));
-    return 0;
+    return setVariable(L, {kType, "lua_set_XMLHttpRequest_responseType", "setResponseType"}, tolua_isnumber,
+                       [L](LuaMinXmlHttpRequest* r) { r->setResponseType(conv::toInt32(tolua_tonumber(L, 2, 0))); });
 }
 
 int lua_get_XMLHttpRequest_withCredentials(lua_State* L) {
@@ -72,9 +71,8 @@ int lua_get_XMLHttpRequest_withCredentials(lua_State* L) {
 }
 
 int lua_set_XMLHttpRequest_withCredentials(lua_State* L) {
-    auto* request = setterSelf(L, "lua_set_XMLHttpRequest_withCredentials", "setWithCredentials", tolua_isboolean);
-    request->setWithCredentials(tolua_toboolean(L, 2, 0) != 0);
-    return 0;
+    return setVariable(L, {kType, "lua_set_XMLHttpRequest_withCredentials", "setWithCredentials"}, tolua_isboolean,
+                       [L](LuaMinXmlHttpRequest* r) { r->setWithCredentials(tolua_toboolean(L, 2, 0) != 0); });
 }
 
 int lua_get_XMLHttpRequest_timeout(lua_State* L) {
@@ -83,9 +81,8 @@ int lua_get_XMLHttpRequest_timeout(lua_State* L) {
 }
 
 int lua_set_XMLHttpRequest_timeout(lua_State* L) {
-    auto* request = setterSelf(L, "lua_set_XMLHttpRequest_timeout", "setTimeout", tolua_isnumber);
-    request->setTimeout(conv::toUInt32(tolua_tonumber(L, 2, 0)));
-    return 0;
+    return setVariable(L, {kType, "lua_set_XMLHttpRequest_timeout", "setTimeout"}, tolua_isnumber,
+                       [L](LuaMinXmlHttpRequest* r) { r->setTimeout(conv::toUInt32(tolua_tonumber(L, 2, 0))); });
 }
 
 int lua_get_XMLHttpRequest_readyState(lua_State* L) {
@@ -141,106 +138,100 @@ int lua_mg_XMLHttpRequest_collect(lua_State* L) {
 // ---- functions ----
 
 int lua_mg_XMLHttpRequest_constructor(lua_State* L) {
-    const int argc = argumentCount(L);
-    if (argc != 0) return mgbind::wrongCount(L, mgbind::kInstance, "XMLHttpRequest", argc, 0);
+    HandCall call(L, mgtext::lua_mg_XMLHttpRequest_constructor);
+    if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
     auto* request = new (std::nothrow) LuaMinXmlHttpRequest();
     if (!request) {
         lua_pushnil(L);
-        return 1;
+        return call.results(1);
     }
     mgbind::pushNew(L, request, kType);
-    return 1;
+    return call.results(1);
 }
 
 int lua_mg_XMLHttpRequest_open(lua_State* L) {
-    const char* const fn = "lua_mg_XMLHttpRequest_open";
-    LuaMinXmlHttpRequest* request = self(L, fn);
-    const int argc = argumentCount(L);
-    if (argc < 2) return count(L, "open", argc, 2);
+    HandCall call(L, mgtext::lua_mg_XMLHttpRequest_open);
+    auto* request = call.self<LuaMinXmlHttpRequest>();
+    const int argc = call.argc();
+    if (argc < 2) return call.wrongCountByLuaName(kCount, 2);
     tolua_Error error;
-    if (!mgbind::isText(L, 2, &error) || !mgbind::isText(L, 3, &error)) return mgbind::ferror(L, fn, &error);
-    bool async = true;
-    if (argc > 2) {
-        if (!tolua_isboolean(L, 4, 0, &error)) return mgbind::ferror(L, fn, &error);
-        async = tolua_toboolean(L, 4, 0) != 0;
-    }
+    call.check(mgbind::isText(L, 2, &error) && mgbind::isText(L, 3, &error), &error);
+    const bool async = argc > 2 ? call.boolean(4) : true;
     request->open(tolua_tostring(L, 2, ""), tolua_tostring(L, 3, ""), async);
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_XMLHttpRequest_send(lua_State* L) {
-    const char* const fn = "lua_mg_XMLHttpRequest_send";
-    LuaMinXmlHttpRequest* request = self(L, fn);
-    if (argumentCount(L) == 1) {
-        checkString(L, 2, fn);
+    HandCall call(L, mgtext::lua_mg_XMLHttpRequest_send);
+    auto* request = call.self<LuaMinXmlHttpRequest>();
+    if (call.argc() == 1) {
+        checkString(call, 2);
         size_t length = 0;
         const char* data = lua_tolstring(L, 2, &length);
         request->send(data, length);
     } else {
         request->send(nullptr, 0);
     }
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_XMLHttpRequest_abort(lua_State* L) {
-    LuaMinXmlHttpRequest* request = self(L, "lua_mg_XMLHttpRequest_send");
-    if (argumentCount(L) == 0) request->abort();
-    return 0;
+    HandCall call(L, mgtext::lua_mg_XMLHttpRequest_abort);
+    auto* request = call.self<LuaMinXmlHttpRequest>();
+    if (call.argc() == 0) request->abort();
+    return call.results(0);
 }
 
 int lua_mg_XMLHttpRequest_setRequestHeader(lua_State* L) {
-    const char* const fn = "lua_mg_XMLHttpRequest_setRequestHeader";
-    LuaMinXmlHttpRequest* request = self(L, fn);
-    const int argc = argumentCount(L);
-    if (argc != 2) return count(L, "setRequestHeader", argc, 2);
-    checkString(L, 2, fn);
-    checkString(L, 3, fn);
+    HandCall call(L, mgtext::lua_mg_XMLHttpRequest_setRequestHeader);
+    auto* request = call.self<LuaMinXmlHttpRequest>();
+    if (call.argc() != 2) return call.wrongCountByLuaName(kCount, 2);
+    checkString(call, 2);
+    checkString(call, 3);
     request->storeRequestHeader(stringAt(L, 2), stringAt(L, 3));
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_XMLHttpRequest_getAllResponseHeaders(lua_State* L) {
-    LuaMinXmlHttpRequest* request = self(L, "lua_mg_XMLHttpRequest_getAllResponseHeaders");
-    const int argc = argumentCount(L);
-    if (argc != 0) return count(L, "getAllResponseHeaders", argc, 0);
+    HandCall call(L, mgtext::lua_mg_XMLHttpRequest_getAllResponseHeaders);
+    auto* request = call.self<LuaMinXmlHttpRequest>();
+    if (call.argc() != 0) return call.wrongCountByLuaName(kCount, 0);
     std::string all;
     for (const auto& header : request->getResponseHeaders()) all += header.first + ": " + header.second + "\n";
     tolua_pushstring(L, all.c_str());
-    return 1;
+    return call.results(1);
 }
 
 // A header the last response did not carry gives nil.
 int lua_mg_XMLHttpRequest_getResponseHeader(lua_State* L) {
-    const char* const fn = "lua_mg_XMLHttpRequest_getAllResponseHeaders";
-    LuaMinXmlHttpRequest* request = self(L, fn);
-    const int argc = argumentCount(L);
-    if (argc != 1) return count(L, "getResponseHeader", argc, 1);
-    checkString(L, 2, fn);
+    HandCall call(L, mgtext::lua_mg_XMLHttpRequest_getResponseHeader);
+    auto* request = call.self<LuaMinXmlHttpRequest>();
+    if (call.argc() != 1) return call.wrongCountByLuaName(kCount, 1);
+    checkString(call, 2);
     const auto& headers = request->getResponseHeaders();
     const auto found = headers.find(stringAt(L, 2));
-    if (found == headers.end()) return 0;
+    if (found == headers.end()) return call.results(0);
     tolua_pushstring(L, found->second.c_str());
-    return 1;
+    return call.results(1);
 }
 
 int lua_mg_XMLHttpRequest_registerScriptHandler(lua_State* L) {
-    const char* const fn = "lua_mg_XMLHttpRequest_registerScriptHandler";
-    LuaMinXmlHttpRequest* request = self(L, fn);
-    const int argc = argumentCount(L);
-    if (argc != 1) return count(L, "registerScriptHandler", argc, 1);
-    mgbind::checkFunction(L, 2, fn);
+    HandCall call(L, mgtext::lua_mg_XMLHttpRequest_registerScriptHandler);
+    auto* request = call.self<LuaMinXmlHttpRequest>();
+    if (call.argc() != 1) return call.wrongCountByLuaName(kCount, 1);
+    call.function(2);
     mg::ScriptHandlerMgr::getInstance()->bindObjectHandler(
         request, toluafix_store_function(L, 2, 0), mg::ScriptHandlerMgr::HandlerType::HttpRequestStateChanged);
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_XMLHttpRequest_unregisterScriptHandler(lua_State* L) {
-    LuaMinXmlHttpRequest* request = self(L, "lua_mg_XMLHttpRequest_unregisterScriptHandler");
-    const int argc = argumentCount(L);
-    if (argc != 0) return count(L, "unregisterScriptHandler", argc, 0);
+    HandCall call(L, mgtext::lua_mg_XMLHttpRequest_unregisterScriptHandler);
+    auto* request = call.self<LuaMinXmlHttpRequest>();
+    if (call.argc() != 0) return call.wrongCountByLuaName(kCount, 0);
     mg::ScriptHandlerMgr::getInstance()->unbindObjectHandler(request,
                                                              mg::ScriptHandlerMgr::HandlerType::HttpRequestStateChanged);
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_XMLHttpRequest_register(lua_State* L) {
