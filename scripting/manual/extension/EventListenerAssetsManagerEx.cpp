@@ -28,7 +28,7 @@ using mg::extension::EventListenerAssetsManagerEx;
 int lua_mg_Extension_EventListenerAssetsManagerEx_create(lua_State* L) {
     mgbind::HandCall call(L, mgtext::lua_mg_Extension_EventListenerAssetsManagerEx_create);
     call.classTable();
-    if (call.argc() != 2) return call.wrongCountByLuaName("%s has wrong number of arguments: %d, was expecting %d \n", 2);
+    if (call.argc() != 2) return call.wrongCountByLuaName(mgbind::kInstance, 2);
     tolua_Error error;
     call.check(tolua_isusertype(L, 2, "mg.AssetsManagerEx", 0, &error), &error);
     call.function(3);
