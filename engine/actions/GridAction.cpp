@@ -48,7 +48,7 @@ void GridAction::startWithTarget(Node* target) {
 }
 
 float GridAction::jitter(int range) {
-    return range > 0 ? static_cast<float>(std::rand() % (range * 2) - range) : 0.0f;
+    return range > 0 ? static_cast<float>(std::rand() % (2LL * range) - range) : 0.0f;
 }
 
 void GridAction::shake(Vec3& v, int range, bool alongZ) {

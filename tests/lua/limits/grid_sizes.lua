@@ -25,3 +25,14 @@ refused(mg.ShuffleTiles.create, mg.ShuffleTiles, 1, {width = 262144, height = 2}
 assert(tolua.type(mg.SplitRows:create(1, 262144)) == "mg.SplitRows")
 assert(tolua.type(mg.Waves3D:create(1, {width = 512, height = 512}, 2, 10)) == "mg.Waves3D")
 assert(tolua.type(mg.FadeOutTRTiles:create(1, {width = 0, height = 262144})) == "mg.FadeOutTRTiles")
+
+-- Shaking ranges up to the largest count shake within them.
+local shaken = mg.NodeGrid:create()
+shaken:setContentSize({width = 64, height = 64})
+for _, action in ipairs({mg.Shaky3D:create(1, {width = 2, height = 2}, 2147483647, true),
+                         mg.ShakyTiles3D:create(1, {width = 2, height = 2}, 2147483647, true),
+                         mg.ShatteredTiles3D:create(1, {width = 2, height = 2}, 2147483647, true)}) do
+    action:startWithTarget(shaken)
+    action:update(0.5)
+    action:stop()
+end
