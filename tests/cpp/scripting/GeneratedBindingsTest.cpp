@@ -180,6 +180,38 @@ TEST_F(GeneratedBindings, ClassesRegisteredLater) {
     EXPECT_EQ(objects[3]->value, 0);
 }
 
+// A script replaces entries of the registry's table that holds each type's
+// set of derived classes (another type's holder, an object) before classes
+// are registered: no class is filed in the set of a type that is not its
+// base, nor written into the object.
+TEST_F(GeneratedBindings, ClassesRegisteredAfterTheirBasesSetsWereReplaced) {
+    EXPECT_EQ(run(R"(
+        local found
+        for key, value in pairs(debug.getregistry()) do
+            if type(key) == "userdata" and type(value) == "table" and type(value["fx.Counter"]) == "userdata" then
+                value["fx.Counter"], value["mg.Ref"], found = value["mg.Node"], n, true
+            end
+        end
+        assert(found, "no table of sets in the registry")
+    )"), "");
+    struct Later {};
+    struct Aside {};
+    mgbind::registerClass(L, {"fx", "Later", "fx.Later", "fx.Counter", nullptr, nullptr, 0, &typeid(Later)});
+    mgbind::registerClass(L, {"fx", "Aside", "fx.Aside", "mg.Ref", nullptr, nullptr, 0, &typeid(Aside)});
+    std::vector<fx::Counter*> objects;
+    for (const char* type : {"fx.Later", "fx.Aside"}) {
+        objects.push_back(fx::Counter::make(0));
+        tolua_pushusertype_flagged(L, objects.back(), type, 0);
+        lua_setglobal(L, type + 3);
+    }
+    EXPECT_EQ(run("assert(fx.Counter.add(Later, 1) == Later and n:setTag(7) == n and n:getTag() == 7)"), "");
+    EXPECT_EQ(objects[0]->value, 1);
+    for (const char* type : {"Later", "Aside"})
+        EXPECT_EQ(errorOf(std::string("mg.Node.getTag, ") + type),
+                  std::string("error in function 'lua_mg_Node_getTag'.\n     argument #1 is 'fx.") + type +
+                      "'; 'mg.Node' expected.\n");
+}
+
 TEST_F(GeneratedBindings, ShapesReadersAndResults) {
     EXPECT_EQ(run(R"(
         assert(c:add(2) == c and c.value == nil)                  -- void results chain

@@ -92,17 +92,68 @@ for _, case in ipairs({
     expectError(noObject(fn), f, value)
 end
 
--- A function's set of derived classes, which the debug library reaches, is
--- the state's memory alone (its slots too): nothing a script can call frees
--- it, and a collection keeps it.
-local _, set = debug.getupvalue(mg.Node.getTag, 2)
-assert(type(set) == "userdata" and getmetatable(set) == nil)
-collectgarbage()
-collectgarbage()
-for i, object in ipairs({mg.Sprite:create(), mgui.Button:create()}) do
-    assert(mg.Node.setTag(object, i) == object and mg.Node.getTag(object) == i)
+-- A function's set of derived classes (upvalue 2) and what holds it for the
+-- state, both of which the debug library reaches, through what a script can
+-- do to them; calls keep their results and messages after each step.
+local function callsHold()
+    local own = mg.Sprite:create()
+    for i, object in ipairs({own, mgui.Button:create()}) do
+        assert(mg.Node.setTag(object, i) == object and mg.Node.getTag(object) == i)
+    end
+    assert(mg.Sprite.getAtlasIndex(own) == own:getAtlasIndex())
+    expectError(wrongSelf("lua_mg_Sprite_getAtlasIndex", "mg.Label", "mg.Sprite"), mg.Sprite.getAtlasIndex,
+                mg.Label:create())
+    expectError(wrongSelf("lua_mg_Node_getTag", "mg.Director", "mg.Node"), mg.Node.getTag, mg.Director:getInstance())
 end
-expectError(wrongSelf("lua_mg_Node_getTag", "mg.Director", "mg.Node"), mg.Node.getTag, mg.Director:getInstance())
+-- Collects, then fills the memory freed with the address of the labels'
+-- metatable: a freed set still read would take a label for a sprite.
+local function reuseFreedMemory()
+    collectgarbage()
+    collectgarbage()
+    local address = tonumber(tostring(getmetatable(label)):match("^table: 0x(%x+)$"), 16)
+    local bytes = {}
+    for i = 1, 8 do
+        bytes[i] = string.char(address % 256)
+        address = math.floor(address / 256)
+    end
+    local word, kept = table.concat(bytes), {}
+    for n = 1, 20000 do kept[n] = word:rep(1 + n % 300) .. n end
+    return kept
+end
+-- The registry's table of what holds each class's set, by type name.
+local holders
+for key, value in pairs(debug.getregistry()) do
+    if type(key) == "userdata" and type(value) == "table" and type(value["mg.Sprite"]) == "userdata" then
+        holders = value
+    end
+end
+assert(holders, "no table of sets in the registry")
+local _, spriteSet = debug.getupvalue(mg.Sprite.getAtlasIndex, 2)
+local nodeHolder, spriteHolder = holders["mg.Node"], holders["mg.Sprite"]
+callsHold()
+-- Environments replaced: what they kept may be collected and its memory reused.
+for _, value in ipairs({spriteSet, spriteHolder, nodeHolder}) do pcall(debug.setfenv, value, {}) end
+local kept = reuseFreedMemory()
+callsHold()
+kept = nil
+-- A metatable taken away, so that no collection frees the set.
+debug.setmetatable(spriteHolder, nil)
+assert(getmetatable(spriteHolder) == nil)
+reuseFreedMemory()
+callsHold()
+-- The holder's collector called early, on it (twice) and on other values.
+local collect = getmetatable(nodeHolder).__gc
+assert(type(collect) == "function")
+for _, value in ipairs({nodeHolder, nodeHolder, spriteSet, label, newproxy(), io.stdout, 1, "mg.Node"}) do
+    collect(value)
+    callsHold()
+end
+reuseFreedMemory()
+callsHold()
+-- Entries of the registry's table replaced, another holder of a set among them.
+holders["mg.Node"], holders["mg.Sprite"], holders["mgui.Widget"] = holders["mg.Layer"], label, nil
+reuseFreedMemory()
+callsHold()
 
 -- Whatever a script puts in place of a function's set (with the debug
 -- library) is never read as one: nil, values of other kinds and sizes, and
@@ -112,7 +163,6 @@ local function firstLight()
         if type(key) == "userdata" then return key end
     end
 end
-local _, spriteSet = debug.getupvalue(mg.Sprite.getAtlasIndex, 2)
 local light = firstLight()
 assert(light, "no light userdata in the registry")
 for _, value in ipairs({false, newproxy(), io.stdout, light, spriteSet, mg.Node:create()}) do
