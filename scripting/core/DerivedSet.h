@@ -59,11 +59,12 @@ private:
             const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(address));
             return static_cast<std::size_t>((bits * 0x9e3779b97f4a7c15u) >> shift);
         }
+        // Null is in no set.
         bool contains(const void* address) const {
-            if (!slots || !address) return false;
+            if (!slots) return false;
             for (std::size_t i = slotOf(address);; i = (i + 1) & mask) {
-                if (slots[i] == address) return true;
                 if (!slots[i]) return false;
+                if (slots[i] == address) return true;
             }
         }
         // Adds an address that is not in the set.
