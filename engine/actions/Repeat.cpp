@@ -24,6 +24,46 @@ bool turnsFitOneUpdate(const FiniteTimeAction* action, unsigned int times) {
                      "Repeat of an instant action: more than 10000 times", false);
     return true;
 }
+
+// The turns of one update, shared by every Repeat it reaches: the outermost
+// update opens kMaxTurnsPerUpdate of them and the Repeats nested in it (at
+// any depth, through any actions between) take theirs from the same count,
+// so nested counts do not multiply. A Repeat that finds none left cuts the
+// update short, and each one above it returns without counting its turn:
+// the turns left follow on the next updates.
+class TurnBudget {
+public:
+    TurnBudget() {
+        if (sOpen++ == 0) {
+            sLeft = Repeat::kMaxTurnsPerUpdate;
+            sCut = false;
+        }
+    }
+    ~TurnBudget() { --sOpen; }
+    TurnBudget(const TurnBudget&) = delete;
+    TurnBudget& operator=(const TurnBudget&) = delete;
+
+    // Takes a turn; false when none is left.
+    bool take() {
+        if (sLeft == 0) {
+            sCut = true;
+            return false;
+        }
+        --sLeft;
+        return true;
+    }
+    // Whether some Repeat of this update found no turn left.
+    bool cut() const { return sCut; }
+
+private:
+    static thread_local int sOpen;
+    static thread_local unsigned int sLeft;
+    static thread_local bool sCut;
+};
+
+thread_local int TurnBudget::sOpen = 0;
+thread_local unsigned int TurnBudget::sLeft = 0;
+thread_local bool TurnBudget::sCut = false;
 }  // namespace
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
@@ -79,11 +119,13 @@ void Repeat::update(float dt) {
     FiniteTimeAction* inner = _innerAction;
     if (!inner || !_target) return;
     RefHold hold(inner);
+    TurnBudget budget;
     const float share = inner->getDuration() / _duration;
     if (dt >= _nextDt) {
-        for (unsigned int turns = 0; dt > _nextDt && _total < _times; ++turns) {
-            if (turns == kMaxTurnsPerUpdate || !_target) return;
+        while (dt > _nextDt && _total < _times) {
+            if (!budget.take() || !_target) return;
             inner->update(1.0f);
+            if (budget.cut()) return;
             ++_total;
             inner->stop();
             inner->startWithTarget(_target.get());
@@ -91,7 +133,9 @@ void Repeat::update(float dt) {
         }
         // The last turn ends exactly at its final state.
         if (dt >= 1.0f && _total < _times) {
+            if (!budget.take()) return;
             inner->update(1.0f);
+            if (budget.cut()) return;
             ++_total;
         }
         if (!_actionInstant) {

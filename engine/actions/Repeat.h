@@ -7,9 +7,10 @@ namespace mg {
 // turn and ends at its final state.
 class Repeat : public ActionInterval {
 public:
-    // The most turns one update runs: a Repeat of an instant action (all of
-    // its turns in one step) is refused a count above it, and an update that
-    // is due more turns leaves the rest to the next ones.
+    // The most turns one update runs, counted over this Repeat and every
+    // Repeat nested in it: a Repeat of an instant action (all of its turns in
+    // one step) is refused a count above it, and an update that is due more
+    // turns leaves the rest to the next ones.
     static constexpr unsigned int kMaxTurnsPerUpdate = 10000;
 
     static Repeat* create(FiniteTimeAction* action, unsigned int times);
