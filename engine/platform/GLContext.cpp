@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/renderer/GLStateCache.h"
+#include "engine/platform/GLStateCache.h"
 
 namespace mg {
 

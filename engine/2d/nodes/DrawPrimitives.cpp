@@ -8,7 +8,7 @@
 #include "engine/base/Macros.h"
 #include "engine/base/PointArray.h"
 #include "engine/platform/GLContext.h"
-#include "engine/renderer/GLStateCache.h"
+#include "engine/platform/GLStateCache.h"
 #include "engine/runtime/Director.h"
 
 namespace mg {

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/renderer/GLStateCache.h"
+#include "engine/platform/GLStateCache.h"
 #include "engine/runtime/Director.h"
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/manual/gl/GLTransfer.h"

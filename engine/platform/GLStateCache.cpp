@@ -1,6 +1,6 @@
 #include "engine/platform/GLPrototypes.h"
 
-#include "engine/renderer/GLStateCache.h"
+#include "engine/platform/GLStateCache.h"
 
 #include "engine/platform/GLContext.h"
 
