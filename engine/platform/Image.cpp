@@ -58,8 +58,8 @@ bool Image::initWithImageData(const unsigned char* data, size_t size) {
     _width = static_cast<int>(image.width);
     _height = static_cast<int>(image.height);
     _fileType = Format::PNG;
-    _renderFormat = color ? (alpha ? Texture2D::PixelFormat::RGBA8888 : Texture2D::PixelFormat::RGB888)
-                          : (alpha ? Texture2D::PixelFormat::AI88 : Texture2D::PixelFormat::I8);
+    _renderFormat = color ? (alpha ? PixelFormat::RGBA8888 : PixelFormat::RGB888)
+                          : (alpha ? PixelFormat::AI88 : PixelFormat::I8);
     _numberOfMipmaps = 1;
     _hasPremultipliedAlpha = false;
     _filePath.clear();
@@ -75,7 +75,7 @@ bool Image::initWithRawData(const unsigned char* data, size_t dataLen, int width
     _width = width;
     _height = height;
     _fileType = Format::RAW_DATA;
-    _renderFormat = Texture2D::PixelFormat::RGBA8888;
+    _renderFormat = PixelFormat::RGBA8888;
     _numberOfMipmaps = 1;
     _hasPremultipliedAlpha = preMulti;
     _filePath.clear();
@@ -84,10 +84,10 @@ bool Image::initWithRawData(const unsigned char* data, size_t dataLen, int width
 
 int Image::channels() const {
     switch (_renderFormat) {
-        case Texture2D::PixelFormat::RGBA8888: return 4;
-        case Texture2D::PixelFormat::RGB888: return 3;
-        case Texture2D::PixelFormat::AI88: return 2;
-        case Texture2D::PixelFormat::I8: return 1;
+        case PixelFormat::RGBA8888: return 4;
+        case PixelFormat::RGB888: return 3;
+        case PixelFormat::AI88: return 2;
+        case PixelFormat::I8: return 1;
         default: return 0;
     }
 }
@@ -95,7 +95,7 @@ int Image::channels() const {
 int Image::getBitPerPixel() const { return _data.empty() ? 0 : channels() * 8; }
 
 bool Image::hasAlpha() const {
-    return _renderFormat == Texture2D::PixelFormat::RGBA8888 || _renderFormat == Texture2D::PixelFormat::AI88;
+    return _renderFormat == PixelFormat::RGBA8888 || _renderFormat == PixelFormat::AI88;
 }
 
 bool Image::saveToFile(const std::string& filename, bool isToRGB) {

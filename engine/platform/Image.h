@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/renderer/Texture2D.h"
+#include "engine/platform/PixelFormat.h"
 
 namespace mg {
 
@@ -46,7 +46,7 @@ public:
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
     Format getFileType() const { return _fileType; }
-    Texture2D::PixelFormat getRenderFormat() const { return _renderFormat; }
+    PixelFormat getRenderFormat() const { return _renderFormat; }
     // Bits of one pixel: 8 per channel; 0 for an empty picture.
     int getBitPerPixel() const;
     int getNumberOfMipmaps() const { return _numberOfMipmaps; }
@@ -69,7 +69,7 @@ private:
     int _width = 0;
     int _height = 0;
     Format _fileType = Format::UNKOWN;
-    Texture2D::PixelFormat _renderFormat = Texture2D::PixelFormat::NONE;
+    PixelFormat _renderFormat = PixelFormat::NONE;
     int _numberOfMipmaps = 0;
     bool _hasPremultipliedAlpha = false;
     std::string _filePath;

@@ -6,6 +6,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
+#include "engine/platform/PixelFormat.h"
 
 namespace mg {
 class GLProgram;
@@ -15,31 +16,7 @@ class Image;
 // uploaded; the GL name is a number the texture is known by.
 class Texture2D : public Ref {
 public:
-    enum class PixelFormat {
-        AUTO,
-        BGRA8888,
-        RGBA8888,
-        RGB888,
-        RGB565,
-        A8,
-        I8,
-        AI88,
-        RGBA4444,
-        RGB5A1,
-        PVRTC4,
-        PVRTC4A,
-        PVRTC2,
-        PVRTC2A,
-        ETC,
-        S3TC_DXT1,
-        S3TC_DXT3,
-        S3TC_DXT5,
-        ATC_RGB,
-        ATC_EXPLICIT_ALPHA,
-        ATC_INTERPOLATED_ALPHA,
-        DEFAULT = AUTO,
-        NONE = -1
-    };
+    using PixelFormat = mg::PixelFormat;
 
     Texture2D() = default;
     ~Texture2D() override;
