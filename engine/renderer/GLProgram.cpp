@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/math/Mat4.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/runtime/Director.h"
+#include "engine/renderer/RendererHost.h"
 
 namespace mg {
 
@@ -284,12 +284,22 @@ void GLProgram::updateUniforms() {
     setUniformLocationWith1i(_builtInUniforms[UNIFORM_SAMPLER0], 0);
 }
 
+namespace {
+
+// The top of one of the host's matrix stacks; the identity without a host.
+Mat4 hostMatrix(MATRIX_STACK_TYPE type) {
+    const RendererHost* host = RendererHost::get();
+    return host ? host->getMatrix(type) : Mat4::IDENTITY;
+}
+
+}  // namespace
+
 void GLProgram::setUniformsForBuiltins() {
-    setUniformsForBuiltins(Director::getInstance()->getMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW));
+    setUniformsForBuiltins(hostMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW));
 }
 
 void GLProgram::setUniformsForBuiltins(const Mat4& modelView) {
-    const Mat4 projection = Director::getInstance()->getMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION);
+    const Mat4 projection = hostMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION);
     const Mat4 modelViewProjection = projection * modelView;
     setUniformLocationWithMatrix4fv(_builtInUniforms[UNIFORM_P_MATRIX], projection.m, 1);
     setUniformLocationWithMatrix4fv(_builtInUniforms[UNIFORM_MV_MATRIX], modelView.m, 1);

@@ -8,7 +8,7 @@
 #include "engine/base/Macros.h"
 #include "engine/platform/Image.h"
 #include "engine/renderer/GLProgram.h"
-#include "engine/runtime/Director.h"
+#include "engine/renderer/RendererHost.h"
 
 namespace mg {
 
@@ -113,7 +113,8 @@ bool Texture2D::initWithString(const char* text, const std::string& fontName, fl
 }
 
 Size Texture2D::getContentSize() const {
-    const float scale = Director::getInstance()->getContentScaleFactor();
+    const RendererHost* host = RendererHost::get();
+    const float scale = host ? host->getContentScaleFactor() : 1.0f;
     return scale > 0 ? Size(_contentSize.width / scale, _contentSize.height / scale) : _contentSize;
 }
 

@@ -5,9 +5,9 @@
 
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/renderer/RendererHost.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
-#include "engine/runtime/Director.h"
 
 namespace mg {
 
@@ -23,7 +23,8 @@ TextureAtlas* TextureAtlas::createWithTexture(Texture2D* texture, ssize_t capaci
 TextureAtlas::~TextureAtlas() { MG_SAFE_RELEASE(_texture); }
 
 bool TextureAtlas::initWithFile(const std::string& file, ssize_t capacity) {
-    Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(file);
+    RendererHost* host = RendererHost::get();
+    Texture2D* texture = host ? host->getTextureCache()->addImage(file) : nullptr;
     return texture && initWithTexture(texture, capacity);
 }
 

@@ -28,6 +28,14 @@ Director* Director::getInstance() {
     return director;
 }
 
+namespace {
+
+// Textures and GL programs reach the director as their host.
+[[maybe_unused]] const bool g_hostsRenderer =
+    (RendererHost::setProvider([]() -> RendererHost* { return Director::getInstance(); }), true);
+
+}  // namespace
+
 Director::Director()
     : _scheduler(new Scheduler()),
       _eventDispatcher(new EventDispatcher()),

@@ -7,6 +7,7 @@
 #include "engine/math/Mat4.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
+#include "engine/renderer/RendererHost.h"
 
 namespace mg {
 class ActionManager;
@@ -19,15 +20,12 @@ class Scene;
 class Scheduler;
 class TextureCache;
 
-// The director's three matrix stacks.
-enum class MATRIX_STACK_TYPE { MATRIX_STACK_MODELVIEW, MATRIX_STACK_PROJECTION, MATRIX_STACK_TEXTURE };
-
 // Runs the scene stack and drives frames. Headless: every frame advances time
 // by the animation interval, so runs are deterministic. A frame is drawn on
 // the view's GL context (when it has one, or when the visit queued commands
 // for an off-screen view, which then makes it): cleared to the clear colour
 // with the blending and depth test set, then the renderer runs the commands.
-class Director : public Ref {
+class Director : public Ref, public RendererHost {
 public:
     enum class Projection { _2D, _3D, CUSTOM, DEFAULT = _3D };
 
@@ -89,7 +87,7 @@ public:
     Vec2 convertToGL(const Vec2& viewPoint) const;
     Vec2 convertToUI(const Vec2& glPoint) const;
     void setContentScaleFactor(float scaleFactor) { _contentScaleFactor = scaleFactor; }
-    float getContentScaleFactor() const { return _contentScaleFactor; }
+    float getContentScaleFactor() const final { return _contentScaleFactor; }
     // Distance of the eye from the plane z = 0 under the 3D projection.
     float getZEye() const;
 
@@ -111,7 +109,7 @@ public:
     void loadIdentityMatrix(MATRIX_STACK_TYPE type);
     void loadMatrix(MATRIX_STACK_TYPE type, const Mat4& mat);
     void multiplyMatrix(MATRIX_STACK_TYPE type, const Mat4& mat);
-    Mat4 getMatrix(MATRIX_STACK_TYPE type) const;
+    Mat4 getMatrix(MATRIX_STACK_TYPE type) const final;
     void resetMatrixStack();
 
     // Setting one moves the action manager's update onto it.
@@ -133,7 +131,7 @@ public:
     Renderer* getRenderer() const { return _renderer; }
     // Created on first use; the main loop serves its clients each frame.
     Console* getConsole();
-    TextureCache* getTextureCache();
+    TextureCache* getTextureCache() final;
     // Unused textures and cached full paths are dropped.
     void purgeCachedData();
 
