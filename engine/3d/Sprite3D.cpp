@@ -6,10 +6,10 @@
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 #include "engine/base/ScriptSupport.h"
+#include "engine/platform/AsyncTaskPool.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
-#include "engine/runtime/AsyncTaskPool.h"
 #include "engine/runtime/Director.h"
 
 namespace mg {

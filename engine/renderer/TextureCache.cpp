@@ -7,10 +7,10 @@
 
 #include "engine/base/Macros.h"
 #include "engine/base/WeakPtr.h"
+#include "engine/platform/AsyncTaskPool.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 #include "engine/renderer/Texture2D.h"
-#include "engine/runtime/AsyncTaskPool.h"
 
 namespace mg {
 namespace {

@@ -30,9 +30,11 @@ Director* Director::getInstance() {
 
 namespace {
 
-// Textures and GL programs reach the director as their host.
-[[maybe_unused]] const bool g_hostsRenderer =
-    (RendererHost::setProvider([]() -> RendererHost* { return Director::getInstance(); }), true);
+// The lower layers reach the director through these: textures and GL
+// programs as their host, the task pool for the main thread's queue.
+[[maybe_unused]] const bool g_provided =
+    (RendererHost::setProvider([]() -> RendererHost* { return Director::getInstance(); }),
+     MainThreadQueue::setProvider([]() -> MainThreadQueue* { return Director::getInstance()->getScheduler(); }), true);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/platform/MainThreadQueue.h"
 
 namespace mg {
 
@@ -89,7 +90,7 @@ private:
     bool _markedForDeletion = false;
 };
 
-class Scheduler : public Ref {
+class Scheduler : public Ref, public MainThreadQueue {
 public:
     // Priorities of per-frame updates: system work runs before everything else.
     static const int PRIORITY_SYSTEM;
@@ -135,7 +136,7 @@ public:
     void resumeTargets(const std::vector<void*>& targets);
 
     // Queues a function for the next update; safe from any thread.
-    void performFunctionInMainThread(const std::function<void()>& function);
+    void performFunctionInMainThread(const std::function<void()>& function) override;
 
     size_t scriptEntryCount() const { return _scriptEntries.size(); }
 

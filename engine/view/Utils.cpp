@@ -8,10 +8,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Types.h"
+#include "engine/platform/AsyncTaskPool.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLContext.h"
 #include "engine/platform/Image.h"
-#include "engine/runtime/AsyncTaskPool.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Scheduler.h"
 #include "engine/view/GLView.h"

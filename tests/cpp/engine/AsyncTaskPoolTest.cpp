@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/platform/AsyncTaskPool.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
-#include "engine/runtime/AsyncTaskPool.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Scheduler.h"
 #include "tests/cpp/support/PngBytes.h"

@@ -6,8 +6,8 @@ namespace mg {
 
 // Worker threads, one per kind of task, that run tasks away from the main
 // thread and hand each task's callback back to the main thread through the
-// director's scheduler, in a later frame. One pool per process, reached
-// through getInstance. It is not reference counted.
+// main thread's queue (the director's scheduler), in a later frame. One pool
+// per process, reached through getInstance. It is not reference counted.
 class AsyncTaskPool {
 public:
     enum class TaskType { TASK_IO, TASK_NETWORK, TASK_OTHER, TASK_MAX_TYPE };

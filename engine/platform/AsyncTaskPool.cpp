@@ -1,4 +1,4 @@
-#include "engine/runtime/AsyncTaskPool.h"
+#include "engine/platform/AsyncTaskPool.h"
 
 #include <condition_variable>
 #include <deque>
@@ -8,8 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/runtime/Director.h"
-#include "engine/runtime/Scheduler.h"
+#include "engine/platform/MainThreadQueue.h"
 
 namespace mg {
 namespace {
@@ -56,9 +55,9 @@ AsyncTaskPool* g_pool = nullptr;
 struct AsyncTaskPool::State {
     Queue queues[kTypes];
     unsigned long lastNumber = 0;
-    // The scheduler asked to run the next delivery (compared, never used):
-    // asked again when the director's scheduler is another one.
-    const Scheduler* askedOf = nullptr;
+    // The queue asked to run the next delivery (compared, never used):
+    // asked again when the main thread's queue is another one.
+    const MainThreadQueue* askedOf = nullptr;
     bool alive = true;
 
     bool waiting() const {
@@ -125,10 +124,10 @@ void AsyncTaskPool::enqueue(TaskType type, const TaskCallBack& callback, void* c
 }
 
 void AsyncTaskPool::askForDelivery(const std::shared_ptr<State>& state) {
-    Scheduler* scheduler = Director::getInstance()->getScheduler();
-    if (!scheduler || state->askedOf == scheduler || !state->waiting()) return;
-    state->askedOf = scheduler;
-    scheduler->performFunctionInMainThread([state] { deliver(state); });
+    MainThreadQueue* queue = MainThreadQueue::current();
+    if (!queue || state->askedOf == queue || !state->waiting()) return;
+    state->askedOf = queue;
+    queue->performFunctionInMainThread([state] { deliver(state); });
 }
 
 void AsyncTaskPool::deliver(const std::shared_ptr<State>& state) {
