@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Director.h"
 #include "engine/runtime/IMEDelegate.h"
-#include "engine/view/GLView.h"
 
 namespace mg {
+namespace {
+
+void (*g_keyboardSwitch)(bool open) = nullptr;
+
+}  // namespace
 
 IMEDispatcher* IMEDispatcher::sharedDispatcher() {
     static IMEDispatcher* const dispatcher = new IMEDispatcher();  // lives on: delegates may outlast exit
@@ -62,8 +65,10 @@ void IMEDispatcher::dispatchDeleteBackward() {
     if (_attached) _attached->deleteBackward();
 }
 
+void IMEDispatcher::setKeyboardSwitch(void (*keyboardSwitch)(bool open)) { g_keyboardSwitch = keyboardSwitch; }
+
 void IMEDispatcher::setKeyboardOpen(bool open) {
-    if (GLView* view = Director::getInstance()->getOpenGLView()) view->setIMEKeyboardState(open);
+    if (g_keyboardSwitch) g_keyboardSwitch(open);
 }
 
 }  // namespace mg

@@ -7,10 +7,12 @@ class IMEDelegate;
 
 // The input method: the delegates that may take typed text and the one
 // attached now, which gets what the platform (or a test) types. Opening and
-// closing the keyboard sets the view's keyboard state.
+// closing the keyboard goes to the keyboard switch, which the view sets.
 class IMEDispatcher {
 public:
     static IMEDispatcher* sharedDispatcher();
+    // Called with true when a delegate attaches, with false when it goes.
+    static void setKeyboardSwitch(void (*keyboardSwitch)(bool open));
 
     void addDelegate(IMEDelegate* delegate);
     // The attached delegate is detached first.

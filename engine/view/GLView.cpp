@@ -8,9 +8,20 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/EventTouch.h"
+#include "engine/runtime/IMEDispatcher.h"
 #include "engine/runtime/Touch.h"
 
 namespace mg {
+namespace {
+
+// The input method opens and closes the keyboard of the director's view.
+void switchKeyboard(bool open) {
+    if (GLView* view = Director::getInstance()->getOpenGLView()) view->setIMEKeyboardState(open);
+}
+
+[[maybe_unused]] const bool g_switchesKeyboard = (IMEDispatcher::setKeyboardSwitch(switchKeyboard), true);
+
+}  // namespace
 
 GLContextAttrs GLView::_glContextAttrs = {5, 6, 5, 0, 16, 0};
 
