@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Provided.h"
 #include "engine/platform/MainThreadQueue.h"
 
 namespace mg {
@@ -124,7 +125,7 @@ void AsyncTaskPool::enqueue(TaskType type, const TaskCallBack& callback, void* c
 }
 
 void AsyncTaskPool::askForDelivery(const std::shared_ptr<State>& state) {
-    MainThreadQueue* queue = MainThreadQueue::current();
+    MainThreadQueue* queue = Provided<MainThreadQueue>::get();
     if (!queue || state->askedOf == queue || !state->waiting()) return;
     state->askedOf = queue;
     queue->performFunctionInMainThread([state] { deliver(state); });

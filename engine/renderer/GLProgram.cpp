@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/base/Provided.h"
 #include "engine/math/Mat4.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/RendererHost.h"
@@ -288,7 +289,7 @@ namespace {
 
 // The top of one of the host's matrix stacks; the identity without a host.
 Mat4 hostMatrix(MATRIX_STACK_TYPE type) {
-    const RendererHost* host = RendererHost::get();
+    const RendererHost* host = Provided<RendererHost>::get();
     return host ? host->getMatrix(type) : Mat4::IDENTITY;
 }
 

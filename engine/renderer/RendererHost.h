@@ -8,18 +8,14 @@ class TextureCache;
 enum class MATRIX_STACK_TYPE { MATRIX_STACK_MODELVIEW, MATRIX_STACK_PROJECTION, MATRIX_STACK_TEXTURE };
 
 // What textures, texture atlases and GL programs take from the object that
-// runs the frames (the director): the content scale, the tops of the matrix
-// stacks and the texture cache.
+// runs the frames (the director, which provides itself through
+// Provided<RendererHost>): the content scale, the tops of the matrix stacks
+// and the texture cache.
 class RendererHost {
 public:
     virtual float getContentScaleFactor() const = 0;
     virtual Mat4 getMatrix(MATRIX_STACK_TYPE type) const = 0;
     virtual TextureCache* getTextureCache() = 0;
-
-    // The host the provider answers (it may make it on first use); null while
-    // no provider is set.
-    static RendererHost* get();
-    static void setProvider(RendererHost* (*provider)());
 
 protected:
     ~RendererHost() = default;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/Macros.h"
+#include "engine/base/Provided.h"
 #include "engine/platform/Image.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/RendererHost.h"
@@ -113,7 +114,7 @@ bool Texture2D::initWithString(const char* text, const std::string& fontName, fl
 }
 
 Size Texture2D::getContentSize() const {
-    const RendererHost* host = RendererHost::get();
+    const RendererHost* host = Provided<RendererHost>::get();
     const float scale = host ? host->getContentScaleFactor() : 1.0f;
     return scale > 0 ? Size(_contentSize.width / scale, _contentSize.height / scale) : _contentSize;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/Provided.h"
 #include "engine/renderer/RendererHost.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
@@ -23,7 +24,7 @@ TextureAtlas* TextureAtlas::createWithTexture(Texture2D* texture, ssize_t capaci
 TextureAtlas::~TextureAtlas() { MG_SAFE_RELEASE(_texture); }
 
 bool TextureAtlas::initWithFile(const std::string& file, ssize_t capacity) {
-    RendererHost* host = RendererHost::get();
+    RendererHost* host = Provided<RendererHost>::get();
     Texture2D* texture = host ? host->getTextureCache()->addImage(file) : nullptr;
     return texture && initWithTexture(texture, capacity);
 }

@@ -8,6 +8,7 @@
 #include "engine/2d/transitions/TransitionScene.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Macros.h"
+#include "engine/base/Provided.h"
 #include "engine/base/RefHold.h"
 #include "engine/base/ReplaceRetained.h"
 #include "engine/math/Vec3.h"
@@ -33,8 +34,8 @@ namespace {
 // The lower layers reach the director through these: textures and GL
 // programs as their host, the task pool for the main thread's queue.
 [[maybe_unused]] const bool g_provided =
-    (RendererHost::setProvider([]() -> RendererHost* { return Director::getInstance(); }),
-     MainThreadQueue::setProvider([]() -> MainThreadQueue* { return Director::getInstance()->getScheduler(); }), true);
+    (Provided<RendererHost>::set([]() -> RendererHost* { return Director::getInstance(); }),
+     Provided<MainThreadQueue>::set([]() -> MainThreadQueue* { return Director::getInstance()->getScheduler(); }), true);
 
 }  // namespace
 
