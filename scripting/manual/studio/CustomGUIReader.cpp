@@ -16,6 +16,7 @@
 #include "scripting/core/LuaStack.h"
 #include "scripting/manual/studio/StudioBindings.h"
 #include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace mgstudio {
 
@@ -79,30 +80,28 @@ void CustomGUIReader::applyCustomProperties(const std::string& classType, mg::Re
 
 namespace {
 
-using studiobind::isClassTable;
+// Registered with the class, not by a row: its texts are here.
+constexpr mgbind::FunctionText kCreate{"mgs.CustomGUIReader", "lua_mg_CustomGUIReader_create",
+                                       "mgs.CustomGUIReader:create"};
 
 }  // namespace
 
 // (class name, create function, properties function): the reader of a widget
 // class defined by the script.
 int lua_mg_CustomGUIReader_create(lua_State* L) {
-    if (!isClassTable(L, "mgs.CustomGUIReader", "#ferror in function 'lua_mg_CustomGUIReader_create'.")) return 0;
-    const int argc = lua_gettop(L) - 1;
+    mgbind::HandCall call(L, kCreate);
+    call.classTable();
+    const int argc = call.argc();
     std::string className;
-    if (argc != 3 || !stringFromLua(L, 2, &className, "mgs.CustomGUIReader:create"))
-        return luaL_error(L, "%s has wrong number of arguments: %d, was expecting %d", "mgs.CustomGUIReader:create",
-                          argc, 3);
-    tolua_Error err;
-    if (!toluafix_check_function(L, 3, "LUA_FUNCTION", 0, &err) ||
-        !toluafix_check_function(L, 4, "LUA_FUNCTION", 0, &err)) {
-        tolua_error(L, "#ferror in function 'lua_mg_CustomGUIReader_create'.", &err);
-        return 0;
-    }
+    if (argc != 3 || !stringFromLua(L, 2, &className, call.label()))
+        return call.wrongCount(mgbind::kStaticOverloaded, 3);
+    call.function(3);
+    call.function(4);
     const int createHandler = toluafix_store_function(L, 3, 0);
     const int setPropertiesHandler = toluafix_store_function(L, 4, 0);
     objectToLua<mgstudio::CustomGUIReader>(
         L, "mgs.CustomGUIReader", mgstudio::CustomGUIReader::create(className, createHandler, setPropertiesHandler));
-    return 1;
+    return call.results(1);
 }
 
 int lua_mg_studio_CustomGUIReader_register(lua_State* L) {
