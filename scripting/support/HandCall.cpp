@@ -23,6 +23,30 @@ void* HandCall::selfByLuaNameOf() const {
     return self;
 }
 
+namespace {
+
+std::string lineFedText(const char* fn) { return std::string("#ferror in function '") + fn + "'.\n"; }
+
+}  // namespace
+
+void HandCall::classTableLineFed() const { checkClassText(_L, _text.luaType, lineFedText(_text.name).c_str()); }
+
+int HandCall::failLineFed(tolua_Error* error) const {
+    tolua_error(_L, lineFedText(_text.name).c_str(), error);
+    return 0;
+}
+
+void* HandCall::selfLineFedOf(const char* ferrorName) const {
+    const std::string empty = std::string("invalid 'self' in function '") + _text.name + "'\n";
+    return selfText(_L, _text.luaType, lineFedText(ferrorName).c_str(), empty.c_str());
+}
+
+void* HandCall::objectLineFedOf() const {
+    const std::string ferror = std::string("#ferror in function '") + _text.name + "'.";
+    const std::string empty = std::string("invalid 'cobj' in function '") + _text.name + "'\n";
+    return selfText(_L, _text.luaType, ferror.c_str(), empty.c_str());
+}
+
 int HandCall::wrongCountByLuaName(int expected) const {
     const char* dot = std::strrchr(_text.luaType, '.');
     return luaL_error(_L, "'%s' function of %s has wrong number of arguments: %d, was expecting %d\n", luaName(),

@@ -78,6 +78,23 @@ public:
     void check(bool passed, tolua_Error* error) const {
         if (!passed) fail(error);
     }
+    // The forms of the functions whose "#ferror" report ends in a line feed
+    // ("#ferror in function '<fn>'.\n"): the class-table check and a failed
+    // check under the binding's name, and the self check under ferrorName
+    // (the binding's name or the Lua name) with the hand-written empty-object
+    // report; each raises.
+    void classTableLineFed() const;
+    int failLineFed(tolua_Error* error) const;
+    template <class T>
+    T* selfLineFed(const char* ferrorName) const {
+        return static_cast<T*>(selfLineFedOf(ferrorName));
+    }
+    // As object(), with a line feed after the empty-object report
+    // ("invalid 'cobj' in function '<name>'\n").
+    template <class T>
+    T* objectLineFed() const {
+        return static_cast<T*>(objectLineFedOf());
+    }
     // "#ferror" unless the value at index is a Lua function.
     void function(int index) const { checkFunction(_L, index, _text.name); }
     // The value at index after tolua++'s check of a boolean or a number ("#ferror").
@@ -108,6 +125,8 @@ public:
 
 private:
     void* selfByLuaNameOf() const;
+    void* selfLineFedOf(const char* ferrorName) const;
+    void* objectLineFedOf() const;
     void checkBalance(int n) const;
 
     lua_State* _L;
