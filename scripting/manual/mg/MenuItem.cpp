@@ -15,37 +15,29 @@
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/manual/mg/MenuBindings.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
-using menubind::count;
-using menubind::ferrorText;
-
 using mg::ScriptHandlerMgr;
-
-mg::MenuItem* menuItem(lua_State* L, const char* fn) {
-    const std::string empty = std::string("invalid 'cobj' in function '") + fn + "'\n";
-    return static_cast<mg::MenuItem*>(mgbind::selfText(L, "mg.MenuItem", ferrorText(fn).c_str(), empty.c_str()));
-}
+using mgbind::HandCall;
 
 }  // namespace
 
 int tolua_mg_MenuItem_registerScriptTapHandler(lua_State* L) {
-    const char* fn = "tolua_mg_MenuItem_registerScriptTapHandler";
-    mg::MenuItem* item = menuItem(L, fn);
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 1) return count(L, "mg.MenuItem:registerScriptTapHandler", argc, 1);
-    mgbind::checkFunction(L, 2, fn);
+    HandCall call(L, mgtext::tolua_mg_MenuItem_registerScriptTapHandler);
+    auto* item = call.objectLineFed<mg::MenuItem>();
+    if (call.argc() != 1) return call.wrongCount(1);
+    call.function(2);
     ScriptHandlerMgr::getInstance()->bindObjectHandler(item, toluafix_store_function(L, 2, 0),
                                                        ScriptHandlerMgr::HandlerType::MenuItemTap);
-    return 0;
+    return call.results(0);
 }
 
 int tolua_mg_MenuItem_unregisterScriptTapHandler(lua_State* L) {
-    mg::MenuItem* item = menuItem(L, "tolua_mg_MenuItem_unregisterScriptTapHandler");
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 0) return count(L, "mg.MenuItem:unregisterScriptTapHandler", argc, 0);
+    HandCall call(L, mgtext::tolua_mg_MenuItem_unregisterScriptTapHandler);
+    auto* item = call.objectLineFed<mg::MenuItem>();
+    if (call.argc() != 0) return call.wrongCount(0);
     ScriptHandlerMgr::getInstance()->unbindObjectHandler(item, ScriptHandlerMgr::HandlerType::MenuItemTap);
-    return 0;
+    return call.results(0);
 }

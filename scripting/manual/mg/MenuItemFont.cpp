@@ -8,22 +8,19 @@
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/ContainerConversions.h"
 #include "scripting/manual/mg/MenuBindings.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
-using menubind::count;
-using menubind::ferrorText;
 using menubind::pushNew;
 
 }  // namespace
 
 int tolua_mg_MenuItemFont_create(lua_State* L) {
-    const std::string ferror = ferrorText("tolua_mg_MenuItemFont_create");
-    mgbind::checkClassText(L, "mg.MenuItemFont", ferror.c_str());
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 1) return count(L, "mg.MenuItemFont:create", argc, 1);
+    mgbind::HandCall call(L, mgtext::tolua_mg_MenuItemFont_create);
+    call.classTable();
+    if (call.argc() != 1) return call.wrongCount(1);
     tolua_Error error;
-    if (!tolua_isstring(L, 2, 0, &error)) tolua_error(L, ferror.c_str(), &error);
-    return pushNew(L, mg::MenuItemFont::create(tolua_tocppstring(L, 2, "")), "mg.MenuItemFont");
+    call.check(tolua_isstring(L, 2, 0, &error), &error);
+    return pushNew(call, mg::MenuItemFont::create(tolua_tocppstring(L, 2, "")));
 }

@@ -8,12 +8,10 @@
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/ContainerConversions.h"
 #include "scripting/manual/mg/MenuBindings.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
-using menubind::count;
-using menubind::ferrorText;
 using menubind::pushNew;
 
 }  // namespace
@@ -21,21 +19,18 @@ using menubind::pushNew;
 // No argument, two image names, or three; two that are not both strings end
 // in the count report.
 int tolua_mg_MenuItemImage_create(lua_State* L) {
-    const std::string ferror = ferrorText("tolua_mg_MenuItemImage_create", true);
-    mgbind::checkClassText(L, "mg.MenuItemImage", ferror.c_str());
-    const int argc = lua_gettop(L) - 1;
+    mgbind::HandCall call(L, mgtext::tolua_mg_MenuItemImage_create);
+    call.classTableLineFed();
+    const int argc = call.argc();
     tolua_Error error;
-    if (argc == 0) return pushNew(L, mg::MenuItemImage::create(), "mg.MenuItemImage");
+    if (argc == 0) return pushNew(call, mg::MenuItemImage::create());
     if (argc == 2 && tolua_isstring(L, 2, 0, &error) && tolua_isstring(L, 3, 0, &error))
-        return pushNew(L, mg::MenuItemImage::create(tolua_tocppstring(L, 2, ""), tolua_tocppstring(L, 3, "")),
-                       "mg.MenuItemImage");
+        return pushNew(call, mg::MenuItemImage::create(tolua_tocppstring(L, 2, ""), tolua_tocppstring(L, 3, "")));
     if (argc == 3) {
         for (int i = 2; i <= 4; ++i)
-            if (!tolua_isstring(L, i, 0, &error)) tolua_error(L, ferror.c_str(), &error);
-        return pushNew(L,
-                       mg::MenuItemImage::create(tolua_tocppstring(L, 2, ""), tolua_tocppstring(L, 3, ""),
-                                                 tolua_tocppstring(L, 4, "")),
-                       "mg.MenuItemImage");
+            if (!tolua_isstring(L, i, 0, &error)) call.failLineFed(&error);
+        return pushNew(call, mg::MenuItemImage::create(tolua_tocppstring(L, 2, ""), tolua_tocppstring(L, 3, ""),
+                                                       tolua_tocppstring(L, 4, "")));
     }
-    return count(L, "mg.MenuItemImage:create", argc, 0);
+    return call.wrongCount(0);
 }

@@ -13,22 +13,19 @@
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/ContainerConversions.h"
 #include "scripting/manual/mg/MenuBindings.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
-using menubind::count;
-using menubind::ferrorText;
 using menubind::objectAt;
 using menubind::pushNew;
 
 }  // namespace
 
 int tolua_mg_MenuItemLabel_create(lua_State* L) {
-    const std::string ferror = ferrorText("tolua_mg_MenuItemLabel_create");
-    mgbind::checkClassText(L, "mg.MenuItemLabel", ferror.c_str());
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 1) return count(L, "mg.MenuItemLabel:create", argc, 1);
-    auto* label = objectAt<mg::Node>(L, 2, "mg.Node", ferror);
-    return pushNew(L, mg::MenuItemLabel::create(label), "mg.MenuItemLabel");
+    mgbind::HandCall call(L, mgtext::tolua_mg_MenuItemLabel_create);
+    call.classTable();
+    if (call.argc() != 1) return call.wrongCount(1);
+    auto* label = objectAt<mg::Node>(call, 2, "mg.Node");
+    return pushNew(call, mg::MenuItemLabel::create(label));
 }

@@ -13,24 +13,22 @@
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/ContainerConversions.h"
 #include "scripting/manual/mg/MenuBindings.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
-using menubind::count;
-using menubind::ferrorText;
 using menubind::objectAt;
 using menubind::pushNew;
 
 }  // namespace
 
 int tolua_mg_MenuItemSprite_create(lua_State* L) {
-    const std::string ferror = ferrorText("tolua_mg_MenuItemSprite_create");
-    mgbind::checkClassText(L, "mg.MenuItemSprite", ferror.c_str());
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 2 && argc != 3) return count(L, "mg.MenuItemSprite:create", argc, 3);
-    auto* normal = objectAt<mg::Node>(L, 2, "mg.Node", ferror);
-    auto* selected = objectAt<mg::Node>(L, 3, "mg.Node", ferror);
-    auto* disabled = argc == 3 ? objectAt<mg::Node>(L, 4, "mg.Node", ferror) : nullptr;
-    return pushNew(L, mg::MenuItemSprite::create(normal, selected, disabled), "mg.MenuItemSprite");
+    mgbind::HandCall call(L, mgtext::tolua_mg_MenuItemSprite_create);
+    call.classTable();
+    const int argc = call.argc();
+    if (argc != 2 && argc != 3) return call.wrongCount(3);
+    auto* normal = objectAt<mg::Node>(call, 2, "mg.Node");
+    auto* selected = objectAt<mg::Node>(call, 3, "mg.Node");
+    auto* disabled = argc == 3 ? objectAt<mg::Node>(call, 4, "mg.Node") : nullptr;
+    return pushNew(call, mg::MenuItemSprite::create(normal, selected, disabled));
 }

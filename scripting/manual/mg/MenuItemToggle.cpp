@@ -13,12 +13,10 @@
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/ContainerConversions.h"
 #include "scripting/manual/mg/MenuBindings.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
-using menubind::count;
-using menubind::ferrorText;
 using menubind::objectAt;
 using menubind::pushNew;
 
@@ -26,13 +24,13 @@ using menubind::pushNew;
 
 // Every argument is tested before the toggle is made; nil items are skipped.
 int tolua_mg_MenuItemToggle_create(lua_State* L) {
-    const std::string ferror = ferrorText("tolua_mg_MenuItemToggle_create");
-    mgbind::checkClassText(L, "mg.MenuItemToggle", ferror.c_str());
-    const int argc = lua_gettop(L) - 1;
-    if (argc < 1) return count(L, "mg.MenuItemToggle:create", argc, 1);
-    for (int i = 2; i <= argc + 1; ++i) objectAt<mg::MenuItem>(L, i, "mg.MenuItem", ferror);
+    mgbind::HandCall call(L, mgtext::tolua_mg_MenuItemToggle_create);
+    call.classTable();
+    const int argc = call.argc();
+    if (argc < 1) return call.wrongCount(1);
+    for (int i = 2; i <= argc + 1; ++i) objectAt<mg::MenuItem>(call, i, "mg.MenuItem");
     mg::MenuItemToggle* toggle = mg::MenuItemToggle::create();
     for (int i = 2; i <= argc + 1; ++i) toggle->addSubItem(static_cast<mg::MenuItem*>(tolua_tousertype(L, i, nullptr)));
     toggle->setSelectedIndex(0);
-    return pushNew(L, toggle, "mg.MenuItemToggle");
+    return pushNew(call, toggle);
 }

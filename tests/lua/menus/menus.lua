@@ -188,10 +188,18 @@ mgtest.failures({
      menu.alignItemsInRows, menu},
     {"'alignItemsInColumns' has wrong number of arguments in tolua_mg_Menu_alignItemsInColumns: 0, was expecting 1\n",
      menu.alignItemsInColumns, menu},
+    {"invalid 'self' in function 'lua_mg_Menu_alignItemsInRows'\n", menu.alignItemsInRows, nil, 1, n = 2},
+    {"invalid 'self' in function 'tolua_mg_Menu_alignItemsInColumns'\n", menu.alignItemsInColumns, nil, 1, n = 2},
+    {"invalid 'cobj' in function 'tolua_mg_MenuItem_registerScriptTapHandler'\n", item.registerScriptTapHandler,
+     nil, n = 1},
 })
 for _, case in ipairs({
     {"tolua_mg_MenuItemImage_create'.\n", mg.MenuItemImage.create, mg.MenuItemImage, "a", {}, "b"},
     {"tolua_mg_Menu_create'.\n", mg.Menu.create, mg.Menu, i1, 5},
+    {"tolua_mg_Menu_create'.\n", mg.Menu.create, {}},
+    {"alignItemsInRows'.\n", menu.alignItemsInRows, 5, 1},
+    {"tolua_mg_Menu_alignItemsInColumns'.\n", menu.alignItemsInColumns, 5, 1},
+    {"tolua_mg_MenuItem_unregisterScriptTapHandler'.", item.unregisterScriptTapHandler, 5},
     {"tolua_mg_MenuItemFont_create'.", mg.MenuItemFont.create, mg.MenuItemFont, {}},
     {"tolua_mg_MenuItemToggle_create'.", mg.MenuItemToggle.create, mg.MenuItemToggle, a, normal},
     {"tolua_mg_MenuItemLabel_create'.", mg.MenuItemLabel.create, mg.MenuItemLabel, 5},
