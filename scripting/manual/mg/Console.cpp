@@ -10,49 +10,49 @@
 
 #include "engine/runtime/Console.h"
 #include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/RecordConversions.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/LuaHandlerRef.h"
 #include "scripting/core/LuaStack.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 // console:wait(seconds): the calling thread sleeps; negative seconds are 0.
 int lua_mg_Console_wait(lua_State* L) {
-    mgbind::self(L, "mg.Console", "lua_mg_Console_wait");
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 1) return mgbind::wrongCount(L, mgbind::kStaticOverloaded, "mg.Console:wait", argc, 1);
+    mgbind::HandCall call(L, mgtext::lua_mg_Console_wait);
+    call.object<mg::Console>();
+    if (call.argc() != 1) return call.wrongCount(mgbind::kStaticOverloaded, 1);
     int seconds = 0;
-    if (!int32FromLua(L, 2, &seconds, "mg.Console:wait")) return 0;
+    if (!int32FromLua(L, 2, &seconds, call.label())) return call.results(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(std::max<int64_t>(0, int64_t{seconds} * 1000)));
-    return 0;
+    return call.results(0);
 }
 
 // console:send(fd, text): the text's bytes go to the socket once.
 int lua_mg_Console_send(lua_State* L) {
-    mgbind::self(L, "mg.Console", "lua_mg_Console_send");
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 2) return mgbind::wrongCount(L, mgbind::kStaticOverloaded, "mg.Console:send", argc, 2);
+    mgbind::HandCall call(L, mgtext::lua_mg_Console_send);
+    call.object<mg::Console>();
+    if (call.argc() != 2) return call.wrongCount(mgbind::kStaticOverloaded, 2);
     int fd = 0;
     std::string text;
-    bool ok = int32FromLua(L, 2, &fd, "mg.Console:send");
-    ok &= stringFromLua(L, 3, &text, "mg.Console:send");
+    bool ok = int32FromLua(L, 2, &fd, call.label());
+    ok &= stringFromLua(L, 3, &text, call.label());
     if (ok) (void)::send(fd, text.data(), text.size(), MSG_NOSIGNAL);
-    return 0;
+    return call.results(0);
 }
 
 // console:addCommand({name = ..., help = ...}, func): func(fd, args) on the main
 // Lua state for each line that names the command; the function stays filed
 // under the console until the console goes. Answers the console.
 int lua_mg_Console_addCommand(lua_State* L) {
-    const char* const fn = "lua_mg_Console_addCommand";
-    auto* console = static_cast<mg::Console*>(mgbind::self(L, "mg.Console", fn));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 2) return mgbind::wrongCount(L, mgbind::kStaticOverloaded, "mg.Console:addCommand", argc, 2);
+    mgbind::HandCall call(L, mgtext::lua_mg_Console_addCommand);
+    auto* console = call.object<mg::Console>();
+    if (call.argc() != 2) return call.wrongCount(mgbind::kStaticOverloaded, 2);
     mg::ValueMap table;
-    const bool ok = valueMapFromLua(L, 2, &table, "mg.Console:addCommand");
-    mgbind::checkFunction(L, 3, fn);
+    const bool ok = valueMapFromLua(L, 2, &table, call.label());
+    call.function(3);
     if (ok) {
         auto entry = [&table](const char* key) {
             auto found = table.find(key);
@@ -67,6 +67,5 @@ int lua_mg_Console_addCommand(lua_State* L) {
                                  stack->callHandler(handler, 2);
                              }});
     }
-    lua_settop(L, 1);
-    return 1;
+    return call.returnSelf();
 }
