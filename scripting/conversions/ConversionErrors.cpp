@@ -25,5 +25,8 @@ bool isUserTypeOrNil(lua_State* L, int index, const char* typeName, int allowAbs
     if (lua_isnil(L, index)) return true;
     index = conv::absoluteIndex(L, index);  // tolua++'s checks need it absolute
     tolua_Error error;
-    return tolua_isusertype(L, index, typeName, 0, &error) != 0;
+    const int top = lua_gettop(L);
+    const bool is = tolua_isusertype(L, index, typeName, 0, &error) != 0;
+    lua_settop(L, top);  // tolua++ leaves two values when the metatable is no class's
+    return is;
 }

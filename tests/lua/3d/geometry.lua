@@ -142,6 +142,10 @@ ray:set(v(0, 0, 0), v(1, 1, 0))
 ray:transform(scale(1, 3, 1))
 same(ray._direction, v(1 / math.sqrt(10), 3 / math.sqrt(10), 0), "scaled direction")
 assert(select("#", ray:intersects(nil)) == 0)
+-- Values of no class answer nothing too (io.stdout's metatable is no class's).
+for _, value in ipairs({io.stdout, {}, 3, false}) do
+    assert(select("#", ray:intersects(value)) == 0 and select("#", unit:intersects(value)) == 0)
+end
 
 -- One call of each function, and its wrong-count report.
 local T = mgtest.typed
