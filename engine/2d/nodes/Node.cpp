@@ -315,9 +315,16 @@ void Node::unlist(const Vector<Node*>& list) {
     for (Node* node : list) node->_lister = nullptr;
 }
 
+int Node::levelsBelow(const Node* ancestor) const {
+    int levels = 0;
+    for (const Node* n = this;; n = n->_lister, ++levels) {
+        if (n == ancestor) return -1;
+        if (!n->_lister) return levels;
+    }
+}
+
 bool Node::fitsBelow(const Node* parent) const {
-    int level = 1;
-    for (const Node* n = parent; n->_lister; n = n->_lister) ++level;
+    const int level = parent->levelsBelow() + 1;
     if (level > kMaxDepth) return false;
     // The levels of the subtree, walked without recursion (a leaf, the usual
     // child, lists none).

@@ -353,6 +353,9 @@ protected:
     // Whether this node's subtree, added under parent, would end at most
     // kMaxDepth levels below the root.
     bool fitsBelow(const Node* parent) const;
+    // The levels above this node up to its root, through the lists that hold
+    // it (0 for a root); -1 when ancestor is this node or one of those above.
+    int levelsBelow(const Node* ancestor = nullptr) const;
     // Marks the node visited in the open pass; false when it was already.
     bool claimVisit();
     // The visit once claimed: the node's transform, then its children in

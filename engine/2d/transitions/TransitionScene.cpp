@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/2d/grids/NodeGrid.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/LoggedAssertions.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
 #include "engine/runtime/Director.h"
@@ -23,13 +25,68 @@ void restore(Scene* scene) {
     scene->setOpacity(255);
     scene->setAdditionalTransform(nullptr);
 }
+
+// The levels of the walk above the tree it walks now: from a transition a
+// walk goes on to the transition's scenes, whose trees it walks below the
+// transition's level.
+int g_linkLevels = 0;
+// The transitions whose scenes the walks under way are in, outermost first.
+std::vector<const TransitionScene*> g_linkSteps;
+
+// One step of a walk from a transition at level to its scenes, refused when
+// the transition is more than Node::kMaxDepth levels deep.
+class LinkStep {
+public:
+    LinkStep(const TransitionScene* from, int level) : _saved(g_linkLevels), _fits(level <= Node::kMaxDepth) {
+        if (!_fits) return;
+        g_linkLevels = level + 1;
+        g_linkSteps.push_back(from);
+    }
+    ~LinkStep() {
+        if (_fits) g_linkSteps.pop_back();
+        g_linkLevels = _saved;
+    }
+    LinkStep(const LinkStep&) = delete;
+    LinkStep& operator=(const LinkStep&) = delete;
+
+    bool fits() const { return _fits; }
+    // As fits, failing an assertion when refused: logged, as no script
+    // error may break off the walk.
+    bool reaches() const {
+        LoggedAssertions logged;
+        MG_ASSERT_RETURN(_fits, "a transition more than 1000 levels deep can't reach its scenes", false);
+        return true;
+    }
+
+private:
+    int _saved;
+    bool _fits;
+};
+
+// Releases scene. A transition that this frees releases its own scenes once
+// the release before has returned, not inside it: freeing a chain of
+// transitions takes no more stack than freeing one.
+std::vector<Scene*> g_toRelease;
+bool g_releasing = false;
+void releaseScene(Scene* scene) {
+    if (!scene) return;
+    g_toRelease.push_back(scene);
+    if (g_releasing) return;  // the release under way goes on with it
+    g_releasing = true;
+    while (!g_toRelease.empty()) {
+        Scene* next = g_toRelease.back();
+        g_toRelease.pop_back();
+        next->release();
+    }
+    g_releasing = false;
+}
 }  // namespace
 
 TransitionScene* TransitionScene::create(float duration, Scene* scene) { return make<TransitionScene>(duration, scene); }
 
 TransitionScene::~TransitionScene() {
-    MG_SAFE_RELEASE(_inScene);
-    MG_SAFE_RELEASE(_outScene);
+    releaseScene(_inScene);
+    releaseScene(_outScene);
 }
 
 bool TransitionScene::initWithDuration(float duration, Scene* scene) {
@@ -41,24 +98,42 @@ bool TransitionScene::initWithDuration(float duration, Scene* scene) {
     MG_ASSERT_RETURN(scene != out, "Incoming scene must be different from the outgoing scene", false);
     scene->retain();
     out->retain();
-    MG_SAFE_RELEASE(_inScene);
-    MG_SAFE_RELEASE(_outScene);
+    Scene* oldIn = _inScene;
+    Scene* oldOut = _outScene;
     _inScene = scene;
     _outScene = out;
+    releaseScene(oldIn);
+    releaseScene(oldOut);
     _duration = duration;
     return true;
 }
 
+int TransitionScene::walkLevel() const { return g_linkLevels + levelsBelow(); }
+
+bool TransitionScene::isEntering(const Scene* scene) const {
+    if (levelsBelow(scene) < 0) return true;
+    for (const TransitionScene* transition : g_linkSteps)
+        if (transition->levelsBelow(scene) < 0) return true;
+    return false;
+}
+
 void TransitionScene::onEnter() {
     Scene::onEnter();
-    if (_outScene->isRunning()) _outScene->onExitTransitionDidStart();
-    if (!_inScene->isRunning()) _inScene->onEnter();
+    {
+        LinkStep step(this, walkLevel());
+        if (step.reaches()) {
+            if (_outScene->isRunning()) _outScene->onExitTransitionDidStart();
+            if (!_inScene->isRunning() && !isEntering(_inScene)) _inScene->onEnter();
+        }
+    }
     runActions();
     runAction(Sequence::createWithTwoActions(DelayTime::create(_duration), CallFunc::create([this] { finish(); })));
 }
 
 void TransitionScene::onExit() {
     Scene::onExit();
+    LinkStep step(this, walkLevel());
+    if ((_outScene->isRunning() || _inScene->isRunning()) && !step.reaches()) return;
     if (_outScene->isRunning()) _outScene->onExit();
     restore(_outScene);  // as it was, should it run again
     if (!_inScene->isRunning()) return;
@@ -77,14 +152,21 @@ void TransitionScene::cleanup() {
     if (_cleanedPass == s_cleanupPass) return;  // reached again, maybe through an outgoing scene that holds it
     _cleanedPass = s_cleanupPass;
     Scene::cleanup();
-    if (!Director::getInstance()->isInSceneStack(_outScene)) _outScene->cleanup();
+    if (Director::getInstance()->isInSceneStack(_outScene)) return;
+    LinkStep step(this, walkLevel());
+    if (step.reaches()) _outScene->cleanup();
 }
 
 void TransitionScene::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
     VisitPass pass;
     if (!claimVisit()) return;  // reached again, maybe through one of its scenes
-    _outScene->visit(renderer, parentTransform, parentFlags);
-    _inScene->visit(renderer, parentTransform, parentFlags);
+    {
+        LinkStep step(this, walkLevel());
+        if (step.fits()) {  // not drawn past the depth, without a message each frame
+            _outScene->visit(renderer, parentTransform, parentFlags);
+            _inScene->visit(renderer, parentTransform, parentFlags);
+        }
+    }
     if (isVisible()) visitTree(renderer, parentTransform, parentFlags);
 }
 

@@ -28,8 +28,14 @@ public:
     Scene* getOutScene() const { return _outScene; }
     float getDuration() const { return _duration; }
 
-    // Enters the incoming scene, starts the outgoing one's exit and the
-    // actions; the transition finishes after its duration.
+    // Enters the incoming scene (unless the walk that reached the
+    // transition is entering it: it holds the transition or one whose scenes
+    // the walk came through), starts the outgoing one's exit
+    // and the actions; the transition finishes after its duration.
+    // The walks of this and the three below go on to the scenes below the
+    // transition's level, counting the levels of the walks they were reached
+    // by: a transition more than kMaxDepth levels down that way leaves its
+    // scenes as they are (an assertion; the visit draws neither, silently).
     void onEnter() override;
     // Ends the outgoing scene's exit and undoes the actions' work on it; the
     // incoming scene finishes entering when the director hands over to it,
@@ -58,6 +64,12 @@ protected:
     virtual void runActions() {}
     // An action that calls hideOutShowIn while the transition exists.
     CallFunc* hideOutShowInAction();
+    // The transition's level in the walk under way: its level in its tree
+    // below the levels of the walks that went from transitions to scenes.
+    int walkLevel() const;
+    // Whether scene holds this transition or one whose scenes the walks
+    // under way came through.
+    bool isEntering(const Scene* scene) const;
     // A node of the transition's own, in front of both scenes, that grid actions run on.
     NodeGrid* addGrid();
     // A grid of 12 rows with square tiles over the window.
