@@ -7,13 +7,14 @@
 -- Results that are objects join the pool the arguments come from. It learns
 -- as it goes: argument counts and kinds from the bindings' reports, whether a
 -- function wants an object or its class first, the argument kinds of calls
--- that succeeded, and which calls make objects of a type, so that it can make
--- one when a call wants it. Besides single calls it joins objects in more
--- than one relation: chains of objects each made from the one before and
--- joined to it again, objects used right after they were made, an object's
--- part (scheduler, grid, ...) swapped for another and swapped back later,
--- and objects handed to Lua's collector. Sets fuzz.batch, which main.cpp
--- calls between frames.
+-- that succeeded, which calls make objects of a type, so that it can make
+-- one when a call wants it, which arguments are counts (drawn huge), and for
+-- the gl functions the numbers GL took (besides the values of GL's enums).
+-- Besides single calls it joins objects in more than one relation: chains of
+-- objects each made from the one before and joined to it again, objects used
+-- right after they were made, an object's part (scheduler, grid, ...)
+-- swapped for another and swapped back later, and objects handed to Lua's
+-- collector. Sets fuzz.batch, which main.cpp calls between frames.
 local options = ...
 local fuzz = fuzz
 -- Random calls give the compiler nothing to gain; its code-page changes cost much.
@@ -333,6 +334,28 @@ local numbers = {0, -1, 0 / 0, 1 / 0, -1 / 0, 2 ^ 31, -2 ^ 63, 1e308, 1, 2, 3, 0
 local long = ("long string "):rep(8192)
 -- Relative names only: file functions meet them too.
 local strings = {"", long, "zero\0byte", "%s%d%n%x%p%%", "name", "mg.Node", "Node", "1", "a/b/c.png"}
+-- The values of GL's enums, read from its header: numbers for the functions
+-- of the gl table, which has no constants of its own.
+local glEnums = {}
+local header = options.glHeader ~= "" and io.open(options.glHeader)
+if header then
+    local seen = {}
+    for line in header:lines() do
+        local value = tonumber(line:match("^#define GL_[%w_]+ (0x%x+)%s*$"))
+        if value and not seen[value] then
+            seen[value] = true
+            glEnums[#glEnums + 1] = value
+        end
+    end
+    header:close()
+end
+-- Per function of the gl table and argument position, numbers of calls that
+-- GL took without an error (glTaken[fn][position]: a list).
+local glTaken = {}
+local glGetError = type(gl) == "table" and rawget(gl, "getError")
+for _, e in ipairs(moduleEntries) do
+    if e.owner == "gl" and e.fn ~= glGetError then glTaken[e.fn] = {} end
+end
 -- Userdata that no binding made: a file and a bare userdata.
 local foreign = {io.open("/dev/null", "w"), newproxy(true)}
 
@@ -384,9 +407,10 @@ local kinds = {"nil", "number", "number", "number", "string", "boolean", "table"
                "object", "object", "object", "family", "dead", "class", "foreign"}
 
 -- The first value of the call being made: an object may meet itself as an
--- argument; and the class of the function called.
+-- argument; the class of the function called; for a function of the gl
+-- table, the numbers GL took and the position of the argument drawn.
 local currentFirst, currentClass
-
+local currentTaken, currentPosition
 
 
 local function kindOf(v)
@@ -406,8 +430,16 @@ end
 local function valueOf(kind)
     if kind == "nil" then return nil, kind
     elseif kind == "number" then
+        local taken = currentTaken and currentTaken[currentPosition]
+        if taken and chance(0.4) then return pick(taken), kind end
+        if currentTaken and #glEnums > 0 and chance(0.3) then return pick(glEnums), kind end
         if chance(0.5) then return pick(numbers), kind end
         return chance(0.5) and random(20) - 1 or (random(2000) - 1000) / 7, kind
+    elseif kind == "count" then
+        -- A count or size: often a huge one, 2^16 to 2^20, where the work
+        -- of a count read in full stays well below a second.
+        if chance(0.5) then return math.floor(2 ^ (16 + random(400) / 100)), kind end
+        return (valueOf("number")), kind
     elseif kind == "string" then return pick(strings), kind
     elseif kind == "boolean" then return chance(0.5), kind
     elseif kind == "table" then
@@ -446,8 +478,9 @@ local expects, countOk, wants, firstWants, accepted = {}, {}, {}, {}, {}
 -- form}), and the calls that want or took an object of that type
 -- ({record = {entry, form}, position}).
 local makers, takers = {}, {}
-local kindOfType = {number = "number", string = "string", boolean = "boolean", table = "table",
-                    ["function"] = "function", LUA_FUNCTION = "function"}
+-- Kinds of the type names reports give; a "non-negative number" is a count.
+local kindOfType = {number = "number", ["non-negative number"] = "count", string = "string", boolean = "boolean",
+                    table = "table", ["function"] = "function", LUA_FUNCTION = "function"}
 
 local function addOnce(index, key, fn, record)
     local list = tableAt(index, key)
@@ -524,7 +557,8 @@ local function learnReports(record, text, n, shift, first)
             -- Too many: fewer than this.
             if position >= 1 then expects[fn] = position - 1 end
         elseif position >= 1 then
-            countPassed(fn, n)
+            -- A kind refused: the count passed, unless it is below the least known.
+            if n >= (expects[fn] or 0) then countPassed(fn, n) end
             local want = tableAt(wants, fn)
             local kind = kindOfType[typeName] or (isType and "object:" .. typeName) or nil
             if kind and want[position] ~= kind then
@@ -544,8 +578,22 @@ local function learnReports(record, text, n, shift, first)
     end
 end
 
+-- An argument check's report: "argument #2 is 'number'; 'mg.Node' expected".
+local function isReport(text) return text:find("argument #%-?%d+ is '") ~= nil end
+
 local function learn(record, ok, err, kindsUsed, n, shift, first, nested)
     local fn = record.entry.fn
+    -- Some functions refuse their arguments with a report in the log and
+    -- answer nothing: such a call taught what an error would.
+    local log = nested and {} or fuzz.log()
+    if ok then
+        for _, line in ipairs(log) do
+            if isReport(line) then
+                ok = false
+                break
+            end
+        end
+    end
     if ok then
         local sig = {n = n}
         for i = 1, n do sig[i] = kindsUsed[i] end
@@ -570,9 +618,7 @@ local function learn(record, ok, err, kindsUsed, n, shift, first, nested)
         countPassed(fn, n)
     else
         if type(err) == "string" then learnReports(record, err, n, shift, first) end
-        if not nested then
-            for _, line in ipairs(fuzz.log()) do learnReports(record, line, n, shift, first) end
-        end
+        for _, line in ipairs(log) do learnReports(record, line, n, shift, first) end
     end
 end
 
@@ -614,12 +660,36 @@ local function describe(args, n)
     return table.concat(parts, ", ")
 end
 
--- The current call ended: a slow one is a finding.
-local function left(form, label)
+-- The current call ended: a slow one is a finding, and so is one whose
+-- results (still held) and what it left in Lua's memory grew that memory by
+-- more than the bound, from the Kbytes held before it.
+local function left(form, label, before)
     local took = fuzz.leave()
     if took > slow then
         fuzz.findings = fuzz.findings + 1
         report(("fuzz: FINDING slow call %d (%s) %s: %.0f ms"):format(calls, form, label, took * 1000))
+    end
+    local grew = (collectgarbage("count") - before) / 1024
+    if grew > options.memory then
+        fuzz.findings = fuzz.findings + 1
+        report(("fuzz: FINDING large call %d (%s) %s: %.0f Mbytes"):format(calls, form, label, grew))
+    end
+end
+
+-- The numbers of a gl call that GL took without an error.
+local function noteTaken(taken, args, shift, n)
+    local okGL, code = pcall(glGetError)
+    if not okGL or code ~= 0 then return end
+    for i = 1, n do
+        local value = args[i + shift]
+        if type(value) == "number" and value == value then
+            local list = tableAt(taken, i)
+            local known = false
+            for _, v in ipairs(list) do known = known or v == value end
+            if not known then
+                if #list < 16 then list[#list + 1] = value else list[random(16)] = value end
+            end
+        end
     end
 end
 
@@ -634,9 +704,12 @@ local function call(record, hasFirst, first, nested)
     local kindsUsed, n = arguments(fn, entry)
     local shift = hasFirst and 1 or 0
     local args = {first}
-    local outer, outerClass = currentFirst, currentClass
-    currentFirst, currentClass = first, entry.class
-    for i = 1, n do args[i + shift], kindsUsed[i] = valueOf(kindsUsed[i]) end
+    local outer, outerClass, outerTaken = currentFirst, currentClass, currentTaken
+    currentFirst, currentClass, currentTaken = first, entry.class, glTaken[fn]
+    for i = 1, n do
+        currentPosition = i
+        args[i + shift], kindsUsed[i] = valueOf(kindsUsed[i])
+    end
     if forced and not nested then
         -- A chain's step: the object it goes on from, where the feeder took its kind.
         if forced.position <= n and chance(0.9) then
@@ -644,7 +717,7 @@ local function call(record, hasFirst, first, nested)
         end
         forced = nil
     end
-    currentFirst, currentClass = outer, outerClass
+    currentFirst, currentClass, currentTaken = outer, outerClass, outerTaken
     local total = n + shift
     if not nested then
         calls = calls + 1
@@ -653,11 +726,15 @@ local function call(record, hasFirst, first, nested)
         end
         fuzz.enter(calls, record.form, entry.owner, entry.name)
     end
+    local taken = glTaken[fn]
+    if taken then pcall(glGetError) end
+    local before = collectgarbage("count")
     depth = depth + 1
     local results = {pcall(fn, unpack(args, 1, total))}
     depth = depth - 1
-    if not nested then left(record.form, entry.label) end
+    if not nested then left(record.form, entry.label, before) end
     local ok = table.remove(results, 1)
+    if ok and taken then noteTaken(taken, args, shift, n) end
     called[fn] = true
     local made
     if ok then
@@ -859,10 +936,11 @@ local function direct(label, fn, ...)
     end
     local owner, name = label:match("^(.*)%.([^.]+)$")
     fuzz.enter(calls, "scenario", owner, name)
+    local before = collectgarbage("count")
     depth = depth + 1
     local ok, result = pcall(fn, ...)
     depth = depth - 1
-    left("scenario", label)
+    left("scenario", label, before)
     called[fn] = true
     if ok then
         succeeded[fn] = true

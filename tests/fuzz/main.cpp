@@ -4,11 +4,12 @@
 // module, class and global the start-up registers); the calls come from
 // fuzz.lua; this program gives it a clock, frames and a watchdog, and reports
 // what it finds:
-//   morrowgate-fuzz [--seed N] [--calls N] [--batch N] [--slow MS] [--hang S]
-//                   [--trace FROM] [--skip OWNER.NAME]... [--script FILE]
+//   morrowgate-fuzz [--seed N] [--calls N] [--batch N] [--slow MS] [--memory MB]
+//                   [--hang S] [--trace FROM] [--skip OWNER.NAME]... [--script FILE]
 // A crash or a sanitizer report names the call being made; a call or frame
-// slower than --slow milliseconds is a finding; one that takes --hang seconds
-// ends the run. The exit code is 0 for a clean run, 1 with findings. Each
+// slower than --slow milliseconds is a finding, as is a call that grows Lua's
+// memory by more than --memory Mbytes; one that takes --hang seconds ends the
+// run. The exit code is 0 for a clean run, 1 with findings. Each
 // --skip names a function not to call (as the run's report names them,
 // "mg.GLNode..collector"), to step over a fault found until it is mended.
 // The calls run in a child process that ends with this one and can write,
@@ -60,6 +61,10 @@
 #ifndef MG_FUZZ_SCRIPT
 #error "MG_FUZZ_SCRIPT must name fuzz.lua"
 #endif
+// GL's header, where fuzz.lua reads the values of GL's enums ("": none).
+#ifndef MG_FUZZ_GL_HEADER
+#define MG_FUZZ_GL_HEADER ""
+#endif
 
 namespace {
 
@@ -68,6 +73,7 @@ struct Options {
     long calls = 100000;
     long batch = 100;
     double slowMs = 1000;
+    double memoryMb = 4;
     long hangSeconds = 60;
     long traceFrom = -1;
     std::vector<std::string> skip;
@@ -246,6 +252,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.batch = std::strtol(value, nullptr, 10);
         else if (flag == "--slow")
             o.slowMs = std::strtod(value, nullptr);
+        else if (flag == "--memory")
+            o.memoryMb = std::strtod(value, nullptr);
         else if (flag == "--hang")
             o.hangSeconds = std::strtol(value, nullptr, 10);
         else if (flag == "--trace")
@@ -303,29 +311,41 @@ bool confineWritesTo(const std::string& folder) {
     return ok;
 }
 
+// The renderer's first draws of points, lines and triangles on the current
+// context, in the state a frame leaves: slow only the first time.
+void drawOnce() {
+    namespace draw = mg::DrawPrimitives;
+    draw::drawPoint(mg::Vec2(1, 1));
+    draw::drawLine(mg::Vec2(0, 0), mg::Vec2(2, 2));
+    draw::drawSolidRect(mg::Vec2(0, 0), mg::Vec2(2, 2), mg::Color4F(0, 0, 0, 0));
+    glFinish();
+}
+
+mg::GLView* makeView() { return mg::GLViewImpl::createWithRect("fuzz", mg::Rect(0, 0, 960, 640)); }
+
 // A scene keeps the frames running: one runs whenever the scripts left none.
+// A view with a GL context keeps the gl table in reach: a new one is set,
+// its first draws made, whenever the scripts ended the view or set one
+// without a context.
 void keepFramesRunning(mg::Director* director) {
     director->startAnimation();
     director->resume();
     if (!director->getRunningScene()) director->replaceScene(mg::Scene::create());
+    if (!director->makeGLContextCurrent()) {
+        director->setOpenGLView(makeView());
+        if (director->makeGLContextCurrent()) drawOnce();
+    }
 }
 
 // What is slow only the first time a process does it, done before the clock
 // runs: the off-screen GL context and a frame drawn in it, the colour program
-// of immediate drawing and the renderer's first draws of points, lines and
-// triangles in the state a frame leaves, and the audio device. A loaded
-// machine takes seconds for these under the sanitizer; the calls that reach
-// them later are timed as they stand.
+// of immediate drawing and the renderer's first draws, and the audio device.
+// A loaded machine takes seconds for these under the sanitizer; the calls
+// that reach them later are timed as they stand.
 void warmUp(mg::Director* director) {
     keepFramesRunning(director);
     director->mainLoop();
-    if (director->makeGLContextCurrent()) {
-        namespace draw = mg::DrawPrimitives;
-        draw::drawPoint(mg::Vec2(1, 1));
-        draw::drawLine(mg::Vec2(0, 0), mg::Vec2(2, 2));
-        draw::drawSolidRect(mg::Vec2(0, 0), mg::Vec2(2, 2), mg::Color4F(0, 0, 0, 0));
-        glFinish();
-    }
+    if (director->makeGLContextCurrent()) drawOnce();
     mg::AudioDevice::open();
 }
 
@@ -353,7 +373,7 @@ int fuzz(const Options& options, const std::string& folder) {
 
     auto* director = mg::Director::getInstance();
     director->setAnimationInterval(1.0 / 60);
-    director->setOpenGLView(mg::GLViewImpl::createWithRect("fuzz", mg::Rect(0, 0, 960, 640)));
+    director->setOpenGLView(makeView());
     mg::LuaEngine* engine = startScriptEngine();
     lua_State* L = engine->getStack()->getState();
     warmUp(director);
@@ -381,8 +401,12 @@ int fuzz(const Options& options, const std::string& folder) {
     lua_setfield(L, -2, "batch");
     lua_pushnumber(L, options.slowMs / 1000);
     lua_setfield(L, -2, "slow");
+    lua_pushnumber(L, options.memoryMb);
+    lua_setfield(L, -2, "memory");
     lua_pushnumber(L, static_cast<lua_Number>(options.traceFrom));
     lua_setfield(L, -2, "traceFrom");
+    lua_pushstring(L, MG_FUZZ_GL_HEADER);
+    lua_setfield(L, -2, "glHeader");
     lua_createtable(L, static_cast<int>(options.skip.size()), 0);
     for (size_t i = 0; i < options.skip.size(); ++i) {
         lua_pushstring(L, options.skip[i].c_str());
@@ -459,7 +483,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: morrowgate-fuzz [--seed N] [--calls N] [--batch N] [--slow MS] [--hang S] "
+                     "usage: morrowgate-fuzz [--seed N] [--calls N] [--batch N] [--slow MS] [--memory MB] [--hang S] "
                      "[--trace FROM] [--skip OWNER.NAME]... [--script FILE]\n");
         return 2;
     }
