@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "scripting/auto/lua_spine_auto.h"
+#include "scripting/auto/lua_spine_auto_texts.h"
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
@@ -12,8 +13,10 @@
 #include "scripting/manual/mg/BlendFuncBinding.h"
 #include "scripting/manual/spine/LuaSkeletonAnimation.h"
 #include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 using mg::ScriptHandlerMgr;
+using mgbind::HandCall;
 
 namespace {
 
@@ -88,53 +91,37 @@ void installListener(spine::SkeletonAnimation* node, int handler, int type) {
     }
 }
 
-// The old two-number form; the node must exist.
-int setBlendFuncFromTwoIntegers(lua_State* L, const char* luaType) {
-    tolua_Error error;
-    if (!tolua_isusertype(L, 1, luaType, 0, &error)) return mgbind::ferror(L, "setBlendFunc", &error);
-    auto* node = static_cast<spine::SkeletonRenderer*>(tolua_tousertype(L, 1, nullptr));
-    if (!node) {
-        tolua_error(L, "invalid 'cobj' in function 'lua_mg_spine_SkeletonAnimation_setBlendFunc'", nullptr);
-        return 0;
-    }
-    mgbind::setBlendFuncNumbers(L, luaType, node);
-    return 0;
-}
-
 // addAnimation and setAnimation: (track index, name, loop[, delay]).
-template <class Call>
-int playAnimation(lua_State* L, const char* fn, const char* word, int most, Call call) {
-    auto* node = static_cast<spine::SkeletonAnimation*>(mgbind::self(L, kType, fn));
-    const int argc = lua_gettop(L) - 1;
-    if (argc < 3 || argc > most) return luaL_error(L, "%s has wrong number of arguments: %d, was expecting %d \n", word, argc, 3);
-    const std::string label = std::string(kType) + ":" + word;
+template <class Play>
+int playAnimation(lua_State* L, const mgbind::FunctionText& text, int most, Play play) {
+    const HandCall call(L, text);
+    auto* node = call.object<spine::SkeletonAnimation>();
+    const int argc = call.argc();
+    if (argc < 3 || argc > most) return call.wrongCountByLuaName(mgbind::kInstance, 3);
     int track = 0;
     std::string name;
     bool loop = false;
     double delay = 0;
-    bool ok = int32FromLua(L, 2, &track, label.c_str());
-    ok = stringFromLua(L, 3, &name, label.c_str()) && ok;
-    ok = boolFromLua(L, 4, &loop, label.c_str()) && ok;
-    if (argc == 4) ok = numberFromLua(L, 5, &delay, label.c_str()) && ok;
-    if (!ok) return 0;
-    call(node, track, name, loop, conv::toFloat(delay));
-    lua_settop(L, 1);
-    return 1;
+    bool ok = int32FromLua(L, 2, &track, call.label());
+    ok = stringFromLua(L, 3, &name, call.label()) && ok;
+    ok = boolFromLua(L, 4, &loop, call.label()) && ok;
+    if (argc == 4) ok = numberFromLua(L, 5, &delay, call.label()) && ok;
+    if (!ok) return call.results(0);
+    play(node, track, name, loop, conv::toFloat(delay));
+    return call.returnSelf();
 }
 
 }  // namespace
 
 int lua_mg_spine_SkeletonAnimation_create(lua_State* L) {
+    const HandCall call(L, mgtext::lua_mg_spine_SkeletonAnimation_create);
+    call.classTable();
+    const int argc = call.argc();
+    if (argc != 2 && argc != 3) return call.wrongCountByLuaName(2);
     tolua_Error error;
-    if (!tolua_isusertable(L, 1, kType, 0, &error)) return mgbind::ferror(L, "createWithFile", &error);
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 2 && argc != 3)
-        return luaL_error(L, "'createWithFile' function of SkeletonAnimation has wrong number of arguments: %d, was "
-                          "expecting %d\n",
-                          argc, 2);
-    if (!mgbind::isText(L, 2, &error) || !mgbind::isText(L, 3, &error) ||
-        (argc == 3 && !tolua_isnumber(L, 4, 0, &error)))
-        return mgbind::ferror(L, "createWithFile", &error);
+    call.check(mgbind::isText(L, 2, &error) && mgbind::isText(L, 3, &error) &&
+                   (argc != 3 || tolua_isnumber(L, 4, 0, &error)),
+               &error);
     const float scale = argc == 3 ? conv::toFloat(tolua_tonumber(L, 4, 1)) : 1.0f;
     LuaSkeletonAnimation* node = LuaSkeletonAnimation::createWithFile(tolua_tostring(L, 2, ""), tolua_tostring(L, 3, ""),
                                                                       scale);
@@ -142,47 +129,56 @@ int lua_mg_spine_SkeletonAnimation_create(lua_State* L) {
         toluafix_push_object(L, static_cast<int>(node->_ID), &node->_luaID, static_cast<void*>(node), kType);
     else
         lua_pushnil(L);
-    return 1;
+    return call.results(1);
 }
 
 int lua_mg_spine_SkeletonAnimation_registerSpineEventHandler(lua_State* L) {
+    const HandCall call(L, mgtext::lua_mg_spine_SkeletonAnimation_registerSpineEventHandler);
     tolua_Error error;
     if (!tolua_isusertype(L, 1, kType, 0, &error) || !toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) ||
         !tolua_isnumber(L, 3, 0, &error) || !tolua_isnoobj(L, 4, &error))
-        return mgbind::ferror(L, "registerSpineEventHandler", &error);
+        return mgbind::ferror(L, call.luaName(), &error);
     auto* node = static_cast<spine::SkeletonAnimation*>(tolua_tousertype(L, 1, nullptr));
     const int type = eventTypeAt(L, 3);
-    if (!node || type < 0) return 0;  // a type of no track event files nothing
+    if (!node || type < 0) return call.results(0);  // a type of no track event files nothing
     const int handler = toluafix_store_function(L, 2, 0);
     installListener(node, handler, type);
     ScriptHandlerMgr::getInstance()->bindObjectHandler(node, handler, handlerTypeOf(type));
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_spine_SkeletonAnimation_unregisterSpineEventHandler(lua_State* L) {
+    const HandCall call(L, mgtext::lua_mg_spine_SkeletonAnimation_unregisterSpineEventHandler);
     tolua_Error error;
-    if (!tolua_isusertype(L, 1, kType, 0, &error) || !tolua_isnumber(L, 2, 0, &error) || !tolua_isnoobj(L, 3, &error))
-        return mgbind::ferror(L, "unregisterScriptHandler", &error);
+    call.check(tolua_isusertype(L, 1, kType, 0, &error) && tolua_isnumber(L, 2, 0, &error) &&
+                   tolua_isnoobj(L, 3, &error),
+               &error);
     auto* node = static_cast<spine::SkeletonAnimation*>(tolua_tousertype(L, 1, nullptr));
     const int type = eventTypeAt(L, 2);
     if (node && type >= 0) ScriptHandlerMgr::getInstance()->unbindObjectHandler(node, handlerTypeOf(type));
-    return 0;
+    return call.results(0);
 }
 
+// Two numbers after the node are the old form; the node must exist. Any
+// other call is the generated table form.
 int lua_mg_spine_SkeletonAnimation_setBlendFunc(lua_State* L) {
-    if (lua_gettop(L) == 3) return setBlendFuncFromTwoIntegers(L, kType);
-    return lua_mg_spine_SkeletonRenderer_setBlendFunc(L);
+    if (lua_gettop(L) != 3) return lua_mg_spine_SkeletonRenderer_setBlendFunc(L);
+    const HandCall call(L, mgtext::lua_mg_spine_SkeletonAnimation_setBlendFunc);
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, kType, 0, &error)) return mgbind::ferror(L, call.luaName(), &error);
+    mgbind::setBlendFuncNumbers(L, kType, call.object<spine::SkeletonRenderer>());
+    return call.results(0);
 }
 
 int lua_mg_spine_SkeletonAnimation_addAnimation(lua_State* L) {
-    return playAnimation(L, "lua_mg_spine_SkeletonAnimation_addAnimation", "addAnimation", 4,
+    return playAnimation(L, mgtext::lua_mg_spine_SkeletonAnimation_addAnimation, 4,
                          [](spine::SkeletonAnimation* node, int track, const std::string& name, bool loop, float delay) {
                              node->addAnimation(track, name, loop, delay);
                          });
 }
 
 int lua_mg_spine_SkeletonAnimation_setAnimation(lua_State* L) {
-    return playAnimation(L, "lua_mg_spine_SkeletonAnimation_setAnimation", "setAnimation", 3,
+    return playAnimation(L, mgtext::lua_mg_spine_SkeletonAnimation_setAnimation, 3,
                          [](spine::SkeletonAnimation* node, int track, const std::string& name, bool loop, float) {
                              node->setAnimation(track, name, loop);
                          });
