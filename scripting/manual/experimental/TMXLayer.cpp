@@ -5,6 +5,7 @@
 #include "engine/2d/tilemaps/TMXTiledMap.h"
 #include "engine/2d/tilemaps/experimental/TMXLayer.h"
 #include "scripting/auto/lua_experimental_auto.h"
+#include "scripting/auto/lua_experimental_auto_texts.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/manual/mg/TileBindings.h"
 
@@ -15,6 +16,6 @@ using tilebind::getTileGIDAt;
 }  // namespace
 
 int lua_mg_experimental_TMXLayer_getTileGIDAt(lua_State* L) {
-    return getTileGIDAt<mg::experimental::TMXLayer>(L, "mgexp.TMXLayer", "lua_mg_experimental_TMXLayer_getTileGIDAt",
-                                                    "mgexp.TMXLayer:getTileGIDAt");
+    const mgbind::FunctionText& text = mgtext::lua_mg_experimental_TMXLayer_getTileGIDAt;
+    return getTileGIDAt<mg::experimental::TMXLayer>(L, text.luaType, text.name, text.label);
 }
