@@ -3,7 +3,7 @@
 // MGString (mg::__String) check.
 #include <tolua++.h>
 
-#include "scripting/manual/mg/OldStyleCall.h"
+#include "scripting/manual/deprecated/OldStyleCall.h"
 
 namespace oldcontainer {
 

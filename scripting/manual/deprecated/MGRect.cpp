@@ -3,6 +3,7 @@
 
 #include "engine/math/Rect.h"
 #include "scripting/auto/lua_deprecated_auto.h"
+#include "scripting/auto/lua_deprecated_auto_texts.h"
 #include "scripting/auto/lua_oldlabels_auto.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/manual/deprecated/ValueClasses.h"
@@ -13,4 +14,4 @@ using oldvalue::constructValue;
 
 }  // namespace
 
-int lua_mg_MGRect_new(lua_State* L) { return constructValue<mg::Rect, 4, rectToLua>(L, "MGRect"); }
+int lua_mg_MGRect_new(lua_State* L) { return constructValue<mg::Rect, 4, rectToLua>(L, mgtext::lua_mg_MGRect_new); }

@@ -6,9 +6,10 @@
 #include "engine/deprecated/__Array.h"
 #include "engine/deprecated/__String.h"
 #include "scripting/auto/lua_deprecated_auto.h"
+#include "scripting/auto/lua_deprecated_auto_texts.h"
 #include "scripting/conversions/ObjectConversions.h"
 #include "scripting/manual/deprecated/ContainerBindings.h"
-#include "scripting/manual/mg/OldStyleCall.h"
+#include "scripting/manual/deprecated/OldStyleCall.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ const char* const kString = "MGString";
 
 const char* const kConstString = "const MGString";
 
-int pushString(lua_State* L, __String* string) {
-    objectToLua(L, kString, string);
-    return 1;
+int pushString(const OldStyleCall& call, __String* string) {
+    objectToLua(call.state(), kString, string);
+    return call.results(1);
 }
 
 const __String* stringSelf(OldStyleCall& call, std::initializer_list<OldStyleCall::Arg> args = {}) {
@@ -36,8 +37,8 @@ const __String* stringSelf(OldStyleCall& call, std::initializer_list<OldStyleCal
 
 // An MGString getter without arguments: its value as a number, boolean or text.
 template <class Result>
-int pushStringValue(lua_State* L, const char* function, Result (__String::*get)() const) {
-    OldStyleCall call(L, kString, function);
+int pushStringValue(lua_State* L, const mgbind::FunctionText& text, Result (__String::*get)() const) {
+    OldStyleCall call(L, text);
     const Result value = (stringSelf(call)->*get)();
     if constexpr (std::is_same<Result, bool>::value) {
         tolua_pushboolean(L, value);
@@ -46,62 +47,62 @@ int pushStringValue(lua_State* L, const char* function, Result (__String::*get)(
     } else {
         lua_pushnumber(L, static_cast<lua_Number>(value));
     }
-    return 1;
+    return call.results(1);
 }
 
 }  // namespace
 
 // ---- MGString ----
 
-int lua_mg_MGString_intValue(lua_State* L) { return pushStringValue(L, "intValue", &__String::intValue); }
+int lua_mg_MGString_intValue(lua_State* L) { return pushStringValue(L, mgtext::lua_mg_MGString_intValue, &__String::intValue); }
 
-int lua_mg_MGString_uintValue(lua_State* L) { return pushStringValue(L, "uintValue", &__String::uintValue); }
+int lua_mg_MGString_uintValue(lua_State* L) { return pushStringValue(L, mgtext::lua_mg_MGString_uintValue, &__String::uintValue); }
 
-int lua_mg_MGString_floatValue(lua_State* L) { return pushStringValue(L, "floatValue", &__String::floatValue); }
+int lua_mg_MGString_floatValue(lua_State* L) { return pushStringValue(L, mgtext::lua_mg_MGString_floatValue, &__String::floatValue); }
 
-int lua_mg_MGString_doubleValue(lua_State* L) { return pushStringValue(L, "doubleValue", &__String::doubleValue); }
+int lua_mg_MGString_doubleValue(lua_State* L) { return pushStringValue(L, mgtext::lua_mg_MGString_doubleValue, &__String::doubleValue); }
 
-int lua_mg_MGString_boolValue(lua_State* L) { return pushStringValue(L, "boolValue", &__String::boolValue); }
+int lua_mg_MGString_boolValue(lua_State* L) { return pushStringValue(L, mgtext::lua_mg_MGString_boolValue, &__String::boolValue); }
 
-int lua_mg_MGString_getCString(lua_State* L) { return pushStringValue(L, "getCString", &__String::getCString); }
+int lua_mg_MGString_getCString(lua_State* L) { return pushStringValue(L, mgtext::lua_mg_MGString_getCString, &__String::getCString); }
 
-int lua_mg_MGString_length(lua_State* L) { return pushStringValue(L, "length", &__String::length); }
+int lua_mg_MGString_length(lua_State* L) { return pushStringValue(L, mgtext::lua_mg_MGString_length, &__String::length); }
 
 int lua_mg_MGString_compare(lua_State* L) {
-    OldStyleCall call(L, kString, "compare");
+    OldStyleCall call(L, mgtext::lua_mg_MGString_compare);
     const __String* string = stringSelf(call, {kText});
     lua_pushnumber(L, string->compare(call.text(2)));
-    return 1;
+    return call.results(1);
 }
 
 // The other object is any engine object; only an equal MGString is equal.
 int lua_mg_MGString_isEqual(lua_State* L) {
-    OldStyleCall call(L, kString, "isEqual");
+    OldStyleCall call(L, mgtext::lua_mg_MGString_isEqual);
     auto* string = static_cast<const __String*>(call.requireSelf(kString, {{Form::Object, "const mg.Ref"}}));
     tolua_pushboolean(L, string->isEqual(static_cast<const Ref*>(call.object(2))));
-    return 1;
+    return call.results(1);
 }
 
 int lua_mg_MGString_create(lua_State* L) {
-    OldStyleCall call(L, kString, "create");
+    OldStyleCall call(L, mgtext::lua_mg_MGString_create);
     call.requireStatic(kString, {kText});
-    return pushString(L, __String::create(call.text(2)));
+    return pushString(call, __String::create(call.text(2)));
 }
 
 // A length past the text (or below 0) is clamped to it.
 int lua_mg_MGString_createWithData(lua_State* L) {
-    OldStyleCall call(L, kString, "createWithData");
+    OldStyleCall call(L, mgtext::lua_mg_MGString_createWithData);
     call.requireStatic(kString, {kText, kNumber});
     size_t size = 0;
     const char* text = lua_tolstring(L, 2, &size);
     const double wanted = call.number(3);
     size_t length = 0;
     if (text && wanted >= 1.0) length = wanted < static_cast<double>(size) ? static_cast<size_t>(wanted) : size;
-    return pushString(L, __String::createWithData(reinterpret_cast<const unsigned char*>(text), length));
+    return pushString(call, __String::createWithData(reinterpret_cast<const unsigned char*>(text), length));
 }
 
 int lua_mg_MGString_createWithContentsOfFile(lua_State* L) {
-    OldStyleCall call(L, kString, "createWithContentsOfFile");
+    OldStyleCall call(L, mgtext::lua_mg_MGString_createWithContentsOfFile);
     call.requireStatic(kString, {kText});
-    return pushString(L, __String::createWithContentsOfFile(call.text(2)));
+    return pushString(call, __String::createWithContentsOfFile(call.text(2)));
 }

@@ -7,7 +7,7 @@
 
 #include "engine/math/Rect.h"
 #include "scripting/conversions/GeometryConversions.h"
-#include "scripting/manual/mg/OldStyleCall.h"
+#include "scripting/manual/deprecated/OldStyleCall.h"
 
 namespace oldvalue {
 
@@ -19,9 +19,10 @@ using Form = OldStyleCall::Form;
 // single precision, else the fallback form's zero value. The fallback's own
 // check reports, naming "new" whatever name the script called.
 template <class Value, int Count, void (*Write)(lua_State*, const Value&)>
-int constructValue(lua_State* L, const char* className) {
+int constructValue(lua_State* L, const mgbind::FunctionText& text) {
     static_assert(Count == 2 || Count == 4, "a value of two or four numbers");
-    OldStyleCall full(L, className, "new");
+    const char* const className = text.luaType;
+    OldStyleCall full(L, text);
     bool ok = false;
     if (Count == 2) {
         ok = full.checkStatic(className, {{Form::Number}, {Form::Number}});
@@ -29,10 +30,10 @@ int constructValue(lua_State* L, const char* className) {
         ok = full.checkStatic(className, {{Form::Number}, {Form::Number}, {Form::Number}, {Form::Number}});
     }
     if (!ok) {
-        OldStyleCall fallback(L, className, "new");
+        OldStyleCall fallback(L, text);
         fallback.requireStatic(className, {});
         Write(L, Value());
-        return 1;
+        return fallback.results(1);
     }
     float f[4] = {};
     for (int i = 0; i < Count; ++i) f[i] = static_cast<float>(full.number(i + 2));
@@ -41,7 +42,7 @@ int constructValue(lua_State* L, const char* className) {
     } else {
         Write(L, Value(f[0], f[1]));
     }
-    return 1;
+    return full.results(1);
 }
 
 }  // namespace oldvalue

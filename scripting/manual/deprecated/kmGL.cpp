@@ -3,10 +3,11 @@
 
 #include "engine/deprecated/kmGL.h"
 #include "scripting/auto/lua_deprecated_auto.h"
+#include "scripting/auto/lua_deprecated_auto_texts.h"
 #include "scripting/auto/lua_oldlabels_auto.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/manual/lua_module_register.h"
-#include "scripting/manual/mg/OldStyleCall.h"
+#include "scripting/manual/deprecated/OldStyleCall.h"
 
 namespace {
 
@@ -17,28 +18,30 @@ using Form = OldStyleCall::Form;
 // ---- kmGL ----
 
 int lua_mg_kmGLPushMatrix(lua_State* L) {
-    OldStyleCall(L, nullptr, "kmGLPushMatrix").requireArgs({});
+    OldStyleCall call(L, mgtext::lua_mg_kmGLPushMatrix);
+    call.requireArgs({});
     mg::kmGLPushMatrix();
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_kmGLPopMatrix(lua_State* L) {
-    OldStyleCall(L, nullptr, "kmGLPopMatrix").requireArgs({});
+    OldStyleCall call(L, mgtext::lua_mg_kmGLPopMatrix);
+    call.requireArgs({});
     mg::kmGLPopMatrix();
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_kmGLTranslatef(lua_State* L) {
-    OldStyleCall call(L, nullptr, "kmGLTranslatef");
+    OldStyleCall call(L, mgtext::lua_mg_kmGLTranslatef);
     call.requireArgs({{Form::Number}, {Form::Number}, {Form::Number}});
     mg::kmGLTranslatef(static_cast<float>(call.number(1)), static_cast<float>(call.number(2)),
                        static_cast<float>(call.number(3)));
-    return 0;
+    return call.results(0);
 }
 
 // The matrix's elements from table[1] to table[16]; later entries are not read.
 int lua_mg_kmGLLoadMatrix(lua_State* L) {
-    OldStyleCall call(L, nullptr, "kmGLLoadMatrix");
+    OldStyleCall call(L, mgtext::lua_mg_kmGLLoadMatrix);
     call.requireArgs({{Form::Table}});
     mg::Mat4 matrix;
     const size_t length = lua_objlen(L, 1);
@@ -49,12 +52,11 @@ int lua_mg_kmGLLoadMatrix(lua_State* L) {
         tolua_Error error;
         if (!tolua_isnumber(L, -1, 0, &error)) {
             lua_pop(L, 1);
-            tolua_error(L, "#ferror in function 'kmGLLoadMatrix'.", &error);
-            return 0;
+            return mgbind::ferror(L, call.luaName(), &error);
         }
         matrix.m[i - 1] = static_cast<float>(lua_tonumber(L, -1));
         lua_pop(L, 1);
     }
     mg::kmGLLoadMatrix(matrix);
-    return 0;
+    return call.results(0);
 }

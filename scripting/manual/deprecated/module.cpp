@@ -14,7 +14,7 @@
 #include "scripting/conversions/LuaTypeNames.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/manual/lua_module_register.h"
-#include "scripting/manual/mg/OldStyleCall.h"
+#include "scripting/manual/deprecated/OldStyleCall.h"
 #include "scripting/support/BindingSupport.h"
 
 namespace {

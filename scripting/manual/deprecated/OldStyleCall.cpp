@@ -1,4 +1,4 @@
-#include "scripting/manual/mg/OldStyleCall.h"
+#include "scripting/manual/deprecated/OldStyleCall.h"
 
 #include <string>
 
@@ -6,9 +6,9 @@
 
 const char* const OldStyleCall::kNotice = "%s will be not binded in lua,please use the lua's table instead";
 
-OldStyleCall::OldStyleCall(lua_State* L, const char* noticeClass, const char* function)
-    : _L(L), _function(function), _error() {
-    if (noticeClass) mg::log(kNotice, noticeClass);
+OldStyleCall::OldStyleCall(lua_State* L, const mgbind::FunctionText& text, bool notice)
+    : HandCall(L, text), _error() {
+    if (notice && text.luaType) mg::log(kNotice, text.luaType);
 }
 
 bool OldStyleCall::checkArgs(int first, std::initializer_list<Arg> args) {
@@ -17,30 +17,27 @@ bool OldStyleCall::checkArgs(int first, std::initializer_list<Arg> args) {
         const int def = arg.optional ? 1 : 0;
         bool ok = false;
         switch (arg.form) {
-        case Form::Number: ok = tolua_isnumber(_L, index, def, &_error); break;
-        case Form::String: ok = tolua_isstring(_L, index, def, &_error); break;
-        case Form::Boolean: ok = tolua_isboolean(_L, index, def, &_error); break;
-        case Form::Table: ok = tolua_istable(_L, index, def, &_error); break;
-        case Form::Object: ok = tolua_isusertype(_L, index, arg.type, def, &_error); break;
+        case Form::Number: ok = tolua_isnumber(state(), index, def, &_error); break;
+        case Form::String: ok = tolua_isstring(state(), index, def, &_error); break;
+        case Form::Boolean: ok = tolua_isboolean(state(), index, def, &_error); break;
+        case Form::Table: ok = tolua_istable(state(), index, def, &_error); break;
+        case Form::Object: ok = tolua_isusertype(state(), index, arg.type, def, &_error); break;
         }
         if (!ok) return false;
         ++index;
     }
-    return tolua_isnoobj(_L, index, &_error) != 0;
+    return tolua_isnoobj(state(), index, &_error) != 0;
 }
 
 bool OldStyleCall::checkStatic(const char* type, std::initializer_list<Arg> args) {
-    return tolua_isusertable(_L, 1, type, 0, &_error) && checkArgs(2, args);
+    return tolua_isusertable(state(), 1, type, 0, &_error) && checkArgs(2, args);
 }
 
 bool OldStyleCall::checkInstance(const char* type, std::initializer_list<Arg> args) {
-    return tolua_isusertype(_L, 1, type, 0, &_error) && checkArgs(2, args);
+    return tolua_isusertype(state(), 1, type, 0, &_error) && checkArgs(2, args);
 }
 
-void OldStyleCall::fail() {
-    const std::string message = std::string("#ferror in function '") + _function + "'.";
-    tolua_error(_L, message.c_str(), &_error);
-}
+void OldStyleCall::fail() { mgbind::ferror(state(), luaName(), &_error); }
 
 void OldStyleCall::requireStatic(const char* type, std::initializer_list<Arg> args) {
     if (!checkStatic(type, args)) fail();
@@ -54,8 +51,8 @@ void* OldStyleCall::requireSelf(const char* type, std::initializer_list<Arg> arg
     if (!checkInstance(type, args)) fail();
     void* self = object(1);
     if (!self) {
-        const std::string message = std::string("invalid 'self' in function '") + _function + "'";
-        tolua_error(_L, message.c_str(), nullptr);
+        const std::string message = std::string("invalid 'self' in function '") + luaName() + "'";
+        tolua_error(state(), message.c_str(), nullptr);
     }
     return self;
 }
@@ -64,11 +61,11 @@ ssize_t OldStyleCall::index(int at, ssize_t limit) const {
     const double value = number(at);
     // Truncation toward zero; NaN fails both comparisons.
     if (!(value > -1.0 && value < static_cast<double>(limit)))
-        luaL_error(_L, "index out of range in function '%s'", _function);
+        luaL_error(state(), "index out of range in function '%s'", luaName());
     return static_cast<ssize_t>(value);
 }
 
 const char* OldStyleCall::text(int at) const {
-    const char* value = tolua_tostring(_L, at, nullptr);
+    const char* value = tolua_tostring(state(), at, nullptr);
     return value ? value : "";
 }
