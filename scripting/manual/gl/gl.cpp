@@ -7,6 +7,7 @@
 #include "engine/platform/GLPrototypes.h"
 
 #include "scripting/auto/lua_gl_auto.h"
+#include "scripting/auto/lua_gl_auto_texts.h"
 
 #include <tolua++.h>
 
@@ -23,6 +24,7 @@
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/manual/gl/GLTransfer.h"
 #include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
@@ -145,15 +147,16 @@ struct BooleanResult {
 // and reads them, calls the function (read at the call: GL entry points are
 // loaded with the first context) and pushes its result.
 template <class Result, auto& Function, class... Kinds>
-int entry(lua_State* L, const char* glName) {
-    checkArguments<Kinds...>(L, glName);
+int entry(lua_State* L, const mgbind::FunctionText& text) {
+    const mgbind::HandCall frame(L, text);
+    checkArguments<Kinds...>(L, frame.name());
     const auto args = readArguments<Kinds...>(L);
     if constexpr (std::is_same<Result, NoResult>::value) {
         std::apply(Function, args);
-        return 0;
+        return frame.results(0);
     } else {
         Result::push(L, std::apply(Function, args));
-        return 1;
+        return frame.results(1);
     }
 }
 
@@ -161,15 +164,16 @@ int entry(lua_State* L, const char* glName) {
 // calls fn with their GL values and pushes what it returns (a number or a
 // boolean), if anything.
 template <class... Kinds, class Fn>
-int call(lua_State* L, const char* glName, Fn fn) {
-    checkArguments<Kinds...>(L, glName);
+int call(lua_State* L, const mgbind::FunctionText& text, Fn fn) {
+    const mgbind::HandCall frame(L, text);
+    checkArguments<Kinds...>(L, frame.name());
     const auto args = readArguments<Kinds...>(L);
     if constexpr (std::is_void<decltype(std::apply(fn, args))>::value) {
         std::apply(fn, args);
-        return 0;
+        return frame.results(0);
     } else {
         push(L, std::apply(fn, args));
-        return 1;
+        return frame.results(1);
     }
 }
 
@@ -481,7 +485,7 @@ int vertexAttribVector(lua_State* L, const char* glName) {
 // ---------------------------------------------------------------- buffers, textures, framebuffers, renderbuffers
 
 int lua_glGetSupportedExtensions(lua_State* L) {
-    checkArguments<>(L, "glGetSupportedExtensions");
+    checkArguments<>(L, mgtext::lua_glGetSupportedExtensions.name);
     const char* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     const std::vector<std::string> names = text ? gltransfer::splitExtensionNames(text) : std::vector<std::string>();
     lua_createtable(L, static_cast<int>(names.size()), 0);
@@ -492,32 +496,43 @@ int lua_glGetSupportedExtensions(lua_State* L) {
     return 1;
 }
 
-int lua_glActiveTexture(lua_State* L) { return entry<NoResult, glActiveTexture, Unsigned>(L, "glActiveTexture"); }
-int lua_glBindBuffer(lua_State* L) { return entry<NoResult, glBindBuffer, Unsigned, Unsigned>(L, "glBindBuffer"); }
+int lua_glActiveTexture(lua_State* L) {
+    return entry<NoResult, glActiveTexture, Unsigned>(L, mgtext::lua_glActiveTexture);
+}
+int lua_glBindBuffer(lua_State* L) {
+    return entry<NoResult, glBindBuffer, Unsigned, Unsigned>(L, mgtext::lua_glBindBuffer);
+}
 int lua_glBindFramebuffer(lua_State* L) {
-    return entry<NoResult, glBindFramebuffer, Unsigned, Unsigned>(L, "glBindFramebuffer");
+    return entry<NoResult, glBindFramebuffer, Unsigned, Unsigned>(L, mgtext::lua_glBindFramebuffer);
 }
 int lua_glBindRenderbuffer(lua_State* L) {
-    return entry<NoResult, glBindRenderbuffer, Unsigned, Unsigned>(L, "glBindRenderbuffer");
+    return entry<NoResult, glBindRenderbuffer, Unsigned, Unsigned>(L, mgtext::lua_glBindRenderbuffer);
 }
-int lua_glBindTexture(lua_State* L) { return entry<NoResult, glBindTexture, Unsigned, Unsigned>(L, "glBindTexture"); }
+int lua_glBindTexture(lua_State* L) {
+    return entry<NoResult, glBindTexture, Unsigned, Unsigned>(L, mgtext::lua_glBindTexture);
+}
 int lua_glBlendColor(lua_State* L) {
-    return entry<NoResult, glBlendColor, Float, Float, Float, Float>(L, "glBlendColor");
+    return entry<NoResult, glBlendColor, Float, Float, Float, Float>(L, mgtext::lua_glBlendColor);
 }
-int lua_glBlendEquation(lua_State* L) { return entry<NoResult, glBlendEquation, Unsigned>(L, "glBlendEquation"); }
+int lua_glBlendEquation(lua_State* L) {
+    return entry<NoResult, glBlendEquation, Unsigned>(L, mgtext::lua_glBlendEquation);
+}
 int lua_glBlendEquationSeparate(lua_State* L) {
-    return entry<NoResult, glBlendEquationSeparate, Unsigned, Unsigned>(L, "glBlendEquationSeparate");
+    return entry<NoResult, glBlendEquationSeparate, Unsigned, Unsigned>(L, mgtext::lua_glBlendEquationSeparate);
 }
-int lua_glBlendFunc(lua_State* L) { return entry<NoResult, glBlendFunc, Unsigned, Unsigned>(L, "glBlendFunc"); }
+int lua_glBlendFunc(lua_State* L) {
+    return entry<NoResult, glBlendFunc, Unsigned, Unsigned>(L, mgtext::lua_glBlendFunc);
+}
 int lua_glBlendFuncSeparate(lua_State* L) {
-    return entry<NoResult, glBlendFuncSeparate, Unsigned, Unsigned, Unsigned, Unsigned>(L, "glBlendFuncSeparate");
+    return entry<NoResult, glBlendFuncSeparate, Unsigned, Unsigned, Unsigned, Unsigned>(
+        L, mgtext::lua_glBlendFuncSeparate);
 }
 
 // target, count, data, usage: count floats, count x 4 bytes.
 int lua_glBufferData(lua_State* L) {
-    checkArguments<Unsigned, Signed, Table, Unsigned>(L, "glBufferData");
+    checkArguments<Unsigned, Signed, Table, Unsigned>(L, mgtext::lua_glBufferData.name);
     const GLenum target = Unsigned::read(L, 1);
-    const int64_t count = countAt(L, 2, "glBufferData");
+    const int64_t count = countAt(L, 2, mgtext::lua_glBufferData.name);
     const GLenum usage = Unsigned::read(L, 4);
     const Scratch data = readTable<GLfloat>(L, 3, count, 0, toFloat);
     if (!data.ok()) return 0;
@@ -527,10 +542,10 @@ int lua_glBufferData(lua_State* L) {
 
 // target, offset, count, data: offset and count in floats.
 int lua_glBufferSubData(lua_State* L) {
-    checkArguments<Unsigned, Signed, Signed, Table>(L, "glBufferSubData");
+    checkArguments<Unsigned, Signed, Signed, Table>(L, mgtext::lua_glBufferSubData.name);
     const GLenum target = Unsigned::read(L, 1);
     const int64_t offset = Signed::read(L, 2);
-    const int64_t count = countAt(L, 3, "glBufferSubData");
+    const int64_t count = countAt(L, 3, mgtext::lua_glBufferSubData.name);
     const Scratch data = readTable<GLfloat>(L, 4, count, 0, toFloat);
     if (!data.ok()) return 0;
     glBufferSubData(target, static_cast<GLintptr>(offset * 4), static_cast<GLsizeiptr>(count * 4), data.as<GLfloat>());
@@ -538,20 +553,24 @@ int lua_glBufferSubData(lua_State* L) {
 }
 
 int lua_glCheckFramebufferStatus(lua_State* L) {
-    return entry<UnsignedResult, glCheckFramebufferStatus, Unsigned>(L, "glCheckFramebufferStatus");
+    return entry<UnsignedResult, glCheckFramebufferStatus, Unsigned>(L, mgtext::lua_glCheckFramebufferStatus);
 }
-int lua_glClear(lua_State* L) { return entry<NoResult, glClear, Unsigned>(L, "glClear"); }
+int lua_glClear(lua_State* L) { return entry<NoResult, glClear, Unsigned>(L, mgtext::lua_glClear); }
 int lua_glClearColor(lua_State* L) {
-    return entry<NoResult, glClearColor, Float, Float, Float, Float>(L, "glClearColor");
+    return entry<NoResult, glClearColor, Float, Float, Float, Float>(L, mgtext::lua_glClearColor);
 }
-int lua_glClearDepthf(lua_State* L) { return entry<NoResult, glClearDepthf, Float>(L, "glClearDepthf"); }
-int lua_glClearStencil(lua_State* L) { return entry<NoResult, glClearStencil, Unsigned>(L, "glClearStencil"); }
-int lua_glColorMask(lua_State* L) { return entry<NoResult, glColorMask, Byte, Byte, Byte, Byte>(L, "glColorMask"); }
+int lua_glClearDepthf(lua_State* L) { return entry<NoResult, glClearDepthf, Float>(L, mgtext::lua_glClearDepthf); }
+int lua_glClearStencil(lua_State* L) {
+    return entry<NoResult, glClearStencil, Unsigned>(L, mgtext::lua_glClearStencil);
+}
+int lua_glColorMask(lua_State* L) {
+    return entry<NoResult, glColorMask, Byte, Byte, Byte, Byte>(L, mgtext::lua_glColorMask);
+}
 
 // ..., imageSize, count, data: count floats, in an array no smaller than
 // what GL reads (imageSize bytes, more under a block layout).
 int lua_glCompressedTexImage2D(lua_State* L) {
-    const char* name = "glCompressedTexImage2D";
+    const char* name = mgtext::lua_glCompressedTexImage2D.name;
     checkArguments<Unsigned, Signed, Unsigned, Signed, Signed, Signed, Signed, Signed, Table>(L, name);
     const auto [target, level, format, width, height, border, imageSize] =
         readArguments<Unsigned, Signed, Unsigned, Signed, Signed, Signed, Signed>(L);
@@ -563,7 +582,7 @@ int lua_glCompressedTexImage2D(lua_State* L) {
 }
 
 int lua_glCompressedTexSubImage2D(lua_State* L) {
-    const char* name = "glCompressedTexSubImage2D";
+    const char* name = mgtext::lua_glCompressedTexSubImage2D.name;
     checkArguments<Unsigned, Signed, Signed, Signed, Signed, Signed, Unsigned, Signed, Signed, Table>(L, name);
     const auto [target, level, x, y, width, height, format, imageSize] =
         readArguments<Unsigned, Signed, Signed, Signed, Signed, Signed, Unsigned, Signed>(L);
@@ -576,25 +595,31 @@ int lua_glCompressedTexSubImage2D(lua_State* L) {
 
 int lua_glCopyTexImage2D(lua_State* L) {
     return entry<NoResult, glCopyTexImage2D, Unsigned, Signed, Unsigned, Signed, Signed, Signed, Signed, Signed>(
-        L, "glCopyTexImage2D");
+        L, mgtext::lua_glCopyTexImage2D);
 }
 int lua_glCopyTexSubImage2D(lua_State* L) {
     return entry<NoResult, glCopyTexSubImage2D, Unsigned, Signed, Signed, Signed, Signed, Signed, Signed, Signed>(
-        L, "glCopyTexSubImage2D");
+        L, mgtext::lua_glCopyTexSubImage2D);
 }
-int lua_glCullFace(lua_State* L) { return entry<NoResult, glCullFace, Unsigned>(L, "glCullFace"); }
-int lua_glDeleteBuffers(lua_State* L) { return call<Unsigned>(L, "glDeleteBuffers", deleteOne<glDeleteBuffers>); }
+int lua_glCullFace(lua_State* L) { return entry<NoResult, glCullFace, Unsigned>(L, mgtext::lua_glCullFace); }
+int lua_glDeleteBuffers(lua_State* L) {
+    return call<Unsigned>(L, mgtext::lua_glDeleteBuffers, deleteOne<glDeleteBuffers>);
+}
 int lua_glDeleteFramebuffers(lua_State* L) {
-    return call<Unsigned>(L, "glDeleteFramebuffers", deleteOne<glDeleteFramebuffers>);
+    return call<Unsigned>(L, mgtext::lua_glDeleteFramebuffers, deleteOne<glDeleteFramebuffers>);
 }
 int lua_glDeleteRenderbuffers(lua_State* L) {
-    return call<Unsigned>(L, "glDeleteRenderbuffers", deleteOne<glDeleteRenderbuffers>);
+    return call<Unsigned>(L, mgtext::lua_glDeleteRenderbuffers, deleteOne<glDeleteRenderbuffers>);
 }
-int lua_glDeleteTextures(lua_State* L) { return call<Unsigned>(L, "glDeleteTextures", deleteOne<glDeleteTextures>); }
-int lua_glDepthFunc(lua_State* L) { return entry<NoResult, glDepthFunc, Unsigned>(L, "glDepthFunc"); }
-int lua_glDepthMask(lua_State* L) { return entry<NoResult, glDepthMask, Byte>(L, "glDepthMask"); }
-int lua_glDepthRangef(lua_State* L) { return entry<NoResult, glDepthRangef, Float, Float>(L, "glDepthRangef"); }
-int lua_glDisable(lua_State* L) { return entry<NoResult, glDisable, Unsigned>(L, "glDisable"); }
+int lua_glDeleteTextures(lua_State* L) {
+    return call<Unsigned>(L, mgtext::lua_glDeleteTextures, deleteOne<glDeleteTextures>);
+}
+int lua_glDepthFunc(lua_State* L) { return entry<NoResult, glDepthFunc, Unsigned>(L, mgtext::lua_glDepthFunc); }
+int lua_glDepthMask(lua_State* L) { return entry<NoResult, glDepthMask, Byte>(L, mgtext::lua_glDepthMask); }
+int lua_glDepthRangef(lua_State* L) {
+    return entry<NoResult, glDepthRangef, Float, Float>(L, mgtext::lua_glDepthRangef);
+}
+int lua_glDisable(lua_State* L) { return entry<NoResult, glDisable, Unsigned>(L, mgtext::lua_glDisable); }
 
 // Raises the entry's error for a draw of vertices first..first+count-1
 // beyond what it may take (without arrays only the count matters).
@@ -608,7 +633,7 @@ void checkVertices(lua_State* L, const char* glName, const Drawable& drawable, u
 // mode, first, count. A count below 0 stays negative (GL refuses it with
 // GL_INVALID_VALUE) instead of wrapping around to a large one.
 int lua_glDrawArrays(lua_State* L) {
-    const char* name = "glDrawArrays";
+    const char* name = mgtext::lua_glDrawArrays.name;
     checkArguments<Unsigned, Unsigned, Unsigned>(L, name);
     const auto [mode, first, count] = readArguments<Unsigned, Unsigned, Unsigned>(L);
     const GLsizei drawn = tolua_tonumber(L, 3, 0) < 0 ? -1 : static_cast<GLsizei>(count);
@@ -644,7 +669,7 @@ void checkIndices(lua_State* L, const char* glName, const Drawable& drawable, co
 // drawn; with size 0 count indices from the bound element buffer, which
 // must hold them.
 int lua_glDrawElements(lua_State* L) {
-    const char* name = "glDrawElements";
+    const char* name = mgtext::lua_glDrawElements.name;
     tolua_Error err;
     if (!(tolua_isnumber(L, 1, 0, &err) && tolua_isnumber(L, 2, 0, &err) && tolua_isnumber(L, 3, 0, &err) &&
           tolua_isnumber(L, 4, 0, &err) && tolua_istable(L, 5, 1, &err) && tolua_isnoobj(L, 6, &err)))
@@ -698,48 +723,56 @@ int lua_glDrawElements(lua_State* L) {
     return 0;
 }
 
-int lua_glEnable(lua_State* L) { return entry<NoResult, glEnable, Unsigned>(L, "glEnable"); }
-int lua_glFinish(lua_State* L) { return entry<NoResult, glFinish>(L, "glFinish"); }
-int lua_glFlush(lua_State* L) { return entry<NoResult, glFlush>(L, "glFlush"); }
+int lua_glEnable(lua_State* L) { return entry<NoResult, glEnable, Unsigned>(L, mgtext::lua_glEnable); }
+int lua_glFinish(lua_State* L) { return entry<NoResult, glFinish>(L, mgtext::lua_glFinish); }
+int lua_glFlush(lua_State* L) { return entry<NoResult, glFlush>(L, mgtext::lua_glFlush); }
 int lua_glFramebufferRenderbuffer(lua_State* L) {
     return entry<NoResult, glFramebufferRenderbuffer, Unsigned, Unsigned, Unsigned, Unsigned>(
-        L, "glFramebufferRenderbuffer");
+        L, mgtext::lua_glFramebufferRenderbuffer);
 }
 int lua_glFramebufferTexture2D(lua_State* L) {
     return entry<NoResult, glFramebufferTexture2D, Unsigned, Unsigned, Unsigned, Unsigned, Signed>(
-        L, "glFramebufferTexture2D");
+        L, mgtext::lua_glFramebufferTexture2D);
 }
-int lua_glFrontFace(lua_State* L) { return entry<NoResult, glFrontFace, Unsigned>(L, "glFrontFace"); }
-int lua_glGenBuffers(lua_State* L) { return call<>(L, "glGenBuffers", generated<glGenBuffers>); }
+int lua_glFrontFace(lua_State* L) { return entry<NoResult, glFrontFace, Unsigned>(L, mgtext::lua_glFrontFace); }
+int lua_glGenBuffers(lua_State* L) { return call<>(L, mgtext::lua_glGenBuffers, generated<glGenBuffers>); }
 // The number argument is required and has no effect (so for renderbuffers).
 int lua_glGenFramebuffers(lua_State* L) {
-    return call<Unsigned>(L, "glGenFramebuffers", [](GLuint) { return generated<glGenFramebuffers>(); });
+    return call<Unsigned>(L, mgtext::lua_glGenFramebuffers, [](GLuint) { return generated<glGenFramebuffers>(); });
 }
 int lua_glGenRenderbuffers(lua_State* L) {
-    return call<Unsigned>(L, "glGenRenderbuffers", [](GLuint) { return generated<glGenRenderbuffers>(); });
+    return call<Unsigned>(L, mgtext::lua_glGenRenderbuffers, [](GLuint) { return generated<glGenRenderbuffers>(); });
 }
-int lua_glGenTextures(lua_State* L) { return call<>(L, "glGenTextures", generated<glGenTextures>); }
-int lua_glGenerateMipmap(lua_State* L) { return entry<NoResult, glGenerateMipmap, Unsigned>(L, "glGenerateMipmap"); }
+int lua_glGenTextures(lua_State* L) { return call<>(L, mgtext::lua_glGenTextures, generated<glGenTextures>); }
+int lua_glGenerateMipmap(lua_State* L) {
+    return entry<NoResult, glGenerateMipmap, Unsigned>(L, mgtext::lua_glGenerateMipmap);
+}
 int lua_glGetTexParameterfv(lua_State* L) {
-    return call<Unsigned, Unsigned>(L, "glGetTexParameterfv", firstValue<GLfloat, glGetTexParameterfv>);
+    return call<Unsigned, Unsigned>(L, mgtext::lua_glGetTexParameterfv, firstValue<GLfloat, glGetTexParameterfv>);
 }
-int lua_glHint(lua_State* L) { return entry<NoResult, glHint, Unsigned, Unsigned>(L, "glHint"); }
-int lua_glIsBuffer(lua_State* L) { return entry<BooleanResult, glIsBuffer, Unsigned>(L, "glIsBuffer"); }
-int lua_glIsEnabled(lua_State* L) { return entry<BooleanResult, glIsEnabled, Unsigned>(L, "glIsEnabled"); }
-int lua_glIsFramebuffer(lua_State* L) { return entry<BooleanResult, glIsFramebuffer, Unsigned>(L, "glIsFramebuffer"); }
+int lua_glHint(lua_State* L) { return entry<NoResult, glHint, Unsigned, Unsigned>(L, mgtext::lua_glHint); }
+int lua_glIsBuffer(lua_State* L) { return entry<BooleanResult, glIsBuffer, Unsigned>(L, mgtext::lua_glIsBuffer); }
+int lua_glIsEnabled(lua_State* L) { return entry<BooleanResult, glIsEnabled, Unsigned>(L, mgtext::lua_glIsEnabled); }
+int lua_glIsFramebuffer(lua_State* L) {
+    return entry<BooleanResult, glIsFramebuffer, Unsigned>(L, mgtext::lua_glIsFramebuffer);
+}
 int lua_glIsRenderbuffer(lua_State* L) {
-    return entry<BooleanResult, glIsRenderbuffer, Unsigned>(L, "glIsRenderbuffer");
+    return entry<BooleanResult, glIsRenderbuffer, Unsigned>(L, mgtext::lua_glIsRenderbuffer);
 }
-int lua_glIsTexture(lua_State* L) { return entry<BooleanResult, glIsTexture, Unsigned>(L, "glIsTexture"); }
-int lua_glLineWidth(lua_State* L) { return entry<NoResult, glLineWidth, Float>(L, "glLineWidth"); }
-int lua_glPixelStorei(lua_State* L) { return entry<NoResult, glPixelStorei, Unsigned, Signed>(L, "glPixelStorei"); }
-int lua_glPolygonOffset(lua_State* L) { return entry<NoResult, glPolygonOffset, Float, Float>(L, "glPolygonOffset"); }
+int lua_glIsTexture(lua_State* L) { return entry<BooleanResult, glIsTexture, Unsigned>(L, mgtext::lua_glIsTexture); }
+int lua_glLineWidth(lua_State* L) { return entry<NoResult, glLineWidth, Float>(L, mgtext::lua_glLineWidth); }
+int lua_glPixelStorei(lua_State* L) {
+    return entry<NoResult, glPixelStorei, Unsigned, Signed>(L, mgtext::lua_glPixelStorei);
+}
+int lua_glPolygonOffset(lua_State* L) {
+    return entry<NoResult, glPolygonOffset, Float, Float>(L, mgtext::lua_glPolygonOffset);
+}
 
 // x, y, width, height, format, type, size: a table of the first size bytes
 // of the read, at most the bytes that the rectangle fills. The buffer GL
 // writes into is never smaller than the rectangle it writes.
 int lua_glReadPixels(lua_State* L) {
-    const char* name = "glReadPixels";
+    const char* name = mgtext::lua_glReadPixels.name;
     checkArguments<Signed, Signed, Signed, Signed, Unsigned, Unsigned, Signed>(L, name);
     const auto [x, y, width, height, format, type] =
         readArguments<Signed, Signed, Signed, Signed, Unsigned, Unsigned>(L);
@@ -758,30 +791,37 @@ int lua_glReadPixels(lua_State* L) {
 }
 
 int lua_glRenderbufferStorage(lua_State* L) {
-    return entry<NoResult, glRenderbufferStorage, Unsigned, Unsigned, Signed, Signed>(L, "glRenderbufferStorage");
+    return entry<NoResult, glRenderbufferStorage, Unsigned, Unsigned, Signed, Signed>(
+        L, mgtext::lua_glRenderbufferStorage);
 }
-int lua_glSampleCoverage(lua_State* L) { return entry<NoResult, glSampleCoverage, Float, Byte>(L, "glSampleCoverage"); }
-int lua_glScissor(lua_State* L) { return entry<NoResult, glScissor, Signed, Signed, Signed, Signed>(L, "glScissor"); }
+int lua_glSampleCoverage(lua_State* L) {
+    return entry<NoResult, glSampleCoverage, Float, Byte>(L, mgtext::lua_glSampleCoverage);
+}
+int lua_glScissor(lua_State* L) {
+    return entry<NoResult, glScissor, Signed, Signed, Signed, Signed>(L, mgtext::lua_glScissor);
+}
 int lua_glStencilFunc(lua_State* L) {
-    return entry<NoResult, glStencilFunc, Unsigned, Signed, Unsigned>(L, "glStencilFunc");
+    return entry<NoResult, glStencilFunc, Unsigned, Signed, Unsigned>(L, mgtext::lua_glStencilFunc);
 }
 int lua_glStencilFuncSeparate(lua_State* L) {
-    return entry<NoResult, glStencilFuncSeparate, Unsigned, Unsigned, Signed, Unsigned>(L, "glStencilFuncSeparate");
+    return entry<NoResult, glStencilFuncSeparate, Unsigned, Unsigned, Signed, Unsigned>(
+        L, mgtext::lua_glStencilFuncSeparate);
 }
-int lua_glStencilMask(lua_State* L) { return entry<NoResult, glStencilMask, Unsigned>(L, "glStencilMask"); }
+int lua_glStencilMask(lua_State* L) { return entry<NoResult, glStencilMask, Unsigned>(L, mgtext::lua_glStencilMask); }
 int lua_glStencilMaskSeparate(lua_State* L) {
-    return entry<NoResult, glStencilMaskSeparate, Unsigned, Unsigned>(L, "glStencilMaskSeparate");
+    return entry<NoResult, glStencilMaskSeparate, Unsigned, Unsigned>(L, mgtext::lua_glStencilMaskSeparate);
 }
 int lua_glStencilOp(lua_State* L) {
-    return entry<NoResult, glStencilOp, Unsigned, Unsigned, Unsigned>(L, "glStencilOp");
+    return entry<NoResult, glStencilOp, Unsigned, Unsigned, Unsigned>(L, mgtext::lua_glStencilOp);
 }
 int lua_glStencilOpSeparate(lua_State* L) {
-    return entry<NoResult, glStencilOpSeparate, Unsigned, Unsigned, Unsigned, Unsigned>(L, "glStencilOpSeparate");
+    return entry<NoResult, glStencilOpSeparate, Unsigned, Unsigned, Unsigned, Unsigned>(
+        L, mgtext::lua_glStencilOpSeparate);
 }
 
 // target, level, internalformat, width, height, border, format, type, size, pixels.
 int lua_glTexImage2D(lua_State* L) {
-    const char* name = "glTexImage2D";
+    const char* name = mgtext::lua_glTexImage2D.name;
     checkArguments<Unsigned, Signed, Signed, Signed, Signed, Signed, Unsigned, Unsigned, Unsigned, Table>(L, name);
     const auto [target, level, internalFormat, width, height, border, format, type] =
         readArguments<Unsigned, Signed, Signed, Signed, Signed, Signed, Unsigned, Unsigned>(L);
@@ -793,15 +833,15 @@ int lua_glTexImage2D(lua_State* L) {
 }
 
 int lua_glTexParameterf(lua_State* L) {
-    return entry<NoResult, glTexParameterf, Unsigned, Unsigned, Float>(L, "glTexParameterf");
+    return entry<NoResult, glTexParameterf, Unsigned, Unsigned, Float>(L, mgtext::lua_glTexParameterf);
 }
 int lua_glTexParameteri(lua_State* L) {
-    return entry<NoResult, glTexParameteri, Unsigned, Unsigned, Signed>(L, "glTexParameteri");
+    return entry<NoResult, glTexParameteri, Unsigned, Unsigned, Signed>(L, mgtext::lua_glTexParameteri);
 }
 
 // target, level, xoffset, yoffset, width, height, format, type, size, pixels.
 int lua_glTexSubImage2D(lua_State* L) {
-    const char* name = "glTexSubImage2D";
+    const char* name = mgtext::lua_glTexSubImage2D.name;
     checkArguments<Unsigned, Signed, Signed, Signed, Signed, Signed, Unsigned, Unsigned, Unsigned, Table>(L, name);
     const auto [target, level, x, y, width, height, format, type] =
         readArguments<Unsigned, Signed, Signed, Signed, Signed, Signed, Unsigned, Unsigned>(L);
@@ -815,42 +855,50 @@ int lua_glTexSubImage2D(lua_State* L) {
 // ---------------------------------------------------------------- shaders and programs
 
 int lua_glAttachShader(lua_State* L) {
-    return entry<NoResult, glAttachShader, Unsigned, Unsigned>(L, "glAttachShader");
+    return entry<NoResult, glAttachShader, Unsigned, Unsigned>(L, mgtext::lua_glAttachShader);
 }
 int lua_glBindAttribLocation(lua_State* L) {
-    return entry<NoResult, glBindAttribLocation, Unsigned, Unsigned, Text>(L, "glBindAttribLocation");
+    return entry<NoResult, glBindAttribLocation, Unsigned, Unsigned, Text>(L, mgtext::lua_glBindAttribLocation);
 }
-int lua_glCompileShader(lua_State* L) { return entry<NoResult, glCompileShader, Unsigned>(L, "glCompileShader"); }
-int lua_glCreateProgram(lua_State* L) { return entry<SignedResult, glCreateProgram>(L, "glCreateProgram"); }
-int lua_glCreateShader(lua_State* L) { return entry<SignedResult, glCreateShader, Unsigned>(L, "glCreateShader"); }
-int lua_glDeleteProgram(lua_State* L) { return entry<NoResult, glDeleteProgram, Unsigned>(L, "glDeleteProgram"); }
-int lua_glDeleteShader(lua_State* L) { return entry<NoResult, glDeleteShader, Unsigned>(L, "glDeleteShader"); }
+int lua_glCompileShader(lua_State* L) {
+    return entry<NoResult, glCompileShader, Unsigned>(L, mgtext::lua_glCompileShader);
+}
+int lua_glCreateProgram(lua_State* L) { return entry<SignedResult, glCreateProgram>(L, mgtext::lua_glCreateProgram); }
+int lua_glCreateShader(lua_State* L) {
+    return entry<SignedResult, glCreateShader, Unsigned>(L, mgtext::lua_glCreateShader);
+}
+int lua_glDeleteProgram(lua_State* L) {
+    return entry<NoResult, glDeleteProgram, Unsigned>(L, mgtext::lua_glDeleteProgram);
+}
+int lua_glDeleteShader(lua_State* L) {
+    return entry<NoResult, glDeleteShader, Unsigned>(L, mgtext::lua_glDeleteShader);
+}
 int lua_glDetachShader(lua_State* L) {
-    return entry<NoResult, glDetachShader, Unsigned, Unsigned>(L, "glDetachShader");
+    return entry<NoResult, glDetachShader, Unsigned, Unsigned>(L, mgtext::lua_glDetachShader);
 }
 // The engine's state cache cannot know what the script switched.
 int lua_glDisableVertexAttribArray(lua_State* L) {
-    return call<Unsigned>(L, "glDisableVertexAttribArray", [](GLuint index) {
+    return call<Unsigned>(L, mgtext::lua_glDisableVertexAttribArray, [](GLuint index) {
         glDisableVertexAttribArray(index);
         mg::GL::invalidateStateCache();
     });
 }
 int lua_glEnableVertexAttribArray(lua_State* L) {
-    return call<Unsigned>(L, "glEnableVertexAttribArray", [](GLuint index) {
+    return call<Unsigned>(L, mgtext::lua_glEnableVertexAttribArray, [](GLuint index) {
         glEnableVertexAttribArray(index);
         mg::GL::invalidateStateCache();
     });
 }
 
 int lua_glGetActiveAttrib(lua_State* L) {
-    return activeVariable<glGetActiveAttrib>(L, "glGetActiveAttrib", GL_ACTIVE_ATTRIBUTE_MAX_LENGTH);
+    return activeVariable<glGetActiveAttrib>(L, mgtext::lua_glGetActiveAttrib.name, GL_ACTIVE_ATTRIBUTE_MAX_LENGTH);
 }
 int lua_glGetActiveUniform(lua_State* L) {
-    return activeVariable<glGetActiveUniform>(L, "glGetActiveUniform", GL_ACTIVE_UNIFORM_MAX_LENGTH);
+    return activeVariable<glGetActiveUniform>(L, mgtext::lua_glGetActiveUniform.name, GL_ACTIVE_UNIFORM_MAX_LENGTH);
 }
 
 int lua_glGetAttachedShaders(lua_State* L) {
-    checkArguments<Unsigned>(L, "glGetAttachedShaders");
+    checkArguments<Unsigned>(L, mgtext::lua_glGetAttachedShaders.name);
     const GLuint program = Unsigned::read(L, 1);
     GLint count = 0;
     glGetProgramiv(program, GL_ATTACHED_SHADERS, &count);
@@ -868,32 +916,32 @@ int lua_glGetAttachedShaders(lua_State* L) {
 }
 
 int lua_glGetAttribLocation(lua_State* L) {
-    return entry<SignedResult, glGetAttribLocation, Unsigned, Text>(L, "glGetAttribLocation");
+    return entry<SignedResult, glGetAttribLocation, Unsigned, Text>(L, mgtext::lua_glGetAttribLocation);
 }
-int lua_glGetError(lua_State* L) { return entry<SignedResult, glGetError>(L, "glGetError"); }
+int lua_glGetError(lua_State* L) { return entry<SignedResult, glGetError>(L, mgtext::lua_glGetError); }
 
 int lua_glGetProgramInfoLog(lua_State* L) {
-    return textOf<glGetProgramiv, glGetProgramInfoLog>(L, "glGetProgramInfoLog", GL_INFO_LOG_LENGTH);
+    return textOf<glGetProgramiv, glGetProgramInfoLog>(L, mgtext::lua_glGetProgramInfoLog.name, GL_INFO_LOG_LENGTH);
 }
 int lua_glGetProgramiv(lua_State* L) {
-    return call<Unsigned, Unsigned>(L, "glGetProgramiv", firstValue<GLint, glGetProgramiv>);
+    return call<Unsigned, Unsigned>(L, mgtext::lua_glGetProgramiv, firstValue<GLint, glGetProgramiv>);
 }
 int lua_glGetShaderInfoLog(lua_State* L) {
-    return textOf<glGetShaderiv, glGetShaderInfoLog>(L, "glGetShaderInfoLog", GL_INFO_LOG_LENGTH);
+    return textOf<glGetShaderiv, glGetShaderInfoLog>(L, mgtext::lua_glGetShaderInfoLog.name, GL_INFO_LOG_LENGTH);
 }
 int lua_glGetShaderSource(lua_State* L) {
-    return textOf<glGetShaderiv, glGetShaderSource>(L, "glGetShaderSource", GL_SHADER_SOURCE_LENGTH);
+    return textOf<glGetShaderiv, glGetShaderSource>(L, mgtext::lua_glGetShaderSource.name, GL_SHADER_SOURCE_LENGTH);
 }
 int lua_glGetShaderiv(lua_State* L) {
-    return call<Unsigned, Unsigned>(L, "glGetShaderiv", firstValue<GLint, glGetShaderiv>);
+    return call<Unsigned, Unsigned>(L, mgtext::lua_glGetShaderiv, firstValue<GLint, glGetShaderiv>);
 }
 int lua_glGetUniformLocation(lua_State* L) {
-    return entry<SignedResult, glGetUniformLocation, Unsigned, Text>(L, "glGetUniformLocation");
+    return entry<SignedResult, glGetUniformLocation, Unsigned, Text>(L, mgtext::lua_glGetUniformLocation);
 }
 
 // program, location: the value of the uniform there, as a table.
 int lua_glGetUniformfv(lua_State* L) {
-    const char* name = "glGetUniformfv";
+    const char* name = mgtext::lua_glGetUniformfv.name;
     checkArguments<Unsigned, Unsigned>(L, name);
     const auto [program, location] = readArguments<Unsigned, Unsigned>(L);
     int components = 0;
@@ -933,79 +981,113 @@ int lua_glGetUniformfv(lua_State* L) {
     return 1;
 }
 
-int lua_glIsProgram(lua_State* L) { return entry<BooleanResult, glIsProgram, Unsigned>(L, "glIsProgram"); }
-int lua_glIsShader(lua_State* L) { return entry<BooleanResult, glIsShader, Unsigned>(L, "glIsShader"); }
-int lua_glLinkProgram(lua_State* L) { return entry<NoResult, glLinkProgram, Unsigned>(L, "glLinkProgram"); }
+int lua_glIsProgram(lua_State* L) { return entry<BooleanResult, glIsProgram, Unsigned>(L, mgtext::lua_glIsProgram); }
+int lua_glIsShader(lua_State* L) { return entry<BooleanResult, glIsShader, Unsigned>(L, mgtext::lua_glIsShader); }
+int lua_glLinkProgram(lua_State* L) { return entry<NoResult, glLinkProgram, Unsigned>(L, mgtext::lua_glLinkProgram); }
 int lua_glReleaseShaderCompiler(lua_State* L) {
-    return entry<NoResult, glReleaseShaderCompiler>(L, "glReleaseShaderCompiler");
+    return entry<NoResult, glReleaseShaderCompiler>(L, mgtext::lua_glReleaseShaderCompiler);
 }
 int lua_glShaderSource(lua_State* L) {
-    return call<Signed, Text>(L, "glShaderSource", [](GLint shader, const char* source) {
+    return call<Signed, Text>(L, mgtext::lua_glShaderSource, [](GLint shader, const char* source) {
         glShaderSource(static_cast<GLuint>(shader), 1, &source, nullptr);
     });
 }
 
 // ---------------------------------------------------------------- uniforms
 
-int lua_glUniform1f(lua_State* L) { return entry<NoResult, glUniform1f, Signed, Float>(L, "glUniform1f"); }
-int lua_glUniform1i(lua_State* L) { return entry<NoResult, glUniform1i, Signed, Signed>(L, "glUniform1i"); }
-int lua_glUniform2f(lua_State* L) { return entry<NoResult, glUniform2f, Signed, Float, Float>(L, "glUniform2f"); }
-int lua_glUniform2i(lua_State* L) { return entry<NoResult, glUniform2i, Signed, Signed, Signed>(L, "glUniform2i"); }
+int lua_glUniform1f(lua_State* L) { return entry<NoResult, glUniform1f, Signed, Float>(L, mgtext::lua_glUniform1f); }
+int lua_glUniform1i(lua_State* L) { return entry<NoResult, glUniform1i, Signed, Signed>(L, mgtext::lua_glUniform1i); }
+int lua_glUniform2f(lua_State* L) {
+    return entry<NoResult, glUniform2f, Signed, Float, Float>(L, mgtext::lua_glUniform2f);
+}
+int lua_glUniform2i(lua_State* L) {
+    return entry<NoResult, glUniform2i, Signed, Signed, Signed>(L, mgtext::lua_glUniform2i);
+}
 int lua_glUniform3f(lua_State* L) {
-    return entry<NoResult, glUniform3f, Signed, Float, Float, Float>(L, "glUniform3f");
+    return entry<NoResult, glUniform3f, Signed, Float, Float, Float>(L, mgtext::lua_glUniform3f);
 }
 int lua_glUniform3i(lua_State* L) {
-    return entry<NoResult, glUniform3i, Signed, Signed, Signed, Signed>(L, "glUniform3i");
+    return entry<NoResult, glUniform3i, Signed, Signed, Signed, Signed>(L, mgtext::lua_glUniform3i);
 }
 int lua_glUniform4f(lua_State* L) {
-    return entry<NoResult, glUniform4f, Signed, Float, Float, Float, Float>(L, "glUniform4f");
+    return entry<NoResult, glUniform4f, Signed, Float, Float, Float, Float>(L, mgtext::lua_glUniform4f);
 }
 int lua_glUniform4i(lua_State* L) {
-    return entry<NoResult, glUniform4i, Signed, Signed, Signed, Signed, Signed>(L, "glUniform4i");
+    return entry<NoResult, glUniform4i, Signed, Signed, Signed, Signed, Signed>(L, mgtext::lua_glUniform4i);
 }
 
-int lua_glUniform1fv(lua_State* L) { return uniformVector<GLfloat, 1, glUniform1fv>(L, "glUniform1fv", toFloat); }
-int lua_glUniform1iv(lua_State* L) { return uniformVector<GLint, 1, glUniform1iv>(L, "glUniform1iv", toInt); }
-int lua_glUniform2fv(lua_State* L) { return uniformVector<GLfloat, 2, glUniform2fv>(L, "glUniform2fv", toFloat); }
-int lua_glUniform2iv(lua_State* L) { return uniformVector<GLint, 2, glUniform2iv>(L, "glUniform2iv", toInt); }
-int lua_glUniform3fv(lua_State* L) { return uniformVector<GLfloat, 3, glUniform3fv>(L, "glUniform3fv", toFloat); }
-int lua_glUniform3iv(lua_State* L) { return uniformVector<GLint, 3, glUniform3iv>(L, "glUniform3iv", toInt); }
-int lua_glUniform4fv(lua_State* L) { return uniformVector<GLfloat, 4, glUniform4fv>(L, "glUniform4fv", toFloat); }
-int lua_glUniform4iv(lua_State* L) { return uniformVector<GLint, 4, glUniform4iv>(L, "glUniform4iv", toInt); }
+int lua_glUniform1fv(lua_State* L) {
+    return uniformVector<GLfloat, 1, glUniform1fv>(L, mgtext::lua_glUniform1fv.name, toFloat);
+}
+int lua_glUniform1iv(lua_State* L) {
+    return uniformVector<GLint, 1, glUniform1iv>(L, mgtext::lua_glUniform1iv.name, toInt);
+}
+int lua_glUniform2fv(lua_State* L) {
+    return uniformVector<GLfloat, 2, glUniform2fv>(L, mgtext::lua_glUniform2fv.name, toFloat);
+}
+int lua_glUniform2iv(lua_State* L) {
+    return uniformVector<GLint, 2, glUniform2iv>(L, mgtext::lua_glUniform2iv.name, toInt);
+}
+int lua_glUniform3fv(lua_State* L) {
+    return uniformVector<GLfloat, 3, glUniform3fv>(L, mgtext::lua_glUniform3fv.name, toFloat);
+}
+int lua_glUniform3iv(lua_State* L) {
+    return uniformVector<GLint, 3, glUniform3iv>(L, mgtext::lua_glUniform3iv.name, toInt);
+}
+int lua_glUniform4fv(lua_State* L) {
+    return uniformVector<GLfloat, 4, glUniform4fv>(L, mgtext::lua_glUniform4fv.name, toFloat);
+}
+int lua_glUniform4iv(lua_State* L) {
+    return uniformVector<GLint, 4, glUniform4iv>(L, mgtext::lua_glUniform4iv.name, toInt);
+}
 
-int lua_glUniformMatrix2fv(lua_State* L) { return uniformMatrix<Byte, 2, glUniformMatrix2fv>(L, "glUniformMatrix2fv"); }
-int lua_glUniformMatrix3fv(lua_State* L) { return uniformMatrix<Byte, 3, glUniformMatrix3fv>(L, "glUniformMatrix3fv"); }
+int lua_glUniformMatrix2fv(lua_State* L) {
+    return uniformMatrix<Byte, 2, glUniformMatrix2fv>(L, mgtext::lua_glUniformMatrix2fv.name);
+}
+int lua_glUniformMatrix3fv(lua_State* L) {
+    return uniformMatrix<Byte, 3, glUniformMatrix3fv>(L, mgtext::lua_glUniformMatrix3fv.name);
+}
 int lua_glUniformMatrix4fv(lua_State* L) {
-    return uniformMatrix<Boolean, 4, glUniformMatrix4fv>(L, "glUniformMatrix4fv");
+    return uniformMatrix<Boolean, 4, glUniformMatrix4fv>(L, mgtext::lua_glUniformMatrix4fv.name);
 }
 
-int lua_glUseProgram(lua_State* L) { return entry<NoResult, glUseProgram, Unsigned>(L, "glUseProgram"); }
-int lua_glValidateProgram(lua_State* L) { return entry<NoResult, glValidateProgram, Unsigned>(L, "glValidateProgram"); }
+int lua_glUseProgram(lua_State* L) { return entry<NoResult, glUseProgram, Unsigned>(L, mgtext::lua_glUseProgram); }
+int lua_glValidateProgram(lua_State* L) {
+    return entry<NoResult, glValidateProgram, Unsigned>(L, mgtext::lua_glValidateProgram);
+}
 
 // ---------------------------------------------------------------- vertex attributes
 
 int lua_glVertexAttrib1f(lua_State* L) {
-    return entry<NoResult, glVertexAttrib1f, Unsigned, Float>(L, "glVertexAttrib1f");
+    return entry<NoResult, glVertexAttrib1f, Unsigned, Float>(L, mgtext::lua_glVertexAttrib1f);
 }
 int lua_glVertexAttrib2f(lua_State* L) {
-    return entry<NoResult, glVertexAttrib2f, Unsigned, Float, Float>(L, "glVertexAttrib2f");
+    return entry<NoResult, glVertexAttrib2f, Unsigned, Float, Float>(L, mgtext::lua_glVertexAttrib2f);
 }
 int lua_glVertexAttrib3f(lua_State* L) {
-    return entry<NoResult, glVertexAttrib3f, Unsigned, Float, Float, Float>(L, "glVertexAttrib3f");
+    return entry<NoResult, glVertexAttrib3f, Unsigned, Float, Float, Float>(L, mgtext::lua_glVertexAttrib3f);
 }
 int lua_glVertexAttrib4f(lua_State* L) {
-    return entry<NoResult, glVertexAttrib4f, Unsigned, Float, Float, Float, Float>(L, "glVertexAttrib4f");
+    return entry<NoResult, glVertexAttrib4f, Unsigned, Float, Float, Float, Float>(L, mgtext::lua_glVertexAttrib4f);
 }
 
-int lua_glVertexAttrib1fv(lua_State* L) { return vertexAttribVector<1, glVertexAttrib1fv>(L, "glVertexAttrib1fv"); }
-int lua_glVertexAttrib2fv(lua_State* L) { return vertexAttribVector<2, glVertexAttrib2fv>(L, "glVertexAttrib2fv"); }
-int lua_glVertexAttrib3fv(lua_State* L) { return vertexAttribVector<3, glVertexAttrib3fv>(L, "glVertexAttrib3fv"); }
-int lua_glVertexAttrib4fv(lua_State* L) { return vertexAttribVector<4, glVertexAttrib4fv>(L, "glVertexAttrib4fv"); }
+int lua_glVertexAttrib1fv(lua_State* L) {
+    return vertexAttribVector<1, glVertexAttrib1fv>(L, mgtext::lua_glVertexAttrib1fv.name);
+}
+int lua_glVertexAttrib2fv(lua_State* L) {
+    return vertexAttribVector<2, glVertexAttrib2fv>(L, mgtext::lua_glVertexAttrib2fv.name);
+}
+int lua_glVertexAttrib3fv(lua_State* L) {
+    return vertexAttribVector<3, glVertexAttrib3fv>(L, mgtext::lua_glVertexAttrib3fv.name);
+}
+int lua_glVertexAttrib4fv(lua_State* L) {
+    return vertexAttribVector<4, glVertexAttrib4fv>(L, mgtext::lua_glVertexAttrib4fv.name);
+}
 
 // index, size, type, normalized, stride, offset: the offset is a byte offset
 // into the bound array buffer, which there must be.
 int lua_glVertexAttribPointer(lua_State* L) {
-    const char* name = "glVertexAttribPointer";
+    const char* name = mgtext::lua_glVertexAttribPointer.name;
     checkArguments<Unsigned, Signed, Unsigned, Boolean, Signed, Unsigned>(L, name);
     const auto [index, size, type, normalized, stride, offset] =
         readArguments<Unsigned, Signed, Unsigned, Boolean, Signed, Unsigned>(L);
@@ -1022,9 +1104,9 @@ int lua_glVertexAttribPointer(lua_State* L) {
 }
 
 int lua_glViewport(lua_State* L) {
-    return entry<NoResult, glViewport, Signed, Signed, Signed, Signed>(L, "glViewport");
+    return entry<NoResult, glViewport, Signed, Signed, Signed, Signed>(L, mgtext::lua_glViewport);
 }
 int lua_glEnableVertexAttribs(lua_State* L) {
-    return call<Signed>(L, "glEnableVertexAttribs",
+    return call<Signed>(L, mgtext::lua_glEnableVertexAttribs,
                         [](GLint flags) { mg::GL::enableVertexAttribs(static_cast<uint32_t>(flags)); });
 }
