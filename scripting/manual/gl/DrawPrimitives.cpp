@@ -11,7 +11,9 @@
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/auto/lua_gl_auto.h"
+#include "scripting/auto/lua_gl_auto_texts.h"
 #include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
@@ -20,20 +22,21 @@ namespace DP = mg::DrawPrimitives;
 enum Kind { kTable, kNumber, kBoolean, kOptionalNumber };
 
 // Checks the arguments in order and that nothing follows; raises
-// "#ferror in function '<fn>'." otherwise. An optional number may be left
+// "#ferror in function '<name>'." otherwise. An optional number may be left
 // out, not given as nil.
 template <size_t N>
-void checkArguments(lua_State* L, const char* fn, const Kind (&kinds)[N]) {
+void checkArguments(const mgbind::HandCall& call, const Kind (&kinds)[N]) {
+    lua_State* L = call.state();
     tolua_Error err;
     int i = 1;
     for (const Kind kind : kinds) {
         const bool ok = kind == kTable     ? tolua_istable(L, i, 0, &err)
                         : kind == kBoolean ? tolua_isboolean(L, i, 0, &err)
                                            : tolua_isnumber(L, i, kind == kOptionalNumber, &err);
-        if (!ok) mgbind::raiseFerror(L, fn, &err);
+        call.check(ok, &err);
         ++i;
     }
-    if (!tolua_isnoobj(L, i, &err)) mgbind::raiseFerror(L, fn, &err);
+    call.check(tolua_isnoobj(L, i, &err), &err);
 }
 
 float floatAt(lua_State* L, int i, float byDefault = 0) { return conv::toFloat(tolua_tonumber(L, i, byDefault)); }
@@ -80,124 +83,140 @@ mg::PointArray* pointArray(lua_State* L, const char* fn) {
 }  // namespace
 
 int lua_mg_DrawPrimitives_drawPoint(lua_State* L) {
-    checkArguments(L, "drawPoint", {kTable});
+    const mgbind::HandCall call(L, mgtext::lua_mg_DrawPrimitives_drawPoint);
+    checkArguments(call, {kTable});
     mg::Vec2 p[1];
-    if (pointsAt(L, {1}, p, "mg.DrawPrimitives.drawPoint")) DP::drawPoint(p[0]);
-    return 0;
+    if (pointsAt(L, {1}, p, call.label())) DP::drawPoint(p[0]);
+    return call.results(0);
 }
 
 int lua_mg_DrawPrimitives_drawPoints(lua_State* L) {
-    checkArguments(L, "drawPoints", {kTable, kNumber});
+    const mgbind::HandCall call(L, mgtext::lua_mg_DrawPrimitives_drawPoints);
+    checkArguments(call, {kTable, kNumber});
     std::vector<mg::Vec2> points;
     const unsigned int count = unsignedAt(L, 2);
     if (countedPoints(L, count, &points)) DP::drawPoints(points.data(), count);
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_DrawPrimitives_drawLine(lua_State* L) {
-    checkArguments(L, "drawLine", {kTable, kTable});
+    const mgbind::HandCall call(L, mgtext::lua_mg_DrawPrimitives_drawLine);
+    checkArguments(call, {kTable, kTable});
     mg::Vec2 p[2];
-    if (pointsAt(L, {1, 2}, p, "mg.DrawPrimitives.drawLine")) DP::drawLine(p[0], p[1]);
-    return 0;
+    if (pointsAt(L, {1, 2}, p, call.label())) DP::drawLine(p[0], p[1]);
+    return call.results(0);
 }
 
 int lua_mg_DrawPrimitives_drawRect(lua_State* L) {
-    checkArguments(L, "drawRect", {kTable, kTable});
+    const mgbind::HandCall call(L, mgtext::lua_mg_DrawPrimitives_drawRect);
+    checkArguments(call, {kTable, kTable});
     mg::Vec2 p[2];
-    if (pointsAt(L, {1, 2}, p, "mg.DrawPrimitives.drawRect")) DP::drawRect(p[0], p[1]);
-    return 0;
+    if (pointsAt(L, {1, 2}, p, call.label())) DP::drawRect(p[0], p[1]);
+    return call.results(0);
 }
 
 int lua_mg_DrawPrimitives_drawSolidRect(lua_State* L) {
-    checkArguments(L, "drawSolidRect", {kTable, kTable, kTable});
+    const mgbind::HandCall call(L, mgtext::lua_mg_DrawPrimitives_drawSolidRect);
+    checkArguments(call, {kTable, kTable, kTable});
     mg::Vec2 p[2];
     mg::Color4F color;
-    const char* fn = "mg.DrawPrimitives.drawSolidRect";
-    if (pointsAt(L, {1, 2}, p, fn) && color4FFromLua(L, 3, &color, fn)) DP::drawSolidRect(p[0], p[1], color);
-    return 0;
+    if (pointsAt(L, {1, 2}, p, call.label()) && color4FFromLua(L, 3, &color, call.label()))
+        DP::drawSolidRect(p[0], p[1], color);
+    return call.results(0);
 }
 
 int lua_mg_DrawPrimitives_drawPoly(lua_State* L) {
-    checkArguments(L, "mgDrawPoly", {kTable, kNumber, kBoolean});
+    const mgbind::HandCall call(L, mgtext::lua_mg_DrawPrimitives_drawPoly);
+    checkArguments(call, {kTable, kNumber, kBoolean});
     std::vector<mg::Vec2> points;
     const unsigned int count = unsignedAt(L, 2);
     const bool closed = booleanAt(L, 3);
     if (countedPoints(L, count, &points)) DP::drawPoly(points.data(), count, closed);
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_DrawPrimitives_drawSolidPoly(lua_State* L) {
-    checkArguments(L, "drawSolidPoly", {kTable, kNumber, kTable});
+    const mgbind::HandCall call(L, mgtext::lua_mg_DrawPrimitives_drawSolidPoly);
+    checkArguments(call, {kTable, kNumber, kTable});
     std::vector<mg::Vec2> points;
     const unsigned int count = unsignedAt(L, 2);
     mg::Color4F color;
-    if (countedPoints(L, count, &points) && color4FFromLua(L, 3, &color, "mg.DrawPrimitives.drawSolidPoly"))
+    if (countedPoints(L, count, &points) && color4FFromLua(L, 3, &color, call.label()))
         DP::drawSolidPoly(points.data(), count, color);
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_DrawPrimitives_drawCircle(lua_State* L) {
-    checkArguments(L, "drawCircle", {kTable, kNumber, kNumber, kNumber, kBoolean, kOptionalNumber, kOptionalNumber});
+    const mgbind::HandCall call(L, mgtext::lua_mg_DrawPrimitives_drawCircle);
+    checkArguments(call, {kTable, kNumber, kNumber, kNumber, kBoolean, kOptionalNumber, kOptionalNumber});
     mg::Vec2 p[1];
-    if (!pointsAt(L, {1}, p, "mg.DrawPrimitives.drawCircle")) return 0;
+    if (!pointsAt(L, {1}, p, call.label())) return call.results(0);
     DP::drawCircle(p[0], floatAt(L, 2), floatAt(L, 3), unsignedAt(L, 4), booleanAt(L, 5), floatAt(L, 6, 1),
                    floatAt(L, 7, 1));
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_DrawPrimitives_drawSolidCircle(lua_State* L) {
-    checkArguments(L, "drawSolidCircle", {kTable, kNumber, kNumber, kNumber, kOptionalNumber, kOptionalNumber});
+    const mgbind::HandCall call(L, mgtext::lua_mg_DrawPrimitives_drawSolidCircle);
+    checkArguments(call, {kTable, kNumber, kNumber, kNumber, kOptionalNumber, kOptionalNumber});
     mg::Vec2 p[1];
-    if (!pointsAt(L, {1}, p, "mg.DrawPrimitives.drawSolidCircle")) return 0;
+    if (!pointsAt(L, {1}, p, call.label())) return call.results(0);
     DP::drawSolidCircle(p[0], floatAt(L, 2), floatAt(L, 3), unsignedAt(L, 4), floatAt(L, 5, 1), floatAt(L, 6, 1));
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_DrawPrimitives_drawQuadBezier(lua_State* L) {
-    checkArguments(L, "drawQuadBezier", {kTable, kTable, kTable, kNumber});
+    const mgbind::HandCall call(L, mgtext::lua_mg_DrawPrimitives_drawQuadBezier);
+    checkArguments(call, {kTable, kTable, kTable, kNumber});
     mg::Vec2 p[3];
-    if (pointsAt(L, {1, 2, 3}, p, "mg.DrawPrimitives.drawQuadBezier"))
+    if (pointsAt(L, {1, 2, 3}, p, call.label()))
         DP::drawQuadBezier(p[0], p[1], p[2], unsignedAt(L, 4));
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_DrawPrimitives_drawCubicBezier(lua_State* L) {
-    checkArguments(L, "drawCubicBezier", {kTable, kTable, kTable, kTable, kNumber});
+    const mgbind::HandCall call(L, mgtext::lua_mg_DrawPrimitives_drawCubicBezier);
+    checkArguments(call, {kTable, kTable, kTable, kTable, kNumber});
     mg::Vec2 p[4];
-    if (pointsAt(L, {1, 2, 3, 4}, p, "mg.DrawPrimitives.drawCubicBezier"))
+    if (pointsAt(L, {1, 2, 3, 4}, p, call.label()))
         DP::drawCubicBezier(p[0], p[1], p[2], p[3], unsignedAt(L, 5));
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_DrawPrimitives_drawCatmullRom(lua_State* L) {
-    checkArguments(L, "drawCatmullRom", {kTable, kNumber});
-    if (mg::PointArray* points = pointArray(L, "mg.DrawPrimitives.drawCatmullRom"))
+    const mgbind::HandCall call(L, mgtext::lua_mg_DrawPrimitives_drawCatmullRom);
+    checkArguments(call, {kTable, kNumber});
+    if (mg::PointArray* points = pointArray(L, call.label()))
         DP::drawCatmullRom(points, unsignedAt(L, 2));
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_DrawPrimitives_drawCardinalSpline(lua_State* L) {
-    checkArguments(L, "drawCardinalSpline", {kTable, kNumber, kNumber});
-    if (mg::PointArray* points = pointArray(L, "mg.DrawPrimitives.drawCardinalSpline"))
+    const mgbind::HandCall call(L, mgtext::lua_mg_DrawPrimitives_drawCardinalSpline);
+    checkArguments(call, {kTable, kNumber, kNumber});
+    if (mg::PointArray* points = pointArray(L, call.label()))
         DP::drawCardinalSpline(points, floatAt(L, 2), unsignedAt(L, 3));
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_DrawPrimitives_drawColor4B(lua_State* L) {
-    checkArguments(L, "drawColor4B", {kNumber, kNumber, kNumber, kNumber});
+    const mgbind::HandCall call(L, mgtext::lua_mg_DrawPrimitives_drawColor4B);
+    checkArguments(call, {kNumber, kNumber, kNumber, kNumber});
     const auto byteAt = [L](int i) { return conv::toUInt8(tolua_tonumber(L, i, 0)); };
     DP::setDrawColor4B(byteAt(1), byteAt(2), byteAt(3), byteAt(4));
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_DrawPrimitives_drawColor4F(lua_State* L) {
-    checkArguments(L, "drawColor4F", {kNumber, kNumber, kNumber, kNumber});
+    const mgbind::HandCall call(L, mgtext::lua_mg_DrawPrimitives_drawColor4F);
+    checkArguments(call, {kNumber, kNumber, kNumber, kNumber});
     DP::setDrawColor4F(floatAt(L, 1), floatAt(L, 2), floatAt(L, 3), floatAt(L, 4));
-    return 0;
+    return call.results(0);
 }
 
 int lua_mg_DrawPrimitives_setPointSize(lua_State* L) {
-    checkArguments(L, "setPointSize", {kNumber});
+    const mgbind::HandCall call(L, mgtext::lua_mg_DrawPrimitives_setPointSize);
+    checkArguments(call, {kNumber});
     DP::setPointSize(floatAt(L, 1));
-    return 0;
+    return call.results(0);
 }
