@@ -57,6 +57,9 @@ local table8 = {}
 assert(select("#", box:getCorners(table8)) == 0 and next(table8) == nil)
 box:getCorners(nil)
 box:updateMinMax(nil, 3)
+-- A userdata no binding made (a file handle) is no vector array either.
+box:getCorners(io.stdout)
+box:updateMinMax(io.stdout, 3)
 same(box._max, v(1, 1, 1), "no points")
 
 -- ---- mg.OBB ----
