@@ -165,7 +165,7 @@ mg::__Dictionary* readDictionary(lua_State* L, int table, int depth) {
 // The engine object of a "mg.Ref" userdata; anything else is unsupported.
 mg::Ref* objectAt(lua_State* L, int index) {
     tolua_Error error;
-    if (!tolua_isusertype(L, index, "mg.Ref", 0, &error)) {
+    if (!isUserType(L, index, "mg.Ref", &error)) {
         unsupported(kNotSupported);
         return nullptr;
     }
@@ -436,7 +436,7 @@ bool arrayFromLuaArgs(lua_State* L, int argc, mg::__Array** out) {
             case LUA_TUSERDATA:
             case LUA_TLIGHTUSERDATA: {
                 tolua_Error error;
-                if (!tolua_isusertype(L, position, "mg.Ref", 0, &error)) {
+                if (!isUserType(L, position, "mg.Ref", &error)) {
                     reportConversionError(L, "#ferror:", &error, "");
                     return false;
                 }

@@ -23,10 +23,14 @@ void reportConversionError(lua_State* L, const char* message, tolua_Error* error
 bool isUserTypeOrNil(lua_State* L, int index, const char* typeName, int allowAbsent) {
     if (allowAbsent && lua_gettop(L) < std::abs(index)) return true;
     if (lua_isnil(L, index)) return true;
-    index = conv::absoluteIndex(L, index);  // tolua++'s checks need it absolute
     tolua_Error error;
+    return isUserType(L, index, typeName, &error);
+}
+
+bool isUserType(lua_State* L, int index, const char* typeName, tolua_Error* error) {
+    index = conv::absoluteIndex(L, index);
     const int top = lua_gettop(L);
-    const bool is = tolua_isusertype(L, index, typeName, 0, &error) != 0;
-    lua_settop(L, top);  // tolua++ leaves two values when the metatable is no class's
+    const bool is = tolua_isusertype(L, index, typeName, 0, error) != 0;
+    lua_settop(L, top);
     return is;
 }

@@ -60,9 +60,9 @@ bool luaval_to_object(lua_State* L, int index, const char* typeName, T** out) {
 // (other values, destroyed objects, objects of another class).
 template <class T>
 T* engineObjectAt(lua_State* L, int index) {
-    index = conv::absoluteIndex(L, index);  // tolua++'s checks need it absolute
+    index = conv::absoluteIndex(L, index);
     tolua_Error error;
-    if (!lua_isuserdata(L, index) || !tolua_isusertype(L, index, "mg.Ref", 0, &error)) return nullptr;
+    if (!lua_isuserdata(L, index) || !isUserType(L, index, "mg.Ref", &error)) return nullptr;
     return dynamic_cast<T*>(static_cast<mg::Ref*>(tolua_tousertype(L, index, nullptr)));
 }
 
@@ -118,7 +118,7 @@ bool vectorFromLuaArgs(lua_State* L, int argc, mg::Vector<T*>* out) {
     for (int position = 2; position <= argc + 1; ++position) {
         if (!lua_isuserdata(L, position)) continue;
         tolua_Error error;
-        if (!tolua_isusertype(L, position, "mg.Ref", 0, &error)) return false;
+        if (!isUserType(L, position, "mg.Ref", &error)) return false;
         auto* ref = static_cast<mg::Ref*>(tolua_tousertype(L, position, nullptr));
         if (!ref) continue;
         T* object = dynamic_cast<T*>(ref);
