@@ -34,6 +34,9 @@ public:
     T* object() const {
         return static_cast<T*>(mgbind::self(_L, _text.luaType, _text.name));
     }
+    // That empty-object report, for an object that proves to be none the
+    // function serves; raises.
+    int emptyObject() const { return luaL_error(_L, "invalid 'cobj' in function '%s'", _text.name); }
     // As self(), for the functions whose "#ferror" report names the Lua
     // function ("#ferror in function '<Lua name>'.") rather than the binding.
     template <class T>
