@@ -34,16 +34,18 @@ using mgbind::HandCall;
 
 // The actions of an array table (only finite-time actions; other values are
 // skipped) or of the arguments (each a finite-time action or nil, else the
-// binding's "#ferror" report).
-inline mg::Vector<mg::FiniteTimeAction*> actionList(lua_State* L, int argc, const Binding& binding) {
+// function's "#ferror" report).
+inline mg::Vector<mg::FiniteTimeAction*> actionList(const HandCall& call) {
+    lua_State* L = call.state();
+    const int argc = call.argc();
     mg::Vector<mg::FiniteTimeAction*> actions;
     tolua_Error error;
     if (argc == 1 && tolua_istable(L, 2, 0, &error)) {
-        vectorFromLua(L, 2, &actions, binding.label);
+        vectorFromLua(L, 2, &actions, call.label());
         return actions;
     }
     for (int i = 2; i <= argc + 1; ++i) {
-        if (!tolua_isusertype(L, i, "mg.FiniteTimeAction", 0, &error)) mgbind::ferror(L, binding.name, &error);
+        call.check(tolua_isusertype(L, i, "mg.FiniteTimeAction", 0, &error), &error);
         if (auto* action = static_cast<mg::FiniteTimeAction*>(tolua_tousertype(L, i, nullptr)))
             actions.pushBack(action);
     }
@@ -54,9 +56,8 @@ template <class T>
 int createFromList(lua_State* L, const Binding& binding) {
     HandCall call(L, binding);
     call.classTable();
-    const int argc = call.argc();
-    if (argc < 1) return call.wrongCount(1);
-    objectToLua(L, binding.luaType, T::create(actionList(L, argc, binding)));
+    if (call.argc() < 1) return call.wrongCount(1);
+    objectToLua(L, binding.luaType, T::create(actionList(call)));
     return call.results(1);
 }
 
@@ -101,6 +102,13 @@ int createSpline(lua_State* L, const Binding& binding, int expected, Make make) 
     return call.wrongCount(expected);
 }
 
+// The splines without a tension: the duration and the points.
+template <class T>
+int createSplineWithoutTension(lua_State* L, const Binding& binding) {
+    return createSpline<T>(L, binding, 2,
+                           [](float duration, mg::PointArray* points, float) { return T::create(duration, points); });
+}
+
 // Points 1 and 2 are the control points, point 3 the end; further points play
 // no part, and fewer than three make nothing.
 template <class T>
@@ -130,13 +138,13 @@ int createBezier(lua_State* L, const Binding& binding) {
 // engine reverses these actions into a time-reversing wrapper, which is no T:
 // it goes to Lua as an interval action, so T's functions cannot reach it.
 template <class T>
-int reverse(lua_State* L, const char* luaType, const char* fn, const char* label) {
-    auto* action = static_cast<T*>(mgbind::self(L, luaType, fn));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 0) return mgbind::wrongCount(L, mgbind::kInstance, label, argc, 0);
+int reverse(lua_State* L, const Binding& binding) {
+    HandCall call(L, binding);
+    auto* action = call.object<T>();
+    if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
     mg::ActionInterval* reversed = action->reverse();
-    mgbind::pushObject(L, dynamic_cast<T*>(reversed) ? luaType : "mg.ActionInterval", reversed);
-    return 1;
+    mgbind::pushObject(L, dynamic_cast<T*>(reversed) ? binding.luaType : "mg.ActionInterval", reversed);
+    return call.results(1);
 }
 
 }  // namespace actionbind

@@ -1,13 +1,10 @@
 // Hand-written functions of mg.GridAction.
+#include "engine/actions/GridAction.h"
+
 #include <tolua++.h>
 
-#include <algorithm>
-#include <sys/socket.h>
-#include <thread>
-
-#include "engine/actions/GridAction.h"
 #include "scripting/auto/lua_mg_auto.h"
-#include "scripting/conversions/RecordConversions.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/manual/mg/ActionBindings.h"
 
 namespace {
@@ -16,6 +13,4 @@ using actionbind::reverse;
 
 }  // namespace
 
-int lua_mg_GridAction_reverse(lua_State* L) {
-    return reverse<mg::GridAction>(L, "mg.GridAction", "lua_mg_GridAction_reverse", "mg.GridAction:reverse");
-}
+int lua_mg_GridAction_reverse(lua_State* L) { return reverse<mg::GridAction>(L, mgtext::lua_mg_GridAction_reverse); }

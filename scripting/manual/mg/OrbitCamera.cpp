@@ -1,29 +1,23 @@
 // Hand-written functions of mg.OrbitCamera.
+#include "engine/actions/OrbitCamera.h"
+
 #include <tolua++.h>
 
-#include <sys/socket.h>
-#include <thread>
-
-#include "engine/actions/OrbitCamera.h"
 #include "scripting/auto/lua_mg_auto.h"
-#include "scripting/conversions/RecordConversions.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
+#include "scripting/support/HandCall.h"
 
 // orbitCamera:sphericalRadius(radius, zenith, azimuth): the three as the camera gives them.
 int lua_mg_OrbitCamera_sphericalRadius(lua_State* L) {
-    const char* fn = "lua_mg_OrbitCamera_sphericalRadius";
-    auto* camera = static_cast<mg::OrbitCamera*>(mgbind::self(L, "mg.OrbitCamera", fn));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 3) return mgbind::wrongCount(L, mgbind::kInstance, "mg.OrbitCamera:sphericalRadius", argc, 3);
-    tolua_Error error;
-    for (int i = 2; i <= 4; ++i)
-        if (!tolua_isnumber(L, i, 0, &error)) return mgbind::ferror(L, fn, &error);
-    float radius = static_cast<float>(tolua_tonumber(L, 2, 0));
-    float zenith = static_cast<float>(tolua_tonumber(L, 3, 0));
-    float azimuth = static_cast<float>(tolua_tonumber(L, 4, 0));
+    mgbind::HandCall call(L, mgtext::lua_mg_OrbitCamera_sphericalRadius);
+    auto* camera = call.object<mg::OrbitCamera>();
+    if (call.argc() != 3) return call.wrongCount(mgbind::kInstance, 3);
+    float radius = static_cast<float>(call.number(2));
+    float zenith = static_cast<float>(call.number(3));
+    float azimuth = static_cast<float>(call.number(4));
     camera->sphericalRadius(&radius, &zenith, &azimuth);
     lua_pushnumber(L, radius);
     lua_pushnumber(L, zenith);
     lua_pushnumber(L, azimuth);
-    return 3;
+    return call.results(3);
 }
