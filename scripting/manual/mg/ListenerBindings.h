@@ -100,10 +100,9 @@ inline void setScriptCallback(mg::EventListenerMouse* listener, int kind) {
 
 // ---- the four listeners with handler kinds ----
 
-// What the bindings of a listener class name: its Lua type, its handler kinds
-// (first to last), the order in which clone copies them, and its texts.
+// What the bindings of a listener class name: its handler kinds (first to
+// last), the order in which clone copies them, and its texts.
 struct ListenerClass {
-    const char* luaType;
     int first, last;
     int cloneOrder[4];
     const Binding& create;
@@ -115,42 +114,28 @@ template <class T>
 const ListenerClass kListener;
 
 template <>
-const ListenerClass kListener<mg::EventListenerKeyboard>{"mg.EventListenerKeyboard",
-                                                         38,
-                                                         39,
-                                                         {38, 39},
-                                                         mgtext::tolua_mg_EventListenerKeyboard_create,
-                                                         mgtext::tolua_mg_EventListenerKeyboard_registerScriptHandler,
-                                                         mgtext::tolua_mg_EventListenerKeyboard_clone};
+const ListenerClass kListener<mg::EventListenerKeyboard>{38, 39, {38, 39},
+    mgtext::tolua_mg_EventListenerKeyboard_create,
+    mgtext::tolua_mg_EventListenerKeyboard_registerScriptHandler,
+    mgtext::tolua_mg_EventListenerKeyboard_clone};
 
 template <>
-const ListenerClass kListener<mg::EventListenerTouchOneByOne>{
-    "mg.EventListenerTouchOneByOne",
-    40,
-    43,
-    {40, 41, 42, 43},
+const ListenerClass kListener<mg::EventListenerTouchOneByOne>{40, 43, {40, 41, 42, 43},
     mgtext::tolua_mg_EventListenerTouchOneByOne_create,
     mgtext::tolua_mg_EventListenerTouchOneByOne_registerScriptHandler,
     mgtext::tolua_mg_EventListenerTouchOneByOne_clone};
 
 template <>
-const ListenerClass kListener<mg::EventListenerTouchAllAtOnce>{
-    "mg.EventListenerTouchAllAtOnce",
-    44,
-    47,
-    {44, 45, 46, 47},
+const ListenerClass kListener<mg::EventListenerTouchAllAtOnce>{44, 47, {44, 45, 46, 47},
     mgtext::tolua_mg_EventListenerTouchAllAtOnce_create,
     mgtext::tolua_mg_EventListenerTouchAllAtOnce_registerScriptHandler,
     mgtext::tolua_mg_EventListenerTouchAllAtOnce_clone};
 
 template <>
-const ListenerClass kListener<mg::EventListenerMouse>{"mg.EventListenerMouse",
-                                                      48,
-                                                      51,
-                                                      {48, 50, 51, 49},
-                                                      mgtext::tolua_mg_EventListenerMouse_create,
-                                                      mgtext::tolua_mg_EventListenerMouse_registerScriptHandler,
-                                                      mgtext::tolua_mg_EventListenerMouse_clone};
+const ListenerClass kListener<mg::EventListenerMouse>{48, 51, {48, 50, 51, 49},
+    mgtext::tolua_mg_EventListenerMouse_create,
+    mgtext::tolua_mg_EventListenerMouse_registerScriptHandler,
+    mgtext::tolua_mg_EventListenerMouse_clone};
 
 // A new listener without script callbacks.
 template <class T>
@@ -161,7 +146,7 @@ int createListener(lua_State* L) {
     if (call.argc() != 0) return call.wrongCount(0);
     T* listener = T::create();
     if (!listener) return call.results(0);
-    objectToLua(L, c.luaType, listener);
+    objectToLua(L, call.text().luaType, listener);
     return call.results(1);
 }
 
@@ -173,11 +158,9 @@ int registerScriptHandler(lua_State* L) {
     HandCall call(L, c.registerScriptHandler);
     auto* self = call.self<T>();
     if (call.argc() != 2) return call.wrongCount(2);
-    tolua_Error error;
-    if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) || !tolua_isnumber(L, 3, 0, &error))
-        return call.fail(&error);
+    call.function(2);
+    const int kind = conv::toInt32(call.number(3));
     ScopedHandler handler(L, 2);
-    const int kind = conv::toInt32(tolua_tonumber(L, 3, 0));
     if (kind >= c.first && kind <= c.last) {
         fileHandler(self, handler.keep(), kind);
         setScriptCallback(self, kind);
@@ -213,7 +196,7 @@ int cloneListener(lua_State* L) {
     for (int i = 0; i <= c.last - c.first; ++i) copyListenerScriptHandlers(self, clone, c.cloneOrder[i]);
     if constexpr (std::is_same<T, mg::EventListenerTouchOneByOne>::value)
         clone->setSwallowTouches(self->isSwallowTouches());
-    objectToLua(L, c.luaType, clone);
+    objectToLua(L, call.text().luaType, clone);
     return call.results(1);
 }
 
