@@ -9,6 +9,8 @@
 #include "engine/2d/nodes/Node.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/Provided.h"
+#include "engine/physics/NodePhysicsImpl.h"
 #include "engine/physics/PhysicsHelper.h"
 #include "engine/physics/PhysicsJoint.h"
 #include "engine/physics/PhysicsShapeBox.h"
@@ -28,6 +30,12 @@ using physics::toCp;
 using physics::toVec2;
 
 namespace {
+
+// Nodes hold their bodies, and scenes make and step their worlds, through
+// this. It is set here, where bodies are made, so that it is linked in
+// wherever a body can be.
+[[maybe_unused]] const bool g_provided =
+    (Provided<NodePhysics>::set([]() -> NodePhysics* { return NodePhysicsImpl::getInstance(); }), true);
 
 // Velocities stay below this, so that a step can never carry a body out of range.
 constexpr double kMaxSpeed = 1e12;

@@ -7,14 +7,14 @@
 #include "engine/2d/nodes/Action.h"
 #include "engine/2d/nodes/ActionManager.h"
 #include "engine/2d/nodes/Component.h"
+#include "engine/2d/nodes/NodePhysics.h"
 #include "engine/2d/nodes/Scene.h"
 #include "engine/base/Macros.h"
 #include "engine/base/NamePattern.h"
+#include "engine/base/Provided.h"
 #include "engine/base/RefHold.h"
 #include "engine/base/ReplaceRetained.h"
 #include "engine/base/ScriptSupport.h"
-#include "engine/physics/PhysicsBody.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/runtime/Director.h"
@@ -30,6 +30,15 @@ int g_globalOrderOfArrival = 0;
 float radians(float degrees) { return degrees * 0.01745329252f; }
 
 ScriptEngineProtocol* scriptEngine() { return ScriptEngineManager::getInstance()->getScriptEngine(); }
+
+// Set wherever a body exists: the physics layer that makes bodies provides it.
+NodePhysics* physics() { return Provided<NodePhysics>::get(); }
+
+// The body of a running node joins the world of its scene, if that has one.
+void joinWorld(Node* node, PhysicsBody* body) {
+    if (Scene* scene = node->getScene())
+        if (PhysicsWorld* world = scene->getPhysicsWorld()) physics()->addBody(world, body);
+}
 
 }  // namespace
 
@@ -159,7 +168,7 @@ void Node::setPosition(float x, float y) {
     _position.set(x, y);
     _usingNormalizedPosition = false;
     markTransformDirty();
-    if (_physicsBody) _physicsBody->followNode();
+    if (_physicsBody) physics()->followNode(_physicsBody);
 }
 
 void Node::getPosition(float* x, float* y) const {
@@ -210,7 +219,7 @@ void Node::setRotation(float rotation) {
     _rotationZ_X = _rotationZ_Y = rotation;
     _rotationQuat = eulerToQuat(_rotationX, _rotationY, rotation);
     markTransformDirty();
-    if (_physicsBody) _physicsBody->followNode();
+    if (_physicsBody) physics()->followNode(_physicsBody);
 }
 
 float Node::getRotation() const { return _rotationZ_X; }
@@ -537,9 +546,7 @@ void Node::onEnter() {
     forEachOf(_children, [](Node* child) { child->onEnter(); });
     resume();
     _running = true;
-    if (_physicsBody)
-        if (Scene* scene = getScene())
-            if (PhysicsWorld* world = scene->getPhysicsWorld()) world->addBody(_physicsBody);
+    if (_physicsBody) joinWorld(this, _physicsBody);
     sendScriptEvent(kNodeOnEnter);
 }
 
@@ -561,7 +568,7 @@ void Node::onExit() {
     for (Component* component : _components) component->onExit();
     pause();
     _running = false;
-    if (_physicsBody) _physicsBody->removeFromWorld();
+    if (_physicsBody) physics()->removeFromWorld(_physicsBody);
     forEachOf(_children, [](Node* child) { child->onExit(); });
     sendScriptEvent(kNodeOnExit);
 }
@@ -985,26 +992,16 @@ void Node::disableCascadeColor() {
 
 void Node::setPhysicsBody(PhysicsBody* body) {
     if (body == _physicsBody) return;
-    if (body) {
-        body->retain();
-        if (Node* owner = body->getNode()) owner->setPhysicsBody(nullptr);
-    }
-    if (_physicsBody) {
-        _physicsBody->removeFromWorld();
-        _physicsBody->setNode(nullptr);
-        _physicsBody->release();
-    }
+    if (body) physics()->retainBody(body);
+    if (_physicsBody) physics()->releaseBody(_physicsBody);
     _physicsBody = body;
     if (!body) return;
-    body->setNode(this);
-    body->followNode();
-    if (_running)
-        if (Scene* scene = getScene())
-            if (PhysicsWorld* world = scene->getPhysicsWorld()) world->addBody(body);
+    physics()->attachBody(body, this);
+    if (_running) joinWorld(this, body);
 }
 
 void Node::removeFromPhysicsWorld() {
-    if (_physicsBody) _physicsBody->removeFromWorld();
+    if (_physicsBody) physics()->removeFromWorld(_physicsBody);
     for (Node* child : _children) child->removeFromPhysicsWorld();
 }
 

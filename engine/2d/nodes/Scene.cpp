@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "engine/2d/nodes/Camera.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/2d/nodes/NodePhysics.h"
+#include "engine/base/Provided.h"
 
 namespace mg {
 
@@ -27,7 +28,9 @@ Scene* Scene::create() {
     return nullptr;
 }
 
-Scene::~Scene() { delete _physicsWorld; }
+Scene::~Scene() {
+    if (_physicsWorld) Provided<NodePhysics>::get()->deleteWorld(_physicsWorld);
+}
 
 Scene* Scene::createWithPhysics() {
     auto* scene = new Scene();
@@ -40,13 +43,14 @@ Scene* Scene::createWithPhysics() {
 }
 
 bool Scene::initWithPhysics() {
-    if (!init()) return false;
-    _physicsWorld = new PhysicsWorld(*this);
+    NodePhysics* physics = Provided<NodePhysics>::get();
+    if (!physics || !init()) return false;
+    _physicsWorld = physics->createWorld(*this);
     return true;
 }
 
 void Scene::stepPhysics(float delta) {
-    if (_physicsWorld) _physicsWorld->update(delta);
+    if (_physicsWorld) Provided<NodePhysics>::get()->updateWorld(_physicsWorld, delta);
 }
 
 Scene* Scene::createWithSize(const Size& size) {

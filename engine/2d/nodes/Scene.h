@@ -12,7 +12,7 @@ class Scene : public Node {
 public:
     static Scene* create();
     static Scene* createWithSize(const Size& size);
-    // A scene with a physics world.
+    // A scene with a physics world; null when physics is not linked in.
     static Scene* createWithPhysics();
 
     std::string getDescription() const override;

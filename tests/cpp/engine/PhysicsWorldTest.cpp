@@ -120,6 +120,61 @@ TEST_F(PhysicsScene, BodiesFallAndLandOnEdges) {
     EXPECT_EQ(world->getAllBodies().size(), 1);
 }
 
+// A node holds one body at a time: a body set on a running node joins the
+// world at once, one handed to another node leaves the first, a replaced body
+// and a destroyed node's body leave the world and their node.
+TEST_F(PhysicsScene, ANodeHoldsOneBodyAndHandsItOn) {
+    Node* a = Node::create();
+    a->setPosition(10, 100);
+    scene->addChild(a);
+    Node* b = Node::create();
+    b->setPosition(-40, 200);
+    scene->addChild(b);
+    a->setPhysicsBody(PhysicsBody::createCircle(5));
+    PhysicsBody* body = a->getPhysicsBody();
+    EXPECT_EQ(body->getWorld(), world);
+    EXPECT_EQ(body->getPosition(), Vec2(10, 100));
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    ASSERT_EQ(body->getReferenceCount(), 2u);  // a and the world hold it alone
+
+    b->setPhysicsBody(body);
+    EXPECT_EQ(a->getPhysicsBody(), nullptr);
+    EXPECT_EQ(body->getReferenceCount(), 2u);
+    EXPECT_EQ(body->getNode(), b);
+    EXPECT_EQ(body->getWorld(), world);
+    EXPECT_EQ(body->getPosition(), Vec2(-40, 200));
+    EXPECT_EQ(world->getAllBodies().size(), 2);  // the ground and this one
+
+    body->retain();
+    b->setPhysicsBody(PhysicsBody::createBox(Size(4, 4)));
+    EXPECT_EQ(body->getNode(), nullptr);
+    EXPECT_EQ(body->getWorld(), nullptr);
+    EXPECT_EQ(body->getReferenceCount(), 1u);
+    EXPECT_EQ(b->getPhysicsBody()->getWorld(), world);
+
+    // removeFromPhysicsWorld takes out the bodies of the whole branch; the nodes keep them.
+    a->setPhysicsBody(body);
+    body->release();
+    b->retain();
+    b->removeFromParent();
+    a->addChild(b);
+    b->release();
+    EXPECT_EQ(world->getAllBodies().size(), 3);
+    a->removeFromPhysicsWorld();
+    EXPECT_EQ(world->getAllBodies().size(), 1);
+    EXPECT_EQ(a->getPhysicsBody(), body);
+    EXPECT_EQ(body->getNode(), a);
+    EXPECT_EQ(b->getPhysicsBody()->getNode(), b);
+
+    // A node that goes lets its body go.
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    body->retain();
+    a->removeFromParent();
+    EXPECT_EQ(body->getNode(), nullptr);
+    EXPECT_EQ(body->getReferenceCount(), 1u);
+    body->release();
+}
+
 TEST_F(PhysicsScene, AShapeTakenFromABodyLeavesTheWorld) {
     Node* node = ball(Vec2(0, 100));
     PhysicsBody* body = node->getPhysicsBody();
