@@ -47,6 +47,12 @@ void* HandCall::objectLineFedOf() const {
     return selfText(_L, _text.luaType, ferror.c_str(), empty.c_str());
 }
 
+void* HandCall::existingSelfOf() const {
+    void* self = tolua_tousertype(_L, 1, nullptr);
+    if (!self) luaL_error(_L, "invalid 'self' in function '%s'", _text.name);
+    return self;
+}
+
 int HandCall::wrongCountByLuaName(int expected) const {
     const char* dot = std::strrchr(_text.luaType, '.');
     return luaL_error(_L, "'%s' function of %s has wrong number of arguments: %d, was expecting %d\n", luaName(),

@@ -98,6 +98,22 @@ public:
     T* objectLineFed() const {
         return static_cast<T*>(objectLineFedOf());
     }
+    // For the functions that check all their arguments before they ask for
+    // their object: tolua++'s checks that argument 1 is an object of the
+    // row's class (or of one derived from it), or the class table of it.
+    bool isSelf(tolua_Error* error) const { return tolua_isusertype(_L, 1, _text.luaType, 0, error); }
+    bool isClassTable(tolua_Error* error) const { return tolua_isusertable(_L, 1, _text.luaType, 0, error); }
+    // Argument 1's engine object once isSelf passed: null when it is gone.
+    template <class T>
+    T* selfOrNull() const {
+        return static_cast<T*>(tolua_tousertype(_L, 1, nullptr));
+    }
+    // The same, raising "invalid 'self' in function '<name>'" (no line feed)
+    // when it is gone.
+    template <class T>
+    T* existingSelf() const {
+        return static_cast<T*>(existingSelfOf());
+    }
     // "#ferror" unless the value at index is a Lua function.
     void function(int index) const { checkFunction(_L, index, _text.name); }
     // The value at index after tolua++'s check of a boolean or a number ("#ferror").
@@ -130,6 +146,7 @@ private:
     void* selfByLuaNameOf() const;
     void* selfLineFedOf(const char* ferrorName) const;
     void* objectLineFedOf() const;
+    void* existingSelfOf() const;
     void checkBalance(int n) const;
 
     lua_State* _L;

@@ -7,11 +7,13 @@
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/Renderer.h"
 #include "scripting/auto/lua_gl_auto.h"
+#include "scripting/auto/lua_gl_auto_texts.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 using mg::ScriptHandlerMgr;
 
@@ -36,51 +38,49 @@ void GLNode::runDrawHandler(const mg::Mat4& transform, uint32_t flags) {
     lua_settop(L, top);
 }
 
-using mg::ScriptHandlerMgr;
+using mgbind::HandCall;
 
 int lua_mg_GLNode_create(lua_State* L) {
+    const HandCall call(L, mgtext::lua_mg_GLNode_create);
     tolua_Error err;
-    if (!tolua_isusertable(L, 1, "mg.GLNode", 0, &err) || !tolua_isnoobj(L, 2, &err))
-        mgbind::raiseFerror(L, "create", &err);
+    call.check(call.isClassTable(&err) && tolua_isnoobj(L, 2, &err), &err);
     auto* node = new (std::nothrow) GLNode();
-    if (!node) return 0;
-    node->autorelease();
-    toluafix_push_object(L, static_cast<int>(node->_ID), &node->_luaID, node, "mg.GLNode");
-    return 1;
+    if (!node) return call.results(0);
+    mgbind::pushNew(L, node, call.text().luaType);
+    return call.results(1);
 }
 
 int lua_mg_GLNode_setShaderProgram(lua_State* L) {
+    const HandCall call(L, mgtext::lua_mg_GLNode_setShaderProgram);
     tolua_Error err;
-    if (!tolua_isusertype(L, 1, "mg.GLNode", 0, &err) || !tolua_isusertype(L, 2, "mg.GLProgram", 0, &err) ||
-        !tolua_isnoobj(L, 3, &err))
-        mgbind::raiseFerror(L, "setShaderProgram", &err);
-    auto* node = static_cast<GLNode*>(tolua_tousertype(L, 1, nullptr));
-    auto* program = static_cast<mg::GLProgram*>(tolua_tousertype(L, 2, nullptr));
-    if (!node) return luaL_error(L, "invalid 'self' in function 'setShaderProgram'");
-    node->setGLProgram(program);
-    return 0;
+    call.check(call.isSelf(&err) && tolua_isusertype(L, 2, "mg.GLProgram", 0, &err) && tolua_isnoobj(L, 3, &err),
+               &err);
+    auto* node = call.existingSelf<GLNode>();
+    node->setGLProgram(static_cast<mg::GLProgram*>(tolua_tousertype(L, 2, nullptr)));
+    return call.results(0);
 }
 
 // A node that is gone has no handler to hold: the function is not stored.
 int lua_mg_GLNode_registerScriptDrawHandler(lua_State* L) {
+    const HandCall call(L, mgtext::lua_mg_GLNode_registerScriptDrawHandler);
     tolua_Error err;
-    if (!tolua_isusertype(L, 1, "mg.GLNode", 0, &err) || tolua_isvaluenil(L, 2, &err) ||
-        !toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &err) || !tolua_isnoobj(L, 3, &err))
-        mgbind::raiseFerror(L, "registerScriptDrawHandler", &err);
-    auto* node = static_cast<GLNode*>(tolua_tousertype(L, 1, nullptr));
-    if (!node) return luaL_error(L, "invalid 'self' in function 'registerScriptDrawHandler'");
+    call.check(call.isSelf(&err) && !tolua_isvaluenil(L, 2, &err) &&
+                   toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &err) && tolua_isnoobj(L, 3, &err),
+               &err);
+    auto* node = call.existingSelf<GLNode>();
     const int handler = toluafix_store_function(L, 2, 0);
     ScriptHandlerMgr::getInstance()->bindObjectHandler(node, handler, ScriptHandlerMgr::HandlerType::GLNodeDraw);
-    return 0;
+    return call.results(0);
 }
 
+// A node that is gone has no handler: there is nothing to unbind.
 int lua_mg_GLNode_unregisterScriptDrawHandler(lua_State* L) {
+    const HandCall call(L, mgtext::lua_mg_GLNode_unregisterScriptDrawHandler);
     tolua_Error err;
-    if (!tolua_isusertype(L, 1, "mg.GLNode", 0, &err) || !tolua_isnoobj(L, 2, &err))
-        mgbind::raiseFerror(L, "unregisterScriptDrawHandler", &err);
-    auto* node = static_cast<GLNode*>(tolua_tousertype(L, 1, nullptr));
-    ScriptHandlerMgr::getInstance()->unbindObjectHandler(node, ScriptHandlerMgr::HandlerType::GLNodeDraw);
-    return 0;
+    call.check(call.isSelf(&err) && tolua_isnoobj(L, 2, &err), &err);
+    ScriptHandlerMgr::getInstance()->unbindObjectHandler(call.selfOrNull<GLNode>(),
+                                                         ScriptHandlerMgr::HandlerType::GLNodeDraw);
+    return call.results(0);
 }
 
 // A script can call it (mg.GLNode[".collector"]): only the reference of a
@@ -91,7 +91,6 @@ int lua_mg_GLNode_collect(lua_State* L) {
 }
 
 int lua_mg_GLNode_manual_register(lua_State* L) {
-    if (!L) return 0;
     lua_mg_GLNode_manual_rows(L);
     return 1;
 }

@@ -71,19 +71,26 @@ struct Table {  // a table, read by the entry itself: its stack index
     static bool check(lua_State* L, int i, tolua_Error* err) { return tolua_istable(L, i, 0, err); }
     static Type read(lua_State*, int i) { return i; }
 };
+struct OptionalTable : Table {  // a table, nil or nothing
+    static bool check(lua_State* L, int i, tolua_Error* err) { return tolua_istable(L, i, 1, err); }
+};
 
-void requireContext(lua_State* L, const char* glName) {
-    if (!mg::Director::getInstance()->makeGLContextCurrent()) luaL_error(L, "no GL context in function '%s'", glName);
+using mgbind::HandCall;
+
+void requireContext(const HandCall& frame) {
+    if (!mg::Director::getInstance()->makeGLContextCurrent())
+        luaL_error(frame.state(), "no GL context in function '%s'", frame.name());
 }
 
 // Checks the arguments in order and that nothing follows them, then that
 // there is a GL context; raises the entry's error otherwise.
 template <class... Kinds>
-void checkArguments(lua_State* L, const char* glName) {
+void checkArguments(const HandCall& frame) {
+    lua_State* L = frame.state();
     tolua_Error err;
     int i = 1;
-    if (!((Kinds::check(L, i++, &err) && ...) && tolua_isnoobj(L, i, &err))) mgbind::raiseFerror(L, glName, &err);
-    requireContext(L, glName);
+    frame.check((Kinds::check(L, i++, &err) && ...) && tolua_isnoobj(L, i, &err), &err);
+    requireContext(frame);
 }
 
 template <class... Kinds, size_t... Is>
@@ -97,24 +104,26 @@ std::tuple<typename Kinds::Type...> readArguments(lua_State* L) {
     return readArguments<Kinds...>(L, std::index_sequence_for<Kinds...>());
 }
 
-// Raises the entry's error for an argument that must not be negative.
-void raiseNegative(lua_State* L, int index, const char* glName) {
+// Raises the entry's error for the argument at index, which had to be what
+// expected says.
+void failArgument(const HandCall& frame, int index, const char* expected) {
     tolua_Error err{};
     err.index = index;
-    err.type = "non-negative number";
-    mgbind::raiseFerror(L, glName, &err);
+    err.type = expected;
+    frame.fail(&err);
 }
 
 // A count or size read as signed (a negative one raises the entry's error).
-int64_t countAt(lua_State* L, int index, const char* glName) {
-    const int32_t count = Signed::read(L, index);
-    if (count < 0) raiseNegative(L, index, glName);
+int64_t countAt(const HandCall& frame, int index) {
+    const int32_t count = Signed::read(frame.state(), index);
+    if (count < 0) failArgument(frame, index, "non-negative number");
     return count;
 }
 
 // A count or size read as unsigned: a number below 0 raises the entry's error.
-int64_t unsignedCountAt(lua_State* L, int index, const char* glName) {
-    if (conv::toInt64(tolua_tonumber(L, index, 0)) < 0) raiseNegative(L, index, glName);
+int64_t unsignedCountAt(const HandCall& frame, int index) {
+    lua_State* L = frame.state();
+    if (conv::toInt64(tolua_tonumber(L, index, 0)) < 0) failArgument(frame, index, "non-negative number");
     return Unsigned::read(L, index);
 }
 
@@ -148,8 +157,8 @@ struct BooleanResult {
 // loaded with the first context) and pushes its result.
 template <class Result, auto& Function, class... Kinds>
 int entry(lua_State* L, const mgbind::FunctionText& text) {
-    const mgbind::HandCall frame(L, text);
-    checkArguments<Kinds...>(L, frame.name());
+    const HandCall frame(L, text);
+    checkArguments<Kinds...>(frame);
     const auto args = readArguments<Kinds...>(L);
     if constexpr (std::is_same<Result, NoResult>::value) {
         std::apply(Function, args);
@@ -165,8 +174,8 @@ int entry(lua_State* L, const mgbind::FunctionText& text) {
 // boolean), if anything.
 template <class... Kinds, class Fn>
 int call(lua_State* L, const mgbind::FunctionText& text, Fn fn) {
-    const mgbind::HandCall frame(L, text);
-    checkArguments<Kinds...>(L, frame.name());
+    const HandCall frame(L, text);
+    checkArguments<Kinds...>(frame);
     const auto args = readArguments<Kinds...>(L);
     if constexpr (std::is_void<decltype(std::apply(fn, args))>::value) {
         std::apply(fn, args);
@@ -280,7 +289,7 @@ struct Drawable {
 
 // An enabled array with no buffer would be read from client memory at its
 // offset: raises the entry's error for the first.
-Drawable drawableVertices(lua_State* L, const char* glName) {
+Drawable drawableVertices(const HandCall& frame) {
     GLint arrays = 0;
     glGetIntegerv(GL_MAX_VERTEX_ATTRIBS, &arrays);
     arrays = std::min(std::max(arrays, 1), 64);
@@ -293,7 +302,9 @@ Drawable drawableVertices(lua_State* L, const char* glName) {
         glGetVertexAttribiv(index, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
         if (!enabled) continue;
         glGetVertexAttribiv(index, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &buffer);
-        if (!buffer) luaL_error(L, "vertex attribute array %d is enabled with no buffer in function '%s'", i, glName);
+        if (!buffer)
+            luaL_error(frame.state(), "vertex attribute array %d is enabled with no buffer in function '%s'", i,
+                       frame.name());
         if (!read[static_cast<size_t>(i)]) continue;
         GLint size = 0, type = 0, stride = 0;
         void* offset = nullptr;
@@ -308,15 +319,6 @@ Drawable drawableVertices(lua_State* L, const char* glName) {
         drawable.bounded = true;
     }
     return drawable;
-}
-
-// Raises the entry's error for a count (or indices) that take vertices
-// beyond what the draw may take.
-void raiseBeyond(lua_State* L, int index, const char* glName, const char* expected) {
-    tolua_Error err{};
-    err.index = index;
-    err.type = expected;
-    mgbind::raiseFerror(L, glName, &err);
 }
 
 // The largest of the first count indices, the primitive restart index (when
@@ -389,38 +391,36 @@ int64_t compressedFloats(GLsizei imageSize, GLsizei height) {
 
 // program, index: size, type and name of an active attribute or uniform.
 template <auto& GetActive>
-int activeVariable(lua_State* L, const char* glName, GLenum maxLengthName) {
-    checkArguments<Unsigned, Unsigned>(L, glName);
+int activeVariable(lua_State* L, const mgbind::FunctionText& text, GLenum maxLengthName) {
+    const HandCall frame(L, text);
+    checkArguments<Unsigned, Unsigned>(frame);
     const auto [program, index] = readArguments<Unsigned, Unsigned>(L);
     GLint length = 0;
     glGetProgramiv(program, maxLengthName, &length);
     const Scratch name(static_cast<uint64_t>(std::max(length, 0)) + 1);
-    if (!name.ok()) return 0;
+    if (!name.ok()) return frame.results(0);
     GLint size = -1;
     GLenum type = static_cast<GLenum>(-1);
     GetActive(program, index, std::max(length, 0) + 1, nullptr, &size, &type, name.as<GLchar>());
     lua_pushnumber(L, signedResult(size));
     lua_pushnumber(L, unsignedResult(type));
     lua_pushstring(L, name.as<char>());
-    return 3;
+    return frame.results(3);
 }
-
-using GetLength = void (*)(GLuint, GLenum, GLint*);
-
-using GetText = void (*)(GLuint, GLsizei, GLsizei*, GLchar*);
 
 // object: the text GL holds for it (an info log or a source), of the length GL gives.
 template <auto& GetLength, auto& GetText>
-int textOf(lua_State* L, const char* glName, GLenum lengthName) {
-    checkArguments<Unsigned>(L, glName);
+int textOf(lua_State* L, const mgbind::FunctionText& text, GLenum lengthName) {
+    const HandCall frame(L, text);
+    checkArguments<Unsigned>(frame);
     const GLuint object = Unsigned::read(L, 1);
     GLint length = 0;
     GetLength(object, lengthName, &length);
-    const Scratch text(static_cast<uint64_t>(std::max(length, 0)) + 1);
-    if (!text.ok()) return 0;
-    GetText(object, std::max(length, 0) + 1, nullptr, text.as<GLchar>());
-    lua_pushstring(L, text.as<char>());
-    return 1;
+    const Scratch held(static_cast<uint64_t>(std::max(length, 0)) + 1);
+    if (!held.ok()) return frame.results(0);
+    GetText(object, std::max(length, 0) + 1, nullptr, held.as<GLchar>());
+    lua_pushstring(L, held.as<char>());
+    return frame.results(1);
 }
 
 // The type of the active uniform (or uniform array element) at location; 0 when none is there.
@@ -445,39 +445,49 @@ GLenum uniformTypeAt(GLuint program, GLint location) {
 }
 
 // location, count, n, values: GL reads count x components values.
-template <class T, int Components, auto& Set, class Convert>
-int uniformVector(lua_State* L, const char* glName, Convert convert) {
-    checkArguments<Signed, Signed, Signed, Table>(L, glName);
+// (floats or ints, as Set takes them).
+template <class T, int Components, auto& Set>
+int uniformVector(lua_State* L, const mgbind::FunctionText& text) {
+    const HandCall frame(L, text);
+    checkArguments<Signed, Signed, Signed, Table>(frame);
     const auto [location, count] = readArguments<Signed, Signed>(L);
-    const int64_t n = countAt(L, 3, glName);
+    const int64_t n = countAt(frame, 3);
+    const auto convert = [](lua_Number value) {
+        if constexpr (std::is_same<T, GLfloat>::value)
+            return toFloat(value);
+        else
+            return toInt(value);
+    };
     const Scratch values = readTable<T>(L, 4, n, std::max<int64_t>(count, 0) * Components, convert);
-    if (!values.ok()) return 0;
+    if (!values.ok()) return frame.results(0);
     Set(location, count, values.as<T>());
-    return 0;
+    return frame.results(0);
 }
 
 // location, transpose, n, values: one matrix of Size x Size values.
 template <class Transpose, int Size, auto& Set>
-int uniformMatrix(lua_State* L, const char* glName) {
-    checkArguments<Signed, Transpose, Signed, Table>(L, glName);
+int uniformMatrix(lua_State* L, const mgbind::FunctionText& text) {
+    const HandCall frame(L, text);
+    checkArguments<Signed, Transpose, Signed, Table>(frame);
     const auto [location, transpose] = readArguments<Signed, Transpose>(L);
-    const int64_t n = countAt(L, 3, glName);
+    const int64_t n = countAt(frame, 3);
     const Scratch values = readTable<GLfloat>(L, 4, n, Size * Size, toFloat);
-    if (!values.ok()) return 0;
+    if (!values.ok()) return frame.results(0);
     Set(location, 1, transpose, values.as<GLfloat>());
-    return 0;
+    return frame.results(0);
 }
 
 // index, n, values: GL reads Components values.
 template <int Components, auto& Set>
-int vertexAttribVector(lua_State* L, const char* glName) {
-    checkArguments<Signed, Signed, Table>(L, glName);
+int vertexAttribVector(lua_State* L, const mgbind::FunctionText& text) {
+    const HandCall frame(L, text);
+    checkArguments<Signed, Signed, Table>(frame);
     const GLint index = Signed::read(L, 1);
-    const int64_t n = countAt(L, 2, glName);
+    const int64_t n = countAt(frame, 2);
     const Scratch values = readTable<GLfloat>(L, 3, n, Components, toFloat);
-    if (!values.ok()) return 0;
+    if (!values.ok()) return frame.results(0);
     Set(static_cast<GLuint>(index), values.as<GLfloat>());
-    return 0;
+    return frame.results(0);
 }
 
 }  // namespace
@@ -485,7 +495,8 @@ int vertexAttribVector(lua_State* L, const char* glName) {
 // ---------------------------------------------------------------- buffers, textures, framebuffers, renderbuffers
 
 int lua_glGetSupportedExtensions(lua_State* L) {
-    checkArguments<>(L, mgtext::lua_glGetSupportedExtensions.name);
+    const HandCall frame(L, mgtext::lua_glGetSupportedExtensions);
+    checkArguments<>(frame);
     const char* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     const std::vector<std::string> names = text ? gltransfer::splitExtensionNames(text) : std::vector<std::string>();
     lua_createtable(L, static_cast<int>(names.size()), 0);
@@ -493,7 +504,7 @@ int lua_glGetSupportedExtensions(lua_State* L) {
         lua_pushlstring(L, names[i].data(), names[i].size());
         lua_rawseti(L, -2, static_cast<int>(i + 1));
     }
-    return 1;
+    return frame.results(1);
 }
 
 int lua_glActiveTexture(lua_State* L) {
@@ -530,26 +541,28 @@ int lua_glBlendFuncSeparate(lua_State* L) {
 
 // target, count, data, usage: count floats, count x 4 bytes.
 int lua_glBufferData(lua_State* L) {
-    checkArguments<Unsigned, Signed, Table, Unsigned>(L, mgtext::lua_glBufferData.name);
+    const HandCall frame(L, mgtext::lua_glBufferData);
+    checkArguments<Unsigned, Signed, Table, Unsigned>(frame);
     const GLenum target = Unsigned::read(L, 1);
-    const int64_t count = countAt(L, 2, mgtext::lua_glBufferData.name);
+    const int64_t count = countAt(frame, 2);
     const GLenum usage = Unsigned::read(L, 4);
     const Scratch data = readTable<GLfloat>(L, 3, count, 0, toFloat);
-    if (!data.ok()) return 0;
+    if (!data.ok()) return frame.results(0);
     glBufferData(target, static_cast<GLsizeiptr>(count * 4), data.as<GLfloat>(), usage);
-    return 0;
+    return frame.results(0);
 }
 
 // target, offset, count, data: offset and count in floats.
 int lua_glBufferSubData(lua_State* L) {
-    checkArguments<Unsigned, Signed, Signed, Table>(L, mgtext::lua_glBufferSubData.name);
+    const HandCall frame(L, mgtext::lua_glBufferSubData);
+    checkArguments<Unsigned, Signed, Signed, Table>(frame);
     const GLenum target = Unsigned::read(L, 1);
     const int64_t offset = Signed::read(L, 2);
-    const int64_t count = countAt(L, 3, mgtext::lua_glBufferSubData.name);
+    const int64_t count = countAt(frame, 3);
     const Scratch data = readTable<GLfloat>(L, 4, count, 0, toFloat);
-    if (!data.ok()) return 0;
+    if (!data.ok()) return frame.results(0);
     glBufferSubData(target, static_cast<GLintptr>(offset * 4), static_cast<GLsizeiptr>(count * 4), data.as<GLfloat>());
-    return 0;
+    return frame.results(0);
 }
 
 int lua_glCheckFramebufferStatus(lua_State* L) {
@@ -570,27 +583,27 @@ int lua_glColorMask(lua_State* L) {
 // ..., imageSize, count, data: count floats, in an array no smaller than
 // what GL reads (imageSize bytes, more under a block layout).
 int lua_glCompressedTexImage2D(lua_State* L) {
-    const char* name = mgtext::lua_glCompressedTexImage2D.name;
-    checkArguments<Unsigned, Signed, Unsigned, Signed, Signed, Signed, Signed, Signed, Table>(L, name);
+    const HandCall frame(L, mgtext::lua_glCompressedTexImage2D);
+    checkArguments<Unsigned, Signed, Unsigned, Signed, Signed, Signed, Signed, Signed, Table>(frame);
     const auto [target, level, format, width, height, border, imageSize] =
         readArguments<Unsigned, Signed, Unsigned, Signed, Signed, Signed, Signed>(L);
-    const int64_t count = countAt(L, 8, name);
+    const int64_t count = countAt(frame, 8);
     const Scratch data = readTable<GLfloat>(L, 9, count, compressedFloats(imageSize, height), toFloat);
-    if (!data.ok()) return 0;
+    if (!data.ok()) return frame.results(0);
     glCompressedTexImage2D(target, level, format, width, height, border, imageSize, data.as<GLfloat>());
-    return 0;
+    return frame.results(0);
 }
 
 int lua_glCompressedTexSubImage2D(lua_State* L) {
-    const char* name = mgtext::lua_glCompressedTexSubImage2D.name;
-    checkArguments<Unsigned, Signed, Signed, Signed, Signed, Signed, Unsigned, Signed, Signed, Table>(L, name);
+    const HandCall frame(L, mgtext::lua_glCompressedTexSubImage2D);
+    checkArguments<Unsigned, Signed, Signed, Signed, Signed, Signed, Unsigned, Signed, Signed, Table>(frame);
     const auto [target, level, x, y, width, height, format, imageSize] =
         readArguments<Unsigned, Signed, Signed, Signed, Signed, Signed, Unsigned, Signed>(L);
-    const int64_t count = countAt(L, 9, name);
+    const int64_t count = countAt(frame, 9);
     const Scratch data = readTable<GLfloat>(L, 10, count, compressedFloats(imageSize, height), toFloat);
-    if (!data.ok()) return 0;
+    if (!data.ok()) return frame.results(0);
     glCompressedTexSubImage2D(target, level, x, y, width, height, format, imageSize, data.as<GLfloat>());
-    return 0;
+    return frame.results(0);
 }
 
 int lua_glCopyTexImage2D(lua_State* L) {
@@ -623,90 +636,85 @@ int lua_glDisable(lua_State* L) { return entry<NoResult, glDisable, Unsigned>(L,
 
 // Raises the entry's error for a draw of vertices first..first+count-1
 // beyond what it may take (without arrays only the count matters).
-void checkVertices(lua_State* L, const char* glName, const Drawable& drawable, uint64_t first, uint64_t count,
-                   int index) {
+void checkVertices(const HandCall& frame, const Drawable& drawable, uint64_t first, uint64_t count, int index) {
     if (count == 0 || (drawable.bounded ? first + count : count) <= drawable.vertices) return;
-    raiseBeyond(L, index, glName,
-                drawable.bounded ? "count of vertices that the enabled arrays hold" : "count of at most 1048576 vertices");
+    failArgument(frame, index,
+                 drawable.bounded ? "count of vertices that the enabled arrays hold"
+                                  : "count of at most 1048576 vertices");
 }
 
 // mode, first, count. A count below 0 stays negative (GL refuses it with
 // GL_INVALID_VALUE) instead of wrapping around to a large one.
 int lua_glDrawArrays(lua_State* L) {
-    const char* name = mgtext::lua_glDrawArrays.name;
-    checkArguments<Unsigned, Unsigned, Unsigned>(L, name);
+    const HandCall frame(L, mgtext::lua_glDrawArrays);
+    checkArguments<Unsigned, Unsigned, Unsigned>(frame);
     const auto [mode, first, count] = readArguments<Unsigned, Unsigned, Unsigned>(L);
     const GLsizei drawn = tolua_tonumber(L, 3, 0) < 0 ? -1 : static_cast<GLsizei>(count);
-    const Drawable drawable = drawableVertices(L, name);
-    if (drawn > 0) checkVertices(L, name, drawable, first, static_cast<uint64_t>(drawn), 3);
+    const Drawable drawable = drawableVertices(frame);
+    if (drawn > 0) checkVertices(frame, drawable, first, static_cast<uint64_t>(drawn), 3);
     glDrawArrays(mode, static_cast<GLint>(first), drawn);
-    return 0;
+    return frame.results(0);
 }
 
 // The indices that a draw of count elements reads: none beyond what the
 // draw may take, and without enabled arrays no more than it may take.
 template <class T>
-void checkIndices(lua_State* L, const char* glName, const Drawable& drawable, const T* indices, int64_t count,
-                  int index) {
+void checkIndices(const HandCall& frame, const Drawable& drawable, const T* indices, int64_t count, int index) {
     if (count <= 0) return;
     if (!drawable.bounded)
-        checkVertices(L, glName, drawable, 0, static_cast<uint64_t>(count), 2);
+        checkVertices(frame, drawable, 0, static_cast<uint64_t>(count), 2);
     else if (largestIndex(indices, count) >= drawable.vertices)
-        raiseBeyond(L, index, glName, "indices of vertices that the enabled arrays hold");
+        failArgument(frame, index, "indices of vertices that the enabled arrays hold");
 }
 
-void checkIndices(lua_State* L, const char* glName, const Drawable& drawable, const void* indices, GLenum type,
-                  int64_t count, int index) {
+void checkIndices(const HandCall& frame, const Drawable& drawable, const void* indices, GLenum type, int64_t count,
+                  int index) {
     if (type == GL_UNSIGNED_BYTE)
-        checkIndices(L, glName, drawable, static_cast<const GLubyte*>(indices), count, index);
+        checkIndices(frame, drawable, static_cast<const GLubyte*>(indices), count, index);
     else if (type == GL_UNSIGNED_SHORT)
-        checkIndices(L, glName, drawable, static_cast<const GLushort*>(indices), count, index);
+        checkIndices(frame, drawable, static_cast<const GLushort*>(indices), count, index);
     else
-        checkIndices(L, glName, drawable, static_cast<const GLuint*>(indices), count, index);
+        checkIndices(frame, drawable, static_cast<const GLuint*>(indices), count, index);
 }
 
 // mode, count, type, size [, indices]: size indices from the table, count
 // drawn; with size 0 count indices from the bound element buffer, which
 // must hold them.
 int lua_glDrawElements(lua_State* L) {
-    const char* name = mgtext::lua_glDrawElements.name;
-    tolua_Error err;
-    if (!(tolua_isnumber(L, 1, 0, &err) && tolua_isnumber(L, 2, 0, &err) && tolua_isnumber(L, 3, 0, &err) &&
-          tolua_isnumber(L, 4, 0, &err) && tolua_istable(L, 5, 1, &err) && tolua_isnoobj(L, 6, &err)))
-        mgbind::raiseFerror(L, name, &err);
-    requireContext(L, name);
+    const HandCall frame(L, mgtext::lua_glDrawElements);
+    checkArguments<Unsigned, Signed, Unsigned, Unsigned, OptionalTable>(frame);
     const auto [mode, count, type] = readArguments<Unsigned, Signed, Unsigned>(L);
-    const int64_t size = unsignedCountAt(L, 4, name);
+    const int64_t size = unsignedCountAt(frame, 4);
     uint64_t indexBytes = 0;
     switch (type) {
         case GL_UNSIGNED_BYTE: indexBytes = 1; break;
         case GL_UNSIGNED_SHORT: indexBytes = 2; break;
         case GL_UNSIGNED_INT: indexBytes = 4; break;
-        default: return 0;  // no index type: nothing is drawn
+        default: return frame.results(0);  // no index type: nothing is drawn
     }
     GLint elementBuffer = 0;
     glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &elementBuffer);
     if (size == 0) {
         // Indices from the element buffer; without one GL would read address 0.
-        if (!elementBuffer) return 0;
-        const Drawable drawable = drawableVertices(L, name);
+        if (!elementBuffer) return frame.results(0);
+        const Drawable drawable = drawableVertices(frame);
         if (count > 0) {
             GLint held = 0;
             glGetBufferParameteriv(GL_ELEMENT_ARRAY_BUFFER, GL_BUFFER_SIZE, &held);
             const uint64_t bytes = gltransfer::timesCount(count, indexBytes);
             if (bytes > static_cast<uint64_t>(std::max(held, 0)))
-                raiseBeyond(L, 2, name, "count of indices that the element buffer holds");
+                failArgument(frame, 2, "count of indices that the element buffer holds");
             const Scratch stored(bytes);
-            if (!stored.ok()) return 0;
+            if (!stored.ok()) return frame.results(0);
             glGetBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), stored.as<void>());
-            checkIndices(L, name, drawable, stored.as<void>(), type, count, 2);
+            checkIndices(frame, drawable, stored.as<void>(), type, count, 2);
         }
         glDrawElements(mode, count, type, nullptr);
-        return 0;
+        return frame.results(0);
     }
     const int64_t elements = std::max<int64_t>(size, count);
     Scratch indices(gltransfer::timesCount(elements, indexBytes));
-    if (!indices.ok()) return 0;
+    if (!indices.ok()) return frame.results(0);
     if (lua_istable(L, 5)) {
         if (indexBytes == 1)
             gltransfer::readNumbers(L, 5, size, indices.as<GLubyte>(), toByte);
@@ -715,12 +723,12 @@ int lua_glDrawElements(lua_State* L) {
         else
             gltransfer::readNumbers(L, 5, size, indices.as<GLuint>(), [](lua_Number n) { return conv::toUInt32(n); });
     }
-    checkIndices(L, name, drawableVertices(L, name), indices.as<void>(), type, count, 5);
+    checkIndices(frame, drawableVertices(frame), indices.as<void>(), type, count, 5);
     // The indices are the table's: a bound element buffer would take the pointer for an offset.
     if (elementBuffer) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glDrawElements(mode, count, type, indices.as<void>());
     if (elementBuffer) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLuint>(elementBuffer));
-    return 0;
+    return frame.results(0);
 }
 
 int lua_glEnable(lua_State* L) { return entry<NoResult, glEnable, Unsigned>(L, mgtext::lua_glEnable); }
@@ -772,14 +780,14 @@ int lua_glPolygonOffset(lua_State* L) {
 // of the read, at most the bytes that the rectangle fills. The buffer GL
 // writes into is never smaller than the rectangle it writes.
 int lua_glReadPixels(lua_State* L) {
-    const char* name = mgtext::lua_glReadPixels.name;
-    checkArguments<Signed, Signed, Signed, Signed, Unsigned, Unsigned, Signed>(L, name);
+    const HandCall frame(L, mgtext::lua_glReadPixels);
+    checkArguments<Signed, Signed, Signed, Signed, Unsigned, Unsigned, Signed>(frame);
     const auto [x, y, width, height, format, type] =
         readArguments<Signed, Signed, Signed, Signed, Unsigned, Unsigned>(L);
     const uint64_t written = gltransfer::pixelBytes(width, height, format, type, pixelStore(true));
-    const int64_t size = static_cast<int64_t>(std::min(static_cast<uint64_t>(countAt(L, 7, name)), written));
+    const int64_t size = static_cast<int64_t>(std::min(static_cast<uint64_t>(countAt(frame, 7)), written));
     Scratch pixels(written);
-    if (!pixels.ok()) return 0;
+    if (!pixels.ok()) return frame.results(0);
     glReadPixels(x, y, width, height, format, type, pixels.as<void>());
     const GLubyte* bytes = pixels.as<GLubyte>();
     lua_createtable(L, static_cast<int>(size), 0);
@@ -787,7 +795,7 @@ int lua_glReadPixels(lua_State* L) {
         lua_pushnumber(L, bytes[i]);
         lua_rawseti(L, -2, static_cast<int>(i + 1));
     }
-    return 1;
+    return frame.results(1);
 }
 
 int lua_glRenderbufferStorage(lua_State* L) {
@@ -821,15 +829,15 @@ int lua_glStencilOpSeparate(lua_State* L) {
 
 // target, level, internalformat, width, height, border, format, type, size, pixels.
 int lua_glTexImage2D(lua_State* L) {
-    const char* name = mgtext::lua_glTexImage2D.name;
-    checkArguments<Unsigned, Signed, Signed, Signed, Signed, Signed, Unsigned, Unsigned, Unsigned, Table>(L, name);
+    const HandCall frame(L, mgtext::lua_glTexImage2D);
+    checkArguments<Unsigned, Signed, Signed, Signed, Signed, Signed, Unsigned, Unsigned, Unsigned, Table>(frame);
     const auto [target, level, internalFormat, width, height, border, format, type] =
         readArguments<Unsigned, Signed, Signed, Signed, Signed, Signed, Unsigned, Unsigned>(L);
-    const int64_t size = unsignedCountAt(L, 9, name);
+    const int64_t size = unsignedCountAt(frame, 9);
     const Scratch pixels = uploadPixels(L, 10, size, width, height, format, type);
-    if (!pixels.ok()) return 0;
+    if (!pixels.ok()) return frame.results(0);
     glTexImage2D(target, level, internalFormat, width, height, border, format, type, pixels.as<void>());
-    return 0;
+    return frame.results(0);
 }
 
 int lua_glTexParameterf(lua_State* L) {
@@ -841,15 +849,15 @@ int lua_glTexParameteri(lua_State* L) {
 
 // target, level, xoffset, yoffset, width, height, format, type, size, pixels.
 int lua_glTexSubImage2D(lua_State* L) {
-    const char* name = mgtext::lua_glTexSubImage2D.name;
-    checkArguments<Unsigned, Signed, Signed, Signed, Signed, Signed, Unsigned, Unsigned, Unsigned, Table>(L, name);
+    const HandCall frame(L, mgtext::lua_glTexSubImage2D);
+    checkArguments<Unsigned, Signed, Signed, Signed, Signed, Signed, Unsigned, Unsigned, Unsigned, Table>(frame);
     const auto [target, level, x, y, width, height, format, type] =
         readArguments<Unsigned, Signed, Signed, Signed, Signed, Signed, Unsigned, Unsigned>(L);
-    const int64_t size = unsignedCountAt(L, 9, name);
+    const int64_t size = unsignedCountAt(frame, 9);
     const Scratch pixels = uploadPixels(L, 10, size, width, height, format, type);
-    if (!pixels.ok()) return 0;
+    if (!pixels.ok()) return frame.results(0);
     glTexSubImage2D(target, level, x, y, width, height, format, type, pixels.as<void>());
-    return 0;
+    return frame.results(0);
 }
 
 // ---------------------------------------------------------------- shaders and programs
@@ -891,20 +899,21 @@ int lua_glEnableVertexAttribArray(lua_State* L) {
 }
 
 int lua_glGetActiveAttrib(lua_State* L) {
-    return activeVariable<glGetActiveAttrib>(L, mgtext::lua_glGetActiveAttrib.name, GL_ACTIVE_ATTRIBUTE_MAX_LENGTH);
+    return activeVariable<glGetActiveAttrib>(L, mgtext::lua_glGetActiveAttrib, GL_ACTIVE_ATTRIBUTE_MAX_LENGTH);
 }
 int lua_glGetActiveUniform(lua_State* L) {
-    return activeVariable<glGetActiveUniform>(L, mgtext::lua_glGetActiveUniform.name, GL_ACTIVE_UNIFORM_MAX_LENGTH);
+    return activeVariable<glGetActiveUniform>(L, mgtext::lua_glGetActiveUniform, GL_ACTIVE_UNIFORM_MAX_LENGTH);
 }
 
 int lua_glGetAttachedShaders(lua_State* L) {
-    checkArguments<Unsigned>(L, mgtext::lua_glGetAttachedShaders.name);
+    const HandCall frame(L, mgtext::lua_glGetAttachedShaders);
+    checkArguments<Unsigned>(frame);
     const GLuint program = Unsigned::read(L, 1);
     GLint count = 0;
     glGetProgramiv(program, GL_ATTACHED_SHADERS, &count);
     count = std::max(count, 0);
     const Scratch names(gltransfer::timesCount(count, sizeof(GLuint)));
-    if (!names.ok()) return 0;
+    if (!names.ok()) return frame.results(0);
     GLsizei written = 0;
     glGetAttachedShaders(program, count, &written, names.as<GLuint>());
     lua_createtable(L, count, 0);
@@ -912,7 +921,7 @@ int lua_glGetAttachedShaders(lua_State* L) {
         lua_pushnumber(L, unsignedResult(names.as<GLuint>()[i]));
         lua_rawseti(L, -2, i + 1);
     }
-    return 1;
+    return frame.results(1);
 }
 
 int lua_glGetAttribLocation(lua_State* L) {
@@ -921,16 +930,16 @@ int lua_glGetAttribLocation(lua_State* L) {
 int lua_glGetError(lua_State* L) { return entry<SignedResult, glGetError>(L, mgtext::lua_glGetError); }
 
 int lua_glGetProgramInfoLog(lua_State* L) {
-    return textOf<glGetProgramiv, glGetProgramInfoLog>(L, mgtext::lua_glGetProgramInfoLog.name, GL_INFO_LOG_LENGTH);
+    return textOf<glGetProgramiv, glGetProgramInfoLog>(L, mgtext::lua_glGetProgramInfoLog, GL_INFO_LOG_LENGTH);
 }
 int lua_glGetProgramiv(lua_State* L) {
     return call<Unsigned, Unsigned>(L, mgtext::lua_glGetProgramiv, firstValue<GLint, glGetProgramiv>);
 }
 int lua_glGetShaderInfoLog(lua_State* L) {
-    return textOf<glGetShaderiv, glGetShaderInfoLog>(L, mgtext::lua_glGetShaderInfoLog.name, GL_INFO_LOG_LENGTH);
+    return textOf<glGetShaderiv, glGetShaderInfoLog>(L, mgtext::lua_glGetShaderInfoLog, GL_INFO_LOG_LENGTH);
 }
 int lua_glGetShaderSource(lua_State* L) {
-    return textOf<glGetShaderiv, glGetShaderSource>(L, mgtext::lua_glGetShaderSource.name, GL_SHADER_SOURCE_LENGTH);
+    return textOf<glGetShaderiv, glGetShaderSource>(L, mgtext::lua_glGetShaderSource, GL_SHADER_SOURCE_LENGTH);
 }
 int lua_glGetShaderiv(lua_State* L) {
     return call<Unsigned, Unsigned>(L, mgtext::lua_glGetShaderiv, firstValue<GLint, glGetShaderiv>);
@@ -941,8 +950,8 @@ int lua_glGetUniformLocation(lua_State* L) {
 
 // program, location: the value of the uniform there, as a table.
 int lua_glGetUniformfv(lua_State* L) {
-    const char* name = mgtext::lua_glGetUniformfv.name;
-    checkArguments<Unsigned, Unsigned>(L, name);
+    const HandCall frame(L, mgtext::lua_glGetUniformfv);
+    checkArguments<Unsigned, Unsigned>(frame);
     const auto [program, location] = readArguments<Unsigned, Unsigned>(L);
     int components = 0;
     bool isFloat = true;
@@ -958,13 +967,9 @@ int lua_glGetUniformfv(lua_State* L) {
         case GL_FLOAT_MAT2: components = 4; break;
         case GL_FLOAT_MAT3: components = 9; break;
         case GL_FLOAT_MAT4: components = 16; break;
-        default: {
-            tolua_Error err{};
-            err.index = 2;
-            err.type = "location of a float or int uniform";
-            mgbind::raiseFerror(L, name, &err);
-            return 0;
-        }
+        default:
+            failArgument(frame, 2, "location of a float or int uniform");
+            return frame.results(0);
     }
     // Room for the largest type whatever GL writes.
     GLfloat floats[16] = {};
@@ -978,7 +983,7 @@ int lua_glGetUniformfv(lua_State* L) {
         lua_pushnumber(L, isFloat ? static_cast<lua_Number>(floats[i]) : static_cast<lua_Number>(ints[i]));
         lua_rawseti(L, -2, i + 1);
     }
-    return 1;
+    return frame.results(1);
 }
 
 int lua_glIsProgram(lua_State* L) { return entry<BooleanResult, glIsProgram, Unsigned>(L, mgtext::lua_glIsProgram); }
@@ -1016,39 +1021,23 @@ int lua_glUniform4i(lua_State* L) {
     return entry<NoResult, glUniform4i, Signed, Signed, Signed, Signed, Signed>(L, mgtext::lua_glUniform4i);
 }
 
-int lua_glUniform1fv(lua_State* L) {
-    return uniformVector<GLfloat, 1, glUniform1fv>(L, mgtext::lua_glUniform1fv.name, toFloat);
-}
-int lua_glUniform1iv(lua_State* L) {
-    return uniformVector<GLint, 1, glUniform1iv>(L, mgtext::lua_glUniform1iv.name, toInt);
-}
-int lua_glUniform2fv(lua_State* L) {
-    return uniformVector<GLfloat, 2, glUniform2fv>(L, mgtext::lua_glUniform2fv.name, toFloat);
-}
-int lua_glUniform2iv(lua_State* L) {
-    return uniformVector<GLint, 2, glUniform2iv>(L, mgtext::lua_glUniform2iv.name, toInt);
-}
-int lua_glUniform3fv(lua_State* L) {
-    return uniformVector<GLfloat, 3, glUniform3fv>(L, mgtext::lua_glUniform3fv.name, toFloat);
-}
-int lua_glUniform3iv(lua_State* L) {
-    return uniformVector<GLint, 3, glUniform3iv>(L, mgtext::lua_glUniform3iv.name, toInt);
-}
-int lua_glUniform4fv(lua_State* L) {
-    return uniformVector<GLfloat, 4, glUniform4fv>(L, mgtext::lua_glUniform4fv.name, toFloat);
-}
-int lua_glUniform4iv(lua_State* L) {
-    return uniformVector<GLint, 4, glUniform4iv>(L, mgtext::lua_glUniform4iv.name, toInt);
-}
+int lua_glUniform1fv(lua_State* L) { return uniformVector<GLfloat, 1, glUniform1fv>(L, mgtext::lua_glUniform1fv); }
+int lua_glUniform1iv(lua_State* L) { return uniformVector<GLint, 1, glUniform1iv>(L, mgtext::lua_glUniform1iv); }
+int lua_glUniform2fv(lua_State* L) { return uniformVector<GLfloat, 2, glUniform2fv>(L, mgtext::lua_glUniform2fv); }
+int lua_glUniform2iv(lua_State* L) { return uniformVector<GLint, 2, glUniform2iv>(L, mgtext::lua_glUniform2iv); }
+int lua_glUniform3fv(lua_State* L) { return uniformVector<GLfloat, 3, glUniform3fv>(L, mgtext::lua_glUniform3fv); }
+int lua_glUniform3iv(lua_State* L) { return uniformVector<GLint, 3, glUniform3iv>(L, mgtext::lua_glUniform3iv); }
+int lua_glUniform4fv(lua_State* L) { return uniformVector<GLfloat, 4, glUniform4fv>(L, mgtext::lua_glUniform4fv); }
+int lua_glUniform4iv(lua_State* L) { return uniformVector<GLint, 4, glUniform4iv>(L, mgtext::lua_glUniform4iv); }
 
 int lua_glUniformMatrix2fv(lua_State* L) {
-    return uniformMatrix<Byte, 2, glUniformMatrix2fv>(L, mgtext::lua_glUniformMatrix2fv.name);
+    return uniformMatrix<Byte, 2, glUniformMatrix2fv>(L, mgtext::lua_glUniformMatrix2fv);
 }
 int lua_glUniformMatrix3fv(lua_State* L) {
-    return uniformMatrix<Byte, 3, glUniformMatrix3fv>(L, mgtext::lua_glUniformMatrix3fv.name);
+    return uniformMatrix<Byte, 3, glUniformMatrix3fv>(L, mgtext::lua_glUniformMatrix3fv);
 }
 int lua_glUniformMatrix4fv(lua_State* L) {
-    return uniformMatrix<Boolean, 4, glUniformMatrix4fv>(L, mgtext::lua_glUniformMatrix4fv.name);
+    return uniformMatrix<Boolean, 4, glUniformMatrix4fv>(L, mgtext::lua_glUniformMatrix4fv);
 }
 
 int lua_glUseProgram(lua_State* L) { return entry<NoResult, glUseProgram, Unsigned>(L, mgtext::lua_glUseProgram); }
@@ -1072,35 +1061,30 @@ int lua_glVertexAttrib4f(lua_State* L) {
 }
 
 int lua_glVertexAttrib1fv(lua_State* L) {
-    return vertexAttribVector<1, glVertexAttrib1fv>(L, mgtext::lua_glVertexAttrib1fv.name);
+    return vertexAttribVector<1, glVertexAttrib1fv>(L, mgtext::lua_glVertexAttrib1fv);
 }
 int lua_glVertexAttrib2fv(lua_State* L) {
-    return vertexAttribVector<2, glVertexAttrib2fv>(L, mgtext::lua_glVertexAttrib2fv.name);
+    return vertexAttribVector<2, glVertexAttrib2fv>(L, mgtext::lua_glVertexAttrib2fv);
 }
 int lua_glVertexAttrib3fv(lua_State* L) {
-    return vertexAttribVector<3, glVertexAttrib3fv>(L, mgtext::lua_glVertexAttrib3fv.name);
+    return vertexAttribVector<3, glVertexAttrib3fv>(L, mgtext::lua_glVertexAttrib3fv);
 }
 int lua_glVertexAttrib4fv(lua_State* L) {
-    return vertexAttribVector<4, glVertexAttrib4fv>(L, mgtext::lua_glVertexAttrib4fv.name);
+    return vertexAttribVector<4, glVertexAttrib4fv>(L, mgtext::lua_glVertexAttrib4fv);
 }
 
 // index, size, type, normalized, stride, offset: the offset is a byte offset
 // into the bound array buffer, which there must be.
 int lua_glVertexAttribPointer(lua_State* L) {
-    const char* name = mgtext::lua_glVertexAttribPointer.name;
-    checkArguments<Unsigned, Signed, Unsigned, Boolean, Signed, Unsigned>(L, name);
+    const HandCall frame(L, mgtext::lua_glVertexAttribPointer);
+    checkArguments<Unsigned, Signed, Unsigned, Boolean, Signed, Unsigned>(frame);
     const auto [index, size, type, normalized, stride, offset] =
         readArguments<Unsigned, Signed, Unsigned, Boolean, Signed, Unsigned>(L);
     GLint buffer = 0;
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
-    if (!buffer) {
-        tolua_Error err{};
-        err.index = 6;
-        err.type = "offset into a bound array buffer";
-        mgbind::raiseFerror(L, name, &err);
-    }
+    if (!buffer) failArgument(frame, 6, "offset into a bound array buffer");
     glVertexAttribPointer(index, size, type, normalized, stride, reinterpret_cast<const void*>(uintptr_t(offset)));
-    return 0;
+    return frame.results(0);
 }
 
 int lua_glViewport(lua_State* L) {

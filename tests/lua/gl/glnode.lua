@@ -154,6 +154,12 @@ assert(rgb(10, 53) == "0 255 0" and rgb(10, 10) == "0 0 0" and rgb(50, 53) == "0
 local gone = mg.GLNode:create()
 mgtest.step()
 expectError("invalid 'self' in function 'setShaderProgram'", gone.setShaderProgram, gone, nil)
+-- The whole report, and every argument checked before the object is asked for.
+local ok, err = pcall(gone.registerScriptDrawHandler, gone, function() end)
+assert(not ok and err == "invalid 'self' in function 'registerScriptDrawHandler'", err)
+expectError("error in function 'setShaderProgram'.", gone.setShaderProgram, gone, gone)
+expectError("error in function 'registerScriptDrawHandler'.", gone.registerScriptDrawHandler, gone, 1)
+expectError("error in function 'unregisterScriptDrawHandler'.", gone.unregisterScriptDrawHandler, gone, 1)
 before = handlerCount()
 expectError("invalid 'self' in function 'registerScriptDrawHandler'", gone.registerScriptDrawHandler, gone,
             function() end)
