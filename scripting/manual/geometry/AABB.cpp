@@ -15,19 +15,16 @@ namespace {
 
 using geombind::containPoint;
 using geombind::newFromTwoVectors;
+using geombind::getVector;
 using geombind::registerValueClass;
+using geombind::setVector;
 using geombind::selfWithCount;
 using geombind::setFromTwoVectors;
 using geombind::transform;
-using geombind::Variable;
 using mgbind::HandCall;
 using mg::Vec3;
 
 const char* const kAABB = "mg.AABB";
-
-MG_VECTOR_VARIABLE(AABB, min)
-MG_VECTOR_VARIABLE(AABB, max)
-#undef MG_VECTOR_VARIABLE
 
 int lua_mg_3d_AABB_collect(lua_State* L) { return geombind::collect<AABB>(L, kAABB); }
 
@@ -80,9 +77,13 @@ int lua_mg_3d_AABB_updateMinMax(lua_State* L) {
 
 int lua_mg_3d_AABB_containPoint(lua_State* L) { return containPoint<AABB>(L, mgtext::lua_mg_3d_AABB_containPoint); }
 
+// The vector variables: copies when read.
+int lua_mg_3d_get_AABB_min(lua_State* L) { return getVector(L, mgtext::lua_mg_3d_get_AABB_min, &AABB::_min); }
+int lua_mg_3d_set_AABB_min(lua_State* L) { return setVector(L, mgtext::lua_mg_3d_set_AABB_min, &AABB::_min); }
+int lua_mg_3d_get_AABB_max(lua_State* L) { return getVector(L, mgtext::lua_mg_3d_get_AABB_max, &AABB::_max); }
+int lua_mg_3d_set_AABB_max(lua_State* L) { return setVector(L, mgtext::lua_mg_3d_set_AABB_max, &AABB::_max); }
+
 int lua_mg_3d_AABB_register(lua_State* L) {
-    static const Variable variables[] = {{"_min", lua_mg_3d_get_AABB_min, lua_mg_3d_set_AABB_min},
-                                         {"_max", lua_mg_3d_get_AABB_max, lua_mg_3d_set_AABB_max}};
-    return registerValueClass<AABB>(L, "AABB", kAABB, lua_mg_3d_AABB_collect, variables,
-                                    lua_mg_3d_AABB_manual_register);
+    return registerValueClass<AABB>(L, "AABB", kAABB, lua_mg_3d_AABB_collect, lua_mg_3d_AABB_variables,
+                                   lua_mg_3d_AABB_manual_register);
 }

@@ -96,35 +96,32 @@ int intersects(lua_State* L, const mgbind::FunctionText& text) {
 
 // The vector variables: a getter pushes a copy; a setter takes one table.
 template <class T>
-int getVector(lua_State* L, const char* luaType, const char* fn, Vec3 T::*member) {
-    vec3ToLua(L, static_cast<T*>(mgbind::handSelf(L, luaType, fn))->*member);
-    return 1;
+int getVector(lua_State* L, const mgbind::FunctionText& text, Vec3 T::*member) {
+    const mgbind::HandCall call(L, text);
+    vec3ToLua(L, call.self<T>()->*member);
+    return call.results(1);
 }
 
 template <class T>
-int setVector(lua_State* L, const char* luaType, const char* fn, Vec3 T::*member) {
-    auto* self = static_cast<T*>(mgbind::handSelf(L, luaType, fn));
-    if (lua_gettop(L) != 2) return 0;
+int setVector(lua_State* L, const mgbind::FunctionText& text, Vec3 T::*member) {
+    const mgbind::HandCall call(L, text);
+    T* self = call.self<T>();
+    if (call.argc() != 1) return call.results(0);
     tolua_Error error;
-    if (!tolua_istable(L, 2, 0, &error)) return mgbind::ferror(L, fn, &error);
+    call.check(tolua_istable(L, 2, 0, &error), &error);
     vec3FromLua(L, 2, &(self->*member), "");
-    return 0;
+    return call.results(0);
 }
 
-struct Variable {
-    const char* name;
-    lua_CFunction get;
-    lua_CFunction set;
-};
-
-// The class with its collector and variables, then its functions.
-template <class T, size_t N>
+// The class with its collector and variables (set by the declarations'
+// registration of them), then its functions.
+template <class T>
 int registerValueClass(lua_State* L, const char* name, const char* luaType, lua_CFunction collector,
-                       const Variable (&variables)[N], void (*functions)(lua_State*)) {
+                       void (*variables)(lua_State*), void (*functions)(lua_State*)) {
     tolua_usertype(L, luaType);
     tolua_cclass(L, name, luaType, "", collector);
     tolua_beginmodule(L, name);
-    for (const Variable& variable : variables) tolua_variable(L, variable.name, variable.get, variable.set);
+    variables(L);
     tolua_endmodule(L);
     functions(L);
     luaTypeNameByTypeId[std::type_index(typeid(T))] = luaType;
@@ -133,12 +130,3 @@ int registerValueClass(lua_State* L, const char* name, const char* luaType, lua_
 }
 
 }  // namespace geombind
-
-// The getter and setter of a vector variable of a geometry class.
-#define MG_VECTOR_VARIABLE(Class, name)                                                                           \
-    int lua_mg_3d_get_##Class##_##name(lua_State* L) {                                                            \
-        return geombind::getVector<Class>(L, "mg." #Class, "lua_mg_3d_get_" #Class "_" #name, &Class::_##name);  \
-    }                                                                                                             \
-    int lua_mg_3d_set_##Class##_##name(lua_State* L) {                                                            \
-        return geombind::setVector<Class>(L, "mg." #Class, "lua_mg_3d_set_" #Class "_" #name, &Class::_##name);  \
-    }

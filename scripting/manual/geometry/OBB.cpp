@@ -20,22 +20,16 @@ namespace {
 using geombind::containPoint;
 using geombind::intersects;
 using geombind::pushOwned;
+using geombind::getVector;
 using geombind::registerValueClass;
+using geombind::setVector;
 using geombind::selfWithCount;
 using geombind::transform;
-using geombind::Variable;
 using mgbind::HandCall;
 using mg::Vec3;
 
 const char* const kAABB = "mg.AABB";
 const char* const kOBB = "mg.OBB";
-
-MG_VECTOR_VARIABLE(OBB, center)
-MG_VECTOR_VARIABLE(OBB, xAxis)
-MG_VECTOR_VARIABLE(OBB, yAxis)
-MG_VECTOR_VARIABLE(OBB, zAxis)
-MG_VECTOR_VARIABLE(OBB, extents)
-#undef MG_VECTOR_VARIABLE
 
 int lua_mg_3d_OBB_collect(lua_State* L) { return geombind::collect<OBB>(L, kOBB); }
 
@@ -109,11 +103,19 @@ int lua_mg_3d_OBB_getCorners(lua_State* L) {
     return call.results(1);
 }
 
+// The vector variables: copies when read.
+int lua_mg_3d_get_OBB_center(lua_State* L) { return getVector(L, mgtext::lua_mg_3d_get_OBB_center, &OBB::_center); }
+int lua_mg_3d_set_OBB_center(lua_State* L) { return setVector(L, mgtext::lua_mg_3d_set_OBB_center, &OBB::_center); }
+int lua_mg_3d_get_OBB_xAxis(lua_State* L) { return getVector(L, mgtext::lua_mg_3d_get_OBB_xAxis, &OBB::_xAxis); }
+int lua_mg_3d_set_OBB_xAxis(lua_State* L) { return setVector(L, mgtext::lua_mg_3d_set_OBB_xAxis, &OBB::_xAxis); }
+int lua_mg_3d_get_OBB_yAxis(lua_State* L) { return getVector(L, mgtext::lua_mg_3d_get_OBB_yAxis, &OBB::_yAxis); }
+int lua_mg_3d_set_OBB_yAxis(lua_State* L) { return setVector(L, mgtext::lua_mg_3d_set_OBB_yAxis, &OBB::_yAxis); }
+int lua_mg_3d_get_OBB_zAxis(lua_State* L) { return getVector(L, mgtext::lua_mg_3d_get_OBB_zAxis, &OBB::_zAxis); }
+int lua_mg_3d_set_OBB_zAxis(lua_State* L) { return setVector(L, mgtext::lua_mg_3d_set_OBB_zAxis, &OBB::_zAxis); }
+int lua_mg_3d_get_OBB_extents(lua_State* L) { return getVector(L, mgtext::lua_mg_3d_get_OBB_extents, &OBB::_extents); }
+int lua_mg_3d_set_OBB_extents(lua_State* L) { return setVector(L, mgtext::lua_mg_3d_set_OBB_extents, &OBB::_extents); }
+
 int lua_mg_3d_OBB_register(lua_State* L) {
-    static const Variable variables[] = {{"_center", lua_mg_3d_get_OBB_center, lua_mg_3d_set_OBB_center},
-                                         {"_xAxis", lua_mg_3d_get_OBB_xAxis, lua_mg_3d_set_OBB_xAxis},
-                                         {"_yAxis", lua_mg_3d_get_OBB_yAxis, lua_mg_3d_set_OBB_yAxis},
-                                         {"_zAxis", lua_mg_3d_get_OBB_zAxis, lua_mg_3d_set_OBB_zAxis},
-                                         {"_extents", lua_mg_3d_get_OBB_extents, lua_mg_3d_set_OBB_extents}};
-    return registerValueClass<OBB>(L, "OBB", kOBB, lua_mg_3d_OBB_collect, variables, lua_mg_3d_OBB_manual_register);
+    return registerValueClass<OBB>(L, "OBB", kOBB, lua_mg_3d_OBB_collect, lua_mg_3d_OBB_variables,
+                                   lua_mg_3d_OBB_manual_register);
 }

@@ -14,16 +14,13 @@ namespace {
 
 using geombind::intersects;
 using geombind::newFromTwoVectors;
+using geombind::getVector;
 using geombind::registerValueClass;
+using geombind::setVector;
 using geombind::setFromTwoVectors;
 using geombind::transform;
-using geombind::Variable;
 
 const char* const kRay = "mg.Ray";
-
-MG_VECTOR_VARIABLE(Ray, origin)
-MG_VECTOR_VARIABLE(Ray, direction)
-#undef MG_VECTOR_VARIABLE
 
 int lua_mg_3d_Ray_collect(lua_State* L) { return geombind::collect<Ray>(L, kRay); }
 
@@ -37,8 +34,17 @@ int lua_mg_3d_Ray_transform(lua_State* L) { return transform<Ray>(L, mgtext::lua
 
 int lua_mg_3d_Ray_intersects(lua_State* L) { return intersects<Ray>(L, mgtext::lua_mg_3d_Ray_intersects); }
 
+// The vector variables: copies when read.
+int lua_mg_3d_get_Ray_origin(lua_State* L) { return getVector(L, mgtext::lua_mg_3d_get_Ray_origin, &Ray::_origin); }
+int lua_mg_3d_set_Ray_origin(lua_State* L) { return setVector(L, mgtext::lua_mg_3d_set_Ray_origin, &Ray::_origin); }
+int lua_mg_3d_get_Ray_direction(lua_State* L) {
+    return getVector(L, mgtext::lua_mg_3d_get_Ray_direction, &Ray::_direction);
+}
+int lua_mg_3d_set_Ray_direction(lua_State* L) {
+    return setVector(L, mgtext::lua_mg_3d_set_Ray_direction, &Ray::_direction);
+}
+
 int lua_mg_3d_Ray_register(lua_State* L) {
-    static const Variable variables[] = {{"_origin", lua_mg_3d_get_Ray_origin, lua_mg_3d_set_Ray_origin},
-                                         {"_direction", lua_mg_3d_get_Ray_direction, lua_mg_3d_set_Ray_direction}};
-    return registerValueClass<Ray>(L, "Ray", kRay, lua_mg_3d_Ray_collect, variables, lua_mg_3d_Ray_manual_register);
+    return registerValueClass<Ray>(L, "Ray", kRay, lua_mg_3d_Ray_collect, lua_mg_3d_Ray_variables,
+                                   lua_mg_3d_Ray_manual_register);
 }

@@ -184,6 +184,22 @@ ok, err = pcall(gone.getCenter, gone)
 assert(not ok and err:find("invalid 'cobj' in function 'lua_mg_3d_AABB_getCenter'", 1, true), err)
 ok, err = pcall(function() return gone._min end)
 assert(not ok and err:find("invalid 'self' in function 'lua_mg_3d_get_AABB_min'\n", 1, true), err)
+-- Each variable's getter and setter report their own names.
+local variables = {AABB = {"min", "max"}, OBB = {"center", "xAxis", "yAxis", "zAxis", "extents"},
+                   Ray = {"origin", "direction"}}
+for class, names in pairs(variables) do
+    local value, lost = mg[class]:new(), mg[class]:new()
+    mg[class][".collector"](lost)
+    for _, name in ipairs(names) do
+        local key, fn = "_" .. name, "lua_mg_3d_%s_" .. class .. "_" .. name
+        ok, err = pcall(function() value[key] = 1 end)
+        assert(not ok and err:find(("error in function '%s'."):format(fn:format("set")), 1, true), err)
+        ok, err = pcall(function() return lost[key] end)
+        assert(not ok and err == ("invalid 'self' in function '%s'\n"):format(fn:format("get")), err)
+        ok, err = pcall(function() lost[key] = v(1, 2, 3) end)
+        assert(not ok and err == ("invalid 'self' in function '%s'\n"):format(fn:format("set")), err)
+    end
+end
 local goneBox = mg.OBB:new()
 mg.OBB[".collector"](goneBox)
 ok, err = pcall(goneBox.intersects, goneBox, unit)

@@ -93,6 +93,16 @@ class Manual:
 
 
 @dataclass
+class Variable:
+    """A variable of a class registered by hand: its getter and setter are
+    hand-written functions."""
+    lua_name: str
+    getter: str
+    setter: str
+    where: str = ""
+
+
+@dataclass
 class Class:
     name: str                  # bare class name, the key in the module table
     module: object
@@ -101,6 +111,7 @@ class Class:
     includes: list = field(default_factory=list)
     functions: list = field(default_factory=list)
     manual: list = field(default_factory=list)     # [Manual] in registration order
+    variables: list = field(default_factory=list)  # [Variable] in registration order
     attrs: dict = field(default_factory=dict)
     where: str = ""
 
@@ -435,6 +446,8 @@ def parse_attrs(words, allowed, where):
 FUNCTION_ATTRS = {"label": True, "overloaded": False, "strict": False}
 CLASS_ATTRS = {"cpp": True, "plain": False, "collector": False, "flavour": True, "hand": False}
 MANUAL_ATTRS = {"group": True, "replaces": False, "name": True, "label": True}
+VARIABLE_RE = re.compile(r"variable\s+(?P<lua>" + IDENT + r")\s*=\s*(?P<get>" + IDENT + r")\s+(?P<set>" + IDENT +
+                         r")")
 MANUAL_RE = re.compile(r"manual\s+(?P<lua>\.?" + IDENT + r")\s*=\s*(?P<native>" + IDENT +
                        r")(?P<attrs>(?:\s+\S+)*)")
 
@@ -607,6 +620,12 @@ def parse_class_file(path, text, module):
         if is_manual_row(line):
             cur.manual.append(parse_manual(line, module.group, where))
             continue
+        if re.match(r"variable\b", line) and isinstance(cur, Class):
+            m = VARIABLE_RE.fullmatch(line)
+            if not m:
+                raise DeclError("%s: 'variable luaName = getter setter' expected" % where)
+            cur.variables.append(Variable(m.group("lua"), m.group("get"), m.group("set"), where))
+            continue
         if isinstance(cur, Table):
             words = line.split()
             if words[0] != "register" or len(words) != 2 or cur.register:
@@ -639,6 +658,13 @@ def check_class(c):
         raise DeclError("%s: only plain (not reference-counted) classes take a collector" % c.where)
     if c.hand and (c.functions or c.plain or c.collector):
         raise DeclError("%s: a class registered by hand has manual rows only and no other attribute" % c.where)
+    variables = set()
+    for v in c.variables:
+        if not c.hand:
+            raise DeclError("%s: only a class registered by hand declares variables" % v.where)
+        if v.lua_name in variables:
+            raise DeclError("%s: variable '%s' is declared twice" % (v.where, v.lua_name))
+        variables.add(v.lua_name)
     check_manual_rows(c.manual, lua_names)
 
 

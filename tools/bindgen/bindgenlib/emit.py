@@ -268,6 +268,10 @@ class Emitter:
         for c in m.ordered_classes():
             out.append("")
             out.append("int %s%s_register(lua_State* L);" % (m.prefix, c.name))
+            if c.variables:
+                out.append("void %s(lua_State* L);" % self.variables_function(c))
+                for v in c.variables:
+                    out += ["int %s(lua_State* L);" % v.getter, "int %s(lua_State* L);" % v.setter]
             if c.collector:
                 out.append("int %s%s_collect(lua_State* L);" % (m.prefix, c.name))
             for fn in c.functions:
@@ -306,6 +310,9 @@ class Emitter:
         out += ["int %s(lua_State* L);" % n for n in natives]
         return out
 
+    def variables_function(self, cls):
+        return "%s%s_variables" % (self.module.prefix, cls.name)
+
     def texts(self):
         """The messages' texts of the hand-written functions that the group
         registers, one constant per C function, named after it."""
@@ -323,6 +330,13 @@ class Emitter:
                     c_string(owner.manual_label(r))))
             if lines:
                 out += ["", "// " + comment] + lines
+        for c in self.module.ordered_classes():
+            if c.variables:
+                out += ["", "// %s: variables" % c.lua_type]
+                for v in c.variables:
+                    for native in (v.getter, v.setter):
+                        out.append("inline constexpr mgbind::FunctionText %s{%s, %s, %s};" % (
+                            native, c_string(c.lua_type), c_string(native), c_string(c.lua_type + ":" + v.lua_name)))
         out += ["", "}  // namespace mgtext"]
         return "\n".join(out) + "\n"
 
@@ -356,6 +370,13 @@ class Emitter:
                 functions[lua_type] = fname
                 out += ["void %s(lua_State* L)" % fname, "{"] + entries
                 out += ["    mgbind::addToClass(L, %s, %s);" % (c_string(lua_type), args), "}"]
+        for c in m.ordered_classes():
+            if c.variables:
+                out += ["", "// %s: variables, set into the module table that the caller opened" % c.lua_type,
+                        "void %s(lua_State* L)" % self.variables_function(c), "{"]
+                out += ["    tolua_variable(L, %s, %s, %s);" % (c_string(v.lua_name), v.getter, v.setter)
+                        for v in c.variables]
+                out.append("}")
         if m.manual_entry:
             out += ["", "int %s(lua_State* L)" % m.manual_entry, "{", "    if (!L) return 0;"]
             for lua_type, _ in m.manual_order:

@@ -33,6 +33,10 @@ def declared(api):
         for c in m.classes.values():
             names = {f.lua_name for f in c.functions} | {r.lua_name for r in c.manual}
             out[c.lua_type] = (c.where, names, False)
+            if c.variables:
+                # tolua++ keeps a class's getters and setters in tables of their own.
+                for kind in ("get", "set"):
+                    out[c.lua_type + ".." + kind] = (c.where, {v.lua_name for v in c.variables}, False)
         for t in m.tables:
             # The global table holds functions of the script engine as well;
             # several groups may declare rows of one table.

@@ -225,6 +225,33 @@ class Emission(unittest.TestCase):
         self.assertIn("int lua_t_Thing_register(lua_State* L);", files["lua_t_auto.h"])
         self.assertIn('mgbind::addToClass(L, "t.Thing"', files["lua_t_auto_manual.cpp"])
 
+    def test_variables_of_a_class_registered_by_hand(self):
+        files = self.emitted("variable _b = t_get_b t_set_b\nvariable _a = t_get_a t_set_a\nmanual a = t_Thing_a",
+                             cls="class Base\nclass Thing : Base  hand")
+        header = files["lua_t_auto.h"]
+        for declared in ("void lua_t_Thing_variables(lua_State* L);", "int t_get_b(lua_State* L);",
+                         "int t_set_b(lua_State* L);", "int t_get_a(lua_State* L);", "int t_set_a(lua_State* L);"):
+            self.assertIn(declared, header)
+        # Set in the order written, into the table the caller opened.
+        self.assertIn('void lua_t_Thing_variables(lua_State* L)\n{\n'
+                      '    tolua_variable(L, "_b", t_get_b, t_set_b);\n'
+                      '    tolua_variable(L, "_a", t_get_a, t_set_a);\n}', files["lua_t_auto_manual.cpp"])
+        texts = re.findall(r"FunctionText (\w+)\{(.*)\};", files["lua_t_auto_texts.h"])
+        self.assertEqual(texts, [
+            ("t_Thing_a", '"t.Thing", "t_Thing_a", "t.Thing:a"'),
+            ("t_get_b", '"t.Thing", "t_get_b", "t.Thing:_b"'), ("t_set_b", '"t.Thing", "t_set_b", "t.Thing:_b"'),
+            ("t_get_a", '"t.Thing", "t_get_a", "t.Thing:_a"'), ("t_set_a", '"t.Thing", "t_set_a", "t.Thing:_a"'),
+        ])
+        self.assertNotIn("_variables", self.emitted("manual a = t_Thing_a", cls="class Thing  hand")["lua_t_auto.h"])
+
+    def test_variables_that_are_refused(self):
+        cases = [
+            ("class Thing\n  variable _a = g s\n", "only a class registered by hand declares variables"),
+            ("class Thing  hand\n  variable _a = g s\n  variable _a = g2 s2\n", "variable '_a' is declared twice"),
+            ("class Thing  hand\n  variable _a = g\n", "'variable luaName = getter setter' expected"),
+        ]
+        assert_refused(self, cases, load)
+
     def test_units_split_by_function(self):
         rows = "\n".join("f%d () -> self" % i for i in range(20))
         files = self.emitted(rows)
