@@ -14,7 +14,7 @@ const char* HandCall::luaName() const {
 
 void* HandCall::selfByLuaNameOf() const {
     tolua_Error error;
-    if (!tolua_isusertype(_L, 1, _text.luaType, 0, &error)) ferror(_L, luaName(), &error);
+    checkByLuaName(tolua_isusertype(_L, 1, _text.luaType, 0, &error), &error);
     void* self = tolua_tousertype(_L, 1, nullptr);
     if (!self) {
         const std::string empty = std::string("invalid 'self' in function '") + _text.name + "'\n";

@@ -81,6 +81,12 @@ public:
     void check(bool passed, tolua_Error* error) const {
         if (!passed) fail(error);
     }
+    // The same under the Lua function's name ("#ferror in function '<Lua name>'."),
+    // the form of the functions that check selfByLuaName; raises.
+    int failByLuaName(tolua_Error* error) const { return ferror(_L, luaName(), error); }
+    void checkByLuaName(bool passed, tolua_Error* error) const {
+        if (!passed) failByLuaName(error);
+    }
     // The forms of the functions whose "#ferror" report ends in a line feed
     // ("#ferror in function '<fn>'.\n"): the class-table check and a failed
     // check under the binding's name, and the self check under ferrorName
@@ -116,6 +122,8 @@ public:
     }
     // "#ferror" unless the value at index is a Lua function.
     void function(int index) const { checkFunction(_L, index, _text.name); }
+    // The same under the Lua function's name.
+    void functionByLuaName(int index) const { checkFunction(_L, index, luaName()); }
     // The value at index after tolua++'s check of a boolean or a number ("#ferror").
     bool boolean(int index) const {
         tolua_Error error;

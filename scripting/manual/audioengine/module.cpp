@@ -7,66 +7,73 @@
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/manual/lua_module_register.h"
 #include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 using mg::experimental::AudioProfile;
 
 namespace {
 
+using mgbind::HandCall;
+
 // ---------------------------------------------------------------- mgexp.AudioProfile variables
+// The variables have no rows: each function's binding name stands in it.
 
+// The texts of a variable's function: its binding name, which is also its label.
+mgbind::FunctionText profileText(const char* fn) { return {"mgexp.AudioProfile", fn, fn}; }
 
-AudioProfile* profileOf(lua_State* L, const char* fn) {
-    return static_cast<AudioProfile*>(mgbind::handSelf(L, "mgexp.AudioProfile", fn));
-}
-
-// A setter's profile and checked value; null when it should do nothing.
-template <class Check>
-AudioProfile* profileToSet(lua_State* L, const char* fn, Check check) {
-    AudioProfile* profile = profileOf(L, fn);
-    if (lua_gettop(L) - 1 != 1) return nullptr;
+// A setter's frame: the profile, and one value that the check accepts handed
+// to set; any other count sets nothing.
+template <class Check, class Set>
+int setProfile(lua_State* L, const char* fn, Check check, Set set) {
+    const mgbind::FunctionText text = profileText(fn);
+    HandCall call(L, text);
+    AudioProfile* profile = call.self<AudioProfile>();
+    if (call.argc() != 1) return call.results(0);
     tolua_Error error;
-    if (!check(L, 2, 0, &error)) {
-        mgbind::ferror(L, fn, &error);
-        return nullptr;
-    }
-    return profile;
+    call.check(check(L, 2, 0, &error), &error);
+    set(profile);
+    return call.results(0);
 }
 
 }  // namespace
 
 int lua_get_AudioProfile_name(lua_State* L) {
-    lua_pushstring(L, profileOf(L, "lua_get_AudioProfile_name")->name.c_str());
-    return 1;
+    const mgbind::FunctionText text = profileText("lua_get_AudioProfile_name");
+    HandCall call(L, text);
+    lua_pushstring(L, call.self<AudioProfile>()->name.c_str());
+    return call.results(1);
 }
 
 int lua_set_AudioProfile_name(lua_State* L) {
-    if (AudioProfile* profile = profileToSet(L, "lua_set_AudioProfile_name", tolua_isstring)) {
+    return setProfile(L, "lua_set_AudioProfile_name", tolua_isstring, [L](AudioProfile* profile) {
         const char* name = lua_tostring(L, 2);  // nil passes the check: the empty name
         profile->name = name ? name : "";
-    }
-    return 0;
+    });
 }
 
 int lua_get_AudioProfile_maxInstances(lua_State* L) {
-    tolua_pushnumber(L, profileOf(L, "lua_get_AudioProfile_maxInstances")->maxInstances);
-    return 1;
+    const mgbind::FunctionText text = profileText("lua_get_AudioProfile_maxInstances");
+    HandCall call(L, text);
+    tolua_pushnumber(L, call.self<AudioProfile>()->maxInstances);
+    return call.results(1);
 }
 
 int lua_set_AudioProfile_maxInstances(lua_State* L) {
-    if (AudioProfile* profile = profileToSet(L, "lua_set_AudioProfile_maxInstances", tolua_isnumber))
+    return setProfile(L, "lua_set_AudioProfile_maxInstances", tolua_isnumber, [L](AudioProfile* profile) {
         profile->maxInstances = conv::toUInt32(tolua_tonumber(L, 2, 0));
-    return 0;
+    });
 }
 
 int lua_get_AudioProfile_minDelay(lua_State* L) {
-    tolua_pushnumber(L, profileOf(L, "lua_get_AudioProfile_minDelay")->minDelay);
-    return 1;
+    const mgbind::FunctionText text = profileText("lua_get_AudioProfile_minDelay");
+    HandCall call(L, text);
+    tolua_pushnumber(L, call.self<AudioProfile>()->minDelay);
+    return call.results(1);
 }
 
 int lua_set_AudioProfile_minDelay(lua_State* L) {
-    if (AudioProfile* profile = profileToSet(L, "lua_set_AudioProfile_minDelay", tolua_isnumber))
-        profile->minDelay = tolua_tonumber(L, 2, 0);
-    return 0;
+    return setProfile(L, "lua_set_AudioProfile_minDelay", tolua_isnumber,
+                      [L](AudioProfile* profile) { profile->minDelay = tolua_tonumber(L, 2, 0); });
 }
 
 // ---------------------------------------------------------------- entry

@@ -37,7 +37,7 @@ bool OldStyleCall::checkInstance(const char* type, std::initializer_list<Arg> ar
     return tolua_isusertype(state(), 1, type, 0, &_error) && checkArgs(2, args);
 }
 
-void OldStyleCall::fail() { mgbind::ferror(state(), luaName(), &_error); }
+void OldStyleCall::fail() { failByLuaName(&_error); }
 
 void OldStyleCall::requireStatic(const char* type, std::initializer_list<Arg> args) {
     if (!checkStatic(type, args)) fail();

@@ -52,7 +52,7 @@ int lua_mg_kmGLLoadMatrix(lua_State* L) {
         tolua_Error error;
         if (!tolua_isnumber(L, -1, 0, &error)) {
             lua_pop(L, 1);
-            return mgbind::ferror(L, call.luaName(), &error);
+            return call.failByLuaName(&error);
         }
         matrix.m[i - 1] = static_cast<float>(lua_tonumber(L, -1));
         lua_pop(L, 1);

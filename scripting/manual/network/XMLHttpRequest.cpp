@@ -23,11 +23,6 @@ using mgbind::HandCall;
 const char* const kType = "mg.XMLHttpRequest";
 const char* const kCount = "'%s' function of XMLHttpRequest wrong number of arguments: %d, was expecting %d\n";
 
-// The getters' object (the variables have no rows, so no texts of their own).
-LuaMinXmlHttpRequest* self(lua_State* L, const char* fn) {
-    return static_cast<LuaMinXmlHttpRequest*>(mgbind::handSelf(L, kType, fn));
-}
-
 // A further argument of the expected kind, or the binding's type error.
 void checkString(const HandCall& call, int index) {
     tolua_Error error;
@@ -54,10 +49,14 @@ int setVariable(lua_State* L, const mgbind::FunctionText& text, Check check, Set
 }
 
 // ---- variables ----
+// The variables have no rows: each function's texts (binding, method word)
+// stand in it.
 
 int lua_get_XMLHttpRequest_responseType(lua_State* L) {
-    tolua_pushnumber(L, self(L, "lua_get_XMLHttpRequest_responseType")->getResponseType());
-    return 1;
+    const mgbind::FunctionText text{kType, "lua_get_XMLHttpRequest_responseType", "getResponseType"};
+    HandCall call(L, text);
+    tolua_pushnumber(L, call.self<LuaMinXmlHttpRequest>()->getResponseType());
+    return call.results(1);
 }
 
 int lua_set_XMLHttpRequest_responseType(lua_State* L) {
@@ -66,8 +65,10 @@ int lua_set_XMLHttpRequest_responseType(lua_State* L) {
 }
 
 int lua_get_XMLHttpRequest_withCredentials(lua_State* L) {
-    tolua_pushboolean(L, self(L, "lua_get_XMLHttpRequest_withCredentials")->getWithCredentials());
-    return 1;
+    const mgbind::FunctionText text{kType, "lua_get_XMLHttpRequest_withCredentials", "getWithCredentials"};
+    HandCall call(L, text);
+    tolua_pushboolean(L, call.self<LuaMinXmlHttpRequest>()->getWithCredentials());
+    return call.results(1);
 }
 
 int lua_set_XMLHttpRequest_withCredentials(lua_State* L) {
@@ -76,8 +77,10 @@ int lua_set_XMLHttpRequest_withCredentials(lua_State* L) {
 }
 
 int lua_get_XMLHttpRequest_timeout(lua_State* L) {
-    tolua_pushnumber(L, self(L, "lua_get_XMLHttpRequest_timeout")->getTimeout());
-    return 1;
+    const mgbind::FunctionText text{kType, "lua_get_XMLHttpRequest_timeout", "getTimeout"};
+    HandCall call(L, text);
+    tolua_pushnumber(L, call.self<LuaMinXmlHttpRequest>()->getTimeout());
+    return call.results(1);
 }
 
 int lua_set_XMLHttpRequest_timeout(lua_State* L) {
@@ -86,44 +89,54 @@ int lua_set_XMLHttpRequest_timeout(lua_State* L) {
 }
 
 int lua_get_XMLHttpRequest_readyState(lua_State* L) {
-    lua_pushinteger(L, self(L, "lua_get_XMLHttpRequest_readyState")->getReadyState());
-    return 1;
+    const mgbind::FunctionText text{kType, "lua_get_XMLHttpRequest_readyState", "getReadyState"};
+    HandCall call(L, text);
+    lua_pushinteger(L, call.self<LuaMinXmlHttpRequest>()->getReadyState());
+    return call.results(1);
 }
 
 int lua_get_XMLHttpRequest_status(lua_State* L) {
-    lua_pushinteger(L, self(L, "lua_get_XMLHttpRequest_status")->getStatus());
-    return 1;
+    const mgbind::FunctionText text{kType, "lua_get_XMLHttpRequest_status", "getStatus"};
+    HandCall call(L, text);
+    lua_pushinteger(L, call.self<LuaMinXmlHttpRequest>()->getStatus());
+    return call.results(1);
 }
 
 int lua_get_XMLHttpRequest_statusText(lua_State* L) {
-    lua_pushstring(L, self(L, "lua_get_XMLHttpRequest_statusText")->getStatusText().c_str());
-    return 1;
+    const mgbind::FunctionText text{kType, "lua_get_XMLHttpRequest_statusText", "getStatusText"};
+    HandCall call(L, text);
+    lua_pushstring(L, call.self<LuaMinXmlHttpRequest>()->getStatusText().c_str());
+    return call.results(1);
 }
 
 int lua_get_XMLHttpRequest_responseText(lua_State* L) {
-    const std::string& body = self(L, "lua_get_XMLHttpRequest_responseText")->getResponseBody();
+    const mgbind::FunctionText text{kType, "lua_get_XMLHttpRequest_responseText", "getResponseText"};
+    HandCall call(L, text);
+    const std::string& body = call.self<LuaMinXmlHttpRequest>()->getResponseBody();
     lua_pushlstring(L, body.data(), body.size());
-    return 1;
+    return call.results(1);
 }
 
 // Type 4: the body of a done exchange; type 1: its bytes as numbers; others:
 // the body whatever the state. Nothing (nil) where a type has no value.
 int lua_get_XMLHttpRequest_response(lua_State* L) {
-    const LuaMinXmlHttpRequest* request = self(L, "lua_get_XMLHttpRequest_response");
+    const mgbind::FunctionText text{kType, "lua_get_XMLHttpRequest_response", "getResponse"};
+    HandCall call(L, text);
+    const auto* request = call.self<LuaMinXmlHttpRequest>();
     const std::string& body = request->getResponseBody();
     const int type = request->getResponseType();
     const bool done = request->getReadyState() == 4 && !request->getErrorFlag();
-    if ((type == 4 || type == 1) && !done) return 0;
+    if ((type == 4 || type == 1) && !done) return call.results(0);
     if (type == 1) {
         lua_createtable(L, static_cast<int>(body.size()), 0);
         for (size_t i = 0; i < body.size(); ++i) {
             lua_pushinteger(L, static_cast<unsigned char>(body[i]));
             lua_rawseti(L, -2, static_cast<int>(i + 1));
         }
-        return 1;
+        return call.results(1);
     }
     lua_pushlstring(L, body.data(), body.size());
-    return 1;
+    return call.results(1);
 }
 
 // Releases only the reference of an object whose ownership a script handed

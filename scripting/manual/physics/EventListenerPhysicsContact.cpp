@@ -65,8 +65,8 @@ int tolua_mg_EventListenerPhysicsContact_registerScriptHandler(lua_State* L) {
     if (call.argc() != 2)
         return call.wrongCountByLuaName("'%s' has wrong number of arguments: %d, was expecting %d\n", 2);
     tolua_Error error;
-    if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) || !tolua_isnumber(L, 3, 0, &error))
-        return mgbind::ferror(L, call.luaName(), &error);
+    call.checkByLuaName(toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) && tolua_isnumber(L, 3, 0, &error),
+                        &error);
     const int handler = toluafix_store_function(L, 2, 0);
     const double number = std::trunc(tolua_tonumber(L, 3, 0));
     const int kind = number >= static_cast<int>(HandlerType::ContactBegin) &&

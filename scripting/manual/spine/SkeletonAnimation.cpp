@@ -137,7 +137,7 @@ int lua_mg_spine_SkeletonAnimation_registerSpineEventHandler(lua_State* L) {
     tolua_Error error;
     if (!tolua_isusertype(L, 1, kType, 0, &error) || !toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) ||
         !tolua_isnumber(L, 3, 0, &error) || !tolua_isnoobj(L, 4, &error))
-        return mgbind::ferror(L, call.luaName(), &error);
+        return call.failByLuaName(&error);
     auto* node = static_cast<spine::SkeletonAnimation*>(tolua_tousertype(L, 1, nullptr));
     const int type = eventTypeAt(L, 3);
     if (!node || type < 0) return call.results(0);  // a type of no track event files nothing
@@ -165,7 +165,7 @@ int lua_mg_spine_SkeletonAnimation_setBlendFunc(lua_State* L) {
     if (lua_gettop(L) != 3) return lua_mg_spine_SkeletonRenderer_setBlendFunc(L);
     const HandCall call(L, mgtext::lua_mg_spine_SkeletonAnimation_setBlendFunc);
     tolua_Error error;
-    if (!tolua_isusertype(L, 1, kType, 0, &error)) return mgbind::ferror(L, call.luaName(), &error);
+    call.checkByLuaName(tolua_isusertype(L, 1, kType, 0, &error), &error);
     mgbind::setBlendFuncNumbers(L, kType, call.object<spine::SkeletonRenderer>());
     return call.results(0);
 }

@@ -43,7 +43,7 @@ int lua_mg_ActionTimeline_setFrameEventCallFunc(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_ActionTimeline_setFrameEventCallFunc);
     auto* self = call.selfByLuaName<ActionTimeline>();
     if (call.argc() != 1) return call.wrongCountByLuaName(1);
-    mgbind::checkFunction(L, 2, call.luaName());
+    call.functionByLuaName(2);
     self->setFrameEventCallFunc(frameEventCallback(mg::LuaHandlerRef::create(toluafix_store_function(L, 2, 0))));
     return call.results(0);
 }

@@ -39,7 +39,7 @@ void dispatchArmatureEvent(mg::LuaArmatureWrapper* wrapper, int kind, void* data
 mgstudio::ArmatureAnimation* eventSetterArguments(const HandCall& call) {
     auto* self = call.selfByLuaName<mgstudio::ArmatureAnimation>();
     if (call.argc() != 1) call.wrongCountByLuaName(1);
-    mgbind::checkFunction(call.state(), 2, call.luaName());
+    call.functionByLuaName(2);
     return self;
 }
 

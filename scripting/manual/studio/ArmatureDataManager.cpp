@@ -34,9 +34,9 @@ int lua_mg_ArmatureDataManager_addArmatureFileInfoAsyncCallFunc(lua_State* L) {
     if (argc != 2 && argc != 4) return call.wrongCountByLuaName(2);
     tolua_Error err;
     for (int i = 2; i <= argc; ++i) {
-        if (!mgbind::isText(L, i, &err)) return mgbind::ferror(L, call.luaName(), &err);
+        call.checkByLuaName(mgbind::isText(L, i, &err), &err);
     }
-    mgbind::checkFunction(L, argc + 1, call.luaName());
+    call.functionByLuaName(argc + 1);
     std::string paths[3];
     for (int i = 2; i <= argc; ++i) paths[i - 2] = tolua_tostring(L, i, "");
     int handler = 0;

@@ -19,32 +19,24 @@ namespace {
 
 using mgbind::HandCall;
 
+const char* const kBoneCount = "'%s' function of Bone  has wrong number of arguments: %d, was expecting %d\n";
+
 }  // namespace
 
 int lua_mg_extension_Bone_setIgnoreMovementBoneData(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_extension_Bone_setIgnoreMovementBoneData);
     auto* self = call.selfByLuaName<mgstudio::Bone>();
-    const int argc = call.argc();
-    if (argc == 1) {
-        tolua_Error err;
-        if (!tolua_isboolean(L, 2, 0, &err)) return mgbind::ferror(L, call.luaName(), &err);
-        self->setIgnoreMovementBoneData(tolua_toboolean(L, 2, 0) != 0);
-        return call.results(0);
-    }
-    return luaL_error(
-        L, "'setIgnoreMovementBoneData' function of Bone  has wrong number of arguments: %d, was expecting %d\n", argc,
-        1);
+    if (call.argc() != 1) return call.wrongCountByLuaName(kBoneCount, 1);
+    tolua_Error err;
+    call.checkByLuaName(tolua_isboolean(L, 2, 0, &err), &err);
+    self->setIgnoreMovementBoneData(tolua_toboolean(L, 2, 0) != 0);
+    return call.results(0);
 }
 
 int lua_mg_extension_Bone_getIgnoreMovementBoneData(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_extension_Bone_getIgnoreMovementBoneData);
     auto* self = call.selfByLuaName<mgstudio::Bone>();
-    const int argc = call.argc();
-    if (argc == 0) {
-        tolua_pushboolean(L, self->getIgnoreMovementBoneData());
-        return call.results(1);
-    }
-    return luaL_error(
-        L, "'getIgnoreMovementBoneData' function of Bone  has wrong number of arguments: %d, was expecting %d\n", argc,
-        0);
+    if (call.argc() != 0) return call.wrongCountByLuaName(kBoneCount, 0);
+    tolua_pushboolean(L, self->getIgnoreMovementBoneData());
+    return call.results(1);
 }

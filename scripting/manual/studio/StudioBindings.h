@@ -1,6 +1,6 @@
 #pragma once
-// What the studio module's hand-written functions share: the class-table
-// check with its text, and the armature event handlers.
+// What the studio module's hand-written functions share: the armature event
+// handlers.
 #include "engine/base/Vector.h"
 #include "engine/studio/armature/Armature.h"
 #include "engine/studio/armature/ArmatureDataManager.h"
@@ -14,14 +14,6 @@
 #include "scripting/support/BindingSupport.h"
 
 namespace studiobind {
-
-// Argument 1 must be the class table of luaType.
-inline bool isClassTable(lua_State* L, const char* luaType, const char* typeCheck) {
-    tolua_Error err;
-    if (tolua_isusertable(L, 1, luaType, 0, &err)) return true;
-    tolua_error(L, typeCheck, &err);
-    return false;
-}
 
 constexpr auto kArmatureType = mg::ScriptHandlerMgr::HandlerType::ArmatureCallback;
 

@@ -31,7 +31,7 @@ int lua_mg_LayoutParameter_setMargin(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_LayoutParameter_setMargin);
     auto* parameter = uiSelf<mg::ui::LayoutParameter>(call, 1);
     tolua_Error error;
-    if (!tolua_istable(L, 2, 0, &error)) return mgbind::ferror(L, call.luaName(), &error);
+    call.checkByLuaName(tolua_istable(L, 2, 0, &error), &error);
     float values[4];
     for (int i = 0; i < 4; ++i) {
         lua_pushstring(L, kMarginKeys[i]);

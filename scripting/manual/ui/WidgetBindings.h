@@ -51,7 +51,7 @@ int addWidgetListener(lua_State* L, const mgbind::FunctionText& text, Install in
     HandCall call(L, text);
     auto* widget = uiSelf<W>(call, 1);
     tolua_Error error;
-    if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error)) mgbind::ferror(L, call.luaName(), &error);
+    call.checkByLuaName(toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error), &error);
     const int handler = toluafix_store_function(L, 2, 0);
     install(widget, handler);
     ScriptHandlerMgr::getInstance()->bindCustomHandler(widget, handler);

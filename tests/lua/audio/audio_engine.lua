@@ -29,6 +29,12 @@ profile.name = 12
 assert(profile.name == "12")
 profile.name = nil
 assert(profile.name == "")
+-- A setter called with other than one value sets nothing.
+profile.name = "kept"
+P[".set"].name(profile)
+P[".set"].name(profile, "a", "b")
+assert(profile.name == "kept")
+profile.name = nil
 for _, case in ipairs({
     {function() profile.name = {} end, "error in function 'lua_set_AudioProfile_name'."},
     {function() profile.minDelay = "soon" end, "error in function 'lua_set_AudioProfile_minDelay'."},
