@@ -1,12 +1,11 @@
 #pragma once
-// What the hand-written functions of the scheduler and the actions share:
-// the handler count report, the factories that take lists of actions or tables
-// of points, and reverse of the camera and grid actions.
+// What the hand-written functions of the actions share: the factories that
+// take lists of actions or tables of points, and reverse of the camera and
+// grid actions.
 #include <tolua++.h>
 
 #include <memory>
 
-#include "engine/2d/nodes/Node.h"
 #include "engine/actions/BezierBy.h"
 #include "engine/actions/BezierTo.h"
 #include "engine/actions/CardinalSplineBy.h"
@@ -15,12 +14,10 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/PointArray.h"
-#include "engine/runtime/Scheduler.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/conversions/ObjectConversions.h"
 #include "scripting/conversions/ScalarConversions.h"
-#include "scripting/core/LuaCallFunc.h"
 #include "scripting/support/BindingSupport.h"
 #include "scripting/support/FunctionText.h"
 #include "scripting/support/HandCall.h"

@@ -3,10 +3,8 @@
 
 #include <tolua++.h>
 
-#include "engine/actions/BezierTo.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
-#include "scripting/conversions/GeometryConversions.h"
 #include "scripting/manual/mg/ActionBindings.h"
 
 namespace {

@@ -3,13 +3,8 @@
 
 #include <tolua++.h>
 
-#include "engine/actions/CatmullRomBy.h"
-#include "engine/actions/CatmullRomTo.h"
-#include "engine/base/PointArray.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
-#include "scripting/conversions/GeometryConversions.h"
-#include "scripting/core/LuaCallFunc.h"
 #include "scripting/manual/mg/ActionBindings.h"
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
-#include "scripting/conversions/GeometryConversions.h"
 #include "scripting/manual/mg/ActionBindings.h"
 
 namespace {
