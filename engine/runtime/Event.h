@@ -20,9 +20,16 @@ public:
     void resetStopped() { _isStopped = false; }
 
 protected:
+    // The target with the Ref it is, as the dispatcher knows them from the listener.
+    void setCurrentTarget(Node* target, Ref* targetRef);
+
     Type _type;
     bool _isStopped = false;
-    WeakPtr<Node> _currentTarget;
+    // The target, read only while the weak pointer to it as a Ref holds.
+    Node* _currentTarget = nullptr;
+    WeakPtr<Ref> _currentTargetRef;
+
+    friend class EventDispatcher;
 };
 
 }  // namespace mg

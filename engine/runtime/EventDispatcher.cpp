@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/2d/nodes/Node.h"
-#include "engine/2d/nodes/Scene.h"
 #include "engine/base/Macros.h"
+#include "engine/base/Provided.h"
 #include "engine/base/RefHold.h"
-#include "engine/runtime/Director.h"
+#include "engine/base/StableSortInPlace.h"
 #include "engine/runtime/EventCustom.h"
 #include "engine/runtime/EventListenerCustom.h"
 #include "engine/runtime/EventListenerTouchAllAtOnce.h"
 #include "engine/runtime/EventListenerTouchOneByOne.h"
 #include "engine/runtime/EventTouch.h"
+#include "engine/runtime/SceneGraph.h"
 
 namespace mg {
 
@@ -19,11 +19,12 @@ namespace {
 
 std::vector<EventDispatcher*> g_dispatchers;
 
-// Sorts [first, last) by less, keeping the order of equal elements, without
-// the buffer std::stable_sort takes.
-template <class It, class Less>
-void stableSortInPlace(It first, It last, Less less) {
-    for (It it = first; it != last; ++it) std::rotate(std::upper_bound(first, it, *it, less), it, it + 1);
+// Set by the node layer, which makes every node a dispatcher is given.
+SceneGraph* sceneGraph() { return Provided<SceneGraph>::get(); }
+
+unsigned long graphRevision() {
+    const SceneGraph* graph = sceneGraph();
+    return graph ? graph->revision() : 0;
 }
 
 void releaseAll(const std::vector<EventListener*>& listeners) {
@@ -99,7 +100,9 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     if (!listener->checkAvailable()) return;
     listener->_node = node;
     listener->_fixedPriority = 0;
-    listener->_paused = !node->isRunning();
+    const SceneGraph* graph = sceneGraph();
+    listener->_nodeRef = graph ? graph->asRef(node) : nullptr;
+    listener->_paused = !(graph && graph->isRunning(node));
     _nodeListenersMap[node].push_back(listener);
     addEventListener(listener);
 }
@@ -110,6 +113,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     MG_ASSERT_RETURN(fixedPriority != 0, "0 priority is forbidden for fixed priority since it's used for scene graph based priority.");
     if (!listener->checkAvailable()) return;
     listener->_node = nullptr;
+    listener->_nodeRef = nullptr;
     listener->_fixedPriority = fixedPriority;
     listener->_paused = false;
     addEventListener(listener);
@@ -160,6 +164,7 @@ void EventDispatcher::unregister(EventListener* listener) {
             if (listeners.empty()) _nodeListenersMap.erase(it);
         }
         listener->_node = nullptr;
+        listener->_nodeRef = nullptr;
     }
     auto pending = std::find(_toAdd.begin(), _toAdd.end(), listener);
     if (pending != _toAdd.end()) {
@@ -212,8 +217,11 @@ void EventDispatcher::forTarget(Node* target, bool recursive, F f) {
     auto it = _nodeListenersMap.find(target);
     if (it != _nodeListenersMap.end())
         for (auto* l : ListenerVector(it->second)) f(l);
-    if (recursive)
-        for (Node* child : target->getChildren()) forTarget(child, true, f);
+    const SceneGraph* graph = sceneGraph();
+    if (!recursive || !graph) return;
+    std::vector<Node*> children;
+    graph->appendChildren(target, children);
+    for (Node* child : children) forTarget(child, true, f);
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
@@ -264,37 +272,8 @@ size_t EventDispatcher::listenerCount(const EventListener::ListenerID& id) const
 
 // ---------------------------------------------------------------- dispatching
 
-// The running scene's nodes in drawing order: by global z order, then in the
-// order of a visit (children below 0 first, the node, the other children).
-void EventDispatcher::rankNodesInDrawingOrder() {
-    _visited.clear();
-    _childStack.clear();
-    auto byLocalOrder = [](Node* a, Node* b) {
-        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
-        return a->getOrderOfArrival() < b->getOrderOfArrival();
-    };
-    // Each level's sorted children sit at the end of _childStack while it is visited.
-    auto visit = [&](auto& self, Node* node) -> void {
-        const size_t begin = _childStack.size();
-        _childStack.insert(_childStack.end(), node->getChildren().begin(), node->getChildren().end());
-        stableSortInPlace(_childStack.begin() + begin, _childStack.end(), byLocalOrder);
-        const size_t end = _childStack.size();
-        size_t i = begin;
-        for (; i < end && _childStack[i]->getLocalZOrder() < 0; ++i) self(self, _childStack[i]);
-        _visited.push_back(node);
-        for (; i < end; ++i) self(self, _childStack[i]);
-        _childStack.resize(begin);
-    };
-    if (Scene* scene = Director::getInstance()->getRunningScene()) visit(visit, scene);
-    stableSortInPlace(_visited.begin(), _visited.end(),
-                      [](Node* a, Node* b) { return a->getGlobalZOrder() < b->getGlobalZOrder(); });
-    _drawRank.clear();
-    for (size_t i = 0; i < _visited.size(); ++i) _drawRank.emplace_back(_visited[i], static_cast<int>(i));
-    std::sort(_drawRank.begin(), _drawRank.end());
-}
-
 inline const EventDispatcher::ListenerVector& EventDispatcher::hearingOrder(Listeners& listeners) {
-    if (listeners.dirty || (listeners.hasNodes && listeners.graphRevision != Node::sceneGraphRevision()))
+    if (listeners.dirty || (listeners.hasNodes && listeners.graphRevision != graphRevision()))
         sortListeners(listeners);
     return listeners.sorted;
 }
@@ -315,7 +294,9 @@ void EventDispatcher::sortListeners(Listeners& listeners) {
         sorted.push_back(l);
         listeners.hasNodes = listeners.hasNodes || l->getAssociatedNode();
     }
-    if (listeners.hasNodes) rankNodesInDrawingOrder();
+    if (listeners.hasNodes) {
+        if (SceneGraph* graph = sceneGraph()) graph->rankInDrawingOrder(_drawRank);
+    }
     // Fixed priorities below 0, then nodes (drawn last first), then fixed priorities above 0.
     auto key = [this](EventListener* l) -> std::pair<int, int> {
         if (Node* node = l->getAssociatedNode()) {
@@ -327,7 +308,7 @@ void EventDispatcher::sortListeners(Listeners& listeners) {
     };
     stableSortInPlace(sorted.begin(), sorted.end(), [&key](EventListener* a, EventListener* b) { return key(a) < key(b); });
     listeners.dirty = false;
-    listeners.graphRevision = Node::sceneGraphRevision();
+    listeners.graphRevision = graphRevision();
 }
 
 template <class F>
@@ -336,7 +317,7 @@ void EventDispatcher::forEachListener(const Walk& walk, Event* event, F f) {
     for (size_t i = 0; i < walk.order->size(); ++i) {
         EventListener* l = (*walk.order)[i];
         if (!l->isEnabled() || l->isPaused() || !l->isRegistered()) continue;
-        event->setCurrentTarget(l->getAssociatedNode());
+        event->setCurrentTarget(l->_node, l->_nodeRef);
         if (f(l) || event->isStopped()) break;
     }
 }

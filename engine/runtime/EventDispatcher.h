@@ -29,7 +29,7 @@ class Touch;
 // name is kept between dispatches and sorted again only after one of its
 // listeners is added, removed or given another priority, or, when it holds
 // listeners of nodes, after the scene graph changed
-// (Node::sceneGraphRevision). A dispatch walks the kept order itself, or its
+// (SceneGraph::revision). A dispatch walks the kept order itself, or its
 // own copy of it once a dispatch inside it sorted that order again.
 class EventDispatcher : public Ref {
 public:
@@ -132,9 +132,6 @@ protected:
     const ListenerVector& hearingOrder(Listeners& listeners);
     // Sorts an entry's kept order again; the dispatches walking it get a copy.
     void sortListeners(Listeners& listeners);
-    // Fills _drawRank with the running scene's nodes and their drawing order,
-    // sorted by node.
-    void rankNodesInDrawingOrder();
     void dispatchTouchEvent(EventTouch* event, DispatchBuffers& buffers);
     // Calls f(listener) for the listeners that may hear an event, in order,
     // until f answers true or the event is stopped.
@@ -148,7 +145,7 @@ protected:
     std::unordered_map<Node*, ListenerVector> _nodeListenersMap;
     std::vector<EventListener*> _toAdd;  // retained, registered
     std::vector<std::unique_ptr<DispatchBuffers>> _buffers;  // one per nesting level
-    std::vector<Node*> _visited, _childStack;
+    // The running scene's nodes and their drawing order, sorted by node.
     std::vector<std::pair<const Node*, int>> _drawRank;
     int _inDispatch = 0;
     bool _removedPending = false;  // a listener was unregistered since the last purge

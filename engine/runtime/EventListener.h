@@ -60,6 +60,7 @@ protected:
     bool _paused = false;
     int _fixedPriority = 0;
     Node* _node = nullptr;
+    Ref* _nodeRef = nullptr;  // _node as the Ref it is
 
     friend class EventDispatcher;
 };

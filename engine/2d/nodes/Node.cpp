@@ -8,6 +8,7 @@
 #include "engine/2d/nodes/ActionManager.h"
 #include "engine/2d/nodes/Component.h"
 #include "engine/2d/nodes/NodePhysics.h"
+#include "engine/2d/nodes/NodeSceneGraph.h"
 #include "engine/2d/nodes/Scene.h"
 #include "engine/base/Macros.h"
 #include "engine/base/NamePattern.h"
@@ -39,6 +40,14 @@ void joinWorld(Node* node, PhysicsBody* body) {
     if (Scene* scene = node->getScene())
         if (PhysicsWorld* world = scene->getPhysicsWorld()) physics()->addBody(world, body);
 }
+
+// The event dispatcher and events reach the nodes through this; it lives as
+// long as the process, like the director that holds the running scene.
+SceneGraph* sceneGraph() {
+    static NodeSceneGraph* graph = new NodeSceneGraph();
+    return graph;
+}
+[[maybe_unused]] const bool g_provided = (Provided<SceneGraph>::set(sceneGraph), true);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/EventCustom.h"
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/runtime/EventListenerCustom.h"
 #include "engine/runtime/Touch.h"
 #include "tests/cpp/support/NodeTestSupport.h"
 
@@ -261,6 +265,64 @@ TEST_F(NodeLifeCycle, EventsReachTheScriptEngineInOrder) {
     EXPECT_EQ(engine->events, (std::vector<std::string>{"a:exitTransitionStart", "scene:exitTransitionStart", "a:exit",
                                                         "scene:exit", "scene:cleanup", "a:cleanup"}));
     a->release();
+}
+
+// The dispatcher reaches the nodes from below: a node's listeners wait until
+// the node runs, hear in reverse drawing order (kept until the graph changes),
+// pause with the node's subtree, and see their node as the event's target,
+// which reads null once that node is destroyed.
+TEST_F(NodeLifeCycle, ListenersOfNodesFollowTheSceneGraph) {
+    auto* dispatcher = mg::Director::getInstance()->getEventDispatcher();
+    std::vector<std::string> heard;
+    auto listen = [&](Node* node, std::function<void()> also = nullptr) {
+        auto* listener = mg::EventListenerCustom::create("graph", [&heard, also](mg::EventCustom* event) {
+            if (also) also();
+            Node* target = event->getCurrentTarget();
+            heard.push_back(target ? target->getName() : "none");
+        });
+        if (node)
+            dispatcher->addEventListenerWithSceneGraphPriority(listener, node);
+        else
+            dispatcher->addEventListenerWithFixedPriority(listener, 1);
+        return listener;
+    };
+    auto dispatch = [&] {
+        heard.clear();
+        dispatcher->dispatchCustomEvent("graph");
+        return heard;
+    };
+    using Names = std::vector<std::string>;
+
+    auto* scene = mg::Scene::create();
+    Node* back = named("back");
+    Node* front = named("front");
+    Node* inner = named("inner");
+    Node* doomed = named("doomed");
+    scene->addChild(back, 0);
+    scene->addChild(front, 1);
+    front->addChild(inner, -1);
+    scene->addChild(doomed, -1);
+    for (Node* node : {back, front, inner}) listen(node);
+    listen(nullptr);
+    // Its listener destroys the node before reading the target.
+    auto* doomedListener = listen(doomed, [doomed] { doomed->removeFromParent(); });
+    doomedListener->retain();
+
+    EXPECT_EQ(dispatch(), (Names{"none"}));  // the nodes do not run yet
+    run(scene);
+    mg::PoolManager::getInstance()->getCurrentPool()->clear();  // the scene holds the nodes alone
+    EXPECT_EQ(dispatch(), (Names{"front", "inner", "back", "none", "none"}));
+    EXPECT_FALSE(doomedListener->isRegistered());
+    doomedListener->release();
+
+    back->setLocalZOrder(2);
+    EXPECT_EQ(dispatch(), (Names{"back", "front", "inner", "none"}));
+    dispatcher->pauseEventListenersForTarget(front, true);
+    EXPECT_EQ(dispatch(), (Names{"back", "none"}));
+    dispatcher->resumeEventListenersForTarget(front, true);
+    dispatcher->removeEventListenersForTarget(scene, true);
+    EXPECT_EQ(dispatch(), (Names{"none"}));
+    dispatcher->removeCustomEventListeners("graph");
 }
 
 TEST_F(NodeLifeCycle, SceneGetSceneAndCamera) {
