@@ -12,6 +12,12 @@ const char* HandCall::luaName() const {
     return colon ? colon + 1 : _text.label;
 }
 
+void* HandCall::selfUnfedOf() const {
+    tolua_Error error;
+    if (!isSelf(&error)) fail(&error);
+    return existingSelfOf();
+}
+
 void* HandCall::selfByLuaNameOf() const {
     tolua_Error error;
     checkByLuaName(tolua_isusertype(_L, 1, _text.luaType, 0, &error), &error);

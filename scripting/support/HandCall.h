@@ -37,6 +37,12 @@ public:
     // That empty-object report, for an object that proves to be none the
     // function serves; raises.
     int emptyObject() const { return luaL_error(_L, "invalid 'cobj' in function '%s'", _text.name); }
+    // As self(), with no line feed after the empty-object report
+    // ("invalid 'self' in function '<name>'").
+    template <class T>
+    T* selfUnfed() const {
+        return static_cast<T*>(selfUnfedOf());
+    }
     // As self(), for the functions whose "#ferror" report names the Lua
     // function ("#ferror in function '<Lua name>'.") rather than the binding.
     template <class T>
@@ -151,6 +157,7 @@ public:
     }
 
 private:
+    void* selfUnfedOf() const;
     void* selfByLuaNameOf() const;
     void* selfLineFedOf(const char* ferrorName) const;
     void* objectLineFedOf() const;
