@@ -19,12 +19,11 @@
 #include "scripting/conversions/RecordConversions.h"
 #include "scripting/conversions/ScalarConversions.h"
 #include "scripting/core/tolua_fix.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
-// ---------------------------------------------------------------- shader programs
-
+using mgbind::HandCall;
 
 // More values than this are never read for one array setter.
 constexpr size_t kMaxUniformValues = size_t{1} << 16;
@@ -32,19 +31,19 @@ constexpr size_t kMaxUniformValues = size_t{1} << 16;
 // An array setter: location, a table of count × width numbers, count. The
 // values are read as floats (matrices) or truncated to ints (vectors).
 template <class T>
-int setUniformArray(lua_State* L, const char* fn, const char* label, const char* arrayName, size_t width,
+int setUniformArray(const HandCall& call, const char* arrayName, size_t width,
                     void (mg::GLProgram::*setter)(int, const T*, unsigned int)) {
-    auto* program = static_cast<mg::GLProgram*>(mgbind::self(L, "mg.GLProgram", fn));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 3) return mgbind::wrongCount(L, mgbind::kInstance, label, argc, 3);
+    lua_State* L = call.state();
+    auto* program = call.object<mg::GLProgram>();
+    if (call.argc() != 3) return call.wrongCount(mgbind::kInstance, 3);
     int location = 0;
     unsigned int count = 0;
-    bool ok = int32FromLua(L, 2, &location, label);
-    ok &= uint32FromLua(L, 4, &count, label);
-    if (!ok) return luaL_error(L, "Parse params error in the %s", fn);
+    bool ok = int32FromLua(L, 2, &location, call.label());
+    ok &= uint32FromLua(L, 4, &count, call.label());
+    if (!ok) return luaL_error(L, "Parse params error in the %s", call.name());
     tolua_Error error;
-    if (!tolua_istable(L, 3, 0, &error)) return mgbind::ferror(L, fn, &error);
-    if (count > kMaxUniformValues / width) return luaL_error(L, "Allocate %s in the %s failed!", arrayName, fn);
+    if (!tolua_istable(L, 3, 0, &error)) return call.fail(&error);
+    if (count > kMaxUniformValues / width) return luaL_error(L, "Allocate %s in the %s failed!", arrayName, call.name());
     const size_t total = count * width;
     std::vector<T> values(total);
     for (size_t i = 0; i < total; ++i) {
@@ -55,46 +54,58 @@ int setUniformArray(lua_State* L, const char* fn, const char* label, const char*
             values[i] = conv::toInt32(value);
     }
     (program->*setter)(location, values.data(), count);
-    lua_settop(L, 1);
-    return 1;
+    return call.returnSelf();
+}
+
+// getUniform and getVertexAttrib: the description of a name, or nil.
+template <class Description>
+int describe(const HandCall& call, Description* (mg::GLProgram::*lookup)(const std::string&),
+             void (*push)(lua_State*, const Description&)) {
+    lua_State* L = call.state();
+    auto* program = call.object<mg::GLProgram>();
+    if (call.argc() != 1) return call.wrongCount(mgbind::kInstance, 1);
+    std::string name;
+    if (!stringFromLua(L, 2, &name, call.label())) return call.results(0);
+    if (const Description* found = (program->*lookup)(name))
+        push(L, *found);
+    else
+        lua_pushnil(L);
+    return call.results(1);
 }
 
 }  // namespace
 
 int tolua_mg_GLProgram_create(lua_State* L) {
-    const char* const label = "mg.GLProgram:create";
-    mgbind::checkClass(L, "mg.GLProgram", "tolua_mg_GLProgram_create");
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 2) return mgbind::countError(L, "%s wrong number of arguments: %d, was expecting %d\n", label, argc, 2);
+    HandCall call(L, mgtext::tolua_mg_GLProgram_create);
+    call.classTable();
+    if (call.argc() != 2) return call.wrongCount("%s wrong number of arguments: %d, was expecting %d\n", 2);
     std::string vertexFile, fragmentFile;
-    stringFromLua(L, 2, &vertexFile, label);
-    stringFromLua(L, 3, &fragmentFile, label);
+    stringFromLua(L, 2, &vertexFile, call.label());
+    stringFromLua(L, 3, &fragmentFile, call.label());
     auto* program = new mg::GLProgram();
     program->autorelease();
     program->initWithFilenames(vertexFile, fragmentFile);
     toluafix_push_object(L, static_cast<int>(program->_ID), &program->_luaID, program, "mg.GLProgram");
-    return 1;
+    return call.results(1);
 }
 
 int tolua_mg_GLProgram_getProgram(lua_State* L) {
-    auto* program = static_cast<mg::GLProgram*>(mgbind::handSelf(L, "mg.GLProgram", "tolua_mg_GLProgram_getProgram"));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 0) return mgbind::countError(L, mgbind::kHandCount, "mg.GLProgram:getProgram", argc, 0);
+    HandCall call(L, mgtext::tolua_mg_GLProgram_getProgram);
+    auto* program = call.self<mg::GLProgram>();
+    if (call.argc() != 0) return call.wrongCount(0);
     tolua_pushnumber(L, program->getProgram());
-    return 1;
+    return call.results(1);
 }
 
 // One to four float values by the count of numbers after the location.
 int tolua_mg_GLProgram_setUniformLocationF32(lua_State* L) {
-    const char* const fn = "tolua_mg_GLProgram_setUniformLocationF32";
-    auto* program = static_cast<mg::GLProgram*>(mgbind::handSelf(L, "mg.GLProgram", fn));
-    const int argc = lua_gettop(L) - 1;
-    if (argc < 2 || argc > 5)
-        return mgbind::countError(L, " %s has wrong number of arguments: %d, was expecting %d\n",
-                                  "mg.GLProgram:setUniformLocationF32", argc, 2);
+    HandCall call(L, mgtext::tolua_mg_GLProgram_setUniformLocationF32);
+    auto* program = call.self<mg::GLProgram>();
+    const int argc = call.argc();
+    if (argc < 2 || argc > 5) return call.wrongCount(" %s has wrong number of arguments: %d, was expecting %d\n", 2);
     tolua_Error error;
     for (int i = 2; i <= argc + 1; ++i)
-        if (!tolua_isnumber(L, i, 0, &error)) return mgbind::ferror(L, fn, &error);
+        if (!tolua_isnumber(L, i, 0, &error)) return call.fail(&error);
     const int location = conv::toInt32(tolua_tonumber(L, 2, 0));
     float f[4];
     for (int i = 0; i < argc - 1; ++i) f[i] = conv::toFloat(tolua_tonumber(L, i + 3, 0));
@@ -104,72 +115,45 @@ int tolua_mg_GLProgram_setUniformLocationF32(lua_State* L) {
         case 4: program->setUniformLocationWith3f(location, f[0], f[1], f[2]); break;
         default: program->setUniformLocationWith4f(location, f[0], f[1], f[2], f[3]); break;
     }
-    return 0;
+    return call.results(0);
 }
-
-namespace {
-
-// getUniform and getVertexAttrib: the description of a name, or nil.
-template <class Description>
-int describe(lua_State* L, const char* fn, const char* label,
-             Description* (mg::GLProgram::*lookup)(const std::string&),
-             void (*push)(lua_State*, const Description&)) {
-    auto* program = static_cast<mg::GLProgram*>(mgbind::self(L, "mg.GLProgram", fn));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 1) return mgbind::wrongCount(L, mgbind::kInstance, label, argc, 1);
-    std::string name;
-    if (!stringFromLua(L, 2, &name, label)) return 0;
-    if (const Description* found = (program->*lookup)(name))
-        push(L, *found);
-    else
-        lua_pushnil(L);
-    return 1;
-}
-
-}  // namespace
 
 int lua_mg_GLProgram_getUniform(lua_State* L) {
-    return describe<mg::Uniform>(L, "lua_mg_GLProgram_getUniform", "mg.GLProgram:getUniform:getUniform",
-                                 &mg::GLProgram::getUniform, uniformToLua);
+    return describe<mg::Uniform>(HandCall(L, mgtext::lua_mg_GLProgram_getUniform), &mg::GLProgram::getUniform,
+                                 uniformToLua);
 }
 
 int lua_mg_GLProgram_getVertexAttrib(lua_State* L) {
-    return describe<mg::VertexAttrib>(L, "lua_mg_GLProgram_getVertexAttrib", "mg.GLProgram:getVertexAttrib",
+    return describe<mg::VertexAttrib>(HandCall(L, mgtext::lua_mg_GLProgram_getVertexAttrib),
                                       &mg::GLProgram::getVertexAttrib, vertexAttribToLua);
 }
 
 int lua_mg_GLProgram_setUniformLocationWithMatrix2fv(lua_State* L) {
-    return setUniformArray<float>(L, "lua_mg_GLProgram_setUniformLocationWithMatrix2fv",
-                                  "mg.GLProgram:setUniformLocationWithMatrix2fv", "matrixArry", 4,
-                                  &mg::GLProgram::setUniformLocationWithMatrix2fv);
+    return setUniformArray<float>(HandCall(L, mgtext::lua_mg_GLProgram_setUniformLocationWithMatrix2fv), "matrixArry",
+                                  4, &mg::GLProgram::setUniformLocationWithMatrix2fv);
 }
 
 int lua_mg_GLProgram_setUniformLocationWithMatrix3fv(lua_State* L) {
-    return setUniformArray<float>(L, "lua_mg_GLProgram_setUniformLocationWithMatrix3fv",
-                                  "mg.GLProgram:setUniformLocationWithMatrix3fv", "matrixArry", 9,
-                                  &mg::GLProgram::setUniformLocationWithMatrix3fv);
+    return setUniformArray<float>(HandCall(L, mgtext::lua_mg_GLProgram_setUniformLocationWithMatrix3fv), "matrixArry",
+                                  9, &mg::GLProgram::setUniformLocationWithMatrix3fv);
 }
 
 int lua_mg_GLProgram_setUniformLocationWithMatrix4fv(lua_State* L) {
-    return setUniformArray<float>(L, "lua_mg_GLProgram_setUniformLocationWithMatrix4fv",
-                                  "mg.GLProgram:setUniformLocationWithMatrix4fv", "matrixArry", 16,
-                                  &mg::GLProgram::setUniformLocationWithMatrix4fv);
+    return setUniformArray<float>(HandCall(L, mgtext::lua_mg_GLProgram_setUniformLocationWithMatrix4fv), "matrixArry",
+                                  16, &mg::GLProgram::setUniformLocationWithMatrix4fv);
 }
 
 int lua_mg_GLProgram_setUniformLocationWith2iv(lua_State* L) {
-    return setUniformArray<int>(L, "lua_mg_GLProgram_setUniformLocationWith2iv",
-                                "mg.GLProgram:setUniformLocationWith2iv", "intArray", 2,
+    return setUniformArray<int>(HandCall(L, mgtext::lua_mg_GLProgram_setUniformLocationWith2iv), "intArray", 2,
                                 &mg::GLProgram::setUniformLocationWith2iv);
 }
 
 int lua_mg_GLProgram_setUniformLocationWith3iv(lua_State* L) {
-    return setUniformArray<int>(L, "lua_mg_GLProgram_setUniformLocationWith3iv",
-                                "mg.GLProgram:setUniformLocationWith3iv", "intArray", 3,
+    return setUniformArray<int>(HandCall(L, mgtext::lua_mg_GLProgram_setUniformLocationWith3iv), "intArray", 3,
                                 &mg::GLProgram::setUniformLocationWith3iv);
 }
 
 int lua_mg_GLProgram_setUniformLocationWith4iv(lua_State* L) {
-    return setUniformArray<int>(L, "lua_mg_GLProgram_setUniformLocationWith4iv",
-                                "mg.GLProgram:setUniformLocationWith4iv", "intArray", 4,
+    return setUniformArray<int>(HandCall(L, mgtext::lua_mg_GLProgram_setUniformLocationWith4iv), "intArray", 4,
                                 &mg::GLProgram::setUniformLocationWith4iv);
 }

@@ -11,20 +11,21 @@
 #include "engine/2d/nodes/Camera.h"
 #include "engine/renderer/GLProgramState.h"
 #include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/conversions/RecordConversions.h"
 #include "scripting/core/ScriptHandlerMgr.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 // state:setVertexAttribPointer(name, size, type, normalized, stride, offset), or with
 // (..., stride, data, count): the attribute's source, an offset into the bound buffer
 // or the table's numbers, which the state keeps a copy of.
 int lua_mg_GLProgramState_setVertexAttribPointer(lua_State* L) {
-    const char* const label = "mg.GLProgramState:setVertexAttribPointer";
-    auto* state = static_cast<mg::GLProgramState*>(
-        mgbind::self(L, "mg.GLProgramState", "lua_mg_GLProgramState_setVertexAttribPointer"));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 6 && argc != 7) return mgbind::wrongCount(L, mgbind::kInstance, label, argc, 6);
+    mgbind::HandCall call(L, mgtext::lua_mg_GLProgramState_setVertexAttribPointer);
+    const char* const label = call.label();
+    auto* state = call.object<mg::GLProgramState>();
+    const int argc = call.argc();
+    if (argc != 6 && argc != 7) return call.wrongCount(mgbind::kInstance, 6);
     std::string name;
     int size = 0, stride = 0;
     unsigned int type = 0;
@@ -36,11 +37,11 @@ int lua_mg_GLProgramState_setVertexAttribPointer(lua_State* L) {
     ok &= int32FromLua(L, 6, &stride, label);
     if (argc == 6) {
         long offset = 0;
-        if (!longFromLua(L, 7, &offset, label) || !ok) return 0;
+        if (!longFromLua(L, 7, &offset, label) || !ok) return call.results(0);
         state->setVertexAttribPointer(name, size, type, normalized, stride, offset);
     } else {
         int count = 0;
-        if (!int32FromLua(L, 8, &count, label) || !ok) return 0;
+        if (!int32FromLua(L, 8, &count, label) || !ok) return call.results(0);
         // The length is that of a value that exists, so the copy is no larger than it.
         const size_t n = lua_objlen(L, 7);
         if (static_cast<long long>(n) != count) {
@@ -57,6 +58,5 @@ int lua_mg_GLProgramState_setVertexAttribPointer(lua_State* L) {
         }
         state->setVertexAttribPointer(name, size, type, normalized, stride, std::move(data));
     }
-    lua_settop(L, 1);
-    return 1;
+    return call.returnSelf();
 }
