@@ -7,26 +7,29 @@
 #include "engine/base/Vector.h"
 #include "engine/view/Utils.h"
 #include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/LuaHandlerRef.h"
 #include "scripting/core/LuaStack.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/manual/mg/MathBindings.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 namespace {
 
 using mathbind::Check;
 using mathbind::checked;
+using mgbind::HandCall;
 
 }  // namespace
 
 int lua_mg_utils_findChildren(lua_State* L) {
-    if (!checked(L, "tolua_mg_utils_findChildren", 1, {Check::Table, Check::Node, Check::Text})) return 0;
+    HandCall call(L, mgtext::lua_mg_utils_findChildren);
+    if (!checked(L, call.name(), 1, {Check::Table, Check::Node, Check::Text})) return call.results(0);
     auto* node = static_cast<mg::Node*>(tolua_tousertype(L, 2, nullptr));
     lua_newtable(L);
-    if (!node) return 1;
+    if (!node) return call.results(1);
     mg::Vector<mg::Node*> found;
     node->enumerateChildren(lua_tostring(L, 3), [&found](mg::Node* child) {
         found.pushBack(child);
@@ -37,13 +40,14 @@ int lua_mg_utils_findChildren(lua_State* L) {
         toluafix_push_object(L, static_cast<int>(child->_ID), &child->_luaID, child, "mg.Node");
         lua_rawseti(L, -2, index++);
     }
-    return 1;
+    return call.results(1);
 }
 
 // mg.utils:captureScreen(func, fileName): func(succeeded, outputFile) once, on
 // a later frame, after the screen is written to the file.
 int lua_mg_utils_captureScreen(lua_State* L) {
-    if (!checked(L, "tolua_mg_utils_captureScreen", 1, {Check::Table, Check::Function, Check::String})) return 0;
+    HandCall call(L, mgtext::lua_mg_utils_captureScreen);
+    if (!checked(L, call.name(), 1, {Check::Table, Check::Function, Check::String})) return call.results(0);
     auto handler = mg::LuaHandlerRef::create(toluafix_store_function(L, 2, 0));
     const std::string fileName = tolua_tocppstring(L, 3, "");
     mg::utils::captureScreen(
@@ -54,5 +58,5 @@ int lua_mg_utils_captureScreen(lua_State* L) {
             handler->callOnce(2);
         },
         fileName);
-    return 0;
+    return call.results(0);
 }
