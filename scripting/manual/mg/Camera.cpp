@@ -13,22 +13,21 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/view/GLView.h"
 #include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/RecordConversions.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 // camera:unproject(src) or camera:unproject(viewport, src, dst): the point in the world.
 int lua_mg_Camera_unproject(lua_State* L) {
-    const char* label = "mg.Camera:unproject";
-    auto* camera = static_cast<mg::Camera*>(mgbind::self(L, "mg.Camera", "lua_mg_Camera_unproject"));
-    const int argc = lua_gettop(L) - 1;
+    mgbind::HandCall call(L, mgtext::lua_mg_Camera_unproject);
+    const char* label = call.label();
+    auto* camera = call.object<mg::Camera>();
+    const int argc = call.argc();
     if (argc == 1) {
         mg::Vec3 source;
-        if (!vec3FromLua(L, 2, &source, label)) {
-            tolua_error(L, "invalid arguments in function 'lua_mg_Camera_unproject'", nullptr);
-            return 0;
-        }
+        if (!vec3FromLua(L, 2, &source, label)) return mgbind::invalidArguments(L, call.name());
         vec3ToLua(L, camera->unproject(source));
-        return 1;
+        return call.results(1);
     }
     if (argc == 3) {
         mg::Size viewport;
@@ -36,10 +35,10 @@ int lua_mg_Camera_unproject(lua_State* L) {
         bool ok = sizeFromLua(L, 2, &viewport, label);
         ok &= vec3FromLua(L, 3, &source, label);
         ok &= vec3FromLua(L, 4, &destination, label);
-        if (!ok) return 0;
+        if (!ok) return call.results(0);
         camera->unproject(viewport, &source, &destination);
         vec3ToLua(L, destination);
-        return 1;
+        return call.results(1);
     }
-    return mgbind::wrongCount(L, mgbind::kInstance, label, argc, 3);
+    return call.wrongCount(mgbind::kInstance, 3);
 }

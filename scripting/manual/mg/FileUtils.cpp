@@ -10,24 +10,22 @@
 #include "scripting/conversions/ObjectConversions.h"
 #include "scripting/conversions/RecordConversions.h"
 #include "scripting/conversions/ScalarConversions.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 // ---------------------------------------------------------------- file text
 
 // The whole text of a file found through the search paths, up to its first
 // zero byte; nil when it cannot be read.
 int tolua_mg_FileUtils_getStringFromFile(lua_State* L) {
-    const char* const fn = "tolua_mg_FileUtils_getStringFromFile";
-    const char* const label = "mg.FileUtils:getStringFromFile";
-    mgbind::handSelf(L, "mg.FileUtils", fn);
-    const int argc = lua_gettop(L) - 1;
+    mgbind::HandCall call(L, mgtext::tolua_mg_FileUtils_getStringFromFile);
+    call.self<mg::FileUtils>();
     std::string name;
-    if (argc != 1 || !stringFromLua(L, 2, &name, label)) return mgbind::countError(L, mgbind::kHandCount, label, argc, 1);
+    if (call.argc() != 1 || !stringFromLua(L, 2, &name, call.label())) return call.wrongCount(1);
     mg::FileUtils* files = mg::FileUtils::getInstance();
     mg::__String* text = mg::__String::createWithContentsOfFile(files->fullPathForFilename(name));
     if (text)
         tolua_pushstring(L, text->getCString());
     else
         lua_pushnil(L);
-    return 1;
+    return call.results(1);
 }

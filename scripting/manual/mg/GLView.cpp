@@ -10,16 +10,17 @@
 #include "engine/runtime/Touch.h"
 #include "engine/view/GLView.h"
 #include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/RecordConversions.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 // view:getAllTouches(): the touches down, as an array.
 int lua_mg_GLView_getAllTouches(lua_State* L) {
-    auto* view = static_cast<mg::GLView*>(mgbind::self(L, "mg.GLView", "lua_mg_GLView_getAllTouches"));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 0) return mgbind::wrongCount(L, mgbind::kInstance, "mg.GLView:getAllTouches", argc, 0);
+    mgbind::HandCall call(L, mgtext::lua_mg_GLView_getAllTouches);
+    auto* view = call.object<mg::GLView>();
+    if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
     const std::vector<mg::Touch*> touches = view->getAllTouches();
     lua_createtable(L, static_cast<int>(touches.size()), 0);
     int index = 1;
@@ -28,5 +29,5 @@ int lua_mg_GLView_getAllTouches(lua_State* L) {
         mgbind::pushObject(L, "mg.Touch", touch);
         lua_rawseti(L, -2, index++);
     }
-    return 1;
+    return call.results(1);
 }
