@@ -89,6 +89,9 @@ local cases = {
     {"mg.DrawNode:drawCatmullRom has wrong number of arguments: 4, was expecting 3 \n", "drawCatmullRom", {{}, 1, red, 1}},
     {"invalid 'self' in function 'tolua_mg_DrawNode_drawPolygon'\n", "drawPolygon", {square, 3, red, 1, red}, self = false},
     {"invalid 'self' in function 'lua_mg_DrawNode_drawPoints'", "drawPoints", {square, 3, red}, self = false},
+    {"invalid 'self' in function 'lua_mg_DrawNode_drawCardinalSpline'", "drawCardinalSpline", {{}, 1, 2, red},
+     self = false},
+    {"invalid 'self' in function 'lua_mg_DrawNode_drawCatmullRom'", "drawCatmullRom", {{}, 1, red}, self = false},
     {"error in function 'lua_mg_DrawNode_drawCatmullRom'.\n     argument #1 is 'mg.Node'; 'mg.DrawNode' expected.\n",
      "drawCatmullRom", {{}, 1, red}, self = mg.Node:create()},
 }
