@@ -48,9 +48,12 @@ void* HandCall::selfLineFedOf(const char* ferrorName) const {
 }
 
 void* HandCall::objectLineFedOf() const {
+    return objectOf(std::string("invalid 'cobj' in function '") + _text.name + "'\n");
+}
+
+void* HandCall::objectOf(const std::string& emptyText) const {
     const std::string ferror = std::string("#ferror in function '") + _text.name + "'.";
-    const std::string empty = std::string("invalid 'cobj' in function '") + _text.name + "'\n";
-    return selfText(_L, _text.luaType, ferror.c_str(), empty.c_str());
+    return selfText(_L, _text.luaType, ferror.c_str(), emptyText.c_str());
 }
 
 void* HandCall::existingSelfOf() const {

@@ -5,6 +5,8 @@
 // the function answers with results on top of nothing but its arguments.
 #include <tolua++.h>
 
+#include <string>
+
 #include "scripting/support/BindingSupport.h"
 #include "scripting/support/FunctionText.h"
 
@@ -126,6 +128,12 @@ public:
     T* existingSelf() const {
         return static_cast<T*>(existingSelfOf());
     }
+    // As object(), for the functions whose empty-object report names another
+    // binding ("invalid 'cobj' in function '<emptyName>'").
+    template <class T>
+    T* objectReportedAs(const char* emptyName) const {
+        return static_cast<T*>(objectOf(std::string("invalid 'cobj' in function '") + emptyName + "'"));
+    }
     // "#ferror" unless the value at index is a Lua function.
     void function(int index) const { checkFunction(_L, index, _text.name); }
     // The same under the Lua function's name.
@@ -162,6 +170,7 @@ private:
     void* selfLineFedOf(const char* ferrorName) const;
     void* objectLineFedOf() const;
     void* existingSelfOf() const;
+    void* objectOf(const std::string& emptyText) const;
     void checkBalance(int n) const;
 
     lua_State* _L;

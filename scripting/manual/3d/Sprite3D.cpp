@@ -22,7 +22,7 @@ int lua_mg_3d_Sprite3D_setBlendFunc01(lua_State* L) {
     if (tolua_isusertype(L, 1, "mg.Sprite3D", 0, &error)) {
         auto* sprite = call.object<mg::Sprite3D>();
         if (call.argc() == 2) {
-            if (!mgbind::setBlendFuncNumbers(L, "mg.Sprite3D", sprite)) return call.results(0);
+            if (!mgbind::setBlendFuncNumbers(call, sprite)) return call.results(0);
             return call.returnSelf();
         }
     }

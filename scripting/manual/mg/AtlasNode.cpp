@@ -3,8 +3,10 @@
 
 #include "engine/2d/nodes/AtlasNode.h"
 #include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/manual/mg/BlendFuncBinding.h"
 
 int tolua_mg_AtlasNode_setBlendFunc(lua_State* L) {
-    return mgbind::setBlendFunc<mg::AtlasNode>(L, "mg.AtlasNode", lua_mg_AtlasNode_setBlendFunc);
+    return mgbind::setBlendFunc<mg::AtlasNode>(L, mgtext::tolua_mg_AtlasNode_setBlendFunc,
+                                               lua_mg_AtlasNode_setBlendFunc);
 }

@@ -171,5 +171,5 @@ int lua_mg_DrawNode_drawCatmullRom(lua_State* L) {
 }
 
 int tolua_mg_DrawNode_setBlendFunc(lua_State* L) {
-    return mgbind::setBlendFunc<mg::DrawNode>(L, "mg.DrawNode", lua_mg_DrawNode_setBlendFunc);
+    return mgbind::setBlendFunc<mg::DrawNode>(L, mgtext::tolua_mg_DrawNode_setBlendFunc, lua_mg_DrawNode_setBlendFunc);
 }

@@ -4,9 +4,10 @@
 #include "engine/2d/particles/ParticleBatchNode.h"
 #include "engine/2d/particles/ParticleSystem.h"
 #include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/manual/mg/BlendFuncBinding.h"
 
 int tolua_mg_ParticleBatchNode_setBlendFunc(lua_State* L) {
-    return mgbind::setBlendFunc<mg::ParticleBatchNode>(L, "mg.ParticleBatchNode",
+    return mgbind::setBlendFunc<mg::ParticleBatchNode>(L, mgtext::tolua_mg_ParticleBatchNode_setBlendFunc,
                                                        lua_mg_ParticleBatchNode_setBlendFunc);
 }

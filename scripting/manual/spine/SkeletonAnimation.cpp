@@ -166,7 +166,7 @@ int lua_mg_spine_SkeletonAnimation_setBlendFunc(lua_State* L) {
     const HandCall call(L, mgtext::lua_mg_spine_SkeletonAnimation_setBlendFunc);
     tolua_Error error;
     call.checkByLuaName(tolua_isusertype(L, 1, kType, 0, &error), &error);
-    mgbind::setBlendFuncNumbers(L, kType, call.object<spine::SkeletonRenderer>());
+    mgbind::setBlendFuncNumbers(call, call.object<spine::SkeletonRenderer>());
     return call.results(0);
 }
 

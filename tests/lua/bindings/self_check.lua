@@ -56,3 +56,19 @@ expectError("invalid 'cobj' in function 'lua_mg_Node_getTag'", gone.getTag, gone
 expectError("invalid 'cobj' in function 'lua_mg_Node_getTag'", mg.Scene.getTag, gone)
 expectError("invalid 'cobj' in function 'lua_mg_Node_getTag'", mg.Node.getTag, goneScene)
 expectError("invalid 'cobj' in function 'lua_mg_Node_getTag'", mg.Node.getTag, nil)
+
+-- Hand-written functions whose empty-object report has a form of its own: a
+-- line feed after it, or another binding's name than the type check's.
+local png = mgtest.tmpdir() .. "/t.png"
+mgtest.writePng(png, 2, 2)
+local goneBatch = mg.SpriteBatchNode:create(png)
+mgtest.step()
+mgtest.failures({
+    {"invalid 'cobj' in function 'tolua_mg_SpriteBatchNode_getDescendants'", goneBatch.getDescendants, goneBatch},
+    {"invalid 'cobj' in function 'tolua_mg_SpriteBatchNode_getDescendants'", mg.SpriteBatchNode.getDescendants, nil,
+     n = 1},
+    {"invalid 'self' in function 'tolua_mg_Texture2D_setTexParameters'\n", mg.Texture2D.setTexParameters, nil, 1, 2, 3,
+     4, n = 5},
+    {"invalid 'self' in function 'lua_mg_TextureCache_addImageAsync'\n", mg.TextureCache.addImageAsync, nil, "a.png",
+     print, n = 3},
+})
