@@ -9,13 +9,6 @@
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/manual/mg/TileBindings.h"
 
-namespace {
-
-using tilebind::getTileGIDAt;
-
-}  // namespace
-
 int lua_mg_experimental_TMXLayer_getTileGIDAt(lua_State* L) {
-    const mgbind::FunctionText& text = mgtext::lua_mg_experimental_TMXLayer_getTileGIDAt;
-    return getTileGIDAt<mg::experimental::TMXLayer>(L, text.luaType, text.name, text.label);
+    return tilebind::getTileGIDAt<mg::experimental::TMXLayer>(L, mgtext::lua_mg_experimental_TMXLayer_getTileGIDAt);
 }

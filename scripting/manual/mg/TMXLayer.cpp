@@ -10,12 +10,13 @@
 #include "engine/2d/tilemaps/experimental/TMXLayer.h"
 #include "scripting/auto/lua_experimental_auto.h"
 #include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/manual/mg/TileBindings.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
+
+using mgbind::HandCall;
 
 namespace {
-
-using tilebind::getTileGIDAt;
 
 // A table element as a tile id: truncated toward zero, its low 32 bits.
 uint32_t gidOf(lua_Number value) {
@@ -26,17 +27,17 @@ uint32_t gidOf(lua_Number value) {
 }  // namespace
 
 int lua_mg_TMXLayer_getTileGIDAt(lua_State* L) {
-    return getTileGIDAt<mg::TMXLayer>(L, "mg.TMXLayer", "lua_mg_TMXLayer_getTileGIDAt", "mg.TMXLayer:getTileGIDAt");
+    return tilebind::getTileGIDAt<mg::TMXLayer>(L, mgtext::lua_mg_TMXLayer_getTileGIDAt);
 }
 
 // layer:setTiles(ids): one id per tile of the layer, row by row; a short
 // table leaves the later tiles empty, a longer one is read no further.
 int lua_mg_TMXLayer_setTiles(lua_State* L) {
-    auto* layer = static_cast<mg::TMXLayer*>(mgbind::self(L, "mg.TMXLayer", "lua_mg_TMXLayer_setTiles"));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 1) return mgbind::wrongCount(L, mgbind::kInstance, "mg.TMXLayer:setTiles", argc, 1);
+    const HandCall call(L, mgtext::lua_mg_TMXLayer_setTiles);
+    auto* layer = call.object<mg::TMXLayer>();
+    if (call.argc() != 1) return call.wrongCount(mgbind::kInstance, 1);
     tolua_Error error;
-    if (!tolua_istable(L, 2, 0, &error)) return mgbind::ferror(L, "lua_mg_TMXLayer_setTiles", &error);
+    call.check(tolua_istable(L, 2, 0, &error), &error);
     const size_t n = lua_objlen(L, 2);
     if (n == 0) return luaL_error(L, "Table's len equal 0");
     const mg::Size& size = layer->getLayerSize();
@@ -46,6 +47,5 @@ int lua_mg_TMXLayer_setTiles(lua_State* L) {
     std::vector<uint32_t> gids(std::min(n, tiles));
     for (size_t i = 0; i < gids.size(); ++i) gids[i] = gidOf(tolua_tofieldnumber(L, 2, static_cast<int>(i + 1), 0));
     layer->setTiles(gids.data(), gids.size());
-    lua_settop(L, 1);
-    return 1;
+    return call.returnSelf();
 }

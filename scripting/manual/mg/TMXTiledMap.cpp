@@ -4,17 +4,16 @@
 #include "engine/2d/tilemaps/TMXTiledMap.h"
 #include "scripting/auto/lua_experimental_auto.h"
 #include "scripting/auto/lua_mg_auto.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
+#include "scripting/support/HandCall.h"
 
 // map:getPropertiesForGID(gid): the tile's properties, or nil.
 int lua_mg_TMXTiledMap_getPropertiesForGID(lua_State* L) {
-    auto* map = static_cast<mg::TMXTiledMap*>(
-        mgbind::self(L, "mg.TMXTiledMap", "lua_mg_TMXTiledMap_getPropertiesForGID"));
-    const int argc = lua_gettop(L) - 1;
-    const char* label = "mg.TMXTiledMap:getPropertiesForGID";
-    if (argc != 1) return mgbind::wrongCount(L, mgbind::kInstance, label, argc, 1);
+    const mgbind::HandCall call(L, mgtext::lua_mg_TMXTiledMap_getPropertiesForGID);
+    auto* map = call.object<mg::TMXTiledMap>();
+    if (call.argc() != 1) return call.wrongCount(mgbind::kInstance, 1);
     int gid = 0;
-    if (!int32FromLua(L, 2, &gid, label)) return 0;
+    if (!int32FromLua(L, 2, &gid, call.label())) return call.results(0);
     valueToLua(L, map->getPropertiesForGID(gid));
-    return 1;
+    return call.results(1);
 }
