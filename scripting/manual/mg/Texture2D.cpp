@@ -9,28 +9,25 @@
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/conversions/ObjectConversions.h"
 #include "scripting/conversions/RecordConversions.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
+
+using mgbind::HandCall;
 
 // ---------------------------------------------------------------- textures and batches
 
 // minFilter, magFilter, wrapS, wrapT: each the low 32 bits of the number truncated.
 int tolua_mg_Texture2D_setTexParameters(lua_State* L) {
-    const char* const ferrorText = "#ferror in function 'setTexParameters'.";
-    auto* texture = static_cast<mg::Texture2D*>(mgbind::selfText(
-        L, "mg.Texture2D", ferrorText, "invalid 'self' in function 'tolua_mg_Texture2D_setTexParameters'\n"));
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 4)
-        return luaL_error(L, "'setTexParameters' function of Texture2D wrong number of arguments: %d, was expecting %d\n",
-                          argc, 4);
+    const HandCall call(L, mgtext::tolua_mg_Texture2D_setTexParameters);
+    auto* texture = call.selfByLuaName<mg::Texture2D>();
+    if (call.argc() != 4)
+        return call.wrongCountByLuaName("'%s' function of Texture2D wrong number of arguments: %d, was expecting %d\n",
+                                        4);
     tolua_Error error;
     unsigned int values[4];
     for (int i = 0; i < 4; ++i) {
-        if (!tolua_isnumber(L, i + 2, 0, &error)) {
-            tolua_error(L, ferrorText, &error);
-            return 0;
-        }
+        if (!tolua_isnumber(L, i + 2, 0, &error)) return mgbind::ferror(L, call.luaName(), &error);
         values[i] = conv::toUInt32(tolua_tonumber(L, i + 2, 0));
     }
     texture->setTexParameters({values[0], values[1], values[2], values[3]});
-    return 0;
+    return call.results(0);
 }

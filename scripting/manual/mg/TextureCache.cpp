@@ -10,31 +10,24 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "scripting/auto/lua_mg_auto.h"
+#include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/RecordConversions.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/LuaHandlerRef.h"
 #include "scripting/core/LuaStack.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
-#include "scripting/support/BindingSupport.h"
+#include "scripting/support/HandCall.h"
 
 // cache:addImageAsync(path, func): func(texture) once, on a later frame; the
 // function is let go after its call.
 int lua_mg_TextureCache_addImageAsync(lua_State* L) {
+    const mgbind::HandCall call(L, mgtext::lua_mg_TextureCache_addImageAsync);
+    auto* cache = call.self<mg::TextureCache>();
+    if (call.argc() != 2)
+        return call.wrongCount("%s function of TextureCache has wrong number of arguments: %d, was expecting %d\n", 2);
     tolua_Error error;
-    const char* const fn = "lua_mg_TextureCache_addImageAsync";
-    if (!tolua_isusertype(L, 1, "mg.TextureCache", 0, &error)) return mgbind::ferror(L, fn, &error);
-    auto* cache = static_cast<mg::TextureCache*>(tolua_tousertype(L, 1, nullptr));
-    if (!cache) {
-        tolua_error(L, "invalid 'self' in function 'lua_mg_TextureCache_addImageAsync'\n", nullptr);
-        return 0;
-    }
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 2)
-        return luaL_error(L, "%s function of TextureCache has wrong number of arguments: %d, was expecting %d\n",
-                          "mg.TextureCache:addImageAsync", argc, 2);
-    if (!mgbind::isText(L, 2, &error) || !toluafix_check_function(L, 3, "LUA_FUNCTION", 0, &error))
-        return mgbind::ferror(L, fn, &error);
+    call.check(mgbind::isText(L, 2, &error) && toluafix_check_function(L, 3, "LUA_FUNCTION", 0, &error), &error);
     const std::string path = tolua_tostring(L, 2, "");
     auto handler = mg::LuaHandlerRef::create(toluafix_store_function(L, 3, 0));
     cache->addImageAsync(path, [handler](mg::Texture2D* texture) {
@@ -42,5 +35,5 @@ int lua_mg_TextureCache_addImageAsync(lua_State* L) {
         stack->pushRefObject(texture, "mg.Texture2D");
         handler->callOnce(1);
     });
-    return 0;
+    return call.results(0);
 }
