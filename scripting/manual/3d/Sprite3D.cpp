@@ -19,7 +19,7 @@ using mgbind::HandCall;
 int lua_mg_3d_Sprite3D_setBlendFunc01(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_3d_Sprite3D_setBlendFunc01);
     tolua_Error error;
-    if (tolua_isusertype(L, 1, "mg.Sprite3D", 0, &error)) {
+    if (tolua_isusertype(L, 1, call.text().luaType, 0, &error)) {
         auto* sprite = call.object<mg::Sprite3D>();
         if (call.argc() == 2) {
             if (!mgbind::setBlendFuncNumbers(call, sprite)) return call.results(0);
