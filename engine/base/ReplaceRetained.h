@@ -16,4 +16,15 @@ void replaceRetained(T*& slot, typename std::common_type<T>::type* object) {
     if (old) old->release();
 }
 
+// The same for objects of a class only named here, reached as the Ref they
+// are through asRef.
+template <class T, class AsRef>
+void replaceRetained(T*& slot, typename std::common_type<T>::type* object, AsRef asRef) {
+    if (slot == object) return;
+    if (object) asRef(object)->retain();
+    T* old = slot;
+    slot = object;
+    if (old) asRef(old)->release();
+}
+
 }  // namespace mg

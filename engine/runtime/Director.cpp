@@ -18,9 +18,9 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/runtime/Console.h"
+#include "engine/runtime/DirectorView.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/Scheduler.h"
-#include "engine/view/GLView.h"
 
 namespace mg {
 
@@ -36,6 +36,11 @@ namespace {
 [[maybe_unused]] const bool g_provided =
     (Provided<RendererHost>::set([]() -> RendererHost* { return Director::getInstance(); }),
      Provided<MainThreadQueue>::set([]() -> MainThreadQueue* { return Director::getInstance()->getScheduler(); }), true);
+
+// Set wherever a view exists: the view layer provides it.
+const DirectorView& views() { return *Provided<DirectorView>::get(); }
+
+Ref* viewRef(GLView* view) { return views().asRef(view); }
 
 }  // namespace
 
@@ -57,7 +62,7 @@ Director::~Director() {
     MG_SAFE_RELEASE(_actionManager);
     MG_SAFE_RELEASE(_scheduler);
     MG_SAFE_RELEASE(_eventDispatcher);
-    MG_SAFE_RELEASE(_openGLView);
+    if (_openGLView) viewRef(_openGLView)->release();
 }
 
 bool Director::init() {
@@ -114,7 +119,7 @@ void Director::setEventDispatcher(EventDispatcher* dispatcher) {
 void Director::setOpenGLView(GLView* openGLView) {
     MG_ASSERT_RETURN(openGLView != nullptr, "opengl view should not be null");
     if (openGLView == _openGLView) return;
-    replaceRetained(_openGLView, openGLView);
+    replaceRetained(_openGLView, openGLView, viewRef);
     setGLDefaultValues();
 }
 
@@ -309,19 +314,20 @@ void Director::drawScene() {
     _frameRate = _deltaTime > 0 ? 1.0f / _deltaTime : 0.0f;
 }
 
-bool Director::makeGLContextCurrent() { return _openGLView && _openGLView->makeContextCurrent(); }
+bool Director::makeGLContextCurrent() { return _openGLView && views().makeContextCurrent(_openGLView); }
 
 void Director::render() {
     // An off-screen view makes its context only once there is something to draw.
     GLView* view = _openGLView;
-    if (!view || !(view->getGLContext() || _renderer->getCommandCount() > 0) || !view->makeContextCurrent()) {
+    if (!view || !(views().hasGLContext(view) || _renderer->getCommandCount() > 0) ||
+        !views().makeContextCurrent(view)) {
         _renderer->clean();
         return;
     }
     // The view port is in frame pixels; the drawing may be larger (a zoomed window).
-    const Size drawing = view->getDrawingSize();
-    const Size frame = view->getFrameSize();
-    Rect viewport = view->getViewPortRect();
+    const Size drawing = views().getDrawingSize(view);
+    const Size frame = views().getFrameSize(view);
+    Rect viewport = views().getViewPortRect(view);
     if (frame.width > 0 && frame.height > 0) {
         const float sx = drawing.width / frame.width;
         const float sy = drawing.height / frame.height;
@@ -360,8 +366,8 @@ void Director::purgeDirector() {
     PoolManager::getInstance()->getCurrentPool()->clear();
     stopAnimation();
     if (_openGLView) {
-        _openGLView->end();
-        MG_SAFE_RELEASE_NULL(_openGLView);
+        views().end(_openGLView);
+        replaceRetained(_openGLView, nullptr, viewRef);
     }
     _ended = true;
 }
@@ -382,12 +388,16 @@ void Director::restartDirector() {
 // ---------------------------------------------------------------- geometry
 
 Size Director::getWinSize() const {
-    return _openGLView ? _openGLView->getDesignResolutionSize() : _winSizeInPoints;
+    return _openGLView ? views().getDesignResolutionSize(_openGLView) : _winSizeInPoints;
 }
 
-Size Director::getVisibleSize() const { return _openGLView ? _openGLView->getVisibleSize() : getWinSize(); }
+Size Director::getVisibleSize() const {
+    return _openGLView ? views().getVisibleSize(_openGLView) : getWinSize();
+}
 
-Vec2 Director::getVisibleOrigin() const { return _openGLView ? _openGLView->getVisibleOrigin() : Vec2::ZERO; }
+Vec2 Director::getVisibleOrigin() const {
+    return _openGLView ? views().getVisibleOrigin(_openGLView) : Vec2::ZERO;
+}
 
 Vec2 Director::convertToGL(const Vec2& viewPoint) const {
     return Vec2(viewPoint.x, getWinSize().height - viewPoint.y);
@@ -403,7 +413,7 @@ float Director::getZEye() const {
 void Director::setViewport() {
     if (!_openGLView) return;
     const Size size = getWinSize();
-    _openGLView->setViewPortInPoints(0, 0, size.width, size.height);
+    views().setViewPortInPoints(_openGLView, 0, 0, size.width, size.height);
 }
 
 void Director::setProjection(Projection projection) {

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "engine/base/Macros.h"
+#include "engine/base/Provided.h"
 #include "engine/platform/GLContext.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/EventTouch.h"
 #include "engine/runtime/IMEDispatcher.h"
 #include "engine/runtime/Touch.h"
+#include "engine/view/GLViewDirectorView.h"
 
 namespace mg {
 namespace {
@@ -20,6 +22,13 @@ void switchKeyboard(bool open) {
 }
 
 [[maybe_unused]] const bool g_switchesKeyboard = (IMEDispatcher::setKeyboardSwitch(switchKeyboard), true);
+
+// The director reaches its view through this, set wherever a view can exist.
+DirectorView* directorView() {
+    static GLViewDirectorView* views = new GLViewDirectorView();
+    return views;
+}
+[[maybe_unused]] const bool g_providesView = (Provided<DirectorView>::set(directorView), true);
 
 }  // namespace
 
