@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/2d/nodes/ActionManager.h"
 #include "engine/2d/nodes/Scene.h"
 #include "engine/2d/transitions/TransitionScene.h"
 #include "engine/base/AutoreleasePool.h"
@@ -18,6 +17,7 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/runtime/Console.h"
+#include "engine/runtime/DirectorActions.h"
 #include "engine/runtime/DirectorView.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/Scheduler.h"
@@ -37,6 +37,11 @@ namespace {
     (Provided<RendererHost>::set([]() -> RendererHost* { return Director::getInstance(); }),
      Provided<MainThreadQueue>::set([]() -> MainThreadQueue* { return Director::getInstance()->getScheduler(); }), true);
 
+// Set wherever an action manager can exist: the node layer provides it.
+const DirectorActions* actions() { return Provided<DirectorActions>::get(); }
+
+Ref* actionsRef(ActionManager* manager) { return actions()->asRef(manager); }
+
 // Set wherever a view exists: the view layer provides it.
 const DirectorView& views() { return *Provided<DirectorView>::get(); }
 
@@ -47,7 +52,7 @@ Ref* viewRef(GLView* view) { return views().asRef(view); }
 Director::Director()
     : _scheduler(new Scheduler()),
       _eventDispatcher(new EventDispatcher()),
-      _actionManager(new ActionManager()),
+      _actionManager(actions() ? actions()->create() : nullptr),
       _renderer(new Renderer()) {
     driveActions(true);
     resetMatrixStack();
@@ -59,7 +64,7 @@ Director::~Director() {
     MG_SAFE_RELEASE(_notificationNode);
     MG_SAFE_RELEASE(_textureCache);
     MG_SAFE_RELEASE(_console);
-    MG_SAFE_RELEASE(_actionManager);
+    if (_actionManager) actionsRef(_actionManager)->release();
     MG_SAFE_RELEASE(_scheduler);
     MG_SAFE_RELEASE(_eventDispatcher);
     if (_openGLView) viewRef(_openGLView)->release();
@@ -92,7 +97,7 @@ void Director::setActionManager(ActionManager* actionManager) {
     MG_ASSERT_RETURN(actionManager != nullptr, "action manager must be non-nil");
     if (actionManager == _actionManager) return;
     driveActions(false);
-    replaceRetained(_actionManager, actionManager);
+    replaceRetained(_actionManager, actionManager, actionsRef);
     driveActions(true);
 }
 
@@ -105,10 +110,15 @@ void Director::setScheduler(Scheduler* scheduler) {
 }
 
 void Director::driveActions(bool on) {
-    if (on)
-        _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
-    else
+    if (!_actionManager) return;
+    if (!on) {
         _scheduler->unscheduleUpdate(_actionManager);
+        return;
+    }
+    ActionManager* manager = _actionManager;
+    const DirectorActions* driver = actions();
+    _scheduler->schedulePerFrame([manager, driver](float dt) { driver->update(manager, dt); }, manager,
+                                 Scheduler::PRIORITY_SYSTEM, false);
 }
 
 void Director::setEventDispatcher(EventDispatcher* dispatcher) {

@@ -3,11 +3,24 @@
 #include <algorithm>
 
 #include "engine/2d/nodes/Action.h"
+#include "engine/2d/nodes/ActionManagerDirectorActions.h"
 #include "engine/2d/nodes/Node.h"
 #include "engine/base/Macros.h"
+#include "engine/base/Provided.h"
 #include "engine/base/RefHold.h"
 
 namespace mg {
+namespace {
+
+// The director makes its default action manager and drives action managers
+// through this, set wherever one can exist.
+DirectorActions* directorActions() {
+    static ActionManagerDirectorActions* actions = new ActionManagerDirectorActions();
+    return actions;
+}
+[[maybe_unused]] const bool g_provided = (Provided<DirectorActions>::set(directorActions), true);
+
+}  // namespace
 
 ActionManager::~ActionManager() { removeAllActions(); }
 
