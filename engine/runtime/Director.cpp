@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/2d/nodes/Scene.h"
-#include "engine/2d/transitions/TransitionScene.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Macros.h"
 #include "engine/base/Provided.h"
@@ -18,6 +16,8 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/runtime/Console.h"
 #include "engine/runtime/DirectorActions.h"
+#include "engine/runtime/DirectorScenes.h"
+#include "engine/runtime/DirectorTransitions.h"
 #include "engine/runtime/DirectorView.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/Scheduler.h"
@@ -42,6 +42,25 @@ const DirectorActions* actions() { return Provided<DirectorActions>::get(); }
 
 Ref* actionsRef(ActionManager* manager) { return actions()->asRef(manager); }
 
+// Set wherever a node can exist: the node layer provides it.
+const DirectorScenes& scenes() { return *Provided<DirectorScenes>::get(); }
+
+Ref* nodeRef(Node* node) { return scenes().asRef(node); }
+
+Ref* sceneRef(Scene* scene) { return nodeRef(scenes().asNode(scene)); }
+
+// The scene the transition shows leaving, or coming; null while no
+// transition can exist or the scene is none.
+Scene* outSceneOf(Scene* scene) {
+    const DirectorTransitions* transitions = Provided<DirectorTransitions>::get();
+    return transitions && scene ? transitions->getOutScene(scene) : nullptr;
+}
+
+Scene* inSceneOf(Scene* scene) {
+    const DirectorTransitions* transitions = Provided<DirectorTransitions>::get();
+    return transitions && scene ? transitions->getInScene(scene) : nullptr;
+}
+
 // Set wherever a view exists: the view layer provides it.
 const DirectorView& views() { return *Provided<DirectorView>::get(); }
 
@@ -61,7 +80,7 @@ Director::Director()
 Director::~Director() {
     dropScenes();
     delete _renderer;
-    MG_SAFE_RELEASE(_notificationNode);
+    if (_notificationNode) nodeRef(_notificationNode)->release();
     MG_SAFE_RELEASE(_textureCache);
     MG_SAFE_RELEASE(_console);
     if (_actionManager) actionsRef(_actionManager)->release();
@@ -152,21 +171,22 @@ void Director::setNotificationNode(Node* node) {
     if (node == _notificationNode) return;
     // The new node is in place before the old one leaves: scripts that run
     // while it leaves (its exit handlers) see the new one, and may replace it.
-    MG_SAFE_RETAIN(node);
+    const DirectorScenes& nodes = scenes();
+    if (node) nodeRef(node)->retain();
     Node* old = _notificationNode;
     _notificationNode = node;
     if (old) {
-        if (old->isRunning()) {
-            old->onExitTransitionDidStart();
-            old->onExit();
+        if (nodes.isRunning(old)) {
+            nodes.onExitTransitionDidStart(old);
+            nodes.onExit(old);
         }
-        old->cleanup();
-        old->release();
+        nodes.cleanup(old);
+        nodeRef(old)->release();
     }
     if (!node || node != _notificationNode) return;
-    RefHold hold(node);  // its enter handlers may replace it
-    node->onEnter();
-    if (node == _notificationNode) node->onEnterTransitionDidFinish();
+    RefHold hold(nodeRef(node));  // its enter handlers may replace it
+    nodes.onEnter(node);
+    if (node == _notificationNode) nodes.onEnterTransitionDidFinish(node);
 }
 
 // ---------------------------------------------------------------- scenes
@@ -181,7 +201,7 @@ void Director::runWithScene(Scene* scene) {
 void Director::pushScene(Scene* scene) {
     MG_ASSERT_RETURN(scene != nullptr, "the scene should not be null");
     _sendCleanupToScene = false;
-    scene->retain();
+    sceneRef(scene)->retain();
     _scenesStack.push_back(scene);
     _nextScene = scene;
 }
@@ -194,12 +214,13 @@ void Director::replaceScene(Scene* scene) {
     }
     if (scene == _nextScene) return;
     if (_nextScene && _nextScene != _runningScene) {  // a pending scene that never ran
-        if (_nextScene->isRunning()) _nextScene->onExit();
-        _nextScene->cleanup();
+        Node* pending = scenes().asNode(_nextScene);
+        if (scenes().isRunning(pending)) scenes().onExit(pending);
+        scenes().cleanup(pending);
     }
     _sendCleanupToScene = true;
-    scene->retain();
-    _scenesStack.back()->release();
+    sceneRef(scene)->retain();
+    sceneRef(_scenesStack.back())->release();
     _scenesStack.back() = scene;
     _nextScene = scene;
 }
@@ -208,8 +229,8 @@ void Director::popScene() {
     MG_ASSERT_RETURN(!_scenesStack.empty(), "running scene should not null");
     Scene* top = _scenesStack.back();
     _scenesStack.pop_back();
-    if (top != _runningScene) top->cleanup();  // pushed, never ran
-    top->release();
+    if (top != _runningScene) scenes().cleanup(scenes().asNode(top));  // pushed, never ran
+    sceneRef(top)->release();
     if (_scenesStack.empty()) {
         end();
         return;
@@ -229,8 +250,8 @@ void Director::popToSceneStackLevel(int level) {
         Scene* scene = _scenesStack.back();
         _scenesStack.pop_back();
         // The running scene exits when the next one takes over; the others never ran.
-        if (scene != _runningScene) scene->cleanup();
-        scene->release();
+        if (scene != _runningScene) scenes().cleanup(scenes().asNode(scene));
+        sceneRef(scene)->release();
     }
     _nextScene = _scenesStack.back();
     _sendCleanupToScene = true;
@@ -240,25 +261,26 @@ void Director::setNextScene() {
     Scene* next = _nextScene;
     _nextScene = nullptr;
     if (next == _runningScene) return;
-    auto* incoming = dynamic_cast<TransitionScene*>(next);
-    auto* outgoing = dynamic_cast<TransitionScene*>(_runningScene);
-    const bool takenOver = incoming && _runningScene && incoming->getOutScene() == _runningScene;
-    const bool handedOver = outgoing && next && outgoing->getInScene() == next && next->isRunning();
+    const DirectorScenes& nodes = scenes();
+    const bool takenOver = _runningScene && outSceneOf(next) == _runningScene;
+    const bool handedOver = next && inSceneOf(_runningScene) == next && nodes.isRunning(nodes.asNode(next));
     if (_runningScene) {
+        Node* running = nodes.asNode(_runningScene);
         if (!takenOver) {
-            _runningScene->onExitTransitionDidStart();
-            _runningScene->onExit();
-            if (!isInSceneStack(_runningScene)) _runningScene->cleanup();
+            nodes.onExitTransitionDidStart(running);
+            nodes.onExit(running);
+            if (!isInSceneStack(_runningScene)) nodes.cleanup(running);
         }
-        _runningScene->release();
+        nodes.asRef(running)->release();
     }
     _runningScene = next;
-    Node::markSceneGraphChanged();
+    nodes.markSceneGraphChanged();
     if (!next) return;
-    next->retain();
+    Node* incoming = nodes.asNode(next);
+    nodes.asRef(incoming)->retain();
     if (handedOver) return;
-    next->onEnter();
-    next->onEnterTransitionDidFinish();
+    nodes.onEnter(incoming);
+    nodes.onEnterTransitionDidFinish(incoming);
 }
 
 bool Director::isInSceneStack(const Scene* scene) const {
@@ -270,13 +292,14 @@ void Director::dropScenes() {
     std::vector<Scene*> stack;
     stack.swap(_scenesStack);
     if (_runningScene) {
-        _runningScene->onExitTransitionDidStart();
-        _runningScene->onExit();
-        _runningScene->cleanup();
-        MG_SAFE_RELEASE_NULL(_runningScene);
+        Node* running = scenes().asNode(_runningScene);
+        scenes().onExitTransitionDidStart(running);
+        scenes().onExit(running);
+        scenes().cleanup(running);
+        replaceRetained(_runningScene, nullptr, sceneRef);
     }
     _nextScene = nullptr;
-    for (Scene* scene : stack) scene->release();
+    for (Scene* scene : stack) sceneRef(scene)->release();
 }
 
 // ---------------------------------------------------------------- frames
@@ -308,13 +331,9 @@ void Director::drawScene() {
     if (_renderer->isRendering()) return;
     calculateDeltaTime();
     if (!_paused) _scheduler->update(_deltaTime);
-    if (_runningScene && !_paused) _runningScene->stepPhysics(_deltaTime);
+    if (_runningScene && !_paused) scenes().stepPhysics(_runningScene, _deltaTime);
     if (_nextScene) setNextScene();
-    {
-        Node::VisitPass pass;  // the scene and the notification node may share nodes
-        if (_runningScene) _runningScene->visit(_renderer, Mat4::IDENTITY, 0);
-        if (_notificationNode) _notificationNode->visit(_renderer, Mat4::IDENTITY, 0);
-    }
+    if (_runningScene || _notificationNode) scenes().visit(_runningScene, _notificationNode, _renderer);
     render();
     std::vector<std::function<void()>> afterDraw;
     afterDraw.swap(_afterDraw);

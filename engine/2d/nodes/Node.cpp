@@ -7,6 +7,7 @@
 #include "engine/2d/nodes/Action.h"
 #include "engine/2d/nodes/ActionManager.h"
 #include "engine/2d/nodes/Component.h"
+#include "engine/2d/nodes/NodeDirectorScenes.h"
 #include "engine/2d/nodes/NodePhysics.h"
 #include "engine/2d/nodes/NodeSceneGraph.h"
 #include "engine/2d/nodes/Scene.h"
@@ -47,7 +48,13 @@ SceneGraph* sceneGraph() {
     static NodeSceneGraph* graph = new NodeSceneGraph();
     return graph;
 }
-[[maybe_unused]] const bool g_provided = (Provided<SceneGraph>::set(sceneGraph), true);
+// The director reaches its scenes and notification node through this.
+DirectorScenes* directorScenes() {
+    static NodeDirectorScenes* scenes = new NodeDirectorScenes();
+    return scenes;
+}
+[[maybe_unused]] const bool g_provided =
+    (Provided<SceneGraph>::set(sceneGraph), Provided<DirectorScenes>::set(directorScenes), true);
 
 }  // namespace
 

@@ -5,17 +5,26 @@
 #include <vector>
 
 #include "engine/2d/grids/NodeGrid.h"
+#include "engine/2d/transitions/TransitionSceneDirectorTransitions.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/LoggedAssertions.h"
 #include "engine/base/Macros.h"
+#include "engine/base/Provided.h"
 #include "engine/base/RefHold.h"
 #include "engine/runtime/Director.h"
 
 namespace mg {
 
 namespace {
+// The director tells transitions apart through this, set wherever one can exist.
+DirectorTransitions* directorTransitions() {
+    static TransitionSceneDirectorTransitions* transitions = new TransitionSceneDirectorTransitions();
+    return transitions;
+}
+[[maybe_unused]] const bool g_provided = (Provided<DirectorTransitions>::set(directorTransitions), true);
+
 // Undoes what a transition's actions do to a scene.
 void restore(Scene* scene) {
     scene->setVisible(true);
