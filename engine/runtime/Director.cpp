@@ -213,10 +213,14 @@ void Director::replaceScene(Scene* scene) {
         return;
     }
     if (scene == _nextScene) return;
-    if (_nextScene && _nextScene != _runningScene) {  // a pending scene that never ran
-        Node* pending = scenes().asNode(_nextScene);
+    if (Scene* pendingScene = _nextScene; pendingScene && pendingScene != _runningScene) {  // a pending scene that never ran
+        // Its exit and cleanup handlers may drive the director: both scenes
+        // stay alive through them, and the replace starts over on what they left.
+        RefHold holdPending(sceneRef(pendingScene)), holdScene(sceneRef(scene));
+        Node* pending = scenes().asNode(pendingScene);
         if (scenes().isRunning(pending)) scenes().onExit(pending);
         scenes().cleanup(pending);
+        if (_nextScene != pendingScene || _scenesStack.empty()) return replaceScene(scene);
     }
     _sendCleanupToScene = true;
     sceneRef(scene)->retain();
