@@ -1,9 +1,6 @@
 // Hand-written functions of mg.Application.
 #include <tolua++.h>
 
-#include <sys/socket.h>
-#include <thread>
-
 #include "engine/view/Application.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"

@@ -1,9 +1,6 @@
 // Hand-written functions of mg.Camera.
 #include <tolua++.h>
 
-#include <sys/socket.h>
-#include <thread>
-
 #include "engine/2d/labels/Label.h"
 #include "engine/2d/nodes/Camera.h"
 #include "engine/actions/ActionCamera.h"

@@ -3,8 +3,6 @@
 
 #include <cstdio>
 #include <string>
-#include <sys/socket.h>
-#include <thread>
 #include <vector>
 
 #include "engine/2d/labels/Label.h"

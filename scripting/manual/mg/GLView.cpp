@@ -1,8 +1,6 @@
 // Hand-written functions of mg.GLView.
 #include <tolua++.h>
 
-#include <sys/socket.h>
-#include <thread>
 #include <vector>
 
 #include "engine/2d/labels/Label.h"

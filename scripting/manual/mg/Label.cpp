@@ -2,8 +2,6 @@
 #include <tolua++.h>
 
 #include <string>
-#include <sys/socket.h>
-#include <thread>
 
 #include "engine/2d/labels/Label.h"
 #include "engine/2d/nodes/Camera.h"
