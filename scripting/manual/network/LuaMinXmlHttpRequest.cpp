@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/network/HttpSyntax.h"
 #include "scripting/core/ScriptHandlerMgr.h"
-#include "scripting/manual/network/module.h"
+#include "scripting/manual/network/NetworkBindings.h"
 
 using mg::network::HttpClient;
 using mg::network::HttpRequest;

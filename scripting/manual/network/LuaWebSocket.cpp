@@ -3,7 +3,7 @@
 #include "engine/base/ScriptSupport.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
-#include "scripting/manual/network/module.h"
+#include "scripting/manual/network/NetworkBindings.h"
 
 using mg::ScriptHandlerMgr;
 using HandlerType = ScriptHandlerMgr::HandlerType;

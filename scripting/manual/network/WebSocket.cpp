@@ -15,7 +15,7 @@
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/manual/network/LuaWebSocket.h"
-#include "scripting/manual/network/module.h"
+#include "scripting/manual/network/NetworkBindings.h"
 #include "scripting/support/HandCall.h"
 
 namespace {
@@ -155,16 +155,9 @@ int lua_mg_WebSocket_collect(lua_State* L) {
 }
 
 // The class, in "mg", with no base and its collector; no type-name map
-// entries. Its functions come with lua_mg_WebSocket_extend.
+// entries. Its functions come with lua_mg_WebSocket_manual_register.
 int lua_mg_WebSocket_register(lua_State* L) {
     mgnet::beginClass(L, "WebSocket", kType, "", lua_mg_WebSocket_collect);
     mgnet::endClass(L);
-    return 1;
-}
-
-// The functions of the class table, as its declaration lists them.
-int lua_mg_WebSocket_extend(lua_State* L) {
-    if (!L) return 0;
-    lua_mg_WebSocket_manual_register(L);
     return 1;
 }

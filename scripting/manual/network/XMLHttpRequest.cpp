@@ -13,7 +13,7 @@
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/manual/network/LuaMinXmlHttpRequest.h"
-#include "scripting/manual/network/module.h"
+#include "scripting/manual/network/NetworkBindings.h"
 #include "scripting/support/HandCall.h"
 
 namespace {

@@ -8,10 +8,7 @@ import re
 from dataclasses import dataclass, field
 
 from . import vocab
-
-
-class DeclError(Exception):
-    """A declaration that cannot be used; the text names file and line."""
+from .errors import DeclError
 
 
 IDENT = r"[A-Za-z_][A-Za-z0-9_]*"

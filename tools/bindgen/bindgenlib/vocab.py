@@ -4,6 +4,8 @@ writer of a result."""
 
 import re
 
+from .errors import DeclError
+
 # token: (C++ local type, initial value or None, reader)
 SCALARS = {
     "int": ("int", "0", "int32FromLua"),
@@ -74,7 +76,6 @@ def is_object_map(token):
 
 
 def check_param(token, cast, where):
-    from .decl import DeclError
     if is_object_map(token):
         ok = False
     elif token in SCALARS or token in CALLBACKS or object_type(token):
@@ -88,7 +89,6 @@ def check_param(token, cast, where):
 
 
 def check_result(token, where):
-    from .decl import DeclError
     if token in PLAIN_RESULTS or object_type(token):
         return
     if token in VALUES and VALUES[token][2] is not None:
