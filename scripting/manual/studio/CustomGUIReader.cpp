@@ -10,6 +10,7 @@
 #include "engine/studio/reader/GUIReader.h"
 #include "scripting/auto/lua_csloader_auto.h"
 #include "scripting/auto/lua_studio_auto.h"
+#include "scripting/auto/lua_studio_auto_texts.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/LuaEventRecords.h"
 #include "scripting/core/LuaHandlerRef.h"
@@ -78,18 +79,10 @@ void CustomGUIReader::applyCustomProperties(const std::string& classType, mg::Re
 
 }  // namespace mgstudio
 
-namespace {
-
-// Registered with the class, not by a row: its texts are here.
-constexpr mgbind::FunctionText kCreate{"mgs.CustomGUIReader", "lua_mg_CustomGUIReader_create",
-                                       "mgs.CustomGUIReader:create"};
-
-}  // namespace
-
 // (class name, create function, properties function): the reader of a widget
 // class defined by the script.
 int lua_mg_CustomGUIReader_create(lua_State* L) {
-    mgbind::HandCall call(L, kCreate);
+    mgbind::HandCall call(L, mgtext::lua_mg_CustomGUIReader_create);
     call.classTable();
     const int argc = call.argc();
     std::string className;
@@ -104,9 +97,10 @@ int lua_mg_CustomGUIReader_create(lua_State* L) {
     return call.results(1);
 }
 
+// The class, in the module table that the caller opened; its function comes
+// with the manual registration.
 int lua_mg_studio_CustomGUIReader_register(lua_State* L) {
-    static const mgbind::Entry functions[] = {{"create", lua_mg_CustomGUIReader_create}};
-    mgbind::registerClass(L, {"mgs", "CustomGUIReader", "mgs.CustomGUIReader", "mg.Ref", nullptr, functions, 1,
+    mgbind::registerClass(L, {nullptr, "CustomGUIReader", "mgs.CustomGUIReader", "mg.Ref", nullptr, nullptr, 0,
                               &typeid(mgstudio::CustomGUIReader)});
     return 1;
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <lua.hpp>
 #include <rapidjson/document.h>
 
 #include <string>
@@ -32,8 +31,3 @@ private:
 };
 
 }  // namespace mgstudio
-
-// "mgs.CustomGUIReader" in the module table "mgs", which it opens itself.
-int lua_mg_studio_CustomGUIReader_register(lua_State* L);
-// Its one function, "create".
-int lua_mg_CustomGUIReader_create(lua_State* L);
