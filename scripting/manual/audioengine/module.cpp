@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "scripting/auto/lua_audioengine_auto.h"
+#include "scripting/auto/lua_audioengine_auto_texts.h"
 #include "scripting/auto/lua_mgsound_auto.h"
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/manual/lua_module_register.h"
@@ -16,16 +17,11 @@ namespace {
 using mgbind::HandCall;
 
 // ---------------------------------------------------------------- mgexp.AudioProfile variables
-// The variables have no rows: each function's binding name stands in it.
-
-// The texts of a variable's function: its binding name, which is also its label.
-mgbind::FunctionText profileText(const char* fn) { return {"mgexp.AudioProfile", fn, fn}; }
 
 // A setter's frame: the profile, and one value that the check accepts handed
 // to set; any other count sets nothing.
 template <class Check, class Set>
-int setProfile(lua_State* L, const char* fn, Check check, Set set) {
-    const mgbind::FunctionText text = profileText(fn);
+int setProfile(lua_State* L, const mgbind::FunctionText& text, Check check, Set set) {
     HandCall call(L, text);
     AudioProfile* profile = call.self<AudioProfile>();
     if (call.argc() != 1) return call.results(0);
@@ -38,41 +34,38 @@ int setProfile(lua_State* L, const char* fn, Check check, Set set) {
 }  // namespace
 
 int lua_get_AudioProfile_name(lua_State* L) {
-    const mgbind::FunctionText text = profileText("lua_get_AudioProfile_name");
-    HandCall call(L, text);
+    HandCall call(L, mgtext::lua_get_AudioProfile_name);
     lua_pushstring(L, call.self<AudioProfile>()->name.c_str());
     return call.results(1);
 }
 
 int lua_set_AudioProfile_name(lua_State* L) {
-    return setProfile(L, "lua_set_AudioProfile_name", tolua_isstring, [L](AudioProfile* profile) {
+    return setProfile(L, mgtext::lua_set_AudioProfile_name, tolua_isstring, [L](AudioProfile* profile) {
         const char* name = lua_tostring(L, 2);  // nil passes the check: the empty name
         profile->name = name ? name : "";
     });
 }
 
 int lua_get_AudioProfile_maxInstances(lua_State* L) {
-    const mgbind::FunctionText text = profileText("lua_get_AudioProfile_maxInstances");
-    HandCall call(L, text);
+    HandCall call(L, mgtext::lua_get_AudioProfile_maxInstances);
     tolua_pushnumber(L, call.self<AudioProfile>()->maxInstances);
     return call.results(1);
 }
 
 int lua_set_AudioProfile_maxInstances(lua_State* L) {
-    return setProfile(L, "lua_set_AudioProfile_maxInstances", tolua_isnumber, [L](AudioProfile* profile) {
+    return setProfile(L, mgtext::lua_set_AudioProfile_maxInstances, tolua_isnumber, [L](AudioProfile* profile) {
         profile->maxInstances = conv::toUInt32(tolua_tonumber(L, 2, 0));
     });
 }
 
 int lua_get_AudioProfile_minDelay(lua_State* L) {
-    const mgbind::FunctionText text = profileText("lua_get_AudioProfile_minDelay");
-    HandCall call(L, text);
+    HandCall call(L, mgtext::lua_get_AudioProfile_minDelay);
     tolua_pushnumber(L, call.self<AudioProfile>()->minDelay);
     return call.results(1);
 }
 
 int lua_set_AudioProfile_minDelay(lua_State* L) {
-    return setProfile(L, "lua_set_AudioProfile_minDelay", tolua_isnumber,
+    return setProfile(L, mgtext::lua_set_AudioProfile_minDelay, tolua_isnumber,
                       [L](AudioProfile* profile) { profile->minDelay = tolua_tonumber(L, 2, 0); });
 }
 
@@ -82,11 +75,7 @@ int lua_mg_audioengine_open_module(lua_State* L) {
     return openWhenGlobalsExist(L, [](lua_State* L) {
         lua_mg_audioengine_register_module(L);
         luaL_getmetatable(L, "mgexp.AudioProfile");
-        if (lua_istable(L, -1)) {
-            tolua_variable(L, "name", lua_get_AudioProfile_name, lua_set_AudioProfile_name);
-            tolua_variable(L, "maxInstances", lua_get_AudioProfile_maxInstances, lua_set_AudioProfile_maxInstances);
-            tolua_variable(L, "minDelay", lua_get_AudioProfile_minDelay, lua_set_AudioProfile_minDelay);
-        }
+        if (lua_istable(L, -1)) lua_mg_audioengine_AudioProfile_variables(L);
         lua_pop(L, 1);
         lua_mg_audioengine_AudioEngine_manual_register(L);
     });

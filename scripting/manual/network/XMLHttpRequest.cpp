@@ -35,8 +35,8 @@ std::string stringAt(lua_State* L, int index) {
     return std::string(text, length);
 }
 
-// A setter of a variable (text: the setter's binding and method word): the
-// object and one value that the check accepts, handed to set.
+// A setter of a variable: the object and one value that the check accepts,
+// handed to set; a wrong count names the engine method (the setter's label).
 template <class Check, class Set>
 int setVariable(lua_State* L, const mgbind::FunctionText& text, Check check, Set set) {
     HandCall call(L, text);
@@ -48,70 +48,70 @@ int setVariable(lua_State* L, const mgbind::FunctionText& text, Check check, Set
     return call.results(0);
 }
 
+// Releases only the reference of an object whose ownership a script handed
+// to Lua (tolua.takeownership took it).
+int lua_mg_XMLHttpRequest_collect(lua_State* L) {
+    mgbind::releaseOwned(L, kType);
+    return 0;
+}
+
+}  // namespace
+
 // ---- variables ----
-// The variables have no rows: each function's texts (binding, method word)
-// stand in it.
 
 int lua_get_XMLHttpRequest_responseType(lua_State* L) {
-    const mgbind::FunctionText text{kType, "lua_get_XMLHttpRequest_responseType", "getResponseType"};
-    HandCall call(L, text);
+    HandCall call(L, mgtext::lua_get_XMLHttpRequest_responseType);
     tolua_pushnumber(L, call.self<LuaMinXmlHttpRequest>()->getResponseType());
     return call.results(1);
 }
 
 int lua_set_XMLHttpRequest_responseType(lua_State* L) {
-    return setVariable(L, {kType, "lua_set_XMLHttpRequest_responseType", "setResponseType"}, tolua_isnumber,
+    return setVariable(L, mgtext::lua_set_XMLHttpRequest_responseType, tolua_isnumber,
                        [L](LuaMinXmlHttpRequest* r) { r->setResponseType(conv::toInt32(tolua_tonumber(L, 2, 0))); });
 }
 
 int lua_get_XMLHttpRequest_withCredentials(lua_State* L) {
-    const mgbind::FunctionText text{kType, "lua_get_XMLHttpRequest_withCredentials", "getWithCredentials"};
-    HandCall call(L, text);
+    HandCall call(L, mgtext::lua_get_XMLHttpRequest_withCredentials);
     tolua_pushboolean(L, call.self<LuaMinXmlHttpRequest>()->getWithCredentials());
     return call.results(1);
 }
 
 int lua_set_XMLHttpRequest_withCredentials(lua_State* L) {
-    return setVariable(L, {kType, "lua_set_XMLHttpRequest_withCredentials", "setWithCredentials"}, tolua_isboolean,
+    return setVariable(L, mgtext::lua_set_XMLHttpRequest_withCredentials, tolua_isboolean,
                        [L](LuaMinXmlHttpRequest* r) { r->setWithCredentials(tolua_toboolean(L, 2, 0) != 0); });
 }
 
 int lua_get_XMLHttpRequest_timeout(lua_State* L) {
-    const mgbind::FunctionText text{kType, "lua_get_XMLHttpRequest_timeout", "getTimeout"};
-    HandCall call(L, text);
+    HandCall call(L, mgtext::lua_get_XMLHttpRequest_timeout);
     tolua_pushnumber(L, call.self<LuaMinXmlHttpRequest>()->getTimeout());
     return call.results(1);
 }
 
 int lua_set_XMLHttpRequest_timeout(lua_State* L) {
-    return setVariable(L, {kType, "lua_set_XMLHttpRequest_timeout", "setTimeout"}, tolua_isnumber,
+    return setVariable(L, mgtext::lua_set_XMLHttpRequest_timeout, tolua_isnumber,
                        [L](LuaMinXmlHttpRequest* r) { r->setTimeout(conv::toUInt32(tolua_tonumber(L, 2, 0))); });
 }
 
 int lua_get_XMLHttpRequest_readyState(lua_State* L) {
-    const mgbind::FunctionText text{kType, "lua_get_XMLHttpRequest_readyState", "getReadyState"};
-    HandCall call(L, text);
+    HandCall call(L, mgtext::lua_get_XMLHttpRequest_readyState);
     lua_pushinteger(L, call.self<LuaMinXmlHttpRequest>()->getReadyState());
     return call.results(1);
 }
 
 int lua_get_XMLHttpRequest_status(lua_State* L) {
-    const mgbind::FunctionText text{kType, "lua_get_XMLHttpRequest_status", "getStatus"};
-    HandCall call(L, text);
+    HandCall call(L, mgtext::lua_get_XMLHttpRequest_status);
     lua_pushinteger(L, call.self<LuaMinXmlHttpRequest>()->getStatus());
     return call.results(1);
 }
 
 int lua_get_XMLHttpRequest_statusText(lua_State* L) {
-    const mgbind::FunctionText text{kType, "lua_get_XMLHttpRequest_statusText", "getStatusText"};
-    HandCall call(L, text);
+    HandCall call(L, mgtext::lua_get_XMLHttpRequest_statusText);
     lua_pushstring(L, call.self<LuaMinXmlHttpRequest>()->getStatusText().c_str());
     return call.results(1);
 }
 
 int lua_get_XMLHttpRequest_responseText(lua_State* L) {
-    const mgbind::FunctionText text{kType, "lua_get_XMLHttpRequest_responseText", "getResponseText"};
-    HandCall call(L, text);
+    HandCall call(L, mgtext::lua_get_XMLHttpRequest_responseText);
     const std::string& body = call.self<LuaMinXmlHttpRequest>()->getResponseBody();
     lua_pushlstring(L, body.data(), body.size());
     return call.results(1);
@@ -120,8 +120,7 @@ int lua_get_XMLHttpRequest_responseText(lua_State* L) {
 // Type 4: the body of a done exchange; type 1: its bytes as numbers; others:
 // the body whatever the state. Nothing (nil) where a type has no value.
 int lua_get_XMLHttpRequest_response(lua_State* L) {
-    const mgbind::FunctionText text{kType, "lua_get_XMLHttpRequest_response", "getResponse"};
-    HandCall call(L, text);
+    HandCall call(L, mgtext::lua_get_XMLHttpRequest_response);
     const auto* request = call.self<LuaMinXmlHttpRequest>();
     const std::string& body = request->getResponseBody();
     const int type = request->getResponseType();
@@ -138,15 +137,6 @@ int lua_get_XMLHttpRequest_response(lua_State* L) {
     lua_pushlstring(L, body.data(), body.size());
     return call.results(1);
 }
-
-// Releases only the reference of an object whose ownership a script handed
-// to Lua (tolua.takeownership took it).
-int lua_mg_XMLHttpRequest_collect(lua_State* L) {
-    mgbind::releaseOwned(L, kType);
-    return 0;
-}
-
-}  // namespace
 
 // ---- functions ----
 
@@ -249,15 +239,7 @@ int lua_mg_XMLHttpRequest_unregisterScriptHandler(lua_State* L) {
 
 int lua_mg_XMLHttpRequest_register(lua_State* L) {
     mgnet::beginClass(L, "XMLHttpRequest", kType, "mg.Ref", lua_mg_XMLHttpRequest_collect);
-    tolua_variable(L, "responseType", lua_get_XMLHttpRequest_responseType, lua_set_XMLHttpRequest_responseType);
-    tolua_variable(L, "withCredentials", lua_get_XMLHttpRequest_withCredentials,
-                   lua_set_XMLHttpRequest_withCredentials);
-    tolua_variable(L, "timeout", lua_get_XMLHttpRequest_timeout, lua_set_XMLHttpRequest_timeout);
-    tolua_variable(L, "readyState", lua_get_XMLHttpRequest_readyState, nullptr);
-    tolua_variable(L, "status", lua_get_XMLHttpRequest_status, nullptr);
-    tolua_variable(L, "statusText", lua_get_XMLHttpRequest_statusText, nullptr);
-    tolua_variable(L, "responseText", lua_get_XMLHttpRequest_responseText, nullptr);
-    tolua_variable(L, "response", lua_get_XMLHttpRequest_response, nullptr);
+    lua_mg_XMLHttpRequest_variables(L);
     mgnet::endClass(L);
     lua_mg_XMLHttpRequest_manual_register(L);
     return 1;

@@ -91,12 +91,21 @@ class Manual:
 
 @dataclass
 class Variable:
-    """A variable of a class registered by hand: its getter and setter are
-    hand-written functions."""
+    """A variable of a class: its getter and setter are hand-written
+    functions; a read-only variable has no setter."""
     lua_name: str
     getter: str
-    setter: str
+    setter: str = None
     where: str = ""
+    get_label: str = None      # the getter's label when it is not derived from the Lua name
+    set_label: str = None      # the setter's label when it is not derived from the Lua name
+
+    def accessors(self):
+        """(C function, label override) of the getter and, if any, the setter."""
+        out = [(self.getter, self.get_label)]
+        if self.setter:
+            out.append((self.setter, self.set_label))
+        return out
 
 
 @dataclass
@@ -443,8 +452,9 @@ def parse_attrs(words, allowed, where):
 FUNCTION_ATTRS = {"label": True, "overloaded": False, "strict": False}
 CLASS_ATTRS = {"cpp": True, "plain": False, "collector": False, "flavour": True, "hand": False}
 MANUAL_ATTRS = {"group": True, "replaces": False, "name": True, "label": True}
+VARIABLE_ATTRS = {"get-label": True, "set-label": True}
 VARIABLE_RE = re.compile(r"variable\s+(?P<lua>" + IDENT + r")\s*=\s*(?P<get>" + IDENT + r")\s+(?P<set>" + IDENT +
-                         r")")
+                         r"|-)(?P<attrs>(?:\s+\S+)*)")
 MANUAL_RE = re.compile(r"manual\s+(?P<lua>\.?" + IDENT + r")\s*=\s*(?P<native>" + IDENT +
                        r")(?P<attrs>(?:\s+\S+)*)")
 
@@ -460,6 +470,17 @@ def parse_manual(text, group, where):
     attrs = parse_attrs(m.group("attrs").split(), MANUAL_ATTRS, where)
     return Manual(m.group("lua"), m.group("native"), attrs.get("group", group), "replaces" in attrs, where,
                   attrs.get("name"), attrs.get("label"))
+
+
+def parse_variable(text, where):
+    m = VARIABLE_RE.fullmatch(text)
+    if not m:
+        raise DeclError("%s: 'variable luaName = getter setter' expected (setter '-' for a read-only variable)" % where)
+    attrs = parse_attrs(m.group("attrs").split(), VARIABLE_ATTRS, where)
+    setter = None if m.group("set") == "-" else m.group("set")
+    if not setter and "set-label" in attrs:
+        raise DeclError("%s: a read-only variable has no setter to label" % where)
+    return Variable(m.group("lua"), m.group("get"), setter, where, attrs.get("get-label"), attrs.get("set-label"))
 
 
 def parse_function(text, where):
@@ -618,10 +639,7 @@ def parse_class_file(path, text, module):
             cur.manual.append(parse_manual(line, module.group, where))
             continue
         if re.match(r"variable\b", line) and isinstance(cur, Class):
-            m = VARIABLE_RE.fullmatch(line)
-            if not m:
-                raise DeclError("%s: 'variable luaName = getter setter' expected" % where)
-            cur.variables.append(Variable(m.group("lua"), m.group("get"), m.group("set"), where))
+            cur.variables.append(parse_variable(line, where))
             continue
         if isinstance(cur, Table):
             words = line.split()
@@ -656,9 +674,10 @@ def check_class(c):
     if c.hand and (c.functions or c.plain or c.collector):
         raise DeclError("%s: a class registered by hand has manual rows only and no other attribute" % c.where)
     variables = set()
+    functions = lua_names | {r.lua_name for r in c.manual}
     for v in c.variables:
-        if not c.hand:
-            raise DeclError("%s: only a class registered by hand declares variables" % v.where)
+        if v.lua_name in functions:
+            raise DeclError("%s: '%s' is a function of the class and a variable" % (v.where, v.lua_name))
         if v.lua_name in variables:
             raise DeclError("%s: variable '%s' is declared twice" % (v.where, v.lua_name))
         variables.add(v.lua_name)

@@ -271,7 +271,7 @@ class Emitter:
             if c.variables:
                 out.append("void %s(lua_State* L);" % self.variables_function(c))
                 for v in c.variables:
-                    out += ["int %s(lua_State* L);" % v.getter, "int %s(lua_State* L);" % v.setter]
+                    out += ["int %s(lua_State* L);" % native for native, _ in v.accessors()]
             if c.collector:
                 out.append("int %s%s_collect(lua_State* L);" % (m.prefix, c.name))
             for fn in c.functions:
@@ -334,9 +334,10 @@ class Emitter:
             if c.variables:
                 out += ["", "// %s: variables" % c.lua_type]
                 for v in c.variables:
-                    for native in (v.getter, v.setter):
+                    for native, label in v.accessors():
                         out.append("inline constexpr mgbind::FunctionText %s{%s, %s, %s};" % (
-                            native, c_string(c.lua_type), c_string(native), c_string(c.lua_type + ":" + v.lua_name)))
+                            native, c_string(c.lua_type), c_string(native),
+                            c_string(label or c.lua_type + ":" + v.lua_name)))
         out += ["", "}  // namespace mgtext"]
         return "\n".join(out) + "\n"
 
@@ -372,9 +373,9 @@ class Emitter:
                 out += ["    mgbind::addToClass(L, %s, %s);" % (c_string(lua_type), args), "}"]
         for c in m.ordered_classes():
             if c.variables:
-                out += ["", "// %s: variables, set into the module table that the caller opened" % c.lua_type,
+                out += ["", "// %s: variables, set into the class table on top of the stack" % c.lua_type,
                         "void %s(lua_State* L)" % self.variables_function(c), "{"]
-                out += ["    tolua_variable(L, %s, %s, %s);" % (c_string(v.lua_name), v.getter, v.setter)
+                out += ["    tolua_variable(L, %s, %s, %s);" % (c_string(v.lua_name), v.getter, v.setter or "nullptr")
                         for v in c.variables]
                 out.append("}")
         if m.manual_entry:

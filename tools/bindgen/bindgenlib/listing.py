@@ -35,8 +35,8 @@ def declared(api):
             out[c.lua_type] = (c.where, names, False)
             if c.variables:
                 # tolua++ keeps a class's getters and setters in tables of their own.
-                for kind in ("get", "set"):
-                    out[c.lua_type + ".." + kind] = (c.where, {v.lua_name for v in c.variables}, False)
+                out[c.lua_type + "..get"] = (c.where, {v.lua_name for v in c.variables}, False)
+                out[c.lua_type + "..set"] = (c.where, {v.lua_name for v in c.variables if v.setter}, False)
         for t in m.tables:
             # The global table holds functions of the script engine as well;
             # several groups may declare rows of one table.

@@ -244,11 +244,37 @@ class Emission(unittest.TestCase):
         ])
         self.assertNotIn("_variables", self.emitted("manual a = t_Thing_a", cls="class Thing  hand")["lua_t_auto.h"])
 
+    def test_read_only_and_labelled_variables_of_a_generated_class(self):
+        files = self.emitted("a () -> self\n"
+                             "variable _b = t_get_b t_set_b  set-label=setB\n"
+                             "variable _c = t_get_c -  get-label=getC\n")
+        header = files["lua_t_auto.h"]
+        self.assertIn("void lua_t_Thing_variables(lua_State* L);\nint t_get_b(lua_State* L);\n"
+                      "int t_set_b(lua_State* L);\nint t_get_c(lua_State* L);\n", header)
+        self.assertNotIn("t_set_c", "".join(files.values()))
+        self.assertIn('void lua_t_Thing_variables(lua_State* L)\n{\n'
+                      '    tolua_variable(L, "_b", t_get_b, t_set_b);\n'
+                      '    tolua_variable(L, "_c", t_get_c, nullptr);\n}', files["lua_t_auto_manual.cpp"])
+        texts = re.findall(r"FunctionText (\w+)\{(.*)\};", files["lua_t_auto_texts.h"])
+        self.assertEqual(texts, [
+            ("t_get_b", '"t.Thing", "t_get_b", "t.Thing:_b"'), ("t_set_b", '"t.Thing", "t_set_b", "setB"'),
+            ("t_get_c", '"t.Thing", "t_get_c", "getC"'),
+        ])
+        # The generated registration does not set them: the caller of the variables function does.
+        units = "".join(text for name, text in files.items() if re.match(r"lua_t_auto_\d", name))
+        self.assertNotIn("tolua_variable", units)
+
     def test_variables_that_are_refused(self):
         cases = [
-            ("class Thing\n  variable _a = g s\n", "only a class registered by hand declares variables"),
             ("class Thing  hand\n  variable _a = g s\n  variable _a = g2 s2\n", "variable '_a' is declared twice"),
             ("class Thing  hand\n  variable _a = g\n", "'variable luaName = getter setter' expected"),
+            ("class Thing  hand\n  variable _a = - s\n", "'variable luaName = getter setter' expected"),
+            ("class Thing  hand\n  variable _a = g s x\n", "unknown attribute 'x'"),
+            ("class Thing  hand\n  variable _a = g s  label=a\n", "unknown attribute 'label'"),
+            ("class Thing  hand\n  variable _a = g -  set-label=a\n", "a read-only variable has no setter to label"),
+            ("class Thing  hand\n  variable _a = g -  get-label\n", "attribute 'get-label' takes a value"),
+            ("class Thing  hand\n  manual a = f\n  variable a = g s\n", "'a' is a function of the class and a variable"),
+            ("class Thing\n  a () -> self\n  variable a = g -\n", "'a' is a function of the class and a variable"),
         ]
         assert_refused(self, cases, load)
 
