@@ -30,6 +30,17 @@ xhr.withCredentials = nil
 assert(xhr.withCredentials == false)
 expectError("error in function 'lua_set_XMLHttpRequest_responseType'.", function() xhr.responseType = "x" end)
 expectError("error in function 'lua_set_XMLHttpRequest_withCredentials'.", function() xhr.withCredentials = 1 end)
+-- The setters, reached through the class's setter table: a wrong count names
+-- the engine method; the read-only variables have none.
+local setters = rawget(XHR, ".set")
+for variable, method in pairs({responseType = "setResponseType", withCredentials = "setWithCredentials",
+                               timeout = "setTimeout"}) do
+    expectError("'" .. method .. "' function of XMLHttpRequest wrong number of arguments: 2, was expecting 1\n",
+        setters[variable], xhr, 1, 2)
+end
+for _, variable in ipairs({"readyState", "status", "statusText", "responseText", "response"}) do
+    assert(setters[variable] == nil and rawget(XHR, ".get")[variable] ~= nil, variable)
+end
 
 -- open: counts, types, the ready state, and response type 4 for ".json" URLs.
 expectError("'open' function of XMLHttpRequest wrong number of arguments: 1, was expecting 2\n", xhr.open, xhr, "GET")
