@@ -21,12 +21,7 @@ void* HandCall::selfUnfedOf() const {
 void* HandCall::selfByLuaNameOf() const {
     tolua_Error error;
     checkByLuaName(tolua_isusertype(_L, 1, _text.luaType, 0, &error), &error);
-    void* self = tolua_tousertype(_L, 1, nullptr);
-    if (!self) {
-        const std::string empty = std::string("invalid 'self' in function '") + _text.name + "'\n";
-        tolua_error(_L, empty.c_str(), nullptr);
-    }
-    return self;
+    return existingSelfCalledOf("self");
 }
 
 namespace {
@@ -59,6 +54,15 @@ void* HandCall::objectOf(const std::string& emptyText) const {
 void* HandCall::existingSelfOf() const {
     void* self = tolua_tousertype(_L, 1, nullptr);
     if (!self) luaL_error(_L, "invalid 'self' in function '%s'", _text.name);
+    return self;
+}
+
+void* HandCall::existingSelfCalledOf(const char* word) const {
+    void* self = tolua_tousertype(_L, 1, nullptr);
+    if (!self) {
+        const std::string empty = std::string("invalid '") + word + "' in function '" + _text.name + "'\n";
+        tolua_error(_L, empty.c_str(), nullptr);
+    }
     return self;
 }
 

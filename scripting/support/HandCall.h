@@ -128,6 +128,13 @@ public:
     T* existingSelf() const {
         return static_cast<T*>(existingSelfOf());
     }
+    // The same, raising "invalid '<word>' in function '<name>'\n" when it is
+    // gone, for the functions whose report calls their object by a word of
+    // its own.
+    template <class T>
+    T* existingSelfCalled(const char* word) const {
+        return static_cast<T*>(existingSelfCalledOf(word));
+    }
     // As object(), for the functions whose empty-object report names another
     // binding ("invalid 'cobj' in function '<emptyName>'").
     template <class T>
@@ -170,6 +177,7 @@ private:
     void* selfLineFedOf(const char* ferrorName) const;
     void* objectLineFedOf() const;
     void* existingSelfOf() const;
+    void* existingSelfCalledOf(const char* word) const;
     void* objectOf(const std::string& emptyText) const;
     void checkBalance(int n) const;
 
