@@ -17,7 +17,6 @@
 #include "scripting/auto/lua_modules.h"
 #include "scripting/conversions/LuaTypeNames.h"
 #include "scripting/core/LuaEngine.h"
-#include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
 #include "scripting/core/xxtea.h"
 
@@ -84,10 +83,7 @@ void logLoadStatus(lua_State* L, int status, const char* chunkName) {
 }
 
 // The core binding set; each registration expects the ones before it.
-void registerCoreBindings(lua_State* L) {
-    mgbind::openBindingModules(L, mgbind::ModulePhase::State);
-    openScriptHandlerMgrBindings(L);
-}
+void registerCoreBindings(lua_State* L) { mgbind::openBindingModules(L, mgbind::ModulePhase::State); }
 
 // Calls require with the module name at index 1 and answers nothing.
 int requireModule(lua_State* L) {

@@ -1,6 +1,5 @@
 #pragma once
-#include <lua.hpp>
-
+#include <cstddef>
 #include <map>
 #include <utility>
 #include <vector>
@@ -94,7 +93,3 @@ private:
 };
 
 }  // namespace mg
-
-// The Lua class "ScriptHandlerMgr" (getInstance, registerScriptHandler,
-// unregisterScriptHandler, removeObjectAllHandlers).
-int openScriptHandlerMgrBindings(lua_State* L);
