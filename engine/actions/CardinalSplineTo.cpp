@@ -32,6 +32,12 @@ void CardinalSplineTo::setPoints(PointArray* points) {
     MG_SAFE_RETAIN(points);
     MG_SAFE_RELEASE(_points);
     _points = points;
+    measureSegments();
+}
+
+void CardinalSplineTo::measureSegments() {
+    // One point or none: the target stays on the first.
+    _deltaT = _points && _points->count() > 1 ? 1.0f / static_cast<float>(_points->count() - 1) : 1.0f;
 }
 
 CardinalSplineTo* CardinalSplineTo::clone() const {
@@ -45,8 +51,7 @@ CardinalSplineTo* CardinalSplineTo::reverse() const {
 void CardinalSplineTo::startWithTarget(Node* target) {
     MG_ASSERT_RETURN(_points != nullptr && _points->count() > 0, "the spline has no control points");
     if (!startOn(target)) return;
-    // One point: the target stays on it.
-    _deltaT = _points->count() > 1 ? 1.0f / static_cast<float>(_points->count() - 1) : 1.0f;
+    measureSegments();
     _previousPosition = target->getPosition();
     _accumulatedDiff = Vec2::ZERO;
 }

@@ -28,8 +28,11 @@ public:
     bool initWithDuration(float duration, PointArray* points, float tension);
 
 protected:
+    // The time from one control point to the next, from the points' count.
+    void measureSegments();
+
     PointArray* _points = nullptr;  // retained
-    float _deltaT = 0.0f;
+    float _deltaT = 1.0f;
     float _tension = 0.0f;
     Vec2 _previousPosition;
     Vec2 _accumulatedDiff;

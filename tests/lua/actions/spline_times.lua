@@ -31,6 +31,18 @@ for i, make in ipairs(splines) do
     end
 end
 
+-- Given its target without a start, a spline still takes its times from its
+-- points: 0 at the first, 1 at the last.
+for i, make in ipairs(splines) do
+    local action = make()
+    local node = mg.Node:create()
+    action:setTarget(node)
+    for _, case in ipairs({{0, 0, 0}, {1, 0, 10}, {-1, 0, 0}, {0.5, 10.625, 5}}) do
+        action:update(case[1])
+        assert(at(node, case[2], case[3]), ("unstarted spline %d at time %s: %s"):format(i, case[1], where(node)))
+    end
+end
+
 -- Through eases in ordinary frames: a rate of -1 gives an infinite time at
 -- the start, a NaN rate NaN times throughout.
 local scene = mgtest.runningScene()
