@@ -34,7 +34,9 @@ bool PhysicsShapePolygon::init(const Vec2* points, int count, const PhysicsMater
     if (!physics::validPoints(points, count, 3, physics::kMaxPolygonPoints) || !physics::validMaterial(material) ||
         !physics::finite(offset))
         return false;
-    std::vector<cpVect> hull(static_cast<size_t>(count));
+    // One point more than the hull is given: the solver's hull routine reads
+    // a point past the last for some inputs.
+    std::vector<cpVect> hull(static_cast<size_t>(count) + 1);
     for (int i = 0; i < count; ++i) hull[static_cast<size_t>(i)] = physics::toCp(points[i] + offset);
     const int hullCount = cpConvexHull(count, hull.data(), hull.data(), nullptr, 0.0);
     _points.clear();

@@ -83,6 +83,16 @@ TEST_F(PhysicsShapes, PolygonsAreHulledAndPointsReadBack) {
     EXPECT_TRUE(outline->containsPoint(Vec2(5, 5)));  // on the closing edge
 }
 
+// The solver's hull routine reads a point past the last for some inputs, as
+// this one: the memory check of this test (physics/hull_memcheck) sees it.
+TEST_F(PhysicsShapes, PolygonWithAPointInsideItsHull) {
+    const Vec2 points[] = {{33, 92}, {9, 11}, {21, 45}, {33, 44}};  // (21,45) lies inside
+    auto* polygon = PhysicsShapePolygon::create(points, 4);
+    ASSERT_NE(polygon, nullptr);
+    EXPECT_EQ(polygon->getPointsCount(), 3);
+    EXPECT_FLOAT_EQ(polygon->getArea(), 576);
+}
+
 TEST_F(PhysicsShapes, InvalidGeometryMakesNoShape) {
     const Vec2 line[] = {{0, 0}, {1, 1}, {2, 2}};
     const Vec2 bad[] = {{0, 0}, {kNaN, 1}, {2, 0}};
