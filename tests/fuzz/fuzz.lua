@@ -660,17 +660,35 @@ local function describe(args, n)
     return table.concat(parts, ", ")
 end
 
+-- The longest table among a call's results (from index first) that holds
+-- no more values than a number among its arguments asked for: an answer
+-- that large is what the script asked, not a finding (gl.readPixels).
+local function askedLength(results, first, args, total)
+    local asked = 0
+    for i = 1, total do
+        local a = args[i]
+        if type(a) == "number" and a > asked then asked = a end
+    end
+    local length = 0
+    for i = first, #results do
+        local r = results[i]
+        if type(r) == "table" and #r <= asked and #r > length then length = #r end
+    end
+    return length
+end
+
 -- The current call ended: a slow one is a finding, and so is one whose
 -- results (still held) and what it left in Lua's memory grew that memory by
--- more than the bound, from the Kbytes held before it.
-local function left(form, label, before)
+-- more than the bound, from the Kbytes held before it, beyond 16 bytes a
+-- value of an answer as long as asked.
+local function left(form, label, before, asked)
     local took = fuzz.leave()
     if took > slow then
         fuzz.findings = fuzz.findings + 1
         report(("fuzz: FINDING slow call %d (%s) %s: %.0f ms"):format(calls, form, label, took * 1000))
     end
     local grew = (collectgarbage("count") - before) / 1024
-    if grew > options.memory then
+    if grew > options.memory + (asked or 0) * 16 / 2 ^ 20 then
         fuzz.findings = fuzz.findings + 1
         report(("fuzz: FINDING large call %d (%s) %s: %.0f Mbytes"):format(calls, form, label, grew))
     end
@@ -732,7 +750,7 @@ local function call(record, hasFirst, first, nested)
     depth = depth + 1
     local results = {pcall(fn, unpack(args, 1, total))}
     depth = depth - 1
-    if not nested then left(record.form, entry.label, before) end
+    if not nested then left(record.form, entry.label, before, askedLength(results, 2, args, total)) end
     local ok = table.remove(results, 1)
     if ok and taken then noteTaken(taken, args, shift, n) end
     called[fn] = true
