@@ -68,6 +68,8 @@ void Bone::addChildBone(Bone* child) {
     // No cycles: a bone above this one cannot become its child.
     for (Bone* up = this; up; up = up->getParentBone())
         if (up == child) return;
+    // The former parent may be the child's last owner.
+    mg::RefHold keep(child);
     if (Bone* former = child->getParentBone()) former->removeChildBone(child, false);
     _childBones.pushBack(child);
     child->_parentBone = this;

@@ -113,3 +113,22 @@ for _, case in ipairs({
     end
     assert(tolua.isnull(bone), what .. " " .. drop)
 end
+
+-- A bone whose last owner is its parent bone moves to another parent, by
+-- either side's call, and lives on there.
+local scene = mgtest.runningScene()
+for _, move in ipairs({
+    function(child, to) child:setParentBone(to) end,
+    function(child, to) to:addChildBone(child) end,
+}) do
+    local from, to, child = mgs.Bone:create("from"), mgs.Bone:create("to"), mgs.Bone:create("child")
+    scene:addChild(from)
+    scene:addChild(to)
+    from:addChildBone(child)
+    mgtest.step()
+    assert(child:getReferenceCount() == 1)
+    move(child, to)
+    assert(not tolua.isnull(child) and child:getParentBone() == to and child:getReferenceCount() == 1)
+    from:removeChildBone(child, false)  -- no longer its child: nothing changes
+    assert(child:getParentBone() == to)
+end
