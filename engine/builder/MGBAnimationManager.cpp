@@ -8,6 +8,7 @@
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefHold.h"
 
 namespace mgbuilder {
 
@@ -49,6 +50,7 @@ void stopSequenceActions(mg::Node* node) {
 MGBAnimationManager::~MGBAnimationManager() = default;
 
 bool MGBAnimationManager::init() {
+    mg::RefHold hold(this);  // an object of its animations may be its last owner
     _sequences.clear();
     _animations.clear();
     _autoPlaySequenceId = _runningSequenceId = -1;

@@ -197,3 +197,16 @@ mgtest.callEach(reader, "mg.MGBReader", {
 local events = manager:getDocumentCallbackControlEvents()
 assert(events[#events] == 8 and reader:getActionManager() == other)
 reader:release()
+
+-- A manager whose last owner is an object of its own animations lives through
+-- init, which lets go of them, and goes once it is over.
+do
+    local manager = mg.MGBAnimationManager:new()
+    local holder = mg.Node:create()
+    holder:setUserObject(manager)
+    manager:setObject(holder, mg.Node:create(), "prop")
+    mgtest.step()
+    assert(manager:getReferenceCount() == 1)
+    assert(manager:init() == true)
+    assert(tolua.isnull(manager))
+end
