@@ -5,6 +5,7 @@
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
 
@@ -40,6 +41,7 @@ bool MenuItemToggle::acceptsSubItem(const MenuItem* item) const {
 void MenuItemToggle::setSubItems(const Vector<MenuItem*>& items) {
     for (MenuItem* item : items)
         if (item && !acceptsSubItem(item)) return;
+    RefHold hold(this);  // an old sub-item may be the toggle's last owner
     show(nullptr);
     _subItems.clear();
     for (MenuItem* item : items)

@@ -132,3 +132,17 @@ for _, move in ipairs({
     from:removeChildBone(child, false)  -- no longer its child: nothing changes
     assert(child:getParentBone() == to)
 end
+
+-- A toggle whose last owner is one of its sub-items (the toggle is that
+-- item's child) lives through setSubItems, which lets go of the item, and
+-- goes once it is over.
+do
+    local toggle = mg.MenuItemToggle:create(mg.MenuItemFont:create("a"))
+    local item = mg.MenuItemFont:create("b")
+    toggle:addSubItem(item)
+    item:addChild(toggle)
+    mgtest.step()
+    assert(toggle:getReferenceCount() == 1 and item:getReferenceCount() == 1)
+    toggle:setSubItems({})
+    assert(tolua.isnull(toggle) and tolua.isnull(item))
+end
