@@ -236,19 +236,14 @@ end
 function mgtest.typed(luaType)
     return function(value) return tolua.type(value) == luaType end
 end
--- The call f(...) must raise exactly message.
-function mgtest.fails(message, f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok and err == message, tostring(err))
-end
 -- cases: {message, f, arguments... [, n = the number of arguments when they
--- end in nils] [, log = lines]}: each call f(arguments...) must raise exactly
--- message, and log that many lines (default 0) meanwhile.
+-- end in nils] [, log = lines]}: each call f(arguments...) must raise message
+-- (as mgtest.fails reads it), and log that many lines (default 0) meanwhile.
 function mgtest.failures(cases)
     for i, case in ipairs(cases) do
         mgtest.clearLog()
         local ok, err = pcall(case[2], unpack(case, 3, case.n and case.n + 2 or #case))
-        assert(not ok and err == case[1], "case " .. i .. ": " .. tostring(err))
+        assert(not ok and mgtest.isMessage(err, case[1]), "case " .. i .. ": " .. tostring(err))
         local lines = #mgtest.lines()
         assert(lines == (case.log or 0), "case " .. i .. ": " .. lines .. " lines logged")
     end

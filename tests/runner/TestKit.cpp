@@ -243,6 +243,34 @@ function mgtest.count(text, asPattern)
     return n
 end
 function mgtest.hasLine(text) return mgtest.count(text) > 0 end
+-- Whether an error message is expected: the same text, where expected
+-- begins or ends with "..." any text in place of the dots.
+function mgtest.isMessage(message, expected)
+    if type(message) ~= "string" then return false end
+    local open, close = expected:sub(1, 3) == "...", #expected > 3 and expected:sub(-3) == "..."
+    local text = expected:sub(open and 4 or 1, close and -4 or -1)
+    if open and close then return message:find(text, 1, true) ~= nil end
+    if open then return message:sub(-#text) == text end
+    if close then return message:sub(1, #text) == text end
+    return message == text
+end
+-- The call f(...) must raise an error whose message is expected (see
+-- mgtest.isMessage); answers the message.
+function mgtest.fails(expected, f, ...)
+    local ok, err = pcall(f, ...)
+    if ok then error(("no error; expected %q"):format(expected), 2) end
+    if not mgtest.isMessage(err, expected) then
+        error(("error %q; expected %q"):format(tostring(err), expected), 2)
+    end
+    return err
+end
+-- Whether a and b differ by tolerance at most (default 1e-3); the second
+-- answer shows both, for assert: assert(mgtest.near(x, 2, 1e-4, "x")). The
+-- tolerance may be left out before the label.
+function mgtest.near(a, b, tolerance, what)
+    if type(tolerance) == "string" then tolerance, what = nil, tolerance end
+    return math.abs(a - b) <= (tolerance or 1e-3), ("%s%s, expected %s"):format(what and what .. ": " or "", a, b)
+end
 -- The number of entries of a table in the Lua registry.
 function mgtest.registryCount(name)
     local n = 0

@@ -23,7 +23,6 @@ rotate root 2 0 0 2 0
 animation low 1
 translate arm 0 1 -1 0
 ]])
-local function near(a, b, what) assert(math.abs(a - b) < 1e-3, ("%s: %s, expected %s"):format(what, a, b)) end
 
 -- Files: the first animation or the named one; refused files give nil.
 local wave, spin, low = mg.Animation3D:create(clips), mg.Animation3D:create(clips, "spin"), mg.Animation3D:create(clips, "low")
@@ -47,7 +46,7 @@ local function newSprite()
 end
 local function armAt(node, x, y, what)
     local p = node:getPosition3D()
-    near(p.x, x, what .. " x"); near(p.y, y, what .. " y"); near(p.z, 0, what .. " z")
+    assert(mgtest.near(p.x, x, what .. " x")); assert(mgtest.near(p.y, y, what .. " y")); assert(mgtest.near(p.z, 0, what .. " z"))
 end
 
 -- The skeleton and the nodes on its bones; bones themselves come out as nil.
@@ -86,7 +85,7 @@ for i, case in ipairs(cases) do
     mgtest.step(case[2])
     armAt(a, 1, case[3], "case " .. i)
 end
-near(mg.Animate3D:createWithFrames(wave, 0, 10):getOriginInterval(), 10 / 30, "default frame rate")
+assert(mgtest.near(mg.Animate3D:createWithFrames(wave, 0, 10):getOriginInterval(), 10 / 30, "default frame rate"))
 assert(mg.Animate3D:create(wave, -1, 1) == nil and mg.Animate3D:create(wave, 0, 0 / 0) == nil)
 assert(mg.Animate3D:createWithFrames(wave, 10, 0) == nil and mg.Animate3D:createWithFrames(wave, 0, 10, 0) == nil)
 

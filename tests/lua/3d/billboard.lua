@@ -3,7 +3,6 @@
 -- under a turned parent; its create forms and modes.
 local dir = mgtest.tmpdir()
 local png = mgtest.writePng(dir .. "/face.png", 8, 4)
-local function near(a, b, what) assert(math.abs(a - b) < 1e-3, ("%s: %s, expected %s"):format(what, a, b)) end
 local function unit(x, y, z)
     local length = math.sqrt(x * x + y * y + z * z)
     return x / length, y / length, z / length
@@ -45,7 +44,7 @@ for pose = 1, 2 do
         end
         local x, y, z = face(node)
         local what = ("pose %d billboard %d"):format(pose, i)
-        near(x, wx, what .. " x"); near(y, wy, what .. " y"); near(z, wz, what .. " z")
+        assert(mgtest.near(x, wx, what .. " x")); assert(mgtest.near(y, wy, what .. " y")); assert(mgtest.near(z, wz, what .. " z"))
     end
 end
 

@@ -1,9 +1,8 @@
 -- mg.AABB, mg.OBB and mg.Ray: results against closed-form values, the
 -- variables as copies, the errors, and the values' life as Lua's own.
 local function v(x, y, z) return {x = x, y = y, z = z} end
-local function near(a, b) return math.abs(a - b) < 1e-4 end
 local function same(got, want, what)
-    assert(near(got.x, want.x) and near(got.y, want.y) and near(got.z, want.z),
+    assert(mgtest.near(got.x, want.x, 1e-4) and mgtest.near(got.y, want.y, 1e-4) and mgtest.near(got.z, want.z, 1e-4),
         (what or "") .. ": " .. got.x .. " " .. got.y .. " " .. got.z)
 end
 -- Column-major 4x4 matrices.

@@ -1,7 +1,6 @@
 -- Actions run on a node in a running scene over stepped frames of 1/60 s.
 -- The first frame after a start only starts the clock.
 local dt = 1 / 60
-local function near(a, b, what, tolerance) assert(math.abs(a - b) <= (tolerance or 1e-3), ("%s: %s, expected %s"):format(what, a, b)) end
 
 local scene, freshNode = mgtest.runningScene()
 
@@ -38,7 +37,7 @@ for i, case in ipairs(cases) do
     node:runAction(case[1]())
     mgtest.step(case[2])
     local value = read[case[3]](node)
-    if type(case[4]) == "number" then near(value, case[4], "case " .. i, case[5]) else assert(value == case[4], "case " .. i) end
+    if type(case[4]) == "number" then assert(mgtest.near(value, case[4], case[5], "case " .. i)) else assert(value == case[4], "case " .. i) end
     node:removeFromParent()
 end
 
@@ -49,7 +48,7 @@ local tagged = mg.MoveBy:create(2, {x = 100, y = 0})
 tagged:setTag(7)
 a:runAction(tagged)
 mgtest.step(31)
-near(b:getPositionY(), 50, "targeted")
+assert(mgtest.near(b:getPositionY(), 50, "targeted"))
 assert(a:getNumberOfRunningActions() == 1 and a:getActionByTag(7) == tagged)
 a:stopActionByTag(7)
 assert(a:getNumberOfRunningActions() == 0 and tolua.isnull(tagged))  -- the manager held the last reference
@@ -61,12 +60,12 @@ p:runAction(mg.MoveBy:create(1, {x = 60, y = 0}))
 mgtest.step(16)
 manager:pauseTarget(p)
 mgtest.step(30)
-near(p:getPositionX(), 15, "paused")
+assert(mgtest.near(p:getPositionX(), 15, "paused"))
 local paused = manager:pauseAllRunningActions()
 manager:resumeTarget(p)
 manager:resumeTargets(paused)
 mgtest.step(15)
-near(p:getPositionX(), 30, "resumed")
+assert(mgtest.near(p:getPositionX(), 30, "resumed"))
 
 -- Reverse and clone of each family keep the type and run the other way.
 local families = {
@@ -106,21 +105,21 @@ local runs = {
 }
 for i, case in ipairs(runs) do
     for form, state in pairs({original = ran(case[1](), case[2]), clone = ran(case[1]():clone(), case[2])}) do
-        for k = 1, 3 do near(state[k], case[3][k], ("run %d %s [%d]"):format(i, form, k)) end
+        for k = 1, 3 do assert(mgtest.near(state[k], case[3][k], ("run %d %s [%d]"):format(i, form, k))) end
     end
 end
 local backwards = ran(mg.Repeat:create(move(0.25, 10, 4), 3):reverse(), 62)
-near(backwards[1], -30, "reversed repeat x")
-near(backwards[2], -12, "reversed repeat y")
+assert(mgtest.near(backwards[1], -30, "reversed repeat x"))
+assert(mgtest.near(backwards[2], -12, "reversed repeat y"))
 -- A reversed sequence runs its actions' reverses last first.
 local undo = ran(mg.Sequence:create(move(0.5, 10, 0), move(0.5, 0, 20)):reverse(), 16)
-near(undo[1], 0, "reversed sequence x a quarter in")
-near(undo[2], -10, "reversed sequence y a quarter in")
+assert(mgtest.near(undo[1], 0, "reversed sequence x a quarter in"))
+assert(mgtest.near(undo[2], -10, "reversed sequence y a quarter in"))
 local back = freshNode()
 back:setPosition(50, 0)
 back:runAction(mg.MoveBy:create(1, {x = 50, y = 0}):reverse())
 mgtest.step(62)
-near(back:getPositionX(), 0, "reversed move")
+assert(mgtest.near(back:getPositionX(), 0, "reversed move"))
 local fade = freshNode()
 fade:setOpacity(100)
 fade:runAction(mg.FadeOut:create(0.5))
@@ -151,4 +150,4 @@ local curves = {
     {function(x) return mg.EaseInOut:create(x, 3) end, 0.25, 0.0625},
     {function(x) local e = mg.EaseBezierAction:create(x); e:setBezierParamer(0, 0.5, 0.5, 1); return e end, 0.5, 0.5},
 }
-for i, c in ipairs(curves) do near(eased(c[1], c[2]), c[3], "curve " .. i) end
+for i, c in ipairs(curves) do assert(mgtest.near(eased(c[1], c[2]), c[3], "curve " .. i)) end

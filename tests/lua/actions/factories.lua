@@ -1,7 +1,6 @@
 -- Sequence, Spawn, CallFunc and the spline and Bezier factories, run on nodes
 -- over stepped frames of 1/60 s (the first frame after a start only starts
 -- the clock), and the scheduler's script functions.
-local function near(a, b, what) assert(math.abs(a - b) <= 1e-3, ("%s: %s, expected %s"):format(what, a, b)) end
 local functions = function() return mgtest.registryCount("toluafix_refid_function_mapping") end
 local baseFunctions = functions()
 
@@ -21,16 +20,16 @@ local sequence = mg.Sequence:create(
 assert(tolua.type(sequence) == "mg.Sequence" and sequence:getDuration() == 1)
 node:runAction(sequence)
 mgtest.step(16)
-near(node:getPositionX(), 15, "x at 0.25 s")
+assert(mgtest.near(node:getPositionX(), 15, "x at 0.25 s"))
 assert(#calls == 0)
 mgtest.step(30)
-near(node:getPositionX(), 30, "x at 0.75 s")
-near(node:getPositionY(), 30, "y at 0.75 s")
-near(node:getRotation(), 45, "rotation at 0.75 s")
+assert(mgtest.near(node:getPositionX(), 30, "x at 0.75 s"))
+assert(mgtest.near(node:getPositionY(), 30, "y at 0.75 s"))
+assert(mgtest.near(node:getRotation(), 45, "rotation at 0.75 s"))
 assert(table.concat(calls) == "7 middle 30,0", table.concat(calls))
 mgtest.step(16)
-near(node:getPositionY(), 60, "y at the end")
-near(node:getRotation(), 90, "rotation at the end")
+assert(mgtest.near(node:getPositionY(), 60, "y at the end"))
+assert(mgtest.near(node:getRotation(), 90, "rotation at the end"))
 assert(node:getNumberOfRunningActions() == 0 and #calls == 1, node:getNumberOfRunningActions() .. " " .. #calls)
 
 -- The table form and the argument form; nil and values that are no
@@ -107,8 +106,8 @@ for _, case in ipairs({
     {"BezierTo", 10, 20, 10 * 27 / 64 + 11, 20 * 27 / 64 + 29},
 }) do
     x, y = quarter(mg[case[1]]:create(1, bent), case[2], case[3])
-    near(x, case[4], case[1] .. " x")
-    near(y, case[5], case[1] .. " y")
+    assert(mgtest.near(x, case[4], case[1] .. " x"))
+    assert(mgtest.near(y, case[5], case[1] .. " y"))
 end
 assert(select("#", mg.BezierBy:create(1, {curve[1], curve[2]})) == 0)
 assert(select("#", mg.BezierTo:create(1, {})) == 0)

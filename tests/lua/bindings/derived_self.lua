@@ -1,10 +1,5 @@
 -- Objects of derived classes through the functions of their base classes:
 -- what passes, and the exact message of what fails.
-local function expectError(expected, f, ...)
-    local ok, e = pcall(f, ...)
-    assert(not ok, "no error")
-    assert(e == expected, ("got %q"):format(tostring(e)))
-end
 local function wrongSelf(fn, given, expected)
     return "error in function '" .. fn .. "'.\n     argument #1 is '" .. given .. "'; '" .. expected .. "' expected.\n"
 end
@@ -46,7 +41,7 @@ for _, case in ipairs({
     {mg.Node.getTag, "lua_mg_Node_getTag", mg.Director:getInstance(), "mg.Director", "mg.Node"},
 }) do
     local f, fn, value, given, expected = unpack(case)
-    expectError(wrongSelf(fn, given, expected), f, value)
+    mgtest.fails(wrongSelf(fn, given, expected), f, value)
 end
 
 -- Script instances: a table standing for an object, with or without the
@@ -56,7 +51,7 @@ tolua.inherit(instance, button)
 assert(mg.Node.getTag(instance) == 12 and mgui.Widget.isEnabled(instance) == false)
 local carried = setmetatable({[".c_instance"] = sprite}, getmetatable(sprite))
 assert(mg.Node.getTag(carried) == 11 and mg.Sprite.getAtlasIndex(carried) == sprite:getAtlasIndex())
-expectError(wrongSelf("lua_mg_Sprite_getAtlasIndex", "mg.Label", "mg.Sprite"), mg.Sprite.getAtlasIndex,
+mgtest.fails(wrongSelf("lua_mg_Sprite_getAtlasIndex", "mg.Label", "mg.Sprite"), mg.Sprite.getAtlasIndex,
             setmetatable({[".c_instance"] = label}, getmetatable(sprite)))
 
 -- Casts: to a base class the object keeps its class; to an unrelated class
@@ -67,8 +62,8 @@ assert(mg.Node.getTag(sprite) == 11 and mg.Sprite.getAtlasIndex(sprite) == sprit
 local other = mg.Sprite:create()
 other:setTag(21)
 assert(tolua.cast(other, "mg.Texture2D") == other and tolua.type(other) == "mg.Texture2D")
-expectError(wrongSelf("lua_mg_Node_getTag", "mg.Texture2D", "mg.Node"), mg.Node.getTag, other)
-expectError(wrongSelf("lua_mg_Sprite_getAtlasIndex", "mg.Texture2D", "mg.Sprite"), mg.Sprite.getAtlasIndex, other)
+mgtest.fails(wrongSelf("lua_mg_Node_getTag", "mg.Texture2D", "mg.Node"), mg.Node.getTag, other)
+mgtest.fails(wrongSelf("lua_mg_Sprite_getAtlasIndex", "mg.Texture2D", "mg.Sprite"), mg.Sprite.getAtlasIndex, other)
 assert(tolua.cast(other, "mg.Sprite") == other and mg.Node.getTag(other) == 21)
 local plain = mg.Node:create()
 plain:setTag(22)
@@ -89,7 +84,7 @@ for _, case in ipairs({
     {mg.Node.getTag, "lua_mg_Node_getTag", goneInstance},
 }) do
     local f, fn, value = unpack(case)
-    expectError(noObject(fn), f, value)
+    mgtest.fails(noObject(fn), f, value)
 end
 
 -- A function's set of derived classes (upvalue 2) and what holds it for the
@@ -101,9 +96,9 @@ local function callsHold()
         assert(mg.Node.setTag(object, i) == object and mg.Node.getTag(object) == i)
     end
     assert(mg.Sprite.getAtlasIndex(own) == own:getAtlasIndex())
-    expectError(wrongSelf("lua_mg_Sprite_getAtlasIndex", "mg.Label", "mg.Sprite"), mg.Sprite.getAtlasIndex,
+    mgtest.fails(wrongSelf("lua_mg_Sprite_getAtlasIndex", "mg.Label", "mg.Sprite"), mg.Sprite.getAtlasIndex,
                 mg.Label:create())
-    expectError(wrongSelf("lua_mg_Node_getTag", "mg.Director", "mg.Node"), mg.Node.getTag, mg.Director:getInstance())
+    mgtest.fails(wrongSelf("lua_mg_Node_getTag", "mg.Director", "mg.Node"), mg.Node.getTag, mg.Director:getInstance())
 end
 -- Collects, then fills the memory freed with the address of the labels'
 -- metatable: a freed set still read would take a label for a sprite.
@@ -170,12 +165,12 @@ for _, value in ipairs({false, newproxy(), io.stdout, light, spriteSet, mg.Node:
     for i, object in ipairs({mg.Node:create(), mg.Sprite:create(), mgui.Button:create()}) do
         assert(mg.Node.setTag(object, i) == object and mg.Node.getTag(object) == i)
     end
-    expectError(wrongSelf("lua_mg_Node_getTag", "mg.Director", "mg.Node"), mg.Node.getTag, mg.Director:getInstance())
-    expectError(noObject("lua_mg_Node_getTag"), mg.Node.getTag, goneSprite)
+    mgtest.fails(wrongSelf("lua_mg_Node_getTag", "mg.Director", "mg.Node"), mg.Node.getTag, mg.Director:getInstance())
+    mgtest.fails(noObject("lua_mg_Node_getTag"), mg.Node.getTag, goneSprite)
 end
 local _, widgetSet = debug.getupvalue(mgui.Widget.isEnabled, 2)
 assert(debug.setupvalue(mg.Sprite.getAtlasIndex, 2, widgetSet) == "")
 local own = mg.Sprite:create()
 assert(mg.Sprite.getAtlasIndex(own) == own:getAtlasIndex())
-expectError(wrongSelf("lua_mg_Sprite_getAtlasIndex", "mgui.Button", "mg.Sprite"), mg.Sprite.getAtlasIndex,
+mgtest.fails(wrongSelf("lua_mg_Sprite_getAtlasIndex", "mgui.Button", "mg.Sprite"), mg.Sprite.getAtlasIndex,
             mgui.Button:create())

@@ -3,14 +3,8 @@
 -- is checked through it. Then each kind of failed call once.
 assert(jit)
 
-local function near(a, b) return math.abs(a - b) < 1e-3 end
-local function point(p, x, y) return near(p.x, x) and near(p.y, y) end
+local function point(p, x, y) return mgtest.near(p.x, x) and mgtest.near(p.y, y) end
 local function new() return mg.Node:create() end
-local function expectError(expected, f, ...)
-    local ok, e = pcall(f, ...)
-    assert(not ok, "no error")
-    assert(e == expected, ("got %q"):format(tostring(e)))
-end
 local function placed(x, y, scale)
     local n = new()
     n:setPosition(x, y)
@@ -54,7 +48,7 @@ local Node = {
         assert(tolua.type(children[2]) == "mg.Scene") -- typed by its own class
     end,
     setOnExitCallback = function(n)
-        expectError("invalid arguments in function 'lua_mg_Node_setOnExitCallback'", n.setOnExitCallback, n, print)
+        mgtest.fails("invalid arguments in function 'lua_mg_Node_setOnExitCallback'", n.setOnExitCallback, n, print)
     end,
     pause = function(n) assert(n:pause() == n) end,
     convertToWorldSpaceAR = function()
@@ -79,7 +73,7 @@ local Node = {
     setScaleX = function(n) n:setScaleX(0.5); assert(n:getScaleX() == 0.5) end,
     setRotationSkewX = function(n) n:setRotationSkewX(15); assert(n:getRotationSkewX() == 15) end,
     setonEnterTransitionDidFinishCallback = function(n)
-        expectError("invalid arguments in function 'lua_mg_Node_setonEnterTransitionDidFinishCallback'",
+        mgtest.fails("invalid arguments in function 'lua_mg_Node_setonEnterTransitionDidFinishCallback'",
                     n.setonEnterTransitionDidFinishCallback, n, print)
     end,
     removeAllComponents = function(n)
@@ -130,14 +124,14 @@ local Node = {
         assert(n:getGLProgramState() == state)
     end,
     setOnEnterCallback = function(n)
-        expectError("invalid arguments in function 'lua_mg_Node_setOnEnterCallback'", n.setOnEnterCallback, n, print)
+        mgtest.fails("invalid arguments in function 'lua_mg_Node_setOnEnterCallback'", n.setOnEnterCallback, n, print)
     end,
     setNormalizedPosition = function(n)
         n:setNormalizedPosition({x = 0.5, y = 0.25})
         assert(point(n:getNormalizedPosition(), 0.5, 0.25))
     end,
     setonExitTransitionDidStartCallback = function(n)
-        expectError("invalid arguments in function 'lua_mg_Node_setonExitTransitionDidStartCallback'",
+        mgtest.fails("invalid arguments in function 'lua_mg_Node_setonExitTransitionDidStartCallback'",
                     n.setonExitTransitionDidStartCallback, n, print)
     end,
     convertTouchToNodeSpace = function()
@@ -205,7 +199,7 @@ local Node = {
         n:setNodeToParentTransform(m)
         assert(n:getNodeToParentTransform()[13] == 5)
         table.remove(m)
-        expectError("invalid arguments in function 'lua_mg_Node_setNodeToParentTransform'",
+        mgtest.fails("invalid arguments in function 'lua_mg_Node_setNodeToParentTransform'",
                     n.setNodeToParentTransform, n, m)
     end,
     getAnchorPoint = function(n) assert(point(n:getAnchorPoint(), 0, 0)) end,
@@ -402,7 +396,7 @@ local Node = {
         -- The director's class has no Lua base, so it is no "mg.Ref" to Lua.
         local director = mgtest.newObject("Director")
         assert(director.retain == nil)
-        expectError("invalid arguments in function 'lua_mg_Node_setUserObject'", n.setUserObject, n, director)
+        mgtest.fails("invalid arguments in function 'lua_mg_Node_setUserObject'", n.setUserObject, n, director)
     end,
     removeFromParent = function(n)
         local p = withChildren(n)
@@ -517,16 +511,16 @@ runAll(mg.Console, Console, function() return mgtest.newObject("Console") end)
 
 -- Each kind of failed call once.
 local n = new()
-expectError("error in function 'lua_mg_Node_getTag'.\n     argument #1 is 'number'; 'mg.Node' expected.\n",
+mgtest.fails("error in function 'lua_mg_Node_getTag'.\n     argument #1 is 'number'; 'mg.Node' expected.\n",
             mg.Node.getTag, 5)
-expectError("invalid 'cobj' in function 'lua_mg_Node_getTag'", mg.Node.getTag, nil)
-expectError("invalid arguments in function 'lua_mg_Node_setTag'", n.setTag, n, "x")
-expectError("mg.Node:getTag has wrong number of arguments: 1, was expecting 0 \n", n.getTag, n, 1)
-expectError("mg.Node:addChild has wrong number of arguments: 2, was expecting 3 \n", n.addChild, n, new(), "x")
-expectError("mg.Node:create has wrong number of arguments: 1, was expecting 0\n ", mg.Node.create, mg.Node, 1)
-expectError("error in function 'lua_mg_Node_create'.\n     argument #1 is 'mg.Node'; 'mg.Node' expected.\n",
+mgtest.fails("invalid 'cobj' in function 'lua_mg_Node_getTag'", mg.Node.getTag, nil)
+mgtest.fails("invalid arguments in function 'lua_mg_Node_setTag'", n.setTag, n, "x")
+mgtest.fails("mg.Node:getTag has wrong number of arguments: 1, was expecting 0 \n", n.getTag, n, 1)
+mgtest.fails("mg.Node:addChild has wrong number of arguments: 2, was expecting 3 \n", n.addChild, n, new(), "x")
+mgtest.fails("mg.Node:create has wrong number of arguments: 1, was expecting 0\n ", mg.Node.create, mg.Node, 1)
+mgtest.fails("error in function 'lua_mg_Node_create'.\n     argument #1 is 'mg.Node'; 'mg.Node' expected.\n",
             mg.Node.create, n)
-expectError("invalid arguments in function 'lua_mg_Scene_createWithSize'", mg.Scene.createWithSize, mg.Scene, 5)
+mgtest.fails("invalid arguments in function 'lua_mg_Scene_createWithSize'", mg.Scene.createWithSize, mg.Scene, 5)
 assert(not pcall(n.addChild, n, nil)) -- the engine's assertion becomes a Lua error
 assert(n:getChildrenCount() == 0)
 assert(n:setVisible(true):setPosition(1, 2) == n) -- void results chain
@@ -534,4 +528,4 @@ assert(n:setVisible(true):setPosition(1, 2) == n) -- void results chain
 -- A destroyed object keeps its userdata, whose calls then fail.
 local gone = new()
 mgtest.step()
-expectError("invalid 'cobj' in function 'lua_mg_Ref_getReferenceCount'", gone.getReferenceCount, gone)
+mgtest.fails("invalid 'cobj' in function 'lua_mg_Ref_getReferenceCount'", gone.getReferenceCount, gone)

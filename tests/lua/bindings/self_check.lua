@@ -1,10 +1,5 @@
 -- The checks of argument 1 and of scalar arguments on the values next to the
 -- common case: what passes, and the exact message of what fails.
-local function expectError(expected, f, ...)
-    local ok, e = pcall(f, ...)
-    assert(not ok, "no error")
-    assert(e == expected, ("got %q"):format(tostring(e)))
-end
 local function wrongSelf(typeName)
     return "error in function 'lua_mg_Node_getTag'.\n     argument #1 is '" .. typeName .. "'; 'mg.Node' expected.\n"
 end
@@ -28,34 +23,34 @@ for _, case in ipairs({
     {mg.Node, "class mg.Node"},
     {io.stdout, "[undefined]"},
 }) do
-    expectError(wrongSelf(case[2]), mg.Node.getTag, case[1])
+    mgtest.fails(wrongSelf(case[2]), mg.Node.getTag, case[1])
 end
 
 -- Scalars of another Lua type convert as before, or fail as before.
 node:setVisible(nil)
 assert(node:isVisible() == false)
-expectError("invalid arguments in function 'lua_mg_Node_setVisible'", node.setVisible, node, 0)
+mgtest.fails("invalid arguments in function 'lua_mg_Node_setVisible'", node.setVisible, node, 0)
 node:setName(12)
 assert(node:getName() == "12")
 node:setName("a\0b") -- the text ends at its first zero byte
 assert(node:getName() == "a")
-expectError("invalid arguments in function 'lua_mg_Node_setName'", node.setName, node, {})
+mgtest.fails("invalid arguments in function 'lua_mg_Node_setName'", node.setName, node, {})
 node:setLocalZOrder("0x10")
 assert(node:getLocalZOrder() == 16)
 node:setLocalZOrder(0 / 0)
 assert(node:getLocalZOrder() == -2147483648)
 node:setPosition("5", " 6 ")
 assert(node:getPositionX() == 5 and node:getPositionY() == 6)
-expectError("mg.Node:setPosition has wrong number of arguments: 2, was expecting 1 \n", node.setPosition, node, "x", 1)
+mgtest.fails("mg.Node:setPosition has wrong number of arguments: 2, was expecting 1 \n", node.setPosition, node, "x", 1)
 
 -- A destroyed object, through its own class's function and a derived table;
 -- one of a derived class through its base class's function.
 local gone, goneScene = mg.Node:create(), mg.Scene:create()
 mgtest.step()
-expectError("invalid 'cobj' in function 'lua_mg_Node_getTag'", gone.getTag, gone)
-expectError("invalid 'cobj' in function 'lua_mg_Node_getTag'", mg.Scene.getTag, gone)
-expectError("invalid 'cobj' in function 'lua_mg_Node_getTag'", mg.Node.getTag, goneScene)
-expectError("invalid 'cobj' in function 'lua_mg_Node_getTag'", mg.Node.getTag, nil)
+mgtest.fails("invalid 'cobj' in function 'lua_mg_Node_getTag'", gone.getTag, gone)
+mgtest.fails("invalid 'cobj' in function 'lua_mg_Node_getTag'", mg.Scene.getTag, gone)
+mgtest.fails("invalid 'cobj' in function 'lua_mg_Node_getTag'", mg.Node.getTag, goneScene)
+mgtest.fails("invalid 'cobj' in function 'lua_mg_Node_getTag'", mg.Node.getTag, nil)
 
 -- Hand-written functions whose empty-object report has a form of its own: a
 -- line feed after it, or another binding's name than the type check's.

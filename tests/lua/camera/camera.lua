@@ -2,15 +2,14 @@
 -- points, depth in view and the frustum test; every generated function called once.
 mgtest.openView(480, 320)
 local S = mgtest.SELF
-local function near(a, b) return math.abs(a - b) <= 1e-4 * math.max(1, math.abs(b)) end
 local function sameMatrix(m, expected)
     if #m ~= 16 then return false end
     for i = 1, 16 do
-        if not near(m[i], expected[i]) then return false end
+        if not mgtest.near(m[i], expected[i], 1e-4) then return false end
     end
     return true
 end
-local function at(point, x, y) return near(point.x, x) and near(point.y, y) end
+local function at(point, x, y) return mgtest.near(point.x, x, 1e-4) and mgtest.near(point.y, y, 1e-4) end
 local function translation(x, y, z) return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1} end
 
 -- Perspective: f = cot(fov / 2), divided by the aspect for x; the depth terms
@@ -26,7 +25,7 @@ assert(cam:getType() == 1 and ortho:getType() == 2)
 cam:setPosition3D({x = 0, y = 0, z = 10})
 assert(sameMatrix(cam:getViewMatrix(), translation(0, 0, -10)))
 local vp = cam:getViewProjectionMatrix()
-assert(near(vp[15], -10 * -101 / 99 - 200 / 99) and near(vp[16], 10))
+assert(mgtest.near(vp[15], -10 * -101 / 99 - 200 / 99, 1e-4) and mgtest.near(vp[16], 10, 1e-4))
 
 -- Projected points, in window points from the top left: the target is the
 -- centre; a point off the axis lands at the perspective division.
@@ -50,8 +49,8 @@ assert(at(cam:project({x = 20, y = 0, z = 11}), expected(1, 0, 20)))  -- right i
 cam:lookAt({x = 0, y = 0, z = 0})
 
 -- Depth in view: how far ahead the translation of a transform lies.
-assert(near(cam:getDepthInView(translation(3, 4, -5)), 15))
-assert(near(cam:getDepthInView(translation(0, 0, 20)), -10))
+assert(mgtest.near(cam:getDepthInView(translation(3, 4, -5)), 15, 1e-4))
+assert(mgtest.near(cam:getDepthInView(translation(0, 0, 20)), -10, 1e-4))
 
 -- Frustum: boxes inside, straddling an edge, behind, aside, beyond far.
 local function box(x1, y1, z1, x2, y2, z2)
@@ -73,7 +72,7 @@ local default = mg.Camera:getDefaultCamera()
 assert(tolua.type(default) == "mg.Camera" and default == scene:getDefaultCamera())
 local zeye = mg.Director:getInstance():getZEye()
 local p = default:getPosition3D()
-assert(near(p.x, 240) and near(p.y, 160) and near(p.z, zeye))
+assert(mgtest.near(p.x, 240, 1e-4) and mgtest.near(p.y, 160, 1e-4) and mgtest.near(p.z, zeye, 1e-4))
 local fd = 1 / math.tan(math.rad(30))
 assert(sameMatrix(default:getProjectionMatrix(), {fd / 1.5, 0, 0, 0, 0, fd, 0, 0, 0, 0, -(zeye + 170) / (zeye + 150),
     -1, 0, 0, -2 * (zeye + 160) * 10 / (zeye + 150), 0}))
@@ -95,7 +94,7 @@ mgtest.callEach(any, "mg.Camera", {
     {"setDepth", args = {3}, result = S},
     {"getDepth", result = 3},
     {"project", args = {{x = 240, y = 160, z = 0}}, result = function(r) return at(r, 240, 160) end},
-    {"getDepthInView", args = {translation(240, 160, 0)}, result = function(r) return near(r, zeye) end},
+    {"getDepthInView", args = {translation(240, 160, 0)}, result = function(r) return mgtest.near(r, zeye, 1e-4) end},
     {"lookAt", args = {{x = 240, y = 160, z = 0}}, result = S, expects = 1},
     {"isVisibleInFrustum", args = {box(0, 0, 0, 1, 1, 1)}, result = true},
     {"create", on = mg.Camera, kind = "static", result = mgtest.typed("mg.Camera")},

@@ -2,8 +2,7 @@
 -- the node, spot cosines from the angles, and the functions of mg.BaseLight
 -- reached through each kind; every generated function called once.
 local S = mgtest.SELF
-local function near(a, b) return math.abs(a - b) <= 1e-5 * math.max(1, math.abs(b)) end
-local function vec(v, x, y, z) return near(v.x, x) and near(v.y, y) and near(v.z, z) end
+local function vec(v, x, y, z) return mgtest.near(v.x, x, 1e-5) and mgtest.near(v.y, y, 1e-5) and mgtest.near(v.z, z, 1e-5) end
 local function color(c, r, g, b) return c.r == r and c.g == g and c.b == b end
 local red, green = {r = 255, g = 0, b = 0}, {r = 0, g = 255, b = 0}
 
@@ -27,8 +26,8 @@ assert(vec(bulb:getPosition3D(), 1, 2, 3) and bulb:getRange() == 50 and color(bu
 -- Spot cosines follow the angles (radians).
 local spot = mg.SpotLight:create({x = 0, y = 0, z = -1}, {x = 5, y = 6, z = 7}, red, 0.25, 0.5, 80)
 assert(vec(spot:getDirection(), 0, 0, -1) and vec(spot:getPosition3D(), 5, 6, 7))
-assert(near(spot:getInnerAngle(), 0.25) and near(spot:getCosInnerAngle(), math.cos(0.25)))
-assert(near(spot:getOuterAngle(), 0.5) and near(spot:getCosOuterAngle(), math.cos(0.5)))
+assert(mgtest.near(spot:getInnerAngle(), 0.25, 1e-5) and mgtest.near(spot:getCosInnerAngle(), math.cos(0.25), 1e-5))
+assert(mgtest.near(spot:getOuterAngle(), 0.5, 1e-5) and mgtest.near(spot:getCosOuterAngle(), math.cos(0.5), 1e-5))
 assert(spot:getRange() == 80)
 
 local sky = mg.AmbientLight:create(green)
@@ -73,8 +72,8 @@ mgtest.callEach(spot, "mg.SpotLight", {
     {"getInnerAngle", result = 0},
     {"getCosInnerAngle", result = 1},
     {"setOuterAngle", args = {math.pi}, result = S},
-    {"getOuterAngle", result = function(r) return near(r, math.pi) end},
-    {"getCosOuterAngle", result = function(r) return near(r, -1) end},
+    {"getOuterAngle", result = function(r) return mgtest.near(r, math.pi, 1e-5) end},
+    {"getCosOuterAngle", result = function(r) return mgtest.near(r, -1, 1e-5) end},
     {"create", on = mg.SpotLight, kind = "static", args = {{x = 0, y = 0, z = -1}, {x = 0, y = 0, z = 0}, red, 0, 1, 1},
      result = mgtest.typed("mg.SpotLight")},
 })

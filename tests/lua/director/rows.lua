@@ -6,10 +6,6 @@ local function isSize(t) return type(t) == "table" and t.width ~= nil and t.heig
 local function isPoint(t) return type(t) == "table" and t.x ~= nil and t.y ~= nil end
 local function isNumber(r) return type(r) == "number" end
 local function typed(luaType) return function(r) return tolua.type(r) == luaType end end
-local function expectError(expected, f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok and (err == expected or err:find(expected, 1, true)), tostring(err))
-end
 mgtest.openView(480, 320)
 local scene = mg.Scene:create()
 local identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}
@@ -101,11 +97,11 @@ local back = d:getMatrix(1)
 for i = 1, 16 do assert(back[i] == i) end
 assert(back[17] == nil and back[0] == nil)
 d:loadMatrix(1, back)
-expectError("invalid arguments in function 'lua_mg_Director_loadMatrix'", d.loadMatrix, d, 1, {1, 2, 3})
-expectError("invalid arguments in function 'lua_mg_Director_multiplyMatrix'", d.multiplyMatrix, d, 1, "x")
+mgtest.fails("invalid arguments in function 'lua_mg_Director_loadMatrix'", d.loadMatrix, d, 1, {1, 2, 3})
+mgtest.fails("invalid arguments in function 'lua_mg_Director_multiplyMatrix'", d.multiplyMatrix, d, 1, "x")
 assert(d:getMatrix(1)[16] == 16)
-expectError("ASSERT FAILED ON LUA EXECUTE: unknown matrix stack type", d.getMatrix, d, 7)
-expectError("ASSERT FAILED ON LUA EXECUTE: the matrix stack holds only its base", d.popMatrix, d, 1)
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: unknown matrix stack type", d.getMatrix, d, 7)
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: the matrix stack holds only its base", d.popMatrix, d, 1)
 
 -- Points read missing fields as 0 and come back as new tables.
 local p = d:convertToGL({x = 4})
@@ -113,4 +109,4 @@ assert(p.x == 4 and p.y == d:getWinSize().height)
 d:setAnimationInterval(1 / 60)
 assert(d:getAnimationInterval() == 1 / 60)  -- kept at double precision
 assert(d:setNotificationNode(nil) == d and d:getNotificationNode() == nil)
-expectError("ASSERT FAILED ON LUA EXECUTE: opengl view should not be null", d.setOpenGLView, d, nil)
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: opengl view should not be null", d.setOpenGLView, d, nil)

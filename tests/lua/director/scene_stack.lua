@@ -9,20 +9,16 @@ local function scene(name)
     mgr:registerScriptHandler(s, function(event) log[#log + 1] = name .. ":" .. event end, 0)
     return s
 end
-local function expectError(pattern, f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok and err:find(pattern), tostring(err))
-end
 
 assert(d:getRunningScene() == nil)
-expectError("ASSERT FAILED ON LUA EXECUTE: This command can only be used to start the Director",
+mgtest.fails("...ASSERT FAILED ON LUA EXECUTE: This command can only be used to start the Director...",
     d.runWithScene, d, nil)
 local a = scene("a")
 assert(d:runWithScene(a) == d and d:getRunningScene() == nil)
 mgtest.step()
 assert(d:getRunningScene() == a)
 took("a:enter a:enterTransitionFinish")
-expectError("ASSERT FAILED ON LUA EXECUTE: _runningScene should be null", d.runWithScene, d, scene("x"))
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: _runningScene should be null", d.runWithScene, d, scene("x"))
 
 d:pushScene(scene("b"))
 assert(d:isSendCleanupToScene() == false)
@@ -76,7 +72,7 @@ took("i:exitTransitionStart i:exit i:cleanup a:enter a:enterTransitionFinish")
 
 -- Nil scenes are refused before the engine touches them.
 for _, f in ipairs({d.pushScene, d.replaceScene}) do
-    expectError("ASSERT FAILED ON LUA EXECUTE: the scene should not be null", f, d, nil)
+    mgtest.fails("ASSERT FAILED ON LUA EXECUTE: the scene should not be null", f, d, nil)
 end
 
 -- Restart: the scenes go, the director runs on and takes a new first scene.

@@ -14,7 +14,6 @@ for name, w in pairs({track = 100, progress = 100, thumb = 10, minus = 40, plus 
     mgtest.writePng(dir .. "/" .. name .. ".png", w, 20)
 end
 local function sprite(name) return mg.Sprite:create((name or "thumb") .. ".png") end
-local function near(a, b) return math.abs(a - b) < 1e-4 end
 local function flush() for i = #seen, 1, -1 do seen[i] = nil end end
 local function counting(control)
     control:registerControlEventHandler(function(sender, mask)
@@ -76,7 +75,7 @@ slider:setValue(0.1)
 assert(slider:getValue() == 2)  -- within the allowed range
 slider:setMinimumAllowedValue(0)
 slider:setValue(0.1)
-assert(slider:getValue() ~= 0.1 and near(slider:getValue(), 0.1))  -- the float nearest 0.1
+assert(slider:getValue() ~= 0.1 and mgtest.near(slider:getValue(), 0.1, 1e-4))  -- the float nearest 0.1
 took("256 256")
 -- A drag along the slider sets the value from the place of the touch.
 slider:setMinimumValue(0)
@@ -187,7 +186,7 @@ mgtest.callEach(knob, "mg.ControlPotentiometer", {
     {"getProgressTimer", result = function(r) return tolua.type(r) == "mg.ProgressTimer" and r:getPercentage() == 25 end},
     {"getMaximumValue", result = 1},
     {"angleInDegreesBetweenLineFromPoint_toPoint_toLineFromPoint_toPoint",
-     args = {{x = 0, y = 0}, {x = 1, y = 0}, {x = 0, y = 0}, {x = 0, y = 1}}, result = function(a) return near(a, 90) end},
+     args = {{x = 0, y = 0}, {x = 1, y = 0}, {x = 0, y = 0}, {x = 0, y = 1}}, result = function(a) return mgtest.near(a, 90, 1e-4) end},
     {"potentiometerBegan", args = {{x = 0, y = 10}}, result = function(r, s) return s:isSelected() end},
     {"setMaximumValue", args = {2}, result = S},
     {"getMinimumValue", result = 0},
@@ -211,7 +210,7 @@ knob:setValue(0)
 knob:setPosition(200, 200)
 knob:potentiometerBegan({x = 200, y = 300})
 knob:potentiometerMoved({x = 300, y = 200})
-assert(near(knob:getValue(), 25))
+assert(mgtest.near(knob:getValue(), 25, 1e-4))
 for i = #seen, 1, -1 do seen[i] = nil end
 
 -- The pickers: hue, saturation and brightness, and the colour they make.
@@ -219,7 +218,7 @@ local holder = mg.Node:create()
 local background, slider2 = sprite("track"), sprite()
 mgtest.callEach(mg.ControlHuePicker:create(holder, {x = 0, y = 0}), "mg.ControlHuePicker", {
     {"initWithTargetAndPos", args = {holder, {x = 10, y = 20}}, result = true},
-    {"setHue", args = {90}, result = function(r, s) return r == s and near(s:getHuePercentage(), 0.25) end},
+    {"setHue", args = {90}, result = function(r, s) return r == s and mgtest.near(s:getHuePercentage(), 0.25, 1e-4) end},
     {"getStartPos", result = function(p) return p.x == 10 and p.y == 20 end},
     {"getHue", result = 90},
     {"getSlider", result = function(r) return tolua.type(r) == "mg.Sprite" and r:getParent() == holder end},
@@ -282,7 +281,7 @@ scene:addChild(colour)
 touch("began", 126, 72)  -- the square is 128 wide and high, from (30, 8)
 touch("ended", 126, 72)
 took("256")
-assert(near(square:getSaturation(), 0.75) and near(square:getBrightness(), 0.5))
+assert(mgtest.near(square:getSaturation(), 0.75, 1e-4) and mgtest.near(square:getBrightness(), 0.5, 1e-4))
 c = colour:getColor()
 assert(c.r == 32 and c.g == 128 and c.b == 32, c.r .. " " .. c.g .. " " .. c.b)
 colour:removeFromParent()

@@ -149,12 +149,9 @@ local good = {n = 0, t = {}, s = "name", b = false, o = {}}
 local wrong = {n = {}, t = 1, s = {}, b = 1, o = 1}
 local typeOf = {n = "number", t = "table", s = "string", b = "boolean", o = "table"}
 
-local function expectError(f, args, glName, index, found, expected)
-    local ok, err = pcall(f, unpack(args, 1, args.n))
-    assert(not ok, glName .. ": no error")
-    local text = ("error in function '%s'.\n     argument #%d is '%s'; '%s' expected.\n"):format(
-        glName, index, found, expected)
-    assert(err:sub(-#text) == text, ("%s: %q"):format(glName, err))
+-- The report of a wrong argument, which ends the error.
+local function argumentError(glName, index, found, expected)
+    return ("...error in function '%s'.\n     argument #%d is '%s'; '%s' expected.\n"):format(glName, index, found, expected)
 end
 
 for _, e in ipairs(entries) do
@@ -167,19 +164,19 @@ for _, e in ipairs(entries) do
     -- One argument too many (nothing is allowed after the last).
     local extra = {n = n + 1, unpack(args, 1, n)}
     extra[n + 1] = 0
-    expectError(f, extra, glName, n + 1, "number", "[no object]")
+    mgtest.fails(argumentError(glName, n + 1, "number", "[no object]"), f, unpack(extra, 1, extra.n))
     if n > 0 then
         -- The last required argument missing.
         local last = n
         if kinds:sub(n, n) == "o" then last = n - 1 end
         local short = {n = last - 1, unpack(args, 1, last - 1)}
-        expectError(f, short, glName, last, "[no object]", typeOf[kinds:sub(last, last)])
+        mgtest.fails(argumentError(glName, last, "[no object]", typeOf[kinds:sub(last, last)]), f, unpack(short, 1, short.n))
         -- Each argument of a wrong kind.
         for i = 1, n do
             local k = kinds:sub(i, i)
             local bad = {n = n, unpack(args, 1, n)}
             bad[i] = wrong[k]
-            expectError(f, bad, glName, i, type(wrong[k]), typeOf[k])
+            mgtest.fails(argumentError(glName, i, type(wrong[k]), typeOf[k]), f, unpack(bad, 1, bad.n))
         end
     end
 end
@@ -189,8 +186,8 @@ end
 gl.clearColor("0.5", 0, 0, "1")
 gl.uniformMatrix4fv(-1, nil, 0, {})
 assert(gl._getAttribLocation(0, nil) == -1)
-expectError(gl.drawElements, {n = 5, 0, 0, 5121, 0, nil}, "glDrawElements", 5, "nil", "table")
-expectError(gl.clear, {n = 1, nil}, "glClear", 1, "nil", "number")
+mgtest.fails(argumentError("glDrawElements", 5, "nil", "table"), gl.drawElements, unpack({n = 5, 0, 0, 5121, 0, nil}, 1, 5))
+mgtest.fails(argumentError("glClear", 1, "nil", "number"), gl.clear, unpack({n = 1, nil}, 1, 1))
 gl.getError()  -- the calls above may have left GL errors
 
 -- Counts and sizes that are negative are argument errors too.
@@ -210,6 +207,6 @@ for _, case in ipairs({
 }) do
     local f, args, glName, index = case[1], case[2], case[3], case[4]
     args.n = #args
-    expectError(f, args, glName, index, "number", "non-negative number")
+    mgtest.fails(argumentError(glName, index, "number", "non-negative number"), f, unpack(args, 1, args.n))
 end
 assert(gl.getError() == 0)

@@ -149,12 +149,10 @@ gl._bindBuffer(GL.ARRAY_BUFFER, buffer)
 gl.bufferData(GL.ARRAY_BUFFER, 10, {9, 9, 9, 9, -1, -1, 1, -1, -1, 1}, GL.STATIC_DRAW)
 gl.vertexAttribPointer(0, 2, GL.FLOAT, false, 0, 16)  -- three vertices from byte 16
 gl.glEnableVertexAttribs(1)
-local function refused(f, glName, index, expected)
-    local okCall, message = pcall(f)
-    local given = index == 5 and "table" or "number"
-    local text = ("error in function '%s'.\n     argument #%d is '%s'; '%s' expected."):format(glName, index, given,
-                                                                                            expected)
-    assert(not okCall and message:find(text, 1, true), message)
+-- The report of argument index of glName out of the bounds expected (argument 5 is a table).
+local function outOfBounds(glName, index, expected)
+    return ("...error in function '%s'.\n     argument #%d is '%s'; '%s' expected...."):format(glName, index,
+        index == 5 and "table" or "number", expected)
 end
 local beyond = "count of vertices that the enabled arrays hold"
 for _, case in ipairs({
@@ -164,7 +162,7 @@ for _, case in ipairs({
     local first, count, outcome = case[1], case[2], case[3]
     clear()
     if type(outcome) == "string" then
-        refused(function() gl.drawArrays(GL.TRIANGLES, first, count) end, "glDrawArrays", 3, outcome)
+        mgtest.fails(outOfBounds("glDrawArrays", 3, outcome), gl.drawArrays, GL.TRIANGLES, first, count)
     else
         gl.drawArrays(GL.TRIANGLES, first, count)
     end
@@ -184,10 +182,9 @@ gl.disableVertexAttribArray(3)
 -- Indices, from a table and from the element buffer, name vertices the
 -- arrays hold; the element buffer holds the count of indices drawn.
 local indices = "indices of vertices that the enabled arrays hold"
-refused(function() gl.drawElements(GL.TRIANGLES, 3, GL.UNSIGNED_BYTE, 3, {0, 1, 3}) end, "glDrawElements", 5,
-        indices)
-refused(function() gl.drawElements(GL.TRIANGLES, 3, GL.UNSIGNED_INT, 3, {0, 1, 4294967295}) end, "glDrawElements",
-        5, indices)
+mgtest.fails(outOfBounds("glDrawElements", 5, indices), gl.drawElements, GL.TRIANGLES, 3, GL.UNSIGNED_BYTE, 3, {0, 1, 3})
+mgtest.fails(outOfBounds("glDrawElements", 5, indices), gl.drawElements, GL.TRIANGLES, 3, GL.UNSIGNED_INT, 3,
+             {0, 1, 4294967295})
 gl.drawElements(GL.TRIANGLES, 6, GL.UNSIGNED_SHORT, 3, {0, 1, 2})
 gl.drawElements(GL.TRIANGLES, 2, GL.UNSIGNED_SHORT, 3, {0, 1, 2000})  -- only the first two are drawn
 local PRIMITIVE_RESTART_FIXED_INDEX = 0x8D69
@@ -200,10 +197,10 @@ gl._bindBuffer(GL.ELEMENT_ARRAY_BUFFER, elements)  -- the unsigned ints 0, 1, 2
 clear()
 gl.drawElements(GL.TRIANGLES, 3, GL.UNSIGNED_INT, 0)
 assert(lowerLeft(255, 255, 0), "indices of the element buffer")
-refused(function() gl.drawElements(GL.TRIANGLES, 4, GL.UNSIGNED_INT, 0) end, "glDrawElements", 2,
-        "count of indices that the element buffer holds")
+mgtest.fails(outOfBounds("glDrawElements", 2, "count of indices that the element buffer holds"), gl.drawElements,
+             GL.TRIANGLES, 4, GL.UNSIGNED_INT, 0)
 gl.bufferData(GL.ELEMENT_ARRAY_BUFFER, 3, {0, 1.401298464324817e-45, 4.203895392974451e-45}, GL.STATIC_DRAW)
-refused(function() gl.drawElements(GL.TRIANGLES, 3, GL.UNSIGNED_INT, 0) end, "glDrawElements", 2, indices)
+mgtest.fails(outOfBounds("glDrawElements", 2, indices), gl.drawElements, GL.TRIANGLES, 3, GL.UNSIGNED_INT, 0)
 gl.drawElements(GL.TRIANGLES, -1, GL.UNSIGNED_INT, 0)
 assert(gl.getError() == INVALID_VALUE)
 gl._bindBuffer(GL.ELEMENT_ARRAY_BUFFER, 0)
@@ -212,7 +209,7 @@ gl._bindBuffer(GL.ELEMENT_ARRAY_BUFFER, 0)
 gl.disableVertexAttribArray(0)
 local unbounded = "count of at most 1048576 vertices"
 gl.drawArrays(GL.TRIANGLES, 0, 1048576)
-refused(function() gl.drawArrays(GL.POINTS or 0, 0, 1048577) end, "glDrawArrays", 3, unbounded)
-refused(function() gl.drawArrays(0, 0, 2147483647) end, "glDrawArrays", 3, unbounded)
-refused(function() gl.drawElements(0, 1048577, GL.UNSIGNED_BYTE, 1, {0}) end, "glDrawElements", 2, unbounded)
+mgtest.fails(outOfBounds("glDrawArrays", 3, unbounded), gl.drawArrays, GL.POINTS or 0, 0, 1048577)
+mgtest.fails(outOfBounds("glDrawArrays", 3, unbounded), gl.drawArrays, 0, 0, 2147483647)
+mgtest.fails(outOfBounds("glDrawElements", 2, unbounded), gl.drawElements, 0, 1048577, GL.UNSIGNED_BYTE, 1, {0})
 assert(gl.getError() == 0)

@@ -9,15 +9,10 @@ local function pixel(x, y)
     return ("%d %d %d %d"):format(p[1], p[2], p[3], p[4])
 end
 
-local function expectError(text, f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok and err:find(text, 1, true), tostring(err))
-end
-
 local function handlerCount() return mgtest.registryCount("toluafix_refid_function_mapping") end
 
-expectError("error in function 'create'.", mg.GLNode.create, mg.GLNode, 1)
-expectError("error in function 'create'.", mg.GLNode.create, mg.Node)
+mgtest.fails("...error in function 'create'....", mg.GLNode.create, mg.GLNode, 1)
+mgtest.fails("...error in function 'create'....", mg.GLNode.create, mg.Node)
 
 local scene = mg.Scene:create()
 local node = mg.GLNode:create()
@@ -64,12 +59,12 @@ mgtest.step()
 assert(second == 1)
 
 for _, args in ipairs({{nil}, {5}, {function() end, 3}, {}}) do
-    expectError("error in function 'registerScriptDrawHandler'.", node.registerScriptDrawHandler, node,
+    mgtest.fails("...error in function 'registerScriptDrawHandler'....", node.registerScriptDrawHandler, node,
                 unpack(args, 1, table.maxn(args)))
 end
-expectError("error in function 'unregisterScriptDrawHandler'.", node.unregisterScriptDrawHandler, node, 1)
-expectError("error in function 'setShaderProgram'.", node.setShaderProgram, node, node)
-expectError("error in function 'setShaderProgram'.", node.setShaderProgram, node, nil, 1)
+mgtest.fails("...error in function 'unregisterScriptDrawHandler'....", node.unregisterScriptDrawHandler, node, 1)
+mgtest.fails("...error in function 'setShaderProgram'....", node.setShaderProgram, node, node)
+mgtest.fails("...error in function 'setShaderProgram'....", node.setShaderProgram, node, nil, 1)
 
 -- A shader program set and cleared.
 local program = mgtest.newObject("GLProgram")
@@ -153,15 +148,15 @@ assert(rgb(10, 53) == "0 255 0" and rgb(10, 10) == "0 0 0" and rgb(50, 53) == "0
 -- A node that is gone: its Lua object is cut loose; no handler is stored.
 local gone = mg.GLNode:create()
 mgtest.step()
-expectError("invalid 'self' in function 'setShaderProgram'", gone.setShaderProgram, gone, nil)
+mgtest.fails("invalid 'self' in function 'setShaderProgram'", gone.setShaderProgram, gone, nil)
 -- The whole report, and every argument checked before the object is asked for.
 local ok, err = pcall(gone.registerScriptDrawHandler, gone, function() end)
 assert(not ok and err == "invalid 'self' in function 'registerScriptDrawHandler'", err)
-expectError("error in function 'setShaderProgram'.", gone.setShaderProgram, gone, gone)
-expectError("error in function 'registerScriptDrawHandler'.", gone.registerScriptDrawHandler, gone, 1)
-expectError("error in function 'unregisterScriptDrawHandler'.", gone.unregisterScriptDrawHandler, gone, 1)
+mgtest.fails("...error in function 'setShaderProgram'....", gone.setShaderProgram, gone, gone)
+mgtest.fails("...error in function 'registerScriptDrawHandler'....", gone.registerScriptDrawHandler, gone, 1)
+mgtest.fails("...error in function 'unregisterScriptDrawHandler'....", gone.unregisterScriptDrawHandler, gone, 1)
 before = handlerCount()
-expectError("invalid 'self' in function 'registerScriptDrawHandler'", gone.registerScriptDrawHandler, gone,
+mgtest.fails("invalid 'self' in function 'registerScriptDrawHandler'", gone.registerScriptDrawHandler, gone,
             function() end)
 assert(handlerCount() == before)
 gone:unregisterScriptDrawHandler()

@@ -13,10 +13,6 @@ local function clear()
     gl.clearColor(0, 0, 0, 0)
     gl.clear(0x4000)
 end
-local function expectError(text, f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok and err:find(text, 1, true), tostring(err))
-end
 local function p(x, y) return {x = x, y = y} end
 
 -- Solid shapes in their own colour.
@@ -85,8 +81,8 @@ DP.drawCircle(p(32.5, 32.5), 20, 0, 64, false)
 assert(pixel(52, 32) == "0 255 0 255" and pixel(42, 32) == black)
 DP.drawCircle(p(32.5, 32.5), 20, 0, 64, true, 1)
 assert(pixel(42, 32) == "0 255 0 255")
-expectError("error in function 'drawCircle'.", DP.drawCircle, p(32, 32), 20, 0, 64, false, nil)
-expectError("error in function 'drawSolidCircle'.", DP.drawSolidCircle, p(32, 32), 20, 0, 64, nil)
+mgtest.fails("...error in function 'drawCircle'....", DP.drawCircle, p(32, 32), 20, 0, 64, false, nil)
+mgtest.fails("...error in function 'drawSolidCircle'....", DP.drawSolidCircle, p(32, 32), 20, 0, 64, nil)
 
 -- Curves: straight ones lie on their line.
 clear()
@@ -106,8 +102,8 @@ assert(mgtest.count("mg.DrawPrimitives.drawCardinalSpline", true) == 1, table.co
 -- No segments draw nothing; more than the engine draws fail its assertion.
 DP.drawCircle(p(32, 32), 10, 0, 0, false)
 DP.drawQuadBezier(p(0, 0), p(1, 1), p(2, 2), 0)
-expectError("too many segments", DP.drawCircle, p(32, 32), 10, 0, -1, false)
-expectError("too many segments", DP.drawCubicBezier, p(0, 0), p(1, 1), p(2, 2), p(3, 3), 4294967295)
+mgtest.fails("...too many segments...", DP.drawCircle, p(32, 32), 10, 0, -1, false)
+mgtest.fails("...too many segments...", DP.drawCubicBezier, p(0, 0), p(1, 1), p(2, 2), p(3, 3), 4294967295)
 
 -- Argument checks of the 16 functions: one argument too many, and a wrong kind.
 local pt, list, colour = p(0, 0), {p(0, 0)}, {r = 1, g = 1, b = 1, a = 1}
@@ -134,7 +130,7 @@ for _, case in ipairs({
     DP[name](unpack(args))
     local extra = {unpack(args)}
     extra[#extra + 1] = 0
-    expectError(text, DP[name], unpack(extra))
-    expectError(text, DP[name], "x")
+    mgtest.fails("..." .. text .. "...", DP[name], unpack(extra))
+    mgtest.fails("..." .. text .. "...", DP[name], "x")
 end
 assert(gl.getError() == 0)

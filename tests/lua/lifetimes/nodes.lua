@@ -1,10 +1,5 @@
 -- Nodes: no method frees its node before it returns, the parent pointer is
 -- weak, and no setter makes a node its own ancestor.
-local function refused(expected, f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok, "not refused")
-    assert(err == "ASSERT FAILED ON LUA EXECUTE: " .. expected, err)
-end
 
 local function running(node)
     node:runAction(mg.MoveBy:create(1, {x = 1, y = 1}))
@@ -66,16 +61,16 @@ end
 -- No node becomes its own ancestor, through setParent or addChild.
 do
     local node = mg.Node:create()
-    refused("a node can't be added below itself", node.setParent, node, node)
+    mgtest.fails("ASSERT FAILED ON LUA EXECUTE: a node can't be added below itself", node.setParent, node, node)
     local child, grandchild = mg.Node:create(), mg.Node:create()
     node:addChild(child)
     child:addChild(grandchild)
-    refused("a node can't be added below itself", node.setParent, node, grandchild)
+    mgtest.fails("ASSERT FAILED ON LUA EXECUTE: a node can't be added below itself", node.setParent, node, grandchild)
     assert(node:getParent() == nil)
     -- A child whose parent pointer went elsewhere is still below its parent.
     child:setParent(nil)
-    refused("a node can't be added below itself", child.addChild, child, node)
-    refused("a node can't be added below itself", grandchild.addChild, grandchild, node)
+    mgtest.fails("ASSERT FAILED ON LUA EXECUTE: a node can't be added below itself", child.addChild, child, node)
+    mgtest.fails("ASSERT FAILED ON LUA EXECUTE: a node can't be added below itself", grandchild.addChild, grandchild, node)
     node:getNodeToWorldTransform()
     node:visit()
     assert(node:getScene() == nil)
@@ -86,7 +81,7 @@ do
     local node, child = mg.ProtectedNode:create(), mg.Node:create()
     node:addProtectedChild(child)
     child:setParent(nil)
-    refused("a node can't be added below itself", child.addChild, child, node)
+    mgtest.fails("ASSERT FAILED ON LUA EXECUTE: a node can't be added below itself", child.addChild, child, node)
     node:visit()
 end
 

@@ -1,11 +1,7 @@
 -- Parts an object holds (images, labels, stencils, targets, models): the
 -- object may be its own part or a part's last owner, and no setter frees it
 -- while it runs; no part shown as a child is the object or above it.
-local function refused(f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok, "not refused")
-    assert(err == "ASSERT FAILED ON LUA EXECUTE: a node can't be added below itself", err)
-end
+local belowItself = "ASSERT FAILED ON LUA EXECUTE: a node can't be added below itself"
 
 local function sprite() return mg.Sprite:create() end
 local function menuItem() return mg.MenuItemSprite:create(sprite(), sprite()) end
@@ -26,10 +22,10 @@ for _, case in ipairs({
     local make, set, get = case[1], case[2], case[3]
     local holder = make()
     local part = holder[get](holder)
-    refused(holder[set], holder, holder)
+    mgtest.fails(belowItself, holder[set], holder, holder)
     local parent = mg.Node:create()
     parent:addChild(holder)
-    refused(holder[set], holder, parent)
+    mgtest.fails(belowItself, holder[set], holder, parent)
     assert(holder[get](holder) == part, set)
     -- Nothing holds the object now but the frame's pool: it goes.
     parent:removeChild(holder)

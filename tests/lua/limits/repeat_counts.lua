@@ -1,17 +1,13 @@
 -- A Repeat of an instant action runs all its turns in one step: its count is
 -- at most 10000. Any update runs at most 10000 turns, counted over every
 -- Repeat nested in it; the rest follow.
-local function refused(f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok, "not refused")
-    assert(err == "ASSERT FAILED ON LUA EXECUTE: Repeat of an instant action: more than 10000 times", err)
-end
+local tooMany = "ASSERT FAILED ON LUA EXECUTE: Repeat of an instant action: more than 10000 times"
 
 local function place() return mg.Place:create({x = 1, y = 1}) end
 local turns = 0
 local function count() return mg.CallFunc:create(function() turns = turns + 1 end) end
-refused(mg.Repeat.create, mg.Repeat, place(), -1)
-refused(mg.Repeat.create, mg.Repeat, place(), 10001)
+mgtest.fails(tooMany, mg.Repeat.create, mg.Repeat, place(), -1)
+mgtest.fails(tooMany, mg.Repeat.create, mg.Repeat, place(), 10001)
 local _, newNode = mgtest.runningScene()
 local node = newNode()
 node:runAction(mg.Repeat:create(place(), 10000))
@@ -20,7 +16,7 @@ assert(node:getNumberOfRunningActions() == 0 and node:getPositionX() == 1)
 
 -- Setting an instant action into a Repeat of more turns is refused too.
 local rep = mg.Repeat:create(mg.DelayTime:create(1), 20000)
-refused(rep.setInnerAction, rep, place())
+mgtest.fails(tooMany, rep.setInnerAction, rep, place())
 assert(tolua.type(rep:getInnerAction()) == "mg.DelayTime")
 
 -- Turns of no time: each update runs its share of 10000 and the action goes on.

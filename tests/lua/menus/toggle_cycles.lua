@@ -1,25 +1,21 @@
 -- A toggle is never among its own sub-items, however deep: selecting it,
 -- directly or through toggles it holds, comes back.
-local function refused(f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok, "not refused")
-    assert(err == "ASSERT FAILED ON LUA EXECUTE: a node can't be added below itself", err)
-end
+local belowItself = "ASSERT FAILED ON LUA EXECUTE: a node can't be added below itself"
 
 local function item() return mg.MenuItemSprite:create(mg.Sprite:create(), mg.Sprite:create()) end
 
 local first = item()
 local toggle = mg.MenuItemToggle:create(first)
-refused(toggle.addSubItem, toggle, toggle)
-refused(toggle.setSubItems, toggle, {item(), toggle})
+mgtest.fails(belowItself, toggle.addSubItem, toggle, toggle)
+mgtest.fails(belowItself, toggle.setSubItems, toggle, {item(), toggle})
 local above = item()  -- an item the toggle is shown in
 above:addChild(toggle)
-refused(toggle.addSubItem, toggle, above)
+mgtest.fails(belowItself, toggle.addSubItem, toggle, above)
 above:removeChild(toggle)
 local outer = mg.MenuItemToggle:create(toggle)  -- holds the toggle
-refused(toggle.addSubItem, toggle, outer)
+mgtest.fails(belowItself, toggle.addSubItem, toggle, outer)
 local outmost = mg.MenuItemToggle:create(item(), outer)
-refused(toggle.setSubItems, toggle, {item(), outmost})
+mgtest.fails(belowItself, toggle.setSubItems, toggle, {item(), outmost})
 
 -- The refused calls changed nothing: one sub-item, the first.
 assert(toggle:getSelectedItem() == first)

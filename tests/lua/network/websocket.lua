@@ -3,29 +3,23 @@
 local WS = mg.WebSocket
 assert(WS.retain == nil and WS.release == nil, "no base class")
 
-local function expectError(text, fn, ...)
-    local ok, message = pcall(fn, ...)
-    assert(not ok, "no error, expected " .. text)
-    assert(message:find(text, 1, true), message)
-end
-
 local server = mgtest.webSocketServer()
 local url = server:url("/")
 
 -- Wrong, missing or surplus arguments: the short messages; nothing is made.
-expectError("error in function 'create'.", WS.create, WS, url, "surplus")
-expectError("error in function 'create'.", WS.create, {}, url)
-expectError("error in function 'create'.", WS.create, WS)
-expectError("error in function 'createByAProtocol'.", WS.createByAProtocol, WS, url)
-expectError("error in function 'createByProtocolArray'.", WS.createByProtocolArray, WS, url, {"chat"})
+mgtest.fails("...error in function 'create'....", WS.create, WS, url, "surplus")
+mgtest.fails("...error in function 'create'....", WS.create, {}, url)
+mgtest.fails("...error in function 'create'....", WS.create, WS)
+mgtest.fails("...error in function 'createByAProtocol'....", WS.createByAProtocol, WS, url)
+mgtest.fails("...error in function 'createByProtocolArray'....", WS.createByProtocolArray, WS, url, {"chat"})
 local ws = WS:create(url)
-expectError("error in function 'getReadyState'.", ws.getReadyState, ws, 1)
-expectError("error in function 'getReadyState'.", ws.close, ws, 1)
-expectError("error in function 'sendString'.", ws.sendString, ws)
-expectError("error in function 'sendString'.", ws.sendString, ws, {})
-expectError("error in function 'registerScriptHandler'.", ws.registerScriptHandler, ws, 1, 0)
-expectError("error in function 'registerScriptHandler'.", ws.registerScriptHandler, ws, function() end)
-expectError("error in function 'unregisterScriptHandler'.", ws.unregisterScriptHandler, ws, "open")
+mgtest.fails("...error in function 'getReadyState'....", ws.getReadyState, ws, 1)
+mgtest.fails("...error in function 'getReadyState'....", ws.close, ws, 1)
+mgtest.fails("...error in function 'sendString'....", ws.sendString, ws)
+mgtest.fails("...error in function 'sendString'....", ws.sendString, ws, {})
+mgtest.fails("...error in function 'registerScriptHandler'....", ws.registerScriptHandler, ws, 1, 0)
+mgtest.fails("...error in function 'registerScriptHandler'....", ws.registerScriptHandler, ws, function() end)
+mgtest.fails("...error in function 'unregisterScriptHandler'....", ws.unregisterScriptHandler, ws, "open")
 mgtest.step()
 assert(mgtest.stepUntil(function() return server:connections() == 1 end))
 

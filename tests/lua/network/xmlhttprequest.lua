@@ -3,14 +3,8 @@
 local XHR = mg.XMLHttpRequest
 assert(getmetatable(XHR) == mg.Ref)
 
-local function expectError(text, fn, ...)
-    local ok, message = pcall(fn, ...)
-    assert(not ok, "no error, expected " .. text)
-    assert(message:find(text, 1, true), message)
-end
-
 -- new takes no arguments besides the class.
-expectError("XMLHttpRequest has wrong number of arguments: 1, was expecting 0 \n", XHR.new, XHR, 1)
+mgtest.fails("XMLHttpRequest has wrong number of arguments: 1, was expecting 0 \n", XHR.new, XHR, 1)
 
 local xhr = XHR:new()
 -- Defaults.
@@ -28,14 +22,14 @@ xhr.responseType = 4
 assert(xhr.response == nil)
 xhr.withCredentials = nil
 assert(xhr.withCredentials == false)
-expectError("error in function 'lua_set_XMLHttpRequest_responseType'.", function() xhr.responseType = "x" end)
-expectError("error in function 'lua_set_XMLHttpRequest_withCredentials'.", function() xhr.withCredentials = 1 end)
+mgtest.fails("...error in function 'lua_set_XMLHttpRequest_responseType'....", function() xhr.responseType = "x" end)
+mgtest.fails("...error in function 'lua_set_XMLHttpRequest_withCredentials'....", function() xhr.withCredentials = 1 end)
 -- The setters, reached through the class's setter table: a wrong count names
 -- the engine method; the read-only variables have none.
 local setters = rawget(XHR, ".set")
 for variable, method in pairs({responseType = "setResponseType", withCredentials = "setWithCredentials",
                                timeout = "setTimeout"}) do
-    expectError("'" .. method .. "' function of XMLHttpRequest wrong number of arguments: 2, was expecting 1\n",
+    mgtest.fails("...'" .. method .. "' function of XMLHttpRequest wrong number of arguments: 2, was expecting 1\n...",
         setters[variable], xhr, 1, 2)
 end
 for _, variable in ipairs({"readyState", "status", "statusText", "responseText", "response"}) do
@@ -43,9 +37,9 @@ for _, variable in ipairs({"readyState", "status", "statusText", "responseText",
 end
 
 -- open: counts, types, the ready state, and response type 4 for ".json" URLs.
-expectError("'open' function of XMLHttpRequest wrong number of arguments: 1, was expecting 2\n", xhr.open, xhr, "GET")
-expectError("error in function 'lua_mg_XMLHttpRequest_open'.", xhr.open, xhr, "GET", "http://a/", "yes")
-expectError("error in function 'lua_mg_XMLHttpRequest_open'.", xhr.open, xhr, "GET", {})
+mgtest.fails("'open' function of XMLHttpRequest wrong number of arguments: 1, was expecting 2\n", xhr.open, xhr, "GET")
+mgtest.fails("...error in function 'lua_mg_XMLHttpRequest_open'....", xhr.open, xhr, "GET", "http://a/", "yes")
+mgtest.fails("...error in function 'lua_mg_XMLHttpRequest_open'....", xhr.open, xhr, "GET", {})
 assert(xhr.readyState == 0)
 for _, case in ipairs({{"http://h/config.json", 4}, {"http://h/config.JSON", 0}, {".json", 0}, {"a.json", 4}}) do
     local x = XHR:new()
@@ -60,20 +54,20 @@ xhr:abort(1)
 assert(xhr.readyState == 1)
 xhr:abort()
 assert(xhr.readyState == 0)
-expectError("error in function 'lua_mg_XMLHttpRequest_send'.", XHR.abort, 5)
-expectError("error in function 'lua_mg_XMLHttpRequest_send'.", XHR.send, {})
+mgtest.fails("...error in function 'lua_mg_XMLHttpRequest_send'....", XHR.abort, 5)
+mgtest.fails("...error in function 'lua_mg_XMLHttpRequest_send'....", XHR.send, {})
 
 -- Headers: counts and types; getResponseHeader reports under
 -- getAllResponseHeaders, and a header that did not come gives nil.
-expectError("'setRequestHeader' function of XMLHttpRequest wrong number of arguments: 1, was expecting 2\n",
+mgtest.fails("'setRequestHeader' function of XMLHttpRequest wrong number of arguments: 1, was expecting 2\n",
     xhr.setRequestHeader, xhr, "Accept")
-expectError("error in function 'lua_mg_XMLHttpRequest_setRequestHeader'.", xhr.setRequestHeader, xhr, "A", {})
-expectError("'getAllResponseHeaders' function of XMLHttpRequest wrong number of arguments: 1, was expecting 0\n",
+mgtest.fails("...error in function 'lua_mg_XMLHttpRequest_setRequestHeader'....", xhr.setRequestHeader, xhr, "A", {})
+mgtest.fails("'getAllResponseHeaders' function of XMLHttpRequest wrong number of arguments: 1, was expecting 0\n",
     xhr.getAllResponseHeaders, xhr, 1)
-expectError("'getResponseHeader' function of XMLHttpRequest wrong number of arguments: 0, was expecting 1\n",
+mgtest.fails("'getResponseHeader' function of XMLHttpRequest wrong number of arguments: 0, was expecting 1\n",
     xhr.getResponseHeader, xhr)
-expectError("error in function 'lua_mg_XMLHttpRequest_getAllResponseHeaders'.", xhr.getResponseHeader, xhr, {})
-expectError("error in function 'lua_mg_XMLHttpRequest_getAllResponseHeaders'.", XHR.getResponseHeader, 1, "A")
+mgtest.fails("...error in function 'lua_mg_XMLHttpRequest_getAllResponseHeaders'....", xhr.getResponseHeader, xhr, {})
+mgtest.fails("...error in function 'lua_mg_XMLHttpRequest_getAllResponseHeaders'....", XHR.getResponseHeader, 1, "A")
 assert(xhr:getResponseHeader("Content-Type") == nil)
 
 -- Header names must be tokens and values stay on their line: refused with a log line.
@@ -91,10 +85,10 @@ xhr:setRequestHeader("X!#$%&'*+.^_`|~9", "v")  -- every other visible character 
 assert(mgtest.count(refused) == 11)
 
 -- Handlers: type checks and counts.
-expectError("error in function 'lua_mg_XMLHttpRequest_registerScriptHandler'.", xhr.registerScriptHandler, xhr, 1)
-expectError("'registerScriptHandler' function of XMLHttpRequest wrong number of arguments: 0, was expecting 1\n",
+mgtest.fails("...error in function 'lua_mg_XMLHttpRequest_registerScriptHandler'....", xhr.registerScriptHandler, xhr, 1)
+mgtest.fails("'registerScriptHandler' function of XMLHttpRequest wrong number of arguments: 0, was expecting 1\n",
     xhr.registerScriptHandler, xhr)
-expectError("'unregisterScriptHandler' function of XMLHttpRequest wrong number of arguments: 1, was expecting 0\n",
+mgtest.fails("'unregisterScriptHandler' function of XMLHttpRequest wrong number of arguments: 1, was expecting 0\n",
     xhr.unregisterScriptHandler, xhr, 1)
 local before = mgtest.handlerObjects()
 xhr:registerScriptHandler(function() end)
@@ -108,8 +102,8 @@ kept:retain()
 mgtest.step()
 assert(tolua.isnull(xhr) and not tolua.isnull(kept))
 assert(mgtest.handlerObjects() == before)
-expectError("invalid 'self' in function 'lua_mg_XMLHttpRequest_open'\n", xhr.open, xhr, "GET", "http://h/")
-expectError("invalid 'self' in function 'lua_get_XMLHttpRequest_status'\n", function() return xhr.status end)
+mgtest.fails("invalid 'self' in function 'lua_mg_XMLHttpRequest_open'\n", xhr.open, xhr, "GET", "http://h/")
+mgtest.fails("invalid 'self' in function 'lua_get_XMLHttpRequest_status'\n", function() return xhr.status end)
 kept:release()
 
 -- The collector deletes only what Lua owns: calling it on an engine-owned object does nothing.

@@ -2,14 +2,9 @@
 -- effect checked where the body has a getter; then the overloads, the
 -- creators' defaults and the hand-written point-list creators.
 local S = mgtest.SELF
-local function near(a, b) return math.abs(a - b) < 1e-3 end
-local function at(x, y) return function(p) return near(p.x, x) and near(p.y, y) end end
+local function at(x, y) return function(p) return mgtest.near(p.x, x) and mgtest.near(p.y, y) end end
 local function typed(t) return function(r) return tolua.type(r) == t end end
 local function isPoint(p) return type(p) == "table" and type(p.x) == "number" and type(p.y) == "number" end
-local function expectError(expected, f, ...)
-    local ok, e = pcall(f, ...)
-    assert(not ok and e == expected, tostring(e))
-end
 
 local body = mg.PhysicsBody:create(2, 50)
 local shape = mg.PhysicsShapeCircle:create(5, {density = 1, restitution = 0.5, friction = 0.5})
@@ -87,7 +82,7 @@ mgtest.callEach(body, "mg.PhysicsBody", {
     {"createCircle", on = mg.PhysicsBody, args = {3}, result = typed("mg.PhysicsBody"), kind = "static", expects = 1},
     {"create", on = mg.PhysicsBody, args = {1, 2}, result = typed("mg.PhysicsBody"), kind = "overloaded"},
 })
-assert(near(body:getMass(), 4) and near(body:getMoment(), 42))
+assert(mgtest.near(body:getMass(), 4) and mgtest.near(body:getMoment(), 42))
 
 -- The overloads try their shapes in order.
 assert(body:addShape(extra) == extra)
@@ -101,22 +96,22 @@ assert(mgtest.lines()[1]:find("mg.PhysicsBody:removeShape argument #2 is 'mg.Phy
 local heavy = mg.PhysicsShapeBox:create({width = 2, height = 2}, {density = 1, restitution = 0, friction = 0})
 local before = {body:getMass(), body:getMoment()}
 body:addShape(heavy)
-assert(near(body:getMass(), before[1] + 4) and near(body:getMoment(), before[2] + heavy:getMoment()))
+assert(mgtest.near(body:getMass(), before[1] + 4) and mgtest.near(body:getMoment(), before[2] + heavy:getMoment()))
 assert(heavy:getMoment() > 1)
 body:removeShape(heavy)
-assert(near(body:getMass(), before[1]) and near(body:getMoment(), before[2]), body:getMass() .. " " .. body:getMoment())
-assert(near(mg.PhysicsBody:create():getMass(), 1))
-assert(near(mg.PhysicsBody:create(5):getMass(), 5))
-expectError("mg.PhysicsBody:create has wrong number of arguments: 1, was expecting 2", mg.PhysicsBody.create,
+assert(mgtest.near(body:getMass(), before[1]) and mgtest.near(body:getMoment(), before[2]), body:getMass() .. " " .. body:getMoment())
+assert(mgtest.near(mg.PhysicsBody:create():getMass(), 1))
+assert(mgtest.near(mg.PhysicsBody:create(5):getMass(), 5))
+mgtest.fails("mg.PhysicsBody:create has wrong number of arguments: 1, was expecting 2", mg.PhysicsBody.create,
     mg.PhysicsBody, "heavy")
-expectError("invalid arguments in function 'lua_mg_physics_PhysicsBody_createBox'", mg.PhysicsBody.createBox,
+mgtest.fails("invalid arguments in function 'lua_mg_physics_PhysicsBody_createBox'", mg.PhysicsBody.createBox,
     mg.PhysicsBody, 5)
 
 -- Defaults of the creators: the body material (0.1, 0.5, 0.5); an edge box has a border of 1.
 local circle = mg.PhysicsBody:createCircle(10):getFirstShape()
 local m = circle:getMaterial()
-assert(near(m.density, 0.1) and near(m.restitution, 0.5) and near(m.friction, 0.5))
-assert(near(circle:getMass(), 0.1 * math.pi * 100))
+assert(mgtest.near(m.density, 0.1) and mgtest.near(m.restitution, 0.5) and mgtest.near(m.friction, 0.5))
+assert(mgtest.near(circle:getMass(), 0.1 * math.pi * 100))
 local given = mg.PhysicsBody:createCircle(10, {density = 2}):getFirstShape():getMaterial()
 assert(given.density == 2 and given.friction == 0)  -- a missing key reads 0
 assert(not mg.PhysicsBody:createEdgeBox({width = 4, height = 2}):isDynamic())
@@ -132,7 +127,7 @@ local polygon = mg.PhysicsBody:createPolygon(triangle)
 assert(tolua.type(polygon) == "mg.PhysicsBody" and polygon:isDynamic())
 assert(tolua.type(polygon:getFirstShape()) == "mg.PhysicsShapePolygon")
 local offset = mg.PhysicsBody:createPolygon(triangle, {density = 1}, {x = 5, y = 0}):getFirstShape()
-assert(near(offset:getMass(), 50) and near(offset:getOffset().x, 5))
+assert(mgtest.near(offset:getMass(), 50) and mgtest.near(offset:getOffset().x, 5))
 local chain = mg.PhysicsBody:createEdgeChain(triangle, {density = 1}, 2)
 assert(not chain:isDynamic() and tolua.type(chain:getFirstShape()) == "mg.PhysicsShapeEdgeChain")
 assert(tolua.type(mg.PhysicsBody:createEdgePolygon(triangle):getFirstShape()) == "mg.PhysicsShapeEdgePolygon")

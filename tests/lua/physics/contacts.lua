@@ -163,7 +163,6 @@ assert(tolua.type(mg.EventListenerPhysicsContactWithBodies:create(nil, b)) == "m
 -- Each function of the contact classes once: the contact and the solver's
 -- views from inside the handlers, the listeners from outside.
 local S = mgtest.SELF
-local function near(a, b) return math.abs(a - b) < 1e-3 end
 local function typed(t) return function(r) return tolua.type(r) == t end end
 local function isShape(s) return tolua.type(s) == "mg.PhysicsShapeCircle" or tolua.type(s) == "mg.PhysicsShapeEdgeSegment" end
 local problems, ran = {}, {}
@@ -200,11 +199,11 @@ rowsListener:registerScriptHandler(rows("preSolve", function(contact, solve)
     ran.preRows = true
     mgtest.callEach(solve, "mg.PhysicsContactPreSolve", {
         {"setFriction", args = {0.25}, result = S},
-        {"getFriction", result = function(f) return near(f, 0.25) end},
+        {"getFriction", result = function(f) return mgtest.near(f, 0.25) end},
         {"setRestitution", args = {0.75}, result = S},
-        {"getRestitution", result = function(r) return near(r, 0.75) end},
+        {"getRestitution", result = function(r) return mgtest.near(r, 0.75) end},
         {"setSurfaceVelocity", args = {{x = 1, y = 2}}, result = S},
-        {"getSurfaceVelocity", result = function(v) return near(v.x, 1) and near(v.y, 2) end},
+        {"getSurfaceVelocity", result = function(v) return mgtest.near(v.x, 1) and mgtest.near(v.y, 2) end},
         {"ignore", result = S},
     })
 end), 54)

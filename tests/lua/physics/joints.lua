@@ -8,8 +8,7 @@ world:setAutoStep(false)
 mg.Director:getInstance():runWithScene(scene)
 mgtest.step()
 
-local function near(a, b) return math.abs(a - b) < 1e-3 end
-local function at(x, y) return function(p) return near(p.x, x) and near(p.y, y) end end
+local function at(x, y) return function(p) return mgtest.near(p.x, x) and mgtest.near(p.y, y) end end
 local function isPoint(p) return type(p) == "table" and type(p.x) == "number" and type(p.y) == "number" end
 local function typed(t) return function(r) return tolua.type(r) == t end end
 local origin = {x = 0, y = 0}
@@ -28,7 +27,7 @@ end
 local anchor = bodyAt(0, 300, false)
 local bob, bobNode = bodyAt(100, 300, true)
 local rod = mg.PhysicsJointDistance:construct(anchor, bob, origin, origin)
-assert(tolua.type(rod) == "mg.PhysicsJointDistance" and near(rod:getDistance(), 100))
+assert(tolua.type(rod) == "mg.PhysicsJointDistance" and mgtest.near(rod:getDistance(), 100))
 world:addJoint(rod)
 for _ = 1, 60 do world:step(1 / 60) end
 local x, y = bobNode:getPositionX(), bobNode:getPositionY()
@@ -109,25 +108,21 @@ end
 for _ = 1, 10 do world:step(1 / 60) end  -- every kind in the solver at once
 
 -- The overloads of construct, and what construct refuses.
-local function expectError(expected, f, ...)
-    local ok, e = pcall(f, ...)
-    assert(not ok and e == expected, tostring(e))
-end
 assert(tolua.type(mg.PhysicsJointLimit:construct(a, b, origin, origin)) == "mg.PhysicsJointLimit")
-expectError("mg.PhysicsJointLimit:construct has wrong number of arguments: 5, was expecting 4",
+mgtest.fails("mg.PhysicsJointLimit:construct has wrong number of arguments: 5, was expecting 4",
     mg.PhysicsJointLimit.construct, mg.PhysicsJointLimit, a, b, origin, origin, origin)
 assert(tolua.type(mg.PhysicsJointPin:construct(a, b, {x = 1, y = 1})) == "mg.PhysicsJointPin")
-expectError("mg.PhysicsJointPin:construct has wrong number of arguments: 4, was expecting 3",
+mgtest.fails("mg.PhysicsJointPin:construct has wrong number of arguments: 4, was expecting 3",
     mg.PhysicsJointPin.construct, mg.PhysicsJointPin, a, b, origin, 5)
 assert(tolua.type(mg.PhysicsJointRotaryLimit:construct(a, b)) == "mg.PhysicsJointRotaryLimit")
-expectError("mg.PhysicsJointRotaryLimit:construct has wrong number of arguments: 5, was expecting 4",
+mgtest.fails("mg.PhysicsJointRotaryLimit:construct has wrong number of arguments: 5, was expecting 4",
     mg.PhysicsJointRotaryLimit.construct, mg.PhysicsJointRotaryLimit, a, b, 1, 2, 3)
-expectError("invalid arguments in function 'lua_mg_physics_PhysicsJointFixed_construct'",
+mgtest.fails("invalid arguments in function 'lua_mg_physics_PhysicsJointFixed_construct'",
     mg.PhysicsJointFixed.construct, mg.PhysicsJointFixed, a, b, 5)
 assert(mg.PhysicsJointGear:construct(a, b, 0, 0) == nil)  -- a ratio of 0
 assert(mg.PhysicsJointMotor:construct(a, a, 1) == nil)
 assert(mg.PhysicsJointMotor:construct(nil, b, 1) == nil)
-expectError("invalid arguments in function 'lua_mg_physics_PhysicsJoint_setEnable'", rod.setEnable, rod, 1)
+mgtest.fails("invalid arguments in function 'lua_mg_physics_PhysicsJoint_setEnable'", rod.setEnable, rod, 1)
 assert(rod:setEnable(nil) == rod and not rod:isEnabled())
 local ok, e = pcall(rod.getTag, a)
 local want = "error in function 'lua_mg_physics_PhysicsJoint_getTag'.\n     argument #1 is 'mg.PhysicsBody'; 'mg.PhysicsJoint' expected.\n"
@@ -144,4 +139,4 @@ node = nil
 c = nil
 collectgarbage()
 mgtest.step()  -- the autorelease pool lets go of the body
-expectError("invalid 'cobj' in function 'lua_mg_physics_PhysicsJoint_getTag'", doomed.getTag, doomed)
+mgtest.fails("invalid 'cobj' in function 'lua_mg_physics_PhysicsJoint_getTag'", doomed.getTag, doomed)

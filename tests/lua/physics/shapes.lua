@@ -1,14 +1,9 @@
 -- The eight shape classes: each created and typed, its functions called
 -- once, and the hand-written point-list functions with their edge cases.
 local S = mgtest.SELF
-local function near(a, b) return math.abs(a - b) < 1e-3 end
-local function at(x, y) return function(p) return near(p.x, x) and near(p.y, y) end end
+local function at(x, y) return function(p) return mgtest.near(p.x, x) and mgtest.near(p.y, y) end end
 local function typed(t) return function(r) return tolua.type(r) == t end end
 local function points(n) return function(list) return type(list) == "table" and #list == n end end
-local function expectError(expected, f, ...)
-    local ok, e = pcall(f, ...)
-    assert(not ok and e == expected, tostring(e))
-end
 local triangle = {{x = 0, y = 0}, {x = 10, y = 0}, {x = 0, y = 10}}
 
 local circle = mg.PhysicsShapeCircle:create(10)
@@ -19,12 +14,12 @@ mgtest.callEach(circle, "mg.PhysicsShape", {
     {"getRestitution", result = 0.75},
     {"setDensity", args = {2}, result = S},
     {"getDensity", result = 2},
-    {"getArea", result = function(r) return near(r, math.pi * 100) end},
-    {"getMass", result = function(r) return near(r, 2 * math.pi * 100) end},
+    {"getArea", result = function(r) return mgtest.near(r, math.pi * 100) end},
+    {"getMass", result = function(r) return mgtest.near(r, 2 * math.pi * 100) end},
     {"setMass", args = {5}, result = S},
     {"setMoment", args = {7}, result = S},
     {"getMoment", result = 7},
-    {"calculateDefaultMoment", result = function(r) return near(r, 5 * 50) end},
+    {"calculateDefaultMoment", result = function(r) return mgtest.near(r, 5 * 50) end},
     {"setMaterial", args = {{density = 1, restitution = 0.5, friction = 0.5}}, result = S},
     {"getMaterial", result = function(m) return m.density == 1 and m.restitution == 0.5 and m.friction == 0.5 end},
     {"setGroup", args = {3}, result = S},
@@ -52,10 +47,10 @@ mgtest.callEach(circle, "mg.PhysicsShapeCircle", {
     {"create", on = mg.PhysicsShapeCircle, args = {2, {density = 1}, {x = 1, y = 0}},
      result = function(c) return tolua.type(c) == "mg.PhysicsShapeCircle" and c:getOffset().x == 1 end,
      kind = "static", expects = 1},
-    {"calculateArea", on = mg.PhysicsShapeCircle, args = {2}, result = function(r) return near(r, 4 * math.pi) end,
+    {"calculateArea", on = mg.PhysicsShapeCircle, args = {2}, result = function(r) return mgtest.near(r, 4 * math.pi) end,
      kind = "static"},
     {"calculateMoment", on = mg.PhysicsShapeCircle, args = {1, 2, {x = 3, y = 4}},
-     result = function(r) return near(r, 2 + 25) end, kind = "static", expects = 2},
+     result = function(r) return mgtest.near(r, 2 + 25) end, kind = "static", expects = 2},
 })
 -- The engine's default material: with only a density the others read 0.
 local m = mg.PhysicsShapeCircle:create(10):getMaterial()
@@ -98,9 +93,9 @@ local polygon = mg.PhysicsShapePolygon:create(triangle)
 assert(tolua.type(polygon) == "mg.PhysicsShapePolygon" and polygon:getPointsCount() == 3)
 local got = polygon:getPoints()
 assert(#got == 3 and type(got[1].x) == "number")
-assert(near(polygon:getCenter().x, 10 / 3))
+assert(mgtest.near(polygon:getCenter().x, 10 / 3))
 local moved = mg.PhysicsShapePolygon:create(triangle, {density = 2}, {x = 5, y = 0})
-assert(near(moved:getMass(), 100) and moved:getOffset().x == 5)
+assert(mgtest.near(moved:getMass(), 100) and moved:getOffset().x == 5)
 assert(mg.PhysicsShapePolygon:create({{x = 0, y = 0}, {x = 1, y = 1}, {x = 2, y = 2}}) == nil)  -- no area
 
 local outline = mg.PhysicsShapeEdgePolygon:create(triangle, {density = 1}, 2)
@@ -110,8 +105,8 @@ local chain = mg.PhysicsShapeEdgeChain:create(triangle)
 mgtest.callEach(chain, "mg.PhysicsShapeEdgeChain", {{"getPointsCount", result = 3}})
 assert(tolua.type(chain) == "mg.PhysicsShapeEdgeChain" and #chain:getPoints() == 3)
 
-assert(near(mg.PhysicsShapePolygon:calculateArea(triangle), 50))
-assert(near(mg.PhysicsShapePolygon:calculateMoment(1, triangle), 200 / 6))
+assert(mgtest.near(mg.PhysicsShapePolygon:calculateArea(triangle), 50))
+assert(mgtest.near(mg.PhysicsShapePolygon:calculateMoment(1, triangle), 200 / 6))
 assert(mg.PhysicsShapePolygon:calculateMoment(1, triangle, {x = 5, y = 0}) > 200 / 6)
 assert(select("#", mg.PhysicsShapePolygon:calculateMoment({}, triangle)) == 0)  -- a table for the mass
 
@@ -143,8 +138,8 @@ assert(select("#", mg.PhysicsShapePolygon:create({})) == 1)
 assert(#mgtest.lines() == 2)
 assert(#mg.PhysicsShape:recenterPoints({}) == 0)
 
-expectError("create has wrong number of arguments: 0, was expecting 2\n ", mg.PhysicsShapePolygon.create,
+mgtest.fails("create has wrong number of arguments: 0, was expecting 2\n ", mg.PhysicsShapePolygon.create,
     mg.PhysicsShapePolygon)
-expectError("getPoints has wrong number of arguments: 1, was expecting 1 \n", box.getPoints, box, 1)
+mgtest.fails("getPoints has wrong number of arguments: 1, was expecting 1 \n", box.getPoints, box, 1)
 assert(mg.PhysicsShapeBox.getPoints ~= mg.PhysicsShapePolygon.getPoints)
 assert(mg.PhysicsShapeEdgeBox.getPoints ~= mg.PhysicsShapeEdgePolygon.getPoints)

@@ -1,10 +1,5 @@
 -- Action frames give core actions that bring a node to their values; action
 -- objects and their manager, and the reports of their bindings.
-local function expectError(expected, f, ...)
-    local ok, message = pcall(f, ...)
-    assert(not ok and message:find(expected, 1, true), tostring(message))
-end
-local function near(a, b) return math.abs(a - b) < 1e-3 end
 
 local scene = mgtest.runningScene()
 local node = mg.Node:create()
@@ -20,15 +15,15 @@ assert(move:getPosition().x == 60 and scale:getScaleX() == 3 and rotation:getRot
 assert(fade:getOpacity() == 55 and tint:getColor().b == 200)
 for _, frame in ipairs({move, scale, rotation, fade, tint}) do
     local action = frame:getAction(10 / 60)
-    assert(tolua.type(action) ~= nil and near(action:getDuration(), 10 / 60), tolua.type(frame))
+    assert(tolua.type(action) ~= nil and mgtest.near(action:getDuration(), 10 / 60), tolua.type(frame))
     node:runAction(action)
 end
 mgtest.step(5)
 local x, y = node:getPositionX(), node:getPositionY()
-assert(x > 0 and x < 60 and near(y, -x / 2), x)
+assert(x > 0 and x < 60 and mgtest.near(y, -x / 2), x)
 mgtest.step(7)
-assert(near(node:getPositionX(), 60) and near(node:getScaleX(), 3) and near(node:getScaleY(), 0.5))
-assert(near(node:getRotation(), 90) and node:getOpacity() == 55)
+assert(mgtest.near(node:getPositionX(), 60) and mgtest.near(node:getScaleX(), 3) and mgtest.near(node:getScaleY(), 0.5))
+assert(mgtest.near(node:getRotation(), 90) and node:getOpacity() == 55)
 local c = node:getColor()
 assert(c.r == 0 and c.g == 100 and c.b == 200)
 
@@ -42,7 +37,7 @@ local from = mgs.ActionRotationFrame:new():setRotation(30)
 assert(mgs.ActionFrame.getAction(rotation, 1, move) ~= nil)
 node:runAction(rotation:getAction(4 / 60, from))
 mgtest.step(6)
-assert(near(node:getRotation(), 150), node:getRotation())
+assert(mgtest.near(node:getRotation(), 150), node:getRotation())
 assert(mgs.ActionFrame:new():getAction(1) == nil)
 
 -- Eased frames arrive at the same end.
@@ -53,12 +48,12 @@ assert(move:getEasingType() == 2)
 node:setPosition(0, 0)
 node:runAction(move:getAction(2 / 60))
 mgtest.step(4)
-assert(near(node:getPositionX(), 60))
+assert(mgtest.near(node:getPositionX(), 60))
 
 -- Frame fields.
 move = mgs.ActionMoveFrame:new()
 move:setFrameIndex(4):setFrameTime(0.4):setFrameType(7)
-assert(move:getFrameIndex() == 4 and near(move:getFrameTime(), 0.4) and move:getFrameType() == 7)
+assert(move:getFrameIndex() == 4 and mgtest.near(move:getFrameTime(), 0.4) and move:getFrameType() == 7)
 
 -- An action object without nodes ends at once and runs its callback.
 -- Objects made by "new" are autoreleased: kept here across frames.
@@ -85,9 +80,9 @@ object:release()
 object = mgs.ActionObject:new()
 
 -- Action nodes are of a type no module registers: only nil passes.
-expectError("invalid arguments in function 'lua_mg_studio_ActionObject_addActionNode'", object.addActionNode, object,
+mgtest.fails("invalid arguments in function 'lua_mg_studio_ActionObject_addActionNode'", object.addActionNode, object,
     mg.Node:create())
-expectError("invalid arguments in function 'lua_mg_studio_ActionObject_removeActionNode'", object.removeActionNode,
+mgtest.fails("invalid arguments in function 'lua_mg_studio_ActionObject_removeActionNode'", object.removeActionNode,
     object, move)
 assert(object:addActionNode(nil) == object and object:removeActionNode(nil) == object)
 
@@ -100,13 +95,13 @@ assert(manager:playActionByName("ui.json", "wave", mg.CallFunc:create(function()
 
 -- Reports.
 move = mgs.ActionMoveFrame:new()
-expectError("mgs.ActionObject:play has wrong number of arguments: 1, was expecting 0", object.play, object, 5)
-expectError("mgs.ActionFrame:getAction has wrong number of arguments: 2, was expecting 1", mgs.ActionFrame.getAction, move, 1,
+mgtest.fails("...mgs.ActionObject:play has wrong number of arguments: 1, was expecting 0...", object.play, object, 5)
+mgtest.fails("...mgs.ActionFrame:getAction has wrong number of arguments: 2, was expecting 1...", mgs.ActionFrame.getAction, move, 1,
     mg.Node:create())
-expectError("mgs.ActionManagerEx:playActionByName has wrong number of arguments: 1, was expecting 2",
+mgtest.fails("...mgs.ActionManagerEx:playActionByName has wrong number of arguments: 1, was expecting 2...",
     manager.playActionByName, manager, "a")
-expectError("invalid arguments in function 'lua_mg_studio_ActionMoveFrame_setPosition'", move.setPosition, move, 1)
-expectError("mgs.ActionFrame:ActionFrame has wrong number of arguments: -1, was expecting 0", mgs.ActionFrame.new)
+mgtest.fails("invalid arguments in function 'lua_mg_studio_ActionMoveFrame_setPosition'", move.setPosition, move, 1)
+mgtest.fails("...mgs.ActionFrame:ActionFrame has wrong number of arguments: -1, was expecting 0...", mgs.ActionFrame.new)
 assert(mgs.ActionManagerEx:destroyInstance() == mgs.ActionManagerEx)
-expectError("invalid 'cobj' in function 'lua_mg_studio_ActionManagerEx_releaseActions'", manager.releaseActions,
+mgtest.fails("invalid 'cobj' in function 'lua_mg_studio_ActionManagerEx_releaseActions'", manager.releaseActions,
     manager)

@@ -1,10 +1,6 @@
 -- Timelines and action timelines made by scripts: the four forms of
 -- gotoFrameAndPlay and their reports, frame ranges the engine refuses,
 -- animation infos, copies, the action-timeline node and the cache.
-local function expectError(expected, f, ...)
-    local ok, message = pcall(f, ...)
-    assert(not ok and message:find(expected, 1, true), tostring(message))
-end
 
 local action = mgs.ActionTimeline:create()
 action:setDuration(30)
@@ -45,14 +41,14 @@ local texts = {
     {{-1, true}, "ASSERT FAILED ON LUA EXECUTE: ActionTimeline: the frames to play must lie between 0 and the duration, in order"},
     {{2, 8, 9, true}, "ASSERT FAILED ON LUA EXECUTE: ActionTimeline: the current frame must lie between the start and the end frame"},
 }
-for _, t in ipairs(texts) do expectError(t[2], action.gotoFrameAndPlay, action, unpack(t[1])) end
+for _, t in ipairs(texts) do mgtest.fails(t[2], action.gotoFrameAndPlay, action, unpack(t[1])) end
 assert(action:getStartFrame() == 2 and action:getEndFrame() == 8, "a refused range changes nothing")
-expectError("ASSERT FAILED ON LUA EXECUTE: ActionTimeline: the frame must lie between 0 and the duration",
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: ActionTimeline: the frame must lie between 0 and the duration",
             action.gotoFrameAndPause, action, 31)
-expectError("ASSERT FAILED ON LUA EXECUTE: ActionTimeline: the current frame must lie between the start and the end frame",
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: ActionTimeline: the current frame must lie between the start and the end frame",
             action.setCurrentFrame, action, 20)
-expectError("ASSERT FAILED ON LUA EXECUTE: ActionTimeline: no animation info of that name", action.play, action, "none", true)
-expectError("ASSERT FAILED ON LUA EXECUTE: ActionTimeline: the duration must not be negative", action.setDuration, action, -1)
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: ActionTimeline: no animation info of that name", action.play, action, "none", true)
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: ActionTimeline: the duration must not be negative", action.setDuration, action, -1)
 -- A zero, negative or NaN time speed holds the frame.
 action:gotoFrameAndPlay(3, true)
 for _, speed in ipairs({0, -5, 0 / 0}) do
@@ -92,7 +88,7 @@ action:play("walk", false)
 assert(action:getStartFrame() == 4 and action:getEndFrame() == 9 and math.abs(node:getPositionX() - 40) < 1e-3)
 action:removeAnimationInfo("walk")
 assert(not action:IsAnimationInfoExists("walk") and action:IsAnimationInfoExists("idle"))
-expectError("invalid arguments in function 'lua_mg_studio_ActionTimeline_addAnimationInfo'",
+mgtest.fails("invalid arguments in function 'lua_mg_studio_ActionTimeline_addAnimationInfo'",
             action.addAnimationInfo, action, 5)
 
 -- The last-frame callback takes no Lua function: the call clears it.
@@ -101,7 +97,7 @@ assert(action:setLastFrameCallFunc(function() called = true end) == action)
 action:gotoFrameAndPlay(0, 2, false)
 for _ = 1, 4 do action:step(1 / 60) end
 assert(not called and action:clearLastFrameCallFunc() == action and action:clearFrameEventCallFunc() == action)
-expectError("mgs.ActionTimeline:setLastFrameCallFunc has wrong number of arguments: 0, was expecting 1 \n",
+mgtest.fails("mgs.ActionTimeline:setLastFrameCallFunc has wrong number of arguments: 0, was expecting 1 \n",
             action.setLastFrameCallFunc, action)
 
 -- Copies: the timelines are copied with their frames, without a node.
@@ -121,8 +117,8 @@ t:addFrame(event)
 assert(t:insertFrame(first, 0) == t)
 local frames = t:getFrames()
 assert(#frames == 2 and tolua.type(frames[1]) == "mgs.PositionFrame" and tolua.type(frames[2]) == "mgs.EventFrame")
-expectError("ASSERT FAILED ON LUA EXECUTE: Timeline: frame position out of range", t.insertFrame, t, mgs.AlphaFrame:create(), 3)
-expectError("ASSERT FAILED ON LUA EXECUTE: Timeline: the frame must not be nil", t.addFrame, t, nil)
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: Timeline: frame position out of range", t.insertFrame, t, mgs.AlphaFrame:create(), 3)
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: Timeline: the frame must not be nil", t.addFrame, t, nil)
 assert(t:removeFrame(first) == t and #t:getFrames() == 1 and first:getTimeline() == nil)
 t:removeFrame(first)
 t:setActionTag(7)
@@ -145,8 +141,8 @@ assert(holder:init() == true and holder:getRoot() == nil and holder:getActionTim
 local root, played = mg.Node:create(), mgs.ActionTimeline:create()
 assert(holder:init(root, played) == true and holder:getRoot() == root and holder:getActionTimeline() == played)
 assert(root:getParent() == holder)
-expectError("mgs.ActionTimelineNode:init has wrong number of arguments: 1, was expecting 0 \n", holder.init, holder, root)
-expectError("ASSERT FAILED ON LUA EXECUTE: ActionTimelineNode: a node can't hold itself or a parent as its root",
+mgtest.fails("mgs.ActionTimelineNode:init has wrong number of arguments: 1, was expecting 0 \n", holder.init, holder, root)
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: ActionTimelineNode: a node can't hold itself or a parent as its root",
             holder.setRoot, holder, holder)
 local scene = mgtest.runningScene()
 local made = mgs.ActionTimelineNode:create(mg.Node:create(), mgs.ActionTimeline:create())
@@ -184,7 +180,7 @@ assert(mgtest.hasLine('studio layout ' .. dir .. '/neg.json: "duration" must not
 local again = cache:loadAnimationActionWithFile(file)
 assert(mgs.ActionTimelineCache:destroyInstance() == mgs.ActionTimelineCache)
 assert(mgs.ActionTimelineCache:getInstance() == cache and cache:loadAnimationActionWithFile(file) ~= again)
-expectError("error in function 'lua_mg_studio_ActionTimelineCache_createAction'.",
+mgtest.fails("...error in function 'lua_mg_studio_ActionTimelineCache_createAction'....",
             mgs.ActionTimelineCache.createAction, cache, file)
 assert(mgs.ActionTimelineCache.new == nil and mgs.ActionTimelineData.new == nil)
 local data = mgs.ActionTimelineData:create(5)

@@ -1,10 +1,6 @@
 -- Armatures read from a data file: their bone tree and displays, movements
 -- played frame by frame with their movement and frame events, asynchronous
 -- loads reporting their progress, and the reports of the armature bindings.
-local function expectError(expected, f, ...)
-    local ok, message = pcall(f, ...)
-    assert(not ok and message:find(expected, 1, true), tostring(message))
-end
 local START, COMPLETE, LOOP_COMPLETE = 0, 1, 2
 
 local dir = mgtest.tmpdir()
@@ -122,38 +118,38 @@ assert(#shares == 0 and manager:getArmatureData("hero") == nil)
 mgtest.step(3)
 assert(#shares == 2 and shares[1] == 0.5 and shares[2] == -1, table.concat(shares, ","))
 assert(manager:getArmatureData("hero") and manager:getArmatureData("second"))
-expectError("'addArmatureFileInfoAsync' function of ArmatureDataManager has wrong number of arguments: 3",
+mgtest.fails("...'addArmatureFileInfoAsync' function of ArmatureDataManager has wrong number of arguments: 3...",
     manager.addArmatureFileInfoAsync, manager, "a", "b", function() end)
-expectError("error in function 'addArmatureFileInfoAsync'.", manager.addArmatureFileInfoAsync, manager, "a", {})
+mgtest.fails("...error in function 'addArmatureFileInfoAsync'....", manager.addArmatureFileInfoAsync, manager, "a", {})
 
 -- Animations and tweens have no base that Lua knows: nothing of mg.Ref.
 local standalone = mgs.Armature:create("hero")
 local anim, tween = standalone:getAnimation(), standalone:getBone("arm"):getTween()
 assert(anim.retain == nil and tween.release == nil and tween:getAnimation() == anim)
-expectError("invalid arguments in function 'lua_mg_studio_Armature_setBatchNode'", standalone.setBatchNode,
+mgtest.fails("invalid arguments in function 'lua_mg_studio_Armature_setBatchNode'", standalone.setBatchNode,
     standalone, anim)
 
 -- Reports and shapes.
-expectError("mgs.ArmatureAnimation:play has wrong number of arguments: 4, was expecting 1 \n", anim.play, anim, "a", 1,
+mgtest.fails("mgs.ArmatureAnimation:play has wrong number of arguments: 4, was expecting 1 \n", anim.play, anim, "a", 1,
     2, 3)
-expectError("invalid arguments in function 'lua_mg_studio_ArmatureAnimation_playWithIndexes'", anim.playWithIndexes,
+mgtest.fails("invalid arguments in function 'lua_mg_studio_ArmatureAnimation_playWithIndexes'", anim.playWithIndexes,
     anim, {0}, 1, 2)
-expectError("mgs.ArmatureDataManager:addArmatureFileInfo has wrong number of arguments: 2, was expecting 1",
+mgtest.fails("...mgs.ArmatureDataManager:addArmatureFileInfo has wrong number of arguments: 2, was expecting 1...",
     manager.addArmatureFileInfo, manager, "a", "b")
-expectError("mgs.ArmatureDataManager:getInstance has wrong number of arguments: 1, was expecting 0\n ",
+mgtest.fails("mgs.ArmatureDataManager:getInstance has wrong number of arguments: 1, was expecting 0\n ",
     mgs.ArmatureDataManager.getInstance, mgs.ArmatureDataManager, 1)
-expectError("mgs.Armature:create has wrong number of arguments: 1, was expecting 2", mgs.Armature.create, mgs.Armature,
+mgtest.fails("mgs.Armature:create has wrong number of arguments: 1, was expecting 2", mgs.Armature.create, mgs.Armature,
     true)
-expectError("mgs.Skin:Skin has wrong number of arguments: -1, was expecting 0", mgs.Skin.new)
-expectError("error in function 'lua_mg_studio_Skin_create'.", mgs.Skin.create)
-expectError("mgs.Skin:initWithFile has wrong number of arguments: 2, was expecting 1", mgs.Skin.initWithFile,
+mgtest.fails("...mgs.Skin:Skin has wrong number of arguments: -1, was expecting 0...", mgs.Skin.new)
+mgtest.fails("...error in function 'lua_mg_studio_Skin_create'....", mgs.Skin.create)
+mgtest.fails("...mgs.Skin:initWithFile has wrong number of arguments: 2, was expecting 1...", mgs.Skin.initWithFile,
     mgs.Skin:create(), "a.png", {x = 0, y = 0, width = 1, height = 1})
-expectError("mgs.Bone:removeFromParent has wrong number of arguments: 0, was expecting 1",
+mgtest.fails("...mgs.Bone:removeFromParent has wrong number of arguments: 0, was expecting 1...",
     mgs.Bone.removeFromParent, mgs.Bone:create())
-expectError("mgs.Bone:init has wrong number of arguments: 2, was expecting 0", mgs.Bone.init, mgs.Bone:create(), "a", 1)
-expectError("invalid arguments in function 'lua_mg_studio_Bone_changeDisplayWithIndex'",
+mgtest.fails("...mgs.Bone:init has wrong number of arguments: 2, was expecting 0...", mgs.Bone.init, mgs.Bone:create(), "a", 1)
+mgtest.fails("invalid arguments in function 'lua_mg_studio_Bone_changeDisplayWithIndex'",
     mgs.Bone.changeDisplayWithIndex, mgs.Bone:create(), 0, 1)
-expectError("mgs.DisplayManager:containPoint has wrong number of arguments: 1, was expecting 1",
+mgtest.fails("...mgs.DisplayManager:containPoint has wrong number of arguments: 1, was expecting 1...",
     mgs.DisplayManager.containPoint, mgs.DisplayManager:create(nil), 3)
 assert(tolua.type(mgs.Armature:create("hero", nil)) == "mgs.Armature" and mgs.Armature:create():getName() == "")
 assert(mgs.Skin:create("missing.png") == nil and tolua.type(mgs.BatchNode:create()) == "mgs.BatchNode")
@@ -171,6 +167,6 @@ assert(c:getParentBone() == nil)
 
 -- Destroying the manager: the old value answers an error, a new one comes.
 assert(mgs.ArmatureDataManager:destroyInstance() == mgs.ArmatureDataManager)
-expectError("invalid 'cobj' in function 'lua_mg_studio_ArmatureDataManager_getArmatureDatas'",
+mgtest.fails("invalid 'cobj' in function 'lua_mg_studio_ArmatureDataManager_getArmatureDatas'",
     manager.getArmatureDatas, manager)
 assert(next(mgs.ArmatureDataManager:getInstance():getArmatureDatas()) == nil)

@@ -1,11 +1,6 @@
 -- Each kind of key frame changes its node when its timeline enters it, and a
 -- tween frame moves the value toward the next frame of its kind; then the
 -- conversions and reports of the frame bindings.
-local function expectError(expected, f, ...)
-    local ok, message = pcall(f, ...)
-    assert(not ok and message:find(expected, 1, true), tostring(message))
-end
-local function near(a, b) return math.abs(a - b) < 1e-4 end
 
 -- {kind, set the frame at 0, set the frame at 10, read the node, at frames 0, 5 and 10}
 local kinds = {
@@ -46,7 +41,7 @@ for _, k in ipairs(kinds) do
     for frame, expected in pairs({[-3] = first0, [0] = first0, [5] = middle, [10] = last, [40] = last}) do
         timeline:gotoFrame(frame)
         local got = read(node)
-        for i = 1, #expected do assert(near(got[i], expected[i]), name .. " at " .. frame .. ": " .. got[i]) end
+        for i = 1, #expected do assert(mgtest.near(got[i], expected[i], 1e-4), name .. " at " .. frame .. ": " .. got[i]) end
     end
 end
 
@@ -123,9 +118,9 @@ end
 local color = mgs.ColorFrame:create()
 color:setColor({r = 1, g = 2})
 assert(color:getColor().b == 0)
-expectError("invalid arguments in function 'lua_mg_studio_ColorFrame_setColor'", color.setColor, color, 5)
+mgtest.fails("invalid arguments in function 'lua_mg_studio_ColorFrame_setColor'", color.setColor, color, 5)
 assert(color:getColor().g == 2)
-expectError("invalid arguments in function 'lua_mg_studio_PositionFrame_setPosition'", frame.setPosition, frame, 5)
+mgtest.fails("invalid arguments in function 'lua_mg_studio_PositionFrame_setPosition'", frame.setPosition, frame, 5)
 
 -- Copies keep their kind; the frame base has no constructor.
 for _, name in ipairs({"ScaleFrame", "EventFrame", "InnerActionFrame", "RotationSkewFrame"}) do
@@ -144,13 +139,13 @@ event:setEvent("hit")
 assert(event:isEnterWhenPassed() and event:init() == event and event:getEvent() == "")
 assert(not mgs.PositionFrame:create():isEnterWhenPassed())
 
-expectError("error in function 'lua_mg_studio_VisibleFrame_create'.", mgs.VisibleFrame.create, mgs.VisibleFrame:create())
-expectError("mgs.PositionFrame:PositionFrame has wrong number of arguments: 1, was expecting 0 \n",
+mgtest.fails("...error in function 'lua_mg_studio_VisibleFrame_create'....", mgs.VisibleFrame.create, mgs.VisibleFrame:create())
+mgtest.fails("mgs.PositionFrame:PositionFrame has wrong number of arguments: 1, was expecting 0 \n",
             mgs.PositionFrame.new, mgs.PositionFrame, 1)
-expectError("mgs.ZOrderFrame:create has wrong number of arguments: 1, was expecting 0\n ",
+mgtest.fails("mgs.ZOrderFrame:create has wrong number of arguments: 1, was expecting 0\n ",
             mgs.ZOrderFrame.create, mgs.ZOrderFrame, 1)
-expectError("mgs.Frame:setNode has wrong number of arguments: 0, was expecting 1 \n", frame.setNode, frame)
-expectError("invalid 'cobj' in function 'lua_mg_studio_Frame_getFrameIndex'", function()
+mgtest.fails("mgs.Frame:setNode has wrong number of arguments: 0, was expecting 1 \n", frame.setNode, frame)
+mgtest.fails("invalid 'cobj' in function 'lua_mg_studio_Frame_getFrameIndex'", function()
     local gone = mgs.Frame.clone(frame)
     mgtest.step()
     return gone:getFrameIndex()

@@ -1,9 +1,5 @@
 -- The hand-written studio functions and their reports: the bone's flag pair,
 -- the cache's getInstance, the frame-event function and createTimeline.
-local function expectError(expected, f, ...)
-    local ok, message = pcall(f, ...)
-    assert(not ok and message:find(expected, 1, true), tostring(message))
-end
 
 local gone, goneTimeline = mgtest.newObject("Bone"), mgs.ActionTimeline:create()
 mgtest.step()  -- the autorelease pool lets them go
@@ -49,7 +45,7 @@ local cases = {
         mg.CSLoader.createTimeline, mg.CSLoader},
     {"error in function 'lua_mg_CSLoader_createTimeline'.", mg.CSLoader.createTimeline, mg.CSLoader:new(), "t.json"},
 }
-for _, case in ipairs(cases) do expectError(unpack(case)) end
+for _, case in ipairs(cases) do mgtest.fails("..." .. case[1] .. "...", unpack(case, 2)) end
 -- A name that is no string: the reader reports it, and there is no result.
 mgtest.clearLog()
 assert(select("#", mg.CSLoader:createTimeline({})) == 0)

@@ -1,9 +1,5 @@
 -- The loader reads node trees from layout files: classes, names, tags,
 -- positions and children; bad files give nil and say why in the log.
-local function expectError(expected, f, ...)
-    local ok, message = pcall(f, ...)
-    assert(not ok and message:find(expected, 1, true), tostring(message))
-end
 
 local dir = mgtest.tmpdir()
 local function layout(name, text)
@@ -52,7 +48,7 @@ local collect, doomed = mg.CSLoader[".collector"], mg.CSLoader:new()
 collect(loader)
 collect(doomed)
 assert(loader:getJsonPath() == "elsewhere/" and tolua.isnull(doomed))
-expectError("invalid 'cobj' in function 'lua_mg_csloader_CSLoader_getJsonPath'", doomed.getJsonPath, doomed)
+mgtest.fails("invalid 'cobj' in function 'lua_mg_csloader_CSLoader_getJsonPath'", doomed.getJsonPath, doomed)
 mg.CSLoader:destroyInstance()
 assert(loader:isRecordJsonPath() and loader:getJsonPath() == "" and loader:init() == loader and loader:purge() == loader)
 -- The shared loader handed to Lua's collection goes with its value; the next
@@ -92,12 +88,12 @@ assert(mgtest.count("studio layout tree.csb: there is no FlatBuffers reader") ==
 assert(loader:bindCallback("onPress", "Click", nil, root) == false)
 
 -- The generated texts.
-expectError("mg.CSLoader:bindCallback has wrong number of arguments: 3, was expecting 4 \n",
+mgtest.fails("mg.CSLoader:bindCallback has wrong number of arguments: 3, was expecting 4 \n",
             loader.bindCallback, loader, "a", "b", nil)
 -- The engine's callback takes no Lua function: that shape is never taken.
-expectError("mg.CSLoader:createNode has wrong number of arguments: 2, was expecting 1",
+mgtest.fails("mg.CSLoader:createNode has wrong number of arguments: 2, was expecting 1",
             mg.CSLoader.createNode, mg.CSLoader, tree, function() end)
-expectError("mg.CSLoader:CSLoader has wrong number of arguments: 1, was expecting 0 \n", mg.CSLoader.new, mg.CSLoader, 1)
-expectError("invalid arguments in function 'lua_mg_csloader_CSLoader_setRecordJsonPath'",
+mgtest.fails("mg.CSLoader:CSLoader has wrong number of arguments: 1, was expecting 0 \n", mg.CSLoader.new, mg.CSLoader, 1)
+mgtest.fails("invalid arguments in function 'lua_mg_csloader_CSLoader_setRecordJsonPath'",
             loader.setRecordJsonPath, loader, "yes")
-expectError("error in function 'lua_mg_csloader_CSLoader_getInstance'.", mg.CSLoader.getInstance, loader)
+mgtest.fails("...error in function 'lua_mg_csloader_CSLoader_getInstance'....", mg.CSLoader.getInstance, loader)

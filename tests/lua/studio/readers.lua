@@ -1,9 +1,5 @@
 -- Widget layouts and scenes read back with their widgets, components and
 -- action objects; a widget class defined in Lua; the components' own values.
-local function expectError(expected, f, ...)
-    local ok, message = pcall(f, ...)
-    assert(not ok and message:find(expected, 1, true), tostring(message))
-end
 local dir = mgtest.tmpdir()
 local scene = mgtest.runningScene()
 
@@ -109,16 +105,16 @@ assert(math.abs(audio:getBackgroundMusicVolume() - 0.25) < 1e-6 and not audio:is
 assert(audio["end"](audio) == audio)
 
 -- Reports.
-expectError("mgs.CustomGUIReader:create has wrong number of arguments: 2, was expecting 3", mgs.CustomGUIReader.create,
+mgtest.fails("mgs.CustomGUIReader:create has wrong number of arguments: 2, was expecting 3", mgs.CustomGUIReader.create,
     mgs.CustomGUIReader, "a", function() end)
-expectError("mgs.CustomGUIReader:create has wrong number of arguments: 4, was expecting 3", mgs.CustomGUIReader.create,
+mgtest.fails("mgs.CustomGUIReader:create has wrong number of arguments: 4, was expecting 3", mgs.CustomGUIReader.create,
     mgs.CustomGUIReader, "a", function() end, function() end, 1)
-expectError("error in function 'lua_mg_CustomGUIReader_create'.", mgs.CustomGUIReader.create, mgs.CustomGUIReader,
+mgtest.fails("...error in function 'lua_mg_CustomGUIReader_create'....", mgs.CustomGUIReader.create, mgs.CustomGUIReader,
     "a", 1, 2)
-expectError("mgs.ComAudio:playEffect has wrong number of arguments: 2, was expecting 0", audio.playEffect, audio, "a", 1)
-expectError("mgs.ComRender:create has wrong number of arguments: 1, was expecting 0", mgs.ComRender.create,
+mgtest.fails("...mgs.ComAudio:playEffect has wrong number of arguments: 2, was expecting 0...", audio.playEffect, audio, "a", 1)
+mgtest.fails("mgs.ComRender:create has wrong number of arguments: 1, was expecting 0", mgs.ComRender.create,
     mgs.ComRender, node)
-expectError("mgs.SceneReader:setTarget has wrong number of arguments: 0, was expecting 1", sceneReader.setTarget,
+mgtest.fails("...mgs.SceneReader:setTarget has wrong number of arguments: 0, was expecting 1...", sceneReader.setTarget,
     sceneReader)
-expectError("mgs.ComAudio:stopBackgroundMusic has wrong number of arguments: 1, was expecting 1",
+mgtest.fails("...mgs.ComAudio:stopBackgroundMusic has wrong number of arguments: 1, was expecting 1...",
     audio.stopBackgroundMusic, audio, "x")

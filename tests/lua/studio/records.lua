@@ -1,9 +1,5 @@
 -- Armature data records: the links between records, copies, the colour and
 -- the texture name, and the reports of their bindings.
-local function expectError(expected, f, ...)
-    local ok, message = pcall(f, ...)
-    assert(not ok and message:find(expected, 1, true), tostring(message))
-end
 
 -- An armature's bones and their displays, found again by name and index.
 local armature, bone = mgs.ArmatureData:create(), mgs.BoneData:create()
@@ -59,14 +55,14 @@ assert(mgs.DisplayData:changeDisplayToTexture("hero/arm.png") == "hero/arm")
 assert(mgs.DisplayData:changeDisplayToTexture("arm") == "arm")
 
 -- Reports.
-expectError("mgs.DisplayData:changeDisplayToTexture has wrong number of arguments: 2, was expecting 1\n ",
+mgtest.fails("mgs.DisplayData:changeDisplayToTexture has wrong number of arguments: 2, was expecting 1\n ",
     mgs.DisplayData.changeDisplayToTexture, mgs.DisplayData, "a", "b")
-expectError("invalid arguments in function 'lua_mg_studio_ContourData_addVertex'", contour.addVertex, contour, 3)
-expectError("error in function 'lua_mg_studio_BaseData_setColor'.", base.setColor, mg.Node:create(), {})
-expectError("mgs.BoneData:BoneData has wrong number of arguments: -1, was expecting 0 \n", mgs.BoneData.new)
-expectError("mgs.ArmatureData:addBoneData has wrong number of arguments: 0, was expecting 1 \n", armature.addBoneData,
+mgtest.fails("invalid arguments in function 'lua_mg_studio_ContourData_addVertex'", contour.addVertex, contour, 3)
+mgtest.fails("...error in function 'lua_mg_studio_BaseData_setColor'....", base.setColor, mg.Node:create(), {})
+mgtest.fails("mgs.BoneData:BoneData has wrong number of arguments: -1, was expecting 0 \n", mgs.BoneData.new)
+mgtest.fails("mgs.ArmatureData:addBoneData has wrong number of arguments: 0, was expecting 1 \n", armature.addBoneData,
     armature)
-expectError("invalid arguments in function 'lua_mg_studio_ArmatureData_addBoneData'", armature.addBoneData, armature,
+mgtest.fails("invalid arguments in function 'lua_mg_studio_ArmatureData_addBoneData'", armature.addBoneData, armature,
     frame)
-expectError("mgs.TextureData:create has wrong number of arguments: 1, was expecting 0\n ", mgs.TextureData.create,
+mgtest.fails("mgs.TextureData:create has wrong number of arguments: 1, was expecting 0\n ", mgs.TextureData.create,
     mgs.TextureData, 1)

@@ -36,10 +36,6 @@ mgtest.callEach(tex, "mg.Texture2D", {
     {"getDefaultAlphaPixelFormat", on = mg.Texture2D, result = A8, kind = "static"},
 })
 mg.Texture2D:setDefaultAlphaPixelFormat(RGBA8888)
-local function expectError(expected, f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok and err == expected, tostring(err))
-end
 
 -- initWithString: text and font definition; or text, font, size and the
 -- optional dimensions and alignments.
@@ -51,20 +47,20 @@ assert(tex:initWithString("hello", "Arial", 20, {width = 30, height = 10}, 2, 1)
 assert(tex:getPixelsWide() == 30)
 assert(not tex:initWithString("", "Arial", 20))
 mgtest.clearLog()
-expectError("mg.Texture2D:initWithString has wrong number of arguments: 3, was expecting 3 \n",
+mgtest.fails("mg.Texture2D:initWithString has wrong number of arguments: 3, was expecting 3 \n",
     tex.initWithString, tex, "hello", {}, 20)  -- the font name is a table: no shape fits
-expectError("mg.Texture2D:initWithString has wrong number of arguments: 2, was expecting 3 \n",
+mgtest.fails("mg.Texture2D:initWithString has wrong number of arguments: 2, was expecting 3 \n",
     tex.initWithString, tex, "hello", 5)
 assert(#mgtest.lines() == 2)  -- one report per failed reader
 
 -- initWithImage: an image and a format, or an image; nil is no format.
-expectError("mg.Texture2D:initWithImage has wrong number of arguments: 2, was expecting 1 \n",
+mgtest.fails("mg.Texture2D:initWithImage has wrong number of arguments: 2, was expecting 1 \n",
     tex.initWithImage, tex, nil, nil)
-expectError("ASSERT FAILED ON LUA EXECUTE: Texture2D. Can't create Texture. UIImage is nil",
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: Texture2D. Can't create Texture. UIImage is nil",
     tex.initWithImage, tex, nil)
-expectError("mg.Texture2D:getBitsPerPixelForFormat has wrong number of arguments: 1, was expecting 0 \n",
+mgtest.fails("mg.Texture2D:getBitsPerPixelForFormat has wrong number of arguments: 1, was expecting 0 \n",
     tex.getBitsPerPixelForFormat, tex, "x")
-expectError("mg.Texture2D:getBitsPerPixelForFormat has wrong number of arguments: 2, was expecting 0 \n",
+mgtest.fails("mg.Texture2D:getBitsPerPixelForFormat has wrong number of arguments: 2, was expecting 0 \n",
     tex.getBitsPerPixelForFormat, tex, 1, 2)
 assert(tex:getBitsPerPixelForFormat() == 32)
-expectError("mg.Texture2D:Texture2D has wrong number of arguments: -1, was expecting 0 \n", mg.Texture2D.new)
+mgtest.fails("mg.Texture2D:Texture2D has wrong number of arguments: -1, was expecting 0 \n", mg.Texture2D.new)

@@ -9,10 +9,6 @@ local function watch(node, name)
     return node
 end
 local function scene(name) return watch(mg.Scene:create(), name) end
-local function refused(text, f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok and err:find(text, 1, true), tostring(err))
-end
 mgtest.openView(480, 320)
 
 local a = scene("a")
@@ -75,9 +71,9 @@ assert(early:initWithDuration(5, g, false) == true)
 d:replaceScene(early)
 mgtest.step()
 took("f:exitTransitionStart g:enter")
-refused("A running transition cannot start again", early.initWithDuration, early, 5, mg.Scene:create(), false)
+mgtest.fails("...A running transition cannot start again...", early.initWithDuration, early, 5, mg.Scene:create(), false)
 early:finish()
 mgtest.step()
 took("f:exit g:enterTransitionFinish f:cleanup")
 assert(d:getRunningScene() == g)
-refused("Incoming scene must be different from the outgoing scene", mg.TransitionFade.create, mg.TransitionFade, 1, g)
+mgtest.fails("...Incoming scene must be different from the outgoing scene...", mg.TransitionFade.create, mg.TransitionFade, 1, g)

@@ -6,10 +6,6 @@ local normal = mgtest.writePng(dir .. "/normal.png", 40, 20)
 local pressed = mgtest.writePng(dir .. "/pressed.png", 44, 22)
 local function isRect(x, y, w, h) return function(r) return r.x == x and r.y == y and r.width == w and r.height == h end end
 local function typed(luaType) return function(r) return tolua.type(r) == luaType end end
-local function fails(text, f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok and err == text, tostring(err))
-end
 local function size(widget) local s = widget:getContentSize() return s.width .. "x" .. s.height end
 
 -- Button.
@@ -53,11 +49,11 @@ assert(size(button) == "44x22")  -- adapts to the normal picture
 assert(tolua.type(button:getVirtualRenderer()) == "mg.Sprite")
 -- create with one name, with none, and with names that fit no signature.
 assert(size(B:create(pressed)) == "44x22" and size(B:create()) == "0x0")
-fails("mgui.Button:create has wrong number of arguments: 1, was expecting 0", B.create, B, {})
-fails("mgui.Button:loadTextures has wrong number of arguments: 5, was expecting 2 \n",
+mgtest.fails("mgui.Button:create has wrong number of arguments: 1, was expecting 0", B.create, B, {})
+mgtest.fails("mgui.Button:loadTextures has wrong number of arguments: 5, was expecting 2 \n",
     button.loadTextures, button, "a", "b", "c", 0, 1)
-fails("invalid arguments in function 'lua_mg_ui_Button_loadTextures'", button.loadTextures, button, "a", {})
-fails("mgui.Button:Button has wrong number of arguments: -1, was expecting 0 \n", B.new)
+mgtest.fails("invalid arguments in function 'lua_mg_ui_Button_loadTextures'", button.loadTextures, button, "a", {})
+mgtest.fails("mgui.Button:Button has wrong number of arguments: -1, was expecting 0 \n", B.new)
 -- Calls chain on the object each setter returns.
 assert(B:create():setTitleText("a"):setTitleFontSize(9):getTitleFontSize() == 9)
 
@@ -84,8 +80,8 @@ assert(tolua.type(box:getVirtualRenderer()) == "mg.Sprite")
 -- Five names (and a type), none, or two names (and a type); three names fit nothing.
 assert(typed("mgui.CheckBox")(C:create(normal, normal, normal, normal, normal, 0)))
 assert(size(C:create()) == "0x0" and size(C:create(normal, pressed, 0)) == "40x20")
-fails("mgui.CheckBox:create has wrong number of arguments: 3, was expecting 2", C.create, C, normal, normal, normal)
-fails("mgui.CheckBox:create has wrong number of arguments: 1, was expecting 2", C.create, C, normal)
+mgtest.fails("mgui.CheckBox:create has wrong number of arguments: 3, was expecting 2", C.create, C, normal, normal, normal)
+mgtest.fails("mgui.CheckBox:create has wrong number of arguments: 1, was expecting 2", C.create, C, normal)
 
 -- ImageView.
 local I = mgui.ImageView
@@ -109,4 +105,4 @@ image:loadTexture("no/such.png")
 assert(size(image) == "0x0" and size(I:create("no/such.png")) == "0x0")
 image:loadTexture(normal, 1)  -- a sprite frame name: there is none
 assert(size(image) == "0x0")
-fails("mgui.ImageView:create has wrong number of arguments: 2, was expecting 0", I.create, I, {}, 1)
+mgtest.fails("mgui.ImageView:create has wrong number of arguments: 2, was expecting 0", I.create, I, {}, 1)

@@ -3,15 +3,10 @@
 -- generated function called once.
 local LC = mgui.LayoutComponent
 local S = mgtest.SELF
-local function near(a, b) return math.abs(a - b) < 1e-4 end
 local function at(node, x, y, w, h)
     local px, py, s = node:getPositionX(), node:getPositionY(), node:getContentSize()
-    return near(px, x) and near(py, y) and near(s.width, w) and near(s.height, h),
+    return mgtest.near(px, x, 1e-4) and mgtest.near(py, y, 1e-4) and mgtest.near(s.width, w, 1e-4) and mgtest.near(s.height, h, 1e-4),
         string.format("at %g,%g size %gx%g", px, py, s.width, s.height)
-end
-local function expectError(expected, f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok and err == expected, tostring(err))
 end
 
 -- Sizes are set through components here: the parent's own sizes its node.
@@ -65,10 +60,10 @@ assert(loose:refreshLayout() == loose)
 -- Geometry set through the component brings margins and fractions in step.
 c:setStretchWidthEnabled(false):setUsingPercentContentSize(false)
 c:setPosition({x = 10, y = 30})
-assert(near(c:getRightMargin(), 100 - 10 - 70) and near(c:getTopMargin(), 300 - 30 - 30))
-assert(near(c:getPositionPercentX(), 0.1) and near(c:getPositionPercentY(), 0.1))
+assert(mgtest.near(c:getRightMargin(), 100 - 10 - 70, 1e-4) and mgtest.near(c:getTopMargin(), 300 - 30 - 30, 1e-4))
+assert(mgtest.near(c:getPositionPercentX(), 0.1, 1e-4) and mgtest.near(c:getPositionPercentY(), 0.1, 1e-4))
 c:setSize({width = 50, height = 150})
-assert(near(c:getPercentWidth(), 0.5) and near(c:getPercentHeight(), 0.5) and near(c:getRightMargin(), 40))
+assert(mgtest.near(c:getPercentWidth(), 0.5, 1e-4) and mgtest.near(c:getPercentHeight(), 0.5, 1e-4) and mgtest.near(c:getRightMargin(), 40, 1e-4))
 
 -- Returned points are fresh tables.
 local p = c:getPosition()
@@ -79,20 +74,20 @@ assert(c:getPosition().x == 10 and node:getPositionX() == 10)
 -- values outside the enumeration.
 c:setVerticalEdge(1.9)
 assert(c:getVerticalEdge() == 1)
-expectError("ASSERT FAILED ON LUA EXECUTE: Invalid vertical edge.", c.setVerticalEdge, c, 7)
-expectError("ASSERT FAILED ON LUA EXECUTE: Invalid horizontal edge.", c.setHorizontalEdge, c, -1)
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: Invalid vertical edge.", c.setVerticalEdge, c, 7)
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: Invalid horizontal edge.", c.setHorizontalEdge, c, -1)
 assert(c:getVerticalEdge() == 1 and c:getHorizontalEdge() == 2)
 
 -- Errors.
-expectError("invalid arguments in function 'lua_mg_ui_LayoutComponent_setPosition'", c.setPosition, c, 5)
-expectError("invalid arguments in function 'lua_mg_ui_LayoutComponent_setAnchorPosition'", c.setAnchorPosition, c, 5)
-expectError("mgui.LayoutComponent:create has wrong number of arguments: 1, was expecting 0\n ", LC.create, LC, 1)
-expectError("invalid arguments in function 'lua_mg_ui_LayoutComponent_setHorizontalEdge'", c.setHorizontalEdge, c, "x")
-expectError("invalid 'cobj' in function 'lua_mg_ui_LayoutComponent_getHorizontalEdge'", LC.getHorizontalEdge, nil)
+mgtest.fails("invalid arguments in function 'lua_mg_ui_LayoutComponent_setPosition'", c.setPosition, c, 5)
+mgtest.fails("invalid arguments in function 'lua_mg_ui_LayoutComponent_setAnchorPosition'", c.setAnchorPosition, c, 5)
+mgtest.fails("mgui.LayoutComponent:create has wrong number of arguments: 1, was expecting 0\n ", LC.create, LC, 1)
+mgtest.fails("invalid arguments in function 'lua_mg_ui_LayoutComponent_setHorizontalEdge'", c.setHorizontalEdge, c, "x")
+mgtest.fails("invalid 'cobj' in function 'lua_mg_ui_LayoutComponent_getHorizontalEdge'", LC.getHorizontalEdge, nil)
 
 -- Every generated function once.
-local function isPoint(x, y) return function(r) return near(r.x, x) and near(r.y, y) end end
-local function isSize(w, h) return function(r) return near(r.width, w) and near(r.height, h) end end
+local function isPoint(x, y) return function(r) return mgtest.near(r.x, x, 1e-4) and mgtest.near(r.y, y, 1e-4) end end
+local function isSize(w, h) return function(r) return mgtest.near(r.width, w, 1e-4) and mgtest.near(r.height, h, 1e-4) end end
 mgtest.callEach(c, "mgui.LayoutComponent", {
     {"new", on = LC, result = function(r) return tolua.type(r) == "mgui.LayoutComponent" and r ~= c end,
         label = "LayoutComponent"},
@@ -119,9 +114,9 @@ mgtest.callEach(c, "mgui.LayoutComponent", {
     {"setPositionPercentYEnabled", args = {true}, result = S},
     {"isPositionPercentYEnabled", result = true},
     {"setPositionPercentX", args = {0.3}, result = S},
-    {"getPositionPercentX", result = function(r) return near(r, 0.3) end},
+    {"getPositionPercentX", result = function(r) return mgtest.near(r, 0.3, 1e-4) end},
     {"setPositionPercentY", args = {0.6}, result = S},
-    {"getPositionPercentY", result = function(r) return near(r, 0.6) end},
+    {"getPositionPercentY", result = function(r) return mgtest.near(r, 0.6, 1e-4) end},
     {"setActiveEnabled", args = {true}, result = S},
     {"setPercentOnlyEnabled", args = {false}, result = S},
     {"setHorizontalEdge", args = {1}, result = S},

@@ -36,12 +36,8 @@ assert(plain:getMargin().top == 5 and plain:getLayoutType() == 0)
 assert(plain:copyProperties(nil) == plain and plain:getMargin().top == 5)
 
 -- Enumeration values the engine does not know are refused.
-local function fails(text, f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok and err == text, tostring(err))
-end
-fails("ASSERT FAILED ON LUA EXECUTE: Invalid linear gravity.", linear.setGravity, linear, 7)
-fails("ASSERT FAILED ON LUA EXECUTE: Invalid relative align.", relative.setAlign, relative, 22)
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: Invalid linear gravity.", linear.setGravity, linear, 7)
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: Invalid relative align.", relative.setAlign, relative, 22)
 assert(linear:getGravity() == 3 and relative:getAlign() == 12)
 
 -- Every generated function once.

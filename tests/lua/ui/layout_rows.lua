@@ -3,12 +3,7 @@
 local S = mgtest.SELF
 local L = mgui.Layout
 local png = mgtest.writePng(mgtest.tmpdir() .. "/back.png", 30, 10)
-local function near(a, b) return math.abs(a - b) < 1e-4 end
 local function isColor(r, g, b) return function(c) return c.r == r and c.g == g and c.b == b end end
-local function fails(text, f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok and err == text, tostring(err))
-end
 
 local layout = L:create()
 mgtest.callEach(layout, "mgui.Layout", {
@@ -55,12 +50,12 @@ assert(layout:getBackGroundImageTextureSize().width == 0)
 layout:setBackGroundColor({r = 10}, {b = 20})
 assert(isColor(10, 0, 0)(layout:getBackGroundStartColor()) and isColor(0, 0, 20)(layout:getBackGroundEndColor()))
 assert(isColor(1, 2, 3)(layout:getBackGroundColor()))
-fails("mgui.Layout:setBackGroundColor has wrong number of arguments: 3, was expecting 1 \n",
+mgtest.fails("mgui.Layout:setBackGroundColor has wrong number of arguments: 3, was expecting 1 \n",
     layout.setBackGroundColor, layout, {}, {}, {})
-fails("mgui.Layout:setBackGroundColor has wrong number of arguments: 1, was expecting 1 \n",
+mgtest.fails("mgui.Layout:setBackGroundColor has wrong number of arguments: 1, was expecting 1 \n",
     layout.setBackGroundColor, layout, 5)
 -- The image type defaults to 0; a table in place of the name is refused.
 assert(layout:setBackGroundImage(png, 0) == layout)
-fails("invalid arguments in function 'lua_mg_ui_Layout_setBackGroundImage'", layout.setBackGroundImage, layout, {})
-fails("ASSERT FAILED ON LUA EXECUTE: Invalid layout type.", layout.setLayoutType, layout, 4)
-fails("mgui.Layout:Layout has wrong number of arguments: -1, was expecting 0 \n", L.new)
+mgtest.fails("invalid arguments in function 'lua_mg_ui_Layout_setBackGroundImage'", layout.setBackGroundImage, layout, {})
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: Invalid layout type.", layout.setLayoutType, layout, 4)
+mgtest.fails("mgui.Layout:Layout has wrong number of arguments: -1, was expecting 0 \n", L.new)

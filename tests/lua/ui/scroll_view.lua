@@ -18,12 +18,11 @@ local function listen(view)
         seen[#seen + 1] = event
     end)
 end
-local function near(a, b) return math.abs(a - b) < 0.01 end
 -- A check of the inner container's position.
 local function at(x, y)
     return function(_, view)
         local inner = view:getInnerContainer()
-        return near(inner:getPositionX(), x) and near(inner:getPositionY(), y)
+        return mgtest.near(inner:getPositionX(), x, 0.01) and mgtest.near(inner:getPositionY(), y, 0.01)
     end
 end
 

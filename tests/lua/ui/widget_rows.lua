@@ -3,14 +3,9 @@
 mgtest.openView(480, 320)
 local S = mgtest.SELF
 local W = mgui.Widget
-local function near(a, b) return math.abs(a - b) < 1e-4 end
-local function isPoint(x, y) return function(r) return near(r.x, x) and near(r.y, y) end end
-local function isSize(w, h) return function(r) return near(r.width, w) and near(r.height, h) end end
+local function isPoint(x, y) return function(r) return mgtest.near(r.x, x, 1e-4) and mgtest.near(r.y, y, 1e-4) end end
+local function isSize(w, h) return function(r) return mgtest.near(r.width, w, 1e-4) and mgtest.near(r.height, h, 1e-4) end end
 local function typed(luaType) return function(r) return tolua.type(r) == luaType end end
-local function fails(text, f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok and err == text, tostring(err))
-end
 
 local parent = mgui.Layout:create()
 parent:setContentSize({width = 200, height = 100})
@@ -90,23 +85,23 @@ mgtest.callEach(w, "mgui.Widget", {
 })
 
 -- Edge cases of the pattern.
-fails("invalid 'cobj' in function 'lua_mg_ui_Widget_setEnabled'", W.setEnabled, nil, true)
-fails("error in function 'lua_mg_ui_Widget_setEnabled'.\n     argument #1 is 'number'; 'mgui.Widget' expected.\n",
+mgtest.fails("invalid 'cobj' in function 'lua_mg_ui_Widget_setEnabled'", W.setEnabled, nil, true)
+mgtest.fails("error in function 'lua_mg_ui_Widget_setEnabled'.\n     argument #1 is 'number'; 'mgui.Widget' expected.\n",
     W.setEnabled, 1, true)
-fails("error in function 'lua_mg_ui_Widget_create'.\n     argument #1 is 'mgui.Widget'; 'mgui.Widget' expected.\n",
+mgtest.fails("error in function 'lua_mg_ui_Widget_create'.\n     argument #1 is 'mgui.Widget'; 'mgui.Widget' expected.\n",
     W.create, w)
-fails("mgui.Widget:isFocused has wrong number of arguments: 1, was expecting 0 \n", w.isFocused, w, 1)
-fails("mgui.Widget:updateSizeAndPosition has wrong number of arguments: 2, was expecting 0 \n",
+mgtest.fails("mgui.Widget:isFocused has wrong number of arguments: 1, was expecting 0 \n", w.isFocused, w, 1)
+mgtest.fails("mgui.Widget:updateSizeAndPosition has wrong number of arguments: 2, was expecting 0 \n",
     w.updateSizeAndPosition, w, {}, {})
-fails("mgui.Widget:updateSizeAndPosition has wrong number of arguments: 1, was expecting 0 \n",
+mgtest.fails("mgui.Widget:updateSizeAndPosition has wrong number of arguments: 1, was expecting 0 \n",
     w.updateSizeAndPosition, w, 5)
-fails("invalid arguments in function 'lua_mg_ui_Widget_findNextFocusedWidget'", w.findNextFocusedWidget, w, 0, 5)
-fails("mgui.Widget:Widget has wrong number of arguments: -1, was expecting 0 \n", W.new)
-fails("ASSERT FAILED ON LUA EXECUTE: Invalid size type.", w.setSizeType, w, 2)
-fails("ASSERT FAILED ON LUA EXECUTE: Invalid bright style.", w.setBrightStyle, w, 5)
+mgtest.fails("invalid arguments in function 'lua_mg_ui_Widget_findNextFocusedWidget'", w.findNextFocusedWidget, w, 0, 5)
+mgtest.fails("mgui.Widget:Widget has wrong number of arguments: -1, was expecting 0 \n", W.new)
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: Invalid size type.", w.setSizeType, w, 2)
+mgtest.fails("ASSERT FAILED ON LUA EXECUTE: Invalid bright style.", w.setBrightStyle, w, 5)
 -- A size table with only "x" reads 0 for "y"; nil drops the layout parameter.
 w:setSizePercent({x = 1})
-assert(near(w:getSizePercent().y, 0) and w:getContentSize().height == 0)
+assert(mgtest.near(w:getSizePercent().y, 0, 1e-4) and w:getContentSize().height == 0)
 w:setLayoutParameter(nil)
 assert(w:getLayoutParameter() == nil)
 -- A widget method on a button, and a clone that keeps the button's class.

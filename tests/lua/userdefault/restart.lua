@@ -14,11 +14,6 @@ local function floatsCameBack(ud)
     end
 end
 
-local function expectError(expected, f, ...)
-    local ok, err = pcall(f, ...)
-    assert(not ok and err == expected, tostring(err))
-end
-
 if not secondRun then
     assert(mg.UserDefault:getXMLFilePath() == dir .. "/UserDefault.xml")
     assert(mg.UserDefault:isXMLFileExist() == false)
@@ -43,14 +38,14 @@ if not secondRun then
 
     -- Conversions: setters refuse bad values, getters name the wrong count.
     mgtest.clearLog()
-    expectError("mg.UserDefault:getIntegerForKey has wrong number of arguments: 2, was expecting 1 \n",
+    mgtest.fails("mg.UserDefault:getIntegerForKey has wrong number of arguments: 2, was expecting 1 \n",
         ud.getIntegerForKey, ud, "count", "x")
     assert(#mgtest.lines() == 1)
-    expectError("mg.UserDefault:getFloatForKey has wrong number of arguments: 0, was expecting 1 \n",
+    mgtest.fails("mg.UserDefault:getFloatForKey has wrong number of arguments: 0, was expecting 1 \n",
         ud.getFloatForKey, ud)
-    expectError("invalid arguments in function 'lua_mg_UserDefault_setBoolForKey'", ud.setBoolForKey, ud, "sound", 1)
+    mgtest.fails("invalid arguments in function 'lua_mg_UserDefault_setBoolForKey'", ud.setBoolForKey, ud, "sound", 1)
     assert(ud:getBoolForKey("sound") == true)
-    expectError("mg.UserDefault:getInstance has wrong number of arguments: 1, was expecting 0\n",
+    mgtest.fails("mg.UserDefault:getInstance has wrong number of arguments: 1, was expecting 0\n",
         mg.UserDefault.getInstance, mg.UserDefault, 1)
     local ok, err = pcall(mg.UserDefault.getXMLFilePath)
     assert(not ok and err:find("^error in function 'lua_mg_UserDefault_getXMLFilePath'%."), err)
@@ -72,12 +67,12 @@ else
 
     -- A store fetched before destroyInstance no longer reaches the engine.
     assert(mg.UserDefault:destroyInstance() == mg.UserDefault)
-    expectError("invalid 'cobj' in function 'lua_mg_UserDefault_getIntegerForKey'", ud.getIntegerForKey, ud, "count")
+    mgtest.fails("invalid 'cobj' in function 'lua_mg_UserDefault_getIntegerForKey'", ud.getIntegerForKey, ud, "count")
     local again = mg.UserDefault:getInstance()
     assert(again:getIntegerForKey("count") == 2)
 
     local fu = mg.FileUtils:getInstance()
     mg.FileUtils:destroyInstance()
-    expectError("invalid 'cobj' in function 'lua_mg_FileUtils_getWritablePath'", fu.getWritablePath, fu)
+    mgtest.fails("invalid 'cobj' in function 'lua_mg_FileUtils_getWritablePath'", fu.getWritablePath, fu)
     assert(mg.FileUtils:getInstance():isAbsolutePath("/x"))
 end
