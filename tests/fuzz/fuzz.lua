@@ -1034,9 +1034,10 @@ local function chain()
 end
 
 -- One call of a scenario with the arguments given, named and timed as the
--- random calls are; objects it answers join the pool.
+-- random calls are; objects it answers join the pool. The fuzzer's own steps
+-- are named "fuzz.NAME" (--skip takes them too).
 local function direct(label, fn, ...)
-    if type(fn) ~= "function" or skip[fn] then return false end
+    if type(fn) ~= "function" or skip[fn] or skipped[label] then return false end
     local nested = depth > 0
     local owner, name = label:match("^(.*)%.([^.]+)$")
     local args, n = {...}, select("#", ...)
@@ -1353,7 +1354,7 @@ do
         local r = random(6)
         if r <= 2 then return send(director, "replaceScene", newScene()) end
         if r == 3 then return send(director, "pushScene", newScene()) end
-        if r == 4 then return direct("mg.Director.popScene", popWhileMore) end
+        if r == 4 then return direct("fuzz.popScene", popWhileMore) end
         if r == 5 then return send(director, "popToRootScene") end
         for _, o in ipairs(list) do
             if objectIsKind(o, "mg.Scene") then return send(director, "replaceScene", o) end
@@ -1388,8 +1389,9 @@ do
         preferred = nil
     end
 
-    -- A callback's work: a few things done (at most two callbacks deep), then
-    -- its answer; true first when it raises an error.
+    -- A callback's work: a few things done (at most two callbacks deep, and
+    -- less often the more often it was called: one called every frame does not
+    -- take over the run), then its answer; true first when it raises an error.
     local function react(info, acts, ...)
         if acts then
             local list, dispatched = aims(info, ...)
@@ -1408,7 +1410,8 @@ do
     reenter = function(info, ...)
         if not info.call then return nil end
         local outerPreferred, outerForced = preferred, forced
-        local acts = #inCallbacks < 2
+        info.turns = (info.turns or 0) + 1
+        local acts = #inCallbacks < 2 and random(info.turns) <= 4
         inCallbacks[#inCallbacks + 1] = info
         depth = depth + 1
         local results = {pcall(react, info, acts, ...)}
@@ -1502,7 +1505,7 @@ do
         send(director, chance(0.3) and "pushScene" or "replaceScene", next)
         later[#later + 1] = function()
             if chance(0.5) then
-                direct("mg.Director.popScene", popWhileMore)
+                direct("fuzz.popScene", popWhileMore)
             else
                 send(director, "replaceScene", newScene())
             end
@@ -1554,14 +1557,22 @@ do
         return true
     end
 
-    -- Functions scheduled on the director's scheduler.
+    -- Functions scheduled on the director's scheduler; now and then they are
+    -- unscheduled after the next frame.
     local function scheduled()
         local _, scheduler = send(director, "getScheduler")
         if not alive(scheduler) then return false end
+        local ids = {}
         for _ = 1, random(3) do
             local ok, id = send(scheduler, "scheduleScriptFunc", newCallback(), pick({0, DT, 0.05}), false)
             if ok and type(id) == "number" then
+                ids[#ids + 1] = id
                 if #scheduledIds < 64 then scheduledIds[#scheduledIds + 1] = id else scheduledIds[random(64)] = id end
+            end
+        end
+        if chance(0.5) then
+            later[#later + 1] = function()
+                for _, id in ipairs(ids) do send(scheduler, "unscheduleScriptEntry", id) end
             end
         end
         return true
@@ -1595,7 +1606,7 @@ do
         send(scene, "addChild", ground)
         for _ = 1, random(3) do
             local ball = create(mg.Node)
-            send(ball, "setPosition", random(100) - 50, 10 + random(30))
+            send(ball, "setPosition", random(100) - 50, random(12))  -- on the ground: a contact at once
             local _, body = direct("mg.PhysicsBody.createCircle", mg.PhysicsBody.createCircle, mg.PhysicsBody, 10,
                                    still)
             send(body, "setContactTestBitmask", -1)
@@ -1604,9 +1615,9 @@ do
         end
         for _ = 1, random(3) do send(world, "step", DT) end
         local r = random(3)
-        if r == 1 then send(world, "queryPoint", newCallback(), {x = random(100) - 50, y = random(40)})
+        if r == 1 then send(world, "queryPoint", newCallback(), {x = random(100) - 50, y = random(12)})
         elseif r == 2 then send(world, "queryRect", newCallback(), {x = -60, y = -10, width = 120, height = 60})
-        else send(world, "rayCast", newCallback(), {x = -60, y = 20}, {x = 60, y = 20}) end
+        else send(world, "rayCast", newCallback(), {x = -60, y = 5}, {x = 60, y = 5}) end
         return true
     end
 
