@@ -19,7 +19,8 @@
 // memory by more than --memory Mbytes; one that takes --hang seconds ends the
 // run. The exit code is 0 for a clean run, 1 with findings. Each
 // --skip names a function not to call (as the run's report names them,
-// "mg.GLNode..collector"), to step over a fault found until it is mended.
+// "mg.GLNode..collector") or a scenario or step of fuzz.lua ("fuzz.tableView"),
+// to step over a fault found until it is mended.
 // The calls run in a child process that ends with this one and can write,
 // make and remove files only in a temporary folder of its own (a Landlock
 // rule set), which the parent removes afterwards: random calls reach the file
