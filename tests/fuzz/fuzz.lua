@@ -1727,14 +1727,11 @@ do
     -- speed).
     local function animated()
         if chance(0.5) then
-            local file = dataFile("fuzzhero.json", armatureData)
+            local _, manager = direct("mgs.ArmatureDataManager.getInstance", mgs.ArmatureDataManager.getInstance,
+                                      mgs.ArmatureDataManager)
+            local _, known = send(manager, "getAnimationData", "fuzzhero")
+            if not alive(known) then send(manager, "addArmatureFileInfo", dataFile("fuzzhero.json", armatureData)) end
             local armature = create(mgs.Armature, "fuzzhero")
-            if not armature then
-                local _, manager = direct("mgs.ArmatureDataManager.getInstance", mgs.ArmatureDataManager.getInstance,
-                                          mgs.ArmatureDataManager)
-                send(manager, "addArmatureFileInfo", file)
-                armature = create(mgs.Armature, "fuzzhero")
-            end
             local _, animation = send(armature, "getAnimation")
             if not alive(animation) then return false end
             send(animation, "setMovementEventCallFunc", newCallback())
