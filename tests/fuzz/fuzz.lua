@@ -1415,6 +1415,11 @@ do
         inCallbacks[#inCallbacks + 1] = info
         depth = depth + 1
         local results = {pcall(react, info, acts, ...)}
+        local raises = results[1] and results[2] and ("raised by callback %d"):format(info.id)
+        if raises then
+            begin("reentrant", "lua", "error", {raises}, 1, true)
+            ended()
+        end
         depth = depth - 1
         inCallbacks[#inCallbacks] = nil
         preferred, forced = outerPreferred, outerForced
@@ -1424,12 +1429,7 @@ do
             report(("fuzz: FINDING fuzz.lua failed in callback %d: %s"):format(info.id, tostring(results[2])))
             return nil
         end
-        if results[2] then
-            local message = ("raised by callback %d"):format(info.id)
-            begin("reentrant", "lua", "error", {message}, 1, true)
-            ended()
-            error(message)
-        end
+        if raises then error(raises) end
         return unpack(results, 3, table.maxn(results))
     end
 
