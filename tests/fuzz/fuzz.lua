@@ -1411,7 +1411,7 @@ do
         if not info.call then return nil end
         local outerPreferred, outerForced = preferred, forced
         info.turns = (info.turns or 0) + 1
-        local acts = #inCallbacks < 2 and random(info.turns) <= 4
+        local acts = reentrant and #inCallbacks < 2 and random(info.turns) <= 4
         inCallbacks[#inCallbacks + 1] = info
         depth = depth + 1
         local results = {pcall(react, info, acts, ...)}
@@ -1826,6 +1826,8 @@ report(("fuzz: seed %d, %d calls: %d classes, %d class functions, %d other funct
 
 local next = 1
 local function finish()
+    -- Callbacks that the objects let go of now call make no calls.
+    reentrant = false
     for o in pairs(kept) do
         if alive(o) then refRelease(o) end
     end
