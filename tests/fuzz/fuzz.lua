@@ -718,9 +718,9 @@ local function left(number, form, label, before, asked)
 end
 
 -- ---- calls made from callbacks (the re-entrant kind) ----
--- Callbacks the calls hand the engine, with where each was handed over:
--- {id, call, label, position, holders (the objects of that call and its
--- results)}; the callbacks running, innermost last; and the calls made from
+-- The callbacks running, innermost last, as their notes (callbackInfo: id,
+-- and once handed over, the call's number and label, the argument's position,
+-- holders: the objects of that call and its results); and the calls made from
 -- them that are running, innermost last ({number, text}).
 local inCallbacks, innerCalls = {}, {}
 
