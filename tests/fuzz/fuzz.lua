@@ -15,8 +15,18 @@
 -- right after they were made, an object's part (scheduler, grid, ...)
 -- swapped for another and swapped back later, and objects handed to Lua's
 -- collector. Sets fuzz.batch, which main.cpp calls between frames.
+-- The re-entrant kind (options.reentrant) hands the engine callbacks that,
+-- when the engine calls them, make a few calls of their own: remove, release,
+-- replace, unschedule, stop, re-parent, run frames, raise errors, and do the
+-- engine's work again (dispatch, reload, query, update), aimed at the objects
+-- dispatched to them and at their owners first; its scenarios make the engine
+-- call them often (nodes and scenes with handlers, listeners and events,
+-- scheduled functions, contacts and queries, a table view's data source,
+-- typing, touches, animations). These calls are numbered and traced as any
+-- other, named with the callback and the call that handed it over.
 local options = ...
 local fuzz = fuzz
+local reentrant = options.reentrant
 -- Random calls give the compiler nothing to gain; its code-page changes cost much.
 jit.off()
 fuzz.findings = 0
@@ -401,6 +411,19 @@ local functions = {
     end,
 }
 
+-- In the re-entrant kind every function handed over is a callback that makes
+-- calls of its own when the engine calls it (see reenter); answer, when
+-- given, makes its answer.
+local reenter  -- defined below
+local handed, callbackInfo = 0, setmetatable({}, {__mode = "k"})
+local function newCallback(answer)
+    handed = handed + 1
+    local info = {id = handed, answer = answer}
+    local callback = function(...) return reenter(info, ...) end
+    callbackInfo[callback] = info
+    return callback
+end
+
 -- "family": an object of a type of the function's class or one of its bases
 -- (below mg.Ref): functions often take objects of their own family.
 local kinds = {"nil", "number", "number", "number", "string", "boolean", "table", "table", "function",
@@ -445,7 +468,7 @@ local function valueOf(kind)
     elseif kind == "table" then
         local shape = random(#tables)
         return tables[shape](), "table:" .. shape
-    elseif kind == "function" then return pick(functions), kind
+    elseif kind == "function" then return reentrant and newCallback() or pick(functions), kind
     elseif kind == "dead" then return #dead > 0 and pick(dead) or nil, kind
     elseif kind == "class" then return pick(classes).table, kind
     elseif kind == "foreign" then return pick(foreign), kind
@@ -681,17 +704,82 @@ end
 -- results (still held) and what it left in Lua's memory grew that memory by
 -- more than the bound, from the Kbytes held before it, beyond 16 bytes a
 -- value of an answer as long as asked.
-local function left(form, label, before, asked)
+local function left(number, form, label, before, asked)
     local took = fuzz.leave()
     if took > slow then
         fuzz.findings = fuzz.findings + 1
-        report(("fuzz: FINDING slow call %d (%s) %s: %.0f ms"):format(calls, form, label, took * 1000))
+        report(("fuzz: FINDING slow call %d (%s) %s: %.0f ms"):format(number, form, label, took * 1000))
     end
     local grew = (collectgarbage("count") - before) / 1024
     if grew > options.memory + (asked or 0) * 16 / 2 ^ 20 then
         fuzz.findings = fuzz.findings + 1
-        report(("fuzz: FINDING large call %d (%s) %s: %.0f Mbytes"):format(calls, form, label, grew))
+        report(("fuzz: FINDING large call %d (%s) %s: %.0f Mbytes"):format(number, form, label, grew))
     end
+end
+
+-- ---- calls made from callbacks (the re-entrant kind) ----
+-- The callbacks running, innermost last, as their notes (callbackInfo: id,
+-- and once handed over, the call's number and label, the argument's position,
+-- holders: the objects of that call and its results); and the calls made from
+-- them that are running, innermost last ({number, text}).
+local inCallbacks, innerCalls = {}, {}
+
+-- Notes where the callbacks among a call's values (first at position 0) were
+-- handed over; answers their notes, to which the call's results are added.
+local function handedOver(number, label, args, n, shift)
+    local infos
+    for i = 1, n do
+        local info = callbackInfo[args[i]]
+        if info and not info.call then
+            info.call, info.label, info.position, info.holders = number, label, i - shift, {}
+            for j = 1, n do
+                if type(args[j]) == "userdata" then info.holders[#info.holders + 1] = args[j] end
+            end
+            infos = infos or {}
+            infos[#infos + 1] = info
+        end
+    end
+    return infos
+end
+
+local function holdersAlso(infos, results, count)
+    for _, info in ipairs(infos or {}) do
+        for i = 1, count do
+            if type(results[i]) == "userdata" then info.holders[#info.holders + 1] = results[i] end
+        end
+    end
+end
+
+-- A call begins: numbered, traced, and named to main.cpp as the current call
+-- or, from a callback, as the one made inside the current call or frame.
+local function begin(form, owner, name, args, n, nested)
+    calls = calls + 1
+    local where = ""
+    local callback = inCallbacks[#inCallbacks]
+    if nested and callback then
+        where = (" in callback %d (argument %d of call %d %s)"):format(callback.id, callback.position, callback.call,
+                                                                       callback.label)
+    end
+    if options.traceFrom >= 0 and calls >= options.traceFrom then
+        io.stderr:write(("#%d %s %s.%s(%s)%s\n"):format(calls, form, owner, name, describe(args, n), where))
+    end
+    if nested then
+        local text = ("%s %s.%s%s"):format(form, owner, name, where)
+        innerCalls[#innerCalls + 1] = {calls, text}
+        fuzz.inner(("in call %d (%s)"):format(calls, text))
+    else
+        fuzz.enter(calls, form, owner, name)
+    end
+    return calls
+end
+
+-- A call made from a callback returned.
+local function ended()
+    local done = table.remove(innerCalls)
+    local outer = innerCalls[#innerCalls]
+    local text = ("after call %d (%s) returned"):format(done[1], done[2])
+    if outer then text = ("in call %d (%s), %s"):format(outer[1], outer[2], text) end
+    fuzz.inner(text)
 end
 
 -- The numbers of a gl call that GL took without an error.
@@ -737,22 +825,23 @@ local function call(record, hasFirst, first, nested)
     end
     currentFirst, currentClass, currentTaken = outer, outerClass, outerTaken
     local total = n + shift
-    if not nested then
-        calls = calls + 1
-        if options.traceFrom >= 0 and calls >= options.traceFrom then
-            io.stderr:write(("#%d %s %s(%s)\n"):format(calls, record.form, entry.label, describe(args, total)))
-        end
-        fuzz.enter(calls, record.form, entry.owner, entry.name)
-    end
+    -- Calls from callbacks are numbered in the re-entrant kind only.
+    local number = (not nested or reentrant) and begin(record.form, entry.owner, entry.name, args, total, nested)
+    local infos = number and handedOver(number, entry.label, args, total, shift)
     local taken = glTaken[fn]
     if taken then pcall(glGetError) end
     local before = collectgarbage("count")
     depth = depth + 1
     local results = {pcall(fn, unpack(args, 1, total))}
     depth = depth - 1
-    if not nested then left(record.form, entry.label, before, askedLength(results, 2, args, total)) end
+    if not nested then
+        left(number, record.form, entry.label, before, askedLength(results, 2, args, total))
+    elseif number then
+        ended()
+    end
     local ok = table.remove(results, 1)
     if ok and taken then noteTaken(taken, args, shift, n) end
+    if ok and infos then holdersAlso(infos, results, math.min(#results, 4)) end
     called[fn] = true
     local made
     if ok then
@@ -945,20 +1034,21 @@ local function chain()
 end
 
 -- One call of a scenario with the arguments given, named and timed as the
--- random calls are; objects it answers join the pool.
+-- random calls are; objects it answers join the pool. The fuzzer's own steps
+-- are named "fuzz.NAME" (--skip takes them too).
 local function direct(label, fn, ...)
-    if type(fn) ~= "function" or skip[fn] then return false end
-    calls = calls + 1
-    if options.traceFrom >= 0 and calls >= options.traceFrom then
-        io.stderr:write(("#%d scenario %s(%s)\n"):format(calls, label, describe({...}, select("#", ...))))
-    end
+    if type(fn) ~= "function" or skip[fn] or skipped[label] then return false end
+    local nested = depth > 0
     local owner, name = label:match("^(.*)%.([^.]+)$")
-    fuzz.enter(calls, "scenario", owner, name)
+    local args, n = {...}, select("#", ...)
+    local number = begin(nested and "reentrant" or "scenario", owner, name, args, n, nested)
+    local infos = handedOver(number, label, args, n, 0)
     local before = collectgarbage("count")
     depth = depth + 1
     local ok, result = pcall(fn, ...)
     depth = depth - 1
-    left("scenario", label, before)
+    if nested then ended() else left(number, "scenario", label, before) end
+    if ok and infos then holdersAlso(infos, {result}, 1) end
     called[fn] = true
     if ok then
         succeeded[fn] = true
@@ -1151,6 +1241,533 @@ local function sharedGrid()
     return true
 end
 
+-- The re-entrant kind's scenarios (a block of its own: Lua's locals are few).
+local reentrantScenarios = {}
+do
+    -- ---- the re-entrant kind: what callbacks do when the engine calls them ----
+    -- Getters of an object's owners: a callback aims at the objects dispatched
+    -- to it first, then at these.
+    local ownerGetters = {"getParent", "getOwner", "getNode", "getBody", "getWorld", "getTarget", "getOriginalTarget",
+                          "getShapeA", "getShapeB", "getCurrentTarget", "getArmature", "getAnimation", "getContainer",
+                          "getEventDispatcher", "getActionManager", "getScheduler"}
+
+    -- The objects a callback aims at: its arguments and the objects of the call
+    -- that handed it over (the dispatched ones, counted), then their owners, the
+    -- owners' owners and the running scene.
+    local function aims(info, ...)
+        local list, seen = {}, {}
+        local function add(o)
+            if #list < 16 and alive(o) and not seen[o] and type(registry[tolua.type(o)]) == "table" then
+                seen[o] = true
+                list[#list + 1] = o
+            end
+        end
+        for i = 1, select("#", ...) do add((select(i, ...))) end
+        for _, o in ipairs(info.holders) do add(o) end
+        local dispatched = #list
+        local i = 1
+        while i <= #list do
+            for _, getter in ipairs(ownerGetters) do
+                local o = list[i]
+                local f = alive(o) and o[getter]
+                if type(f) == "function" then
+                    local ok, owner = pcall(f, o)
+                    if ok then add(owner) end
+                end
+            end
+            i = i + 1
+        end
+        add(running())
+        return list, dispatched
+    end
+
+    -- Ids the scenarios' scheduled functions were given, for unscheduling.
+    local scheduledIds = {}
+    local DT = 1 / 60
+    -- What a callback does to an object it aims at, by method name: the
+    -- arguments (a list, or a function answering them), or false for arguments
+    -- drawn as for any call, the objects dispatched preferred.
+    local disruptions = {
+        removeFromParent = {}, removeFromParentAndCleanup = {true}, removeAllChildren = {},
+        removeAllChildrenWithCleanup = {true}, removeChild = false, addChild = false, setParent = false, cleanup = {},
+        stopAllActions = {}, stopAction = false, runAction = false, removeAllActions = {},
+        removeAllActionsFromTarget = false, unscheduleUpdate = {}, unscheduleAllCallbacks = {},
+        removeAllComponents = {},
+        registerScriptHandler = false, unregisterScriptHandler = false, enumerateChildren = false,
+        setPhysicsBody = {n = 1}, removeFromPhysicsWorld = {}, removeFromWorld = {}, removeAllShapes = {},
+        removeShape = false, removeBody = false, removeAllBodies = {}, removeAllJoints = {}, step = {DT},
+        queryPoint = false, queryRect = false, rayCast = false, removeEventListener = false,
+        removeAllEventListeners = {}, removeEventListenersForTarget = false, dispatchEvent = false,
+        setEnabled = {false},
+        reloadData = {}, updateCellAtIndex = {0}, insertCellAtIndex = {0}, removeCellAtIndex = {0},
+        setContentOffset = false, setUserObject = {n = 1}, stop = {}, pause = {}, play = false, playWithIndex = {0},
+        update = {DT}, clearTracks = {}, setAnimation = false, setTimeScale = false, detachWithIME = {},
+        attachWithIME = {}, unscheduleScriptEntry = function() return pick(scheduledIds) end,
+    }
+    local disruptive = {}  -- per type: its methods named above
+    local function disruptiveOf(typeName)
+        local list = disruptive[typeName]
+        if not list then
+            list = {}
+            for _, m in ipairs(methods(typeName)) do
+                if disruptions[m.name] ~= nil then list[#list + 1] = m end
+            end
+            disruptive[typeName] = list
+        end
+        return list
+    end
+
+    local function disrupt(o, list, dispatched)
+        local own = disruptiveOf(tolua.type(o))
+        if #own == 0 then return false end
+        local m = pick(own)
+        local args = disruptions[m.name]
+        if type(args) == "function" then args = {args()} end
+        if args then return send(o, m.name, unpack(args, 1, args.n or #args)) end
+        preferred = dispatched > 0 and list[random(dispatched)] or pick(list)
+        call(recordOf(m, "method"), true, o, true)
+        preferred = nil
+        return true
+    end
+
+    -- The fuzzer's own hold of an object let go, and Lua's garbage collected:
+    -- the engine's holds are what keep it.
+    local function letGo(o)
+        drop(o)
+        collectgarbage()
+    end
+
+    local popScene = mg.Director.popScene
+    -- popScene, which the random calls skip, while a scene is under the running one.
+    local function popWhileMore()
+        if fuzz.sceneCount() > 1 then popScene(director) end
+    end
+
+    local function newScene()
+        local _, scene = direct("mg.Scene.create", mg.Scene.create, mg.Scene)
+        return scene
+    end
+
+    -- The director's scenes: replaced (by a new scene, or by one aimed at),
+    -- pushed, popped.
+    local function sceneWork(list)
+        local r = random(6)
+        if r <= 2 then return send(director, "replaceScene", newScene()) end
+        if r == 3 then return send(director, "pushScene", newScene()) end
+        if r == 4 then return direct("fuzz.popScene", popWhileMore) end
+        if r == 5 then return send(director, "popToRootScene") end
+        for _, o in ipairs(list) do
+            if objectIsKind(o, "mg.Scene") then return send(director, "replaceScene", o) end
+        end
+    end
+
+    -- Typing, and touches on a node aimed at.
+    local texts = {"a", "ab\n", "x\b", "\n", "\b\b", "hello"}
+    local function touchOn(o, phases)
+        local ok, at = send(o, "convertToWorldSpaceAR", {x = 0, y = 0})
+        if not ok or type(at) ~= "table" then at = {x = random(960), y = random(640)} end
+        for _, phase in ipairs(phases) do direct("fuzz.touch", fuzz.touch, phase, 1, at.x, at.y) end
+    end
+    local function input(o)
+        if chance(0.5) then return direct("fuzz.type", fuzz.type, pick(texts)) end
+        touchOn(o, {pick({0, 1, 2, 3})})
+    end
+
+    -- One thing a callback does, at an object it aims at: mostly the dispatched
+    -- ones, now and then any object of the pool.
+    local function act(list, dispatched)
+        local o = dispatched > 0 and chance(0.6) and list[random(dispatched)] or pick(list)
+        if chance(0.1) then o = objectOf() or o end
+        local r = random(100)
+        if r <= 50 and o and disrupt(o, list, dispatched) then return end
+        if r > 50 and r <= 58 and o then return direct("fuzz.letGo", letGo, o) end
+        if r > 58 and r <= 68 then return sceneWork(list) end
+        if r > 68 and r <= 76 then return send(director, chance(0.3) and "drawScene" or "mainLoop") end
+        if r > 76 and r <= 82 then return input(o) end
+        preferred = o
+        randomCall(true)
+        preferred = nil
+    end
+
+    -- A callback's work: a few things done (at most two callbacks deep, and
+    -- less often the more often it was called: one called every frame does not
+    -- take over the run), then its answer; true first when it raises an error.
+    local function react(info, acts, ...)
+        if acts then
+            local list, dispatched = aims(info, ...)
+            for _ = 1, random(3) do act(list, dispatched) end
+            if chance(0.05) then return true end
+        end
+        if info.answer then return false, info.answer(...) end
+        local r = random(6)
+        if r <= 2 then return false, true end
+        if r == 3 then return false, false end
+        if r == 4 then return false, random(20) - 1 end
+        if r == 5 then return false, (...) end
+        return false
+    end
+
+    reenter = function(info, ...)
+        if not info.call then return nil end
+        local outerPreferred, outerForced = preferred, forced
+        info.turns = (info.turns or 0) + 1
+        local acts = reentrant and #inCallbacks < 2 and random(info.turns) <= 4
+        inCallbacks[#inCallbacks + 1] = info
+        depth = depth + 1
+        local results = {pcall(react, info, acts, ...)}
+        local raises = results[1] and results[2] and ("raised by callback %d"):format(info.id)
+        if raises then
+            begin("reentrant", "lua", "error", {raises}, 1, true)
+            ended()
+        end
+        depth = depth - 1
+        inCallbacks[#inCallbacks] = nil
+        preferred, forced = outerPreferred, outerForced
+        if not results[1] then
+            -- The fuzzer's own fault: a finding, so that it is seen.
+            fuzz.findings = fuzz.findings + 1
+            report(("fuzz: FINDING fuzz.lua failed in callback %d: %s"):format(info.id, tostring(results[2])))
+            return nil
+        end
+        if raises then error(raises) end
+        return unpack(results, 3, table.maxn(results))
+    end
+
+    -- ---- scenarios of the re-entrant kind: callbacks the engine soon calls ----
+    local function create(class, ...)
+        local ok, o = direct(registry[class] .. ".create", class.create, class, ...)
+        return ok and alive(o) and o or nil
+    end
+    local function yes() return true end
+
+    -- A call of a callback as an action: at once, after a delay, or repeated.
+    local function callAction()
+        local callFunc = create(mg.CallFunc, newCallback())
+        local r = random(3)
+        if r == 1 or not callFunc then return callFunc end
+        local sequence = create(mg.Sequence, create(mg.DelayTime, pick({0, DT, 0.1})), callFunc)
+        if r == 2 or not sequence then return sequence end
+        return create(mg.RepeatForever, sequence)
+    end
+
+    -- A tree of nodes with handlers (node events, updates, actions calling back)
+    -- added to the running scene; after the next frame part of it goes.
+    local enterExit = {"setOnEnterCallback", "setOnExitCallback", "setonEnterTransitionDidFinishCallback",
+                       "setonExitTransitionDidStartCallback"}
+    local function handledNodes()
+        local nodes = {create(mg.Node)}
+        if not nodes[1] then return false end
+        for _ = 1, random(4) do
+            local child = chance(0.7) and create(mg.Node) or make("mg.Node")
+            if alive(child) and send(pick(nodes), "addChild", child) then nodes[#nodes + 1] = child end
+        end
+        for _, node in ipairs(nodes) do
+            for _ = 1, random(2) do
+                local r = random(5)
+                if r == 1 then send(node, "registerScriptHandler", newCallback())
+                elseif r == 2 then send(node, "scheduleUpdateWithPriorityLua", newCallback(), random(3) - 2)
+                elseif r == 3 then send(node, "runAction", callAction())
+                elseif r == 4 then send(node, pick(enterExit), newCallback())
+                else send(node, "setName", "fuzz") end
+            end
+        end
+        send(chance(0.8) and running() or objectOf("mg.Node"), "addChild", nodes[1])
+        later[#later + 1] = function()
+            local node = pick(nodes)
+            local r = random(4)
+            if r == 1 then send(node, "removeFromParent")
+            elseif r == 2 then send(node, "removeAllChildren")
+            elseif r == 3 then send(nodes[1], "enumerateChildren", "//fuzz", newCallback())
+            else send(node, "cleanup") end
+        end
+        return true
+    end
+
+    -- A scene with handlers, and children with theirs, replacing the running
+    -- one (now and then through a transition) or pushed over it; after the next
+    -- frame it is replaced or popped in turn.
+    local function handledScene()
+        local scene = newScene()
+        if not alive(scene) then return false end
+        send(scene, "registerScriptHandler", newCallback())
+        for _ = 1, random(3) do
+            local child = create(mg.Node)
+            send(child, "registerScriptHandler", newCallback())
+            send(scene, "addChild", child)
+        end
+        local next = scene
+        if chance(0.3) and #transitions > 0 then
+            local class = pick(transitions)
+            local ok, transition = direct(class.name .. ".create", class.table.create, class.table,
+                                          pick({0, DT, 0.1}), scene)
+            if ok and alive(transition) then next = transition end
+        end
+        send(director, chance(0.3) and "pushScene" or "replaceScene", next)
+        later[#later + 1] = function()
+            if chance(0.5) then
+                direct("fuzz.popScene", popWhileMore)
+            else
+                send(director, "replaceScene", newScene())
+            end
+        end
+        return true
+    end
+
+    -- Listeners of one kind of event, on a node of the running scene or at fixed
+    -- priorities, and the event dispatched at once (touches through the view).
+    local function listened()
+        local _, dispatcher = send(director, "getEventDispatcher")
+        local node = create(mg.Node)
+        if not alive(dispatcher) or not node then return false end
+        send(node, "setContentSize", {width = 960, height = 640})
+        send(running(), "addChild", node)
+        local kind = random(5)
+        for _ = 1, random(3) do
+            local listener
+            if kind == 1 then
+                listener = create(mg.EventListenerCustom, "fuzz.event", newCallback())
+            else
+                local class, first, answer = ({{mg.EventListenerKeyboard, 38}, {mg.EventListenerMouse, 48},
+                                               {mg.EventListenerTouchOneByOne, 40, yes},
+                                               {mg.EventListenerTouchAllAtOnce, 44}})[kind - 1]
+                listener = create(class[1])
+                for k = class[2], class[2] + (kind == 2 and 1 or 3) do
+                    if chance(0.8) then send(listener, "registerScriptHandler", newCallback(class[3]), k) end
+                end
+            end
+            if chance(0.5) then
+                send(dispatcher, "addEventListenerWithFixedPriority", listener, random(3) - 2)
+            else
+                send(dispatcher, "addEventListenerWithSceneGraphPriority", listener, node)
+            end
+        end
+        if kind == 1 then
+            local _, event = direct("mg.EventCustom.new", mg.EventCustom.new, mg.EventCustom, "fuzz.event")
+            send(dispatcher, "dispatchEvent", event)
+        elseif kind == 2 then
+            local _, event = direct("mg.EventKeyboard.new", mg.EventKeyboard.new, mg.EventKeyboard, random(100),
+                                    chance(0.5))
+            send(dispatcher, "dispatchEvent", event)
+        elseif kind == 3 then
+            local _, event = direct("mg.EventMouse.new", mg.EventMouse.new, mg.EventMouse, random(4))
+            send(dispatcher, "dispatchEvent", event)
+        else
+            touchOn(node, {0, 1, chance(0.8) and 2 or 3})
+        end
+        return true
+    end
+
+    -- Functions scheduled on the director's scheduler; now and then they are
+    -- unscheduled after the next frame.
+    local function scheduled()
+        local _, scheduler = send(director, "getScheduler")
+        if not alive(scheduler) then return false end
+        local ids = {}
+        for _ = 1, random(3) do
+            local ok, id = send(scheduler, "scheduleScriptFunc", newCallback(), pick({0, DT, 0.05}), false)
+            if ok and type(id) == "number" then
+                ids[#ids + 1] = id
+                if #scheduledIds < 64 then scheduledIds[#scheduledIds + 1] = id else scheduledIds[random(64)] = id end
+            end
+        end
+        if chance(0.5) then
+            later[#later + 1] = function()
+                for _, id in ipairs(ids) do send(scheduler, "unscheduleScriptEntry", id) end
+            end
+        end
+        return true
+    end
+
+    -- A physics world with a contact listener's four handlers: balls dropped on
+    -- the ground, stepped, and queried with callbacks.
+    local still = {density = 1, restitution = 0, friction = 1}
+    local function physics()
+        local scene = running()
+        local _, world = send(scene, "getPhysicsWorld")
+        if not alive(world) or chance(0.3) then
+            local _, made = direct("mg.Scene.createWithPhysics", mg.Scene.createWithPhysics, mg.Scene)
+            scene = made
+            _, world = send(scene, "getPhysicsWorld")
+            if chance(0.7) then send(director, "replaceScene", scene) end
+        end
+        if not alive(world) then return false end
+        local listener = create(mg.EventListenerPhysicsContact)
+        for kind = 53, 56 do
+            if chance(0.8) then
+                send(listener, "registerScriptHandler", newCallback(kind == 53 and yes or nil), kind)
+            end
+        end
+        local _, dispatcher = send(director, "getEventDispatcher")
+        send(dispatcher, "addEventListenerWithFixedPriority", listener, 1)
+        local ground = create(mg.Node)
+        local _, edge = direct("mg.PhysicsBody.createEdgeSegment", mg.PhysicsBody.createEdgeSegment, mg.PhysicsBody,
+            {x = -500, y = 0}, {x = 500, y = 0}, still)
+        send(ground, "setPhysicsBody", edge)
+        send(scene, "addChild", ground)
+        for _ = 1, random(3) do
+            local ball = create(mg.Node)
+            send(ball, "setPosition", random(100) - 50, random(12))  -- on the ground: a contact at once
+            local _, body = direct("mg.PhysicsBody.createCircle", mg.PhysicsBody.createCircle, mg.PhysicsBody, 10,
+                                   still)
+            send(body, "setContactTestBitmask", -1)
+            send(ball, "setPhysicsBody", body)
+            send(scene, "addChild", ball)
+        end
+        for _ = 1, random(3) do send(world, "step", DT) end
+        local r = random(3)
+        if r == 1 then send(world, "queryPoint", newCallback(), {x = random(100) - 50, y = random(12)})
+        elseif r == 2 then send(world, "queryRect", newCallback(), {x = -60, y = -10, width = 120, height = 60})
+        else send(world, "rayCast", newCallback(), {x = -60, y = 5}, {x = 60, y = 5}) end
+        return true
+    end
+
+    -- A table view whose data source and delegate are callbacks, loaded, and
+    -- scrolled or changed after the next frame.
+    local function tableView()
+        local view = create(mg.TableView, {width = 100, height = 200})
+        if not view then return false end
+        local count = random(30)
+        send(view, "registerScriptHandler", newCallback(function() return count end), 8)
+        send(view, "registerScriptHandler", newCallback(function() return 20, 40 end), 6)
+        send(view, "registerScriptHandler", newCallback(function(t)
+            local _, cell = send(t, "dequeueCell")
+            if not alive(cell) then _, cell = direct("mg.TableViewCell.new", mg.TableViewCell.new, mg.TableViewCell) end
+            return cell
+        end), 7)
+        for _, kind in ipairs({0, 2, 3, 4, 5}) do
+            if chance(0.6) then send(view, "registerScriptHandler", newCallback(), kind) end
+        end
+        send(running(), "addChild", view)
+        send(view, "reloadData")
+        later[#later + 1] = function()
+            local r = random(4)
+            if r == 1 then send(view, "setContentOffset", {x = 0, y = -random(600)})
+            elseif r == 2 then send(view, "reloadData")
+            elseif r == 3 then
+                send(view, pick({"updateCellAtIndex", "insertCellAtIndex", "removeCellAtIndex"}), random(4) - 1)
+            else touchOn(view, {0, 2}) end
+        end
+        return true
+    end
+
+    -- A text field or an edit box with a listener, typed into.
+    local function typedInto()
+        if chance(0.5) then
+            local field = create(mgui.TextField)
+            if not field then return false end
+            send(field, "addEventListener", newCallback())
+            send(running(), "addChild", field)
+            send(field, "attachWithIME")
+        else
+            local box = create(mgui.EditBox, {width = 200, height = 40}, create(mgui.Scale9Sprite))
+            if not box then return false end
+            send(box, "registerScriptEditBoxHandler", newCallback())
+            send(box, "setPosition", 480, 320)
+            send(running(), "addChild", box)
+            touchOn(box, {0, 2})
+        end
+        direct("fuzz.type", fuzz.type, pick(texts))
+        later[#later + 1] = function() direct("fuzz.type", fuzz.type, pick(texts)) end
+        return true
+    end
+
+    -- A widget with touch and click listeners, pressed.
+    local function pressed()
+        local widget = create(mgui.Layout)
+        if not widget then return false end
+        send(widget, "setContentSize", {width = 100, height = 100})
+        send(widget, "setTouchEnabled", true)
+        send(widget, "setPosition", random(800), random(500))
+        send(widget, "addTouchEventListener", newCallback())
+        send(widget, "addClickEventListener", newCallback())
+        send(chance(0.7) and running() or objectOf("mgui.Widget"), "addChild", widget)
+        touchOn(widget, {0, chance(0.5) and 1 or 2, 2})
+        return true
+    end
+
+    -- Data files of the animation scenarios, in the run's folder.
+    local written = {}
+    local function dataFile(name, text)
+        local path = options.folder .. "/" .. name
+        if not written[name] then
+            local file = io.open(path, "w")
+            if file then
+                file:write(text)
+                file:close()
+                written[name] = true
+            end
+        end
+        return path
+    end
+    local armatureData = [[
+    {"armatures": [{"name": "fuzzhero", "bones": [
+       {"name": "body", "x": 100, "y": 50},
+       {"name": "arm", "parent": "body", "x": 10, "z": 2, "displays": [{"type": "sprite", "name": "arm.png"}]}]}],
+     "animations": [{"name": "fuzzhero", "movements": [
+       {"name": "walk", "duration": 10, "bones": [
+         {"name": "arm", "frames": [{"index": 0, "x": 0}, {"index": 5, "x": 20, "event": "step"},
+                                    {"index": 10, "x": 0}]}]},
+       {"name": "wave", "duration": 4, "loop": false, "bones": [
+         {"name": "arm", "frames": [{"index": 0}, {"index": 3, "event": "up"}]}]}]}],
+     "textures": [{"name": "arm", "width": 20, "height": 10}]}
+    ]]
+    local skeletonData = [[
+    {"bones": [{"name": "root"}, {"name": "arm", "parent": "root"}],
+     "slots": [{"name": "body", "bone": "root"}],
+     "skins": {"default": {}},
+     "events": {"step": {"int": 1}},
+     "animations": {
+       "walk": {"duration": 0.5, "events": [{"time": 0.25, "name": "step"}]},
+       "jump": {"duration": 0.25, "events": [{"time": 0.1, "name": "step"}]}}}
+    ]]
+    local skeletonListeners = {"setStartListener", "setEndListener", "setCompleteListener", "setEventListener"}
+
+    -- An armature whose movement and frame events call back, or a skeleton whose
+    -- track events do, animating in the running scene (now and then at a huge
+    -- speed).
+    local function animated()
+        if chance(0.5) then
+            local _, manager = direct("mgs.ArmatureDataManager.getInstance", mgs.ArmatureDataManager.getInstance,
+                                      mgs.ArmatureDataManager)
+            local _, known = send(manager, "getAnimationData", "fuzzhero")
+            if not alive(known) then send(manager, "addArmatureFileInfo", dataFile("fuzzhero.json", armatureData)) end
+            local armature = create(mgs.Armature, "fuzzhero")
+            local _, animation = send(armature, "getAnimation")
+            if not alive(animation) then return false end
+            send(animation, "setMovementEventCallFunc", newCallback())
+            send(animation, "setFrameEventCallFunc", newCallback())
+            send(running(), "addChild", armature)
+            send(animation, "play", pick({"walk", "wave"}))
+            if chance(0.2) then send(animation, "setSpeedScale", pick({10, 1e7})) end
+        else
+            local json = dataFile("fuzzskeleton.json", skeletonData)
+            local atlas = dataFile("fuzzskeleton.atlas", "fuzz.png\nsize: 64,64\nbody\n  xy: 0, 0\n")
+            local skeleton = create(sp.SkeletonAnimation, json, atlas)
+            if not skeleton then return false end
+            for kind = 0, 3 do
+                if chance(0.5) then send(skeleton, "registerSpineEventHandler", newCallback(), kind) end
+            end
+            if chance(0.5) then send(skeleton, pick(skeletonListeners), newCallback()) end
+            send(skeleton, "setAnimation", 0, pick({"walk", "jump"}), chance(0.7))
+            if chance(0.2) then send(skeleton, "setTimeScale", pick({10, 1e7})) end
+            send(running(), "addChild", skeleton)
+        end
+        return true
+    end
+
+    -- By name; --skip fuzz.NAME leaves one out.
+    if reentrant then
+        for name, scenario in pairs({handledNodes = handledNodes, handledScene = handledScene, listened = listened,
+                                     scheduled = scheduled, physics = physics, tableView = tableView,
+                                     typedInto = typedInto, pressed = pressed, animated = animated}) do
+            if not skipped["fuzz." .. name] then
+                reentrantScenarios[#reentrantScenarios + 1] = {name = name, run = scenario}
+            end
+        end
+        table.sort(reentrantScenarios, function(a, b) return a.name < b.name end)
+    end
+end
+
 -- The scenarios by name; --skip fuzz.NAME leaves one out.
 local scenarios = {}
 for name, scenario in pairs({nestedScenes = nestedScenes, actionTimes = actionTimes, schedulerSwap = schedulerSwap,
@@ -1171,6 +1788,7 @@ randomCall = function(nested)
         if r > 20 and r <= 24 and swapBack() then return end
         if r > 24 and r <= 26 and gift() then return end
         if r > 26 and r <= 34 and #scenarios > 0 and pick(scenarios).run() then return end
+        if r > 34 and r <= 184 and #reentrantScenarios > 0 and pick(reentrantScenarios).run() then return end
     end
     local r = random(10)
     if r <= 4 and methodCall(nested) then
@@ -1208,6 +1826,8 @@ report(("fuzz: seed %d, %d calls: %d classes, %d class functions, %d other funct
 
 local next = 1
 local function finish()
+    -- Callbacks that the objects let go of now call make no calls.
+    reentrant = false
     for o in pairs(kept) do
         if alive(o) then refRelease(o) end
     end

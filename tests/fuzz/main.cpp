@@ -6,12 +6,21 @@
 // what it finds:
 //   morrowgate-fuzz [--seed N] [--calls N] [--batch N] [--slow MS] [--memory MB]
 //                   [--hang S] [--trace FROM] [--skip OWNER.NAME]... [--script FILE]
-// A crash or a sanitizer report names the call being made; a call or frame
+//                   [--reentrant]
+// With --reentrant every function the calls hand the engine makes calls of
+// its own when the engine calls it (removing, releasing, replacing,
+// unscheduling, stopping, re-parenting, running frames, raising errors), at
+// the objects being dispatched and their owners first; the input the scenarios
+// need for that (touches, typed text) comes from this program.
+// A crash or a sanitizer report names the call being made (and the latest call
+// made from a callback within it, with the callback and where it was handed
+// over); a call or frame
 // slower than --slow milliseconds is a finding, as is a call that grows Lua's
 // memory by more than --memory Mbytes; one that takes --hang seconds ends the
 // run. The exit code is 0 for a clean run, 1 with findings. Each
 // --skip names a function not to call (as the run's report names them,
-// "mg.GLNode..collector"), to step over a fault found until it is mended.
+// "mg.GLNode..collector") or a scenario or step of fuzz.lua ("fuzz.tableView"),
+// to step over a fault found until it is mended.
 // The calls run in a child process that ends with this one and can write,
 // make and remove files only in a temporary folder of its own (a Landlock
 // rule set), which the parent removes afterwards: random calls reach the file
@@ -52,6 +61,7 @@
 #include "engine/base/ScriptSupport.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/IMEDispatcher.h"
 #include "engine/view/GLViewImpl.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptLaunch.h"
@@ -78,6 +88,7 @@ struct Options {
     long traceFrom = -1;
     std::vector<std::string> skip;
     std::string script = MG_FUZZ_SCRIPT;
+    bool reentrant = false;
 };
 
 // What the child is doing, read by the watchdog and the crash report: in
@@ -93,6 +104,9 @@ struct Activity {
     bool closing;   // the run's state closes (its collectors run)
     double since;   // when the call or frame began; 0 when idle
     bool reported;  // the child said how it ended
+    // The latest call a callback made within the current call or frame, as
+    // fuzz.lua words it ("" when none).
+    char inner[320];
 };
 Activity* g_shared = nullptr;
 #define g_now (*static_cast<volatile Activity*>(g_shared))
@@ -143,6 +157,10 @@ void describeActivity() {
         writeText(const_cast<const char*>(g_now.owner));
         writeText(".");
         writeText(const_cast<const char*>(g_now.name));
+    }
+    if (g_now.inner[0]) {
+        writeText(", ");
+        writeText(const_cast<const char*>(g_now.inner));
     }
 }
 
@@ -207,7 +225,15 @@ int fuzzEnter(lua_State* L) {
     keepText(g_now.owner, sizeof g_now.owner, lua_tostring(L, 3));
     keepText(g_now.name, sizeof g_now.name, lua_tostring(L, 4));
     g_now.since = monotonicSeconds();
+    g_now.inner[0] = '\0';
     g_logMark = mg::logsink::lines().size();
+    return 0;
+}
+
+// fuzz.inner(text): what the latest call made from a callback is ("in call
+// ...", "after call ..."), named after the current call or frame.
+int fuzzInner(lua_State* L) {
+    keepText(g_now.inner, sizeof g_now.inner, lua_tostring(L, 1));
     return 0;
 }
 
@@ -239,9 +265,59 @@ int fuzzClearLog(lua_State*) {
     return 0;
 }
 
+// fuzz.sceneCount(): the scenes on the director's stack (a pop of the last
+// one ends the run).
+int fuzzSceneCount(lua_State* L) {
+    lua_pushinteger(L, static_cast<lua_Integer>(mg::Director::getInstance()->getSceneCount()));
+    return 1;
+}
+
+// fuzz.touch(phase, id, x, y): a touch at a point of the scene (GL
+// coordinates) handed to the view as the platform does; phase 0 began, 1
+// moved, 2 ended, 3 cancelled.
+int fuzzTouch(lua_State* L) {
+    auto* director = mg::Director::getInstance();
+    mg::GLView* view = director->getOpenGLView();
+    if (!view) return 0;
+    const auto phase = luaL_checkinteger(L, 1);
+    const intptr_t id = static_cast<intptr_t>(luaL_checkinteger(L, 2));
+    const mg::Vec2 design = director->convertToUI(
+        mg::Vec2(static_cast<float>(luaL_checknumber(L, 3)), static_cast<float>(luaL_checknumber(L, 4))));
+    const mg::Rect port = view->getViewPortRect();
+    const float x = design.x * view->getScaleX() + port.origin.x;
+    const float y = design.y * view->getScaleY() + port.origin.y;
+    if (phase == 0)
+        view->handleTouchesBegin(1, &id, &x, &y);
+    else if (phase == 1)
+        view->handleTouchesMove(1, &id, &x, &y);
+    else if (phase == 2)
+        view->handleTouchesEnd(1, &id, &x, &y);
+    else
+        view->handleTouchesCancel(1, &id, &x, &y);
+    return 0;
+}
+
+// fuzz.type(text): text typed into the input method; "\b" deletes backward.
+int fuzzType(lua_State* L) {
+    size_t length = 0;
+    const char* text = luaL_checklstring(L, 1, &length);
+    auto* ime = mg::IMEDispatcher::sharedDispatcher();
+    for (size_t i = 0; i < length; ++i) {
+        if (text[i] == '\b')
+            ime->dispatchDeleteBackward();
+        else
+            ime->dispatchInsertText(text + i, 1);
+    }
+    return 0;
+}
+
 bool parseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--reentrant") {
+            o.reentrant = true;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         const char* value = argv[++i];
         if (flag == "--seed")
@@ -385,6 +461,10 @@ int fuzz(const Options& options, const std::string& folder) {
                                   {"clock", fuzzClock},
                                   {"log", fuzzLog},
                                   {"clearLog", fuzzClearLog},
+                                  {"inner", fuzzInner},
+                                  {"sceneCount", fuzzSceneCount},
+                                  {"touch", fuzzTouch},
+                                  {"type", fuzzType},
                                   {nullptr, nullptr}};
     luaL_register(L, "fuzz", functions);
     lua_pop(L, 1);
@@ -405,6 +485,10 @@ int fuzz(const Options& options, const std::string& folder) {
     lua_setfield(L, -2, "memory");
     lua_pushnumber(L, static_cast<lua_Number>(options.traceFrom));
     lua_setfield(L, -2, "traceFrom");
+    lua_pushboolean(L, options.reentrant);
+    lua_setfield(L, -2, "reentrant");
+    lua_pushstring(L, folder.c_str());
+    lua_setfield(L, -2, "folder");
     lua_pushstring(L, MG_FUZZ_GL_HEADER);
     lua_setfield(L, -2, "glHeader");
     lua_createtable(L, static_cast<int>(options.skip.size()), 0);
@@ -447,6 +531,7 @@ int fuzz(const Options& options, const std::string& folder) {
         keepFramesRunning(director);
         g_now.inFrame = true;
         ++g_now.frame;
+        g_now.inner[0] = '\0';
         const double start = g_now.since = monotonicSeconds();
         director->mainLoop();
         const double took = monotonicSeconds() - start;
@@ -484,7 +569,7 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: morrowgate-fuzz [--seed N] [--calls N] [--batch N] [--slow MS] [--memory MB] [--hang S] "
-                     "[--trace FROM] [--skip OWNER.NAME]... [--script FILE]\n");
+                     "[--trace FROM] [--skip OWNER.NAME]... [--script FILE] [--reentrant]\n");
         return 2;
     }
     const char* tmp = std::getenv("TMPDIR");
