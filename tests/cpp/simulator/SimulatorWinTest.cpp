@@ -303,6 +303,34 @@ TEST(SimulatorMenus, PicksRaiseAppEventsZoomAndAbout) {
     });
 }
 
+// Picking the entry that carries the check mark (the current preset,
+// orientation or zoom) changes nothing: no relaunch, no zoom, no move.
+TEST(SimulatorMenus, PickingTheCheckedEntryChangesNothing) {
+    TempDir project;
+    runInChild([&] {
+        const int result = runSimulator(
+            {"-workdir", project.path(), "-scale", "0.5"}, {[&](SimulatorWin& sim) {
+                desktop::Window* window = sim.getWindow();
+                const WindowRect before = window->getRect();
+                int moves = 0;
+                const desktop::WindowProcedure previous =
+                    window->setProcedure([&](desktop::Window& target, const WindowMessage& message) {
+                        moves += message.type == desktop::MessageType::Move;
+                        return previous(target, message);
+                    });
+                for (const char* id : {"VIEWSIZE_ITEM_MENU_1", "DIRECTION_LANDSCAPE_MENU", "VIEW_SCALE_MENU_50"}) {
+                    EXPECT_TRUE(menuItem(id)->isChecked()) << id;
+                    window->send(pick(id));
+                }
+                window->setProcedure(previous);
+                EXPECT_EQ(moves, 0);
+                expectRect(window->getRect(), before);
+                EXPECT_FLOAT_EQ(sim.getProjectSettings().getFrameScale(), 0.5f);
+            }});
+        EXPECT_EQ(result, 0);
+    });
+}
+
 TEST(SimulatorDrop, ProjectFolderIsTakenAndCarriedByTheNextRelaunch) {
     TempDir running, dropped, plain;
     dropped.write("config.json", R"({"init_cfg": {"entry": "src/game.lua"}})");
