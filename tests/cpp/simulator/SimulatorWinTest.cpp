@@ -143,20 +143,20 @@ TEST(SimulatorStartUp, WindowFrameZoomAndPaths) {
         int dpi;
         mg::Size frame;
         float zoom;
-        WindowRect rect;  // the menu bar (20) included
+        WindowRect rect;  // the menu bar included: 20 at 96 DPI, times the screen scale
         std::string title;
         bool hasProject;
     };
     const Case cases[] = {
-        {{"-workdir", dir, "-position", "100,50"}, 144, {800, 600}, 1.0f, {100, 50, 900, 670}, "Morrowgate - demo", true},
-        {{"-workdir", dir, "-retina-display", "-position", "100,0"}, 144, {1200, 900}, 1.0f, {0, 0, 1200, 920},
+        {{"-workdir", dir, "-position", "100,50"}, 144, {800, 600}, 1.0f, {100, 50, 900, 680}, "Morrowgate - demo", true},
+        {{"-workdir", dir, "-retina-display", "-position", "100,0"}, 144, {1200, 900}, 1.0f, {0, 0, 1200, 930},
          "Morrowgate - demo", true},
         {{"-workdir", dir, "-scale", "0.5"}, 96, {800, 600}, 0.5f, {0, 0, 400, 320}, "Morrowgate - demo", true},
         // A lone directory argument: the project, read through its "config.json".
         {{dir}, 96, {800, 600}, 1.0f, {0, 0, 800, 620}, "Morrowgate - demo", true},
         {{"-portrait"}, 96, {640, 960}, 1.0f, {0, 0, 640, 980}, "Morrowgate - simulator", false},
         // No project: the zoom stays the screen scale.
-        {{}, 120, {960, 640}, 1.25f, {0, 0, 1200, 820}, "Morrowgate - simulator", false},
+        {{}, 120, {960, 640}, 1.25f, {0, 0, 1200, 825}, "Morrowgate - simulator", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? "no arguments" : c.args.back());
