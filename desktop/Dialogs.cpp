@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "desktop/Display.h"
 #include "desktop/FileBrowser.h"
 #include "desktop/Utf16.h"
 #include "desktop/Window.h"
@@ -76,7 +77,7 @@ std::vector<BoxButton> boxButtons(uint32_t type, int& escapeId) {
     }
 }
 
-// Pixels of a dialog unit of the templates' 8-point font.
+// Pixels of a dialog unit of the templates' 8-point font, at scale 1.
 constexpr float kUnitX = 1.5f;
 constexpr float kUnitY = 1.625f;
 
@@ -86,10 +87,12 @@ constexpr float kUnitY = 1.625f;
 int drawTemplate(const DialogTemplate& dialog, const DialogKeys& keys) {
     constexpr uint32_t kTypeMask = 0xF, kDefaultButton = 0x1, kCentred = 0x1;
     const ImVec2 origin = ImGui::GetCursorPos();
+    const float unitX = kUnitX * Display::screenScale(), unitY = kUnitY * Display::screenScale();
     int pressed = keys.cancel ? dlgflag::IdCancel : 0;
     for (const DialogControl& control : dialog.controls) {
-        const ImVec2 at(origin.x + control.rect.x * kUnitX, origin.y + control.rect.y * kUnitY);
-        const ImVec2 size(control.rect.width * kUnitX, control.rect.height * kUnitY);
+        const ImVec2 at(origin.x + control.rect.x * unitX, origin.y + control.rect.y * unitY);
+        const ImVec2 size(control.rect.width * unitX, control.rect.height * unitY);
+        WindowPresenter::coverText(control.text);
         ImGui::PushID(&control);
         if (control.className == "Button") {
             ImGui::SetCursorPos(at);
@@ -103,7 +106,7 @@ int drawTemplate(const DialogTemplate& dialog, const DialogKeys& keys) {
         }
         ImGui::PopID();
     }
-    ImGui::SetCursorPos(ImVec2(origin.x, origin.y + dialog.rect.height * kUnitY));
+    ImGui::SetCursorPos(ImVec2(origin.x, origin.y + dialog.rect.height * unitY));
     ImGui::Dummy(ImVec2(0, 0));
     return pressed;
 }
@@ -189,6 +192,7 @@ int Dialogs::messageBox(Window* owner, const std::string& text, const std::strin
     int escapeId = 0;
     const std::vector<BoxButton> buttons = boxButtons(type, escapeId);
     const auto frame = [&](const DialogKeys& keys, DialogAnswer& out) {
+        WindowPresenter::coverText(text);
         ImGui::PushTextWrapPos(0);
         ImGui::TextUnformatted(text.c_str());
         ImGui::PopTextWrapPos();
@@ -196,7 +200,7 @@ int Dialogs::messageBox(Window* owner, const std::string& text, const std::strin
         int pressed = keys.accept ? buttons.front().id : keys.cancel ? escapeId : 0;
         for (size_t i = 0; i < buttons.size(); ++i) {
             if (i > 0) ImGui::SameLine();
-            if (ImGui::Button(buttons[i].label, ImVec2(80, 0))) pressed = buttons[i].id;
+            if (ImGui::Button(buttons[i].label, ImVec2(80 * Display::screenScale(), 0))) pressed = buttons[i].id;
         }
         if (pressed == 0) return true;
         out = DialogAnswer::button(pressed);

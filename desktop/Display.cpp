@@ -12,6 +12,7 @@ int g_dpiX = kHeadlessDpi;
 int g_dpiY = kHeadlessDpi;
 bool g_dpiKnown = false;
 int g_menuBarHeight = 20;
+float g_screenScale = 1;
 
 int dpiOfScale(float scale) {
     return scale > 0 && scale < 64 ? static_cast<int>(std::lround(kHeadlessDpi * scale)) : kHeadlessDpi;
@@ -48,7 +49,10 @@ void Display::setLogPixels(int x, int y) {
     g_dpiY = y;
 }
 
-int Display::menuBarHeight() { return g_menuBarHeight; }
+float Display::screenScale() { return g_screenScale; }
+void Display::setScreenScale(float scale) { g_screenScale = scale > 0 && scale <= 8 ? scale : 1; }
+
+int Display::menuBarHeight() { return static_cast<int>(std::lround(g_menuBarHeight * g_screenScale)); }
 void Display::setMenuBarHeight(int height) { g_menuBarHeight = height; }
 
 }  // namespace desktop

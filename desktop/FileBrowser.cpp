@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "desktop/Display.h"
 #include "desktop/WindowPresenter.h"
 
 namespace desktop {
@@ -120,18 +121,22 @@ bool FileBrowser::frame(const DialogKeys& keys) {
         _answer = DialogAnswer::cancel();
         return false;
     }
+    WindowPresenter::coverText(_folder);
     ImGui::TextUnformatted(_folder.c_str());
     ImGui::SameLine();
     if (ImGui::SmallButton("Up")) enter(fs::path(_folder).parent_path().string());
 
     std::string enterFolder;
     bool chosen = false;
-    // The list takes what the window leaves of its height, up to 240 pixels.
-    const float listHeight = std::min(240.0f, std::max(60.0f, ImGui::GetMainViewport()->Size.y - 170));
+    // The list takes what the window leaves of its height, up to 240 pixels at scale 1.
+    const float scale = Display::screenScale();
+    const float listHeight =
+        std::min(240 * scale, std::max(60 * scale, ImGui::GetMainViewport()->Size.y - 170 * scale));
     ImGui::BeginChild("entries", ImVec2(0, listHeight), true);
     for (const Entry& entry : _entries) {
         const bool selected = _selected.count(entry.name) != 0;
         const std::string label = entry.folder ? entry.name + "/" : entry.name;
+        WindowPresenter::coverText(label);
         if (!ImGui::Selectable(label.c_str(), selected, ImGuiSelectableFlags_AllowDoubleClick)) continue;
         const bool twice = ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
         if (entry.folder && (twice || _mode != Mode::Folder)) {

@@ -2,12 +2,18 @@
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl3.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <memory>
 
 #include "desktop/Control.h"
 #include "desktop/Display.h"
@@ -30,6 +36,32 @@ private:
 };
 
 bool pressed(ImGuiKey key) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false); }
+
+static_assert(sizeof(ImWchar) == sizeof(unsigned short), "glyph ranges are kept as 16-bit code points");
+
+// The built-in font's size at scale 1, and the font (Debian's fonts-wqy-microhei)
+// whose glyphs stand in for those it lacks.
+constexpr float kFontSize = 13;
+const char kCjkFontFile[] = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+constexpr int kButtons = 5;
+
+// Where a field's caret is, and whether it is to be put back there.
+struct FieldCaret {
+    int* position;
+    bool restore;
+};
+
+// A menu title without its mnemonic markers: "&&" is an ampersand, a lone
+// "&" is left out.
+std::string withoutMnemonics(const std::string& title) {
+    std::string out;
+    for (size_t i = 0; i < title.size(); ++i) {
+        if (title[i] == '&' && ++i == title.size()) break;
+        out += title[i];
+    }
+    return out;
+}
 
 // The frame in the back buffer as a texture, to stand behind a modal dialog.
 class FrameSnapshot {
@@ -69,18 +101,23 @@ private:
 
 }  // namespace
 
-WindowPresenter::WindowPresenter(Window& window, GLFWwindow* shown) : _window(window), _shown(shown) {
+WindowPresenter::WindowPresenter(Window& window, GLFWwindow* shown)
+    : _window(window), _shown(shown), _scale(Display::screenScale()), _fontSize(std::round(kFontSize * _scale)) {
     _previous = ImGui::GetCurrentContext();
     _context = ImGui::CreateContext();
     ContextScope scope(_context);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
+    io.UserData = this;
+    // Arrows, Return and Escape move in an open menu; the game keeps the keys otherwise.
+    io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavNoCaptureKeyboard;
     ImGui::StyleColorsLight();
-    // The bar is as tall as a window's menu bar: the window grew by that much.
     ImGuiStyle& style = ImGui::GetStyle();
-    const float fontSize = 13.0f;  // the built-in font
-    style.FramePadding.y = std::max(0.0f, (Display::menuBarHeight() - fontSize) / 2);
+    style.ScaleAllSizes(_scale);
+    // The bar is as tall as a window's menu bar: the window grew by that much.
+    style.FramePadding.y = std::max(0.0f, (Display::menuBarHeight() - _fontSize) / 2);
+    buildFonts();
     ImGui_ImplGlfw_InitForOpenGL(_shown, false);
     ImGui_ImplOpenGL3_Init("#version 130");
     _window.setPresenter(this);
@@ -99,14 +136,91 @@ WindowPresenter::~WindowPresenter() {
 
 int WindowPresenter::menuBarHeight() const { return Menu::isMenu(_window.getMenu()) ? Display::menuBarHeight() : 0; }
 
+void WindowPresenter::coverText(const std::string& text) {
+    auto* presenter = ImGui::GetCurrentContext() ? static_cast<WindowPresenter*>(ImGui::GetIO().UserData) : nullptr;
+    if (!presenter) return;
+    const char* at = text.c_str();
+    const char* end = at + text.size();
+    while (at < end) {
+        unsigned int c = 0;
+        const int length = ImTextCharFromUtf8(&c, at, end);
+        if (length <= 0) break;
+        at += length;
+        if (c > 0xFF && c <= 0xFFFF) presenter->_glyphs.insert(c);
+    }
+}
+
+// The built-in font at the scale's size, with the CJK font's glyphs for the
+// code points asked for merged into it.
+void WindowPresenter::buildFonts() {
+    ImFontAtlas* fonts = ImGui::GetIO().Fonts;
+    fonts->Clear();
+    ImFontConfig base;
+    base.SizePixels = _fontSize;
+    fonts->AddFontDefault(&base);
+    _glyphsBuilt = _glyphs.size();
+    if (_glyphs.empty() || !std::ifstream(kCjkFontFile)) return;
+    ImFontGlyphRangesBuilder builder;
+    for (unsigned c : _glyphs) builder.AddChar(static_cast<ImWchar>(c));
+    ImVector<ImWchar> ranges;
+    builder.BuildRanges(&ranges);
+    _glyphRanges.assign(ranges.begin(), ranges.end());
+    ImFontConfig merged;
+    merged.MergeMode = true;
+    fonts->AddFontFromFileTTF(kCjkFontFile, _fontSize, &merged, reinterpret_cast<const ImWchar*>(_glyphRanges.data()));
+}
+
 void WindowPresenter::beginFrame() {
     ImGui_ImplOpenGL3_NewFrame();
+    if (_glyphs.size() != _glyphsBuilt) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        buildFonts();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
     ImGui_ImplGlfw_NewFrame();
-    ImGui::NewFrame();
+    applyInputChanges();
     ImGuiIO& io = ImGui::GetIO();
-    for (int key : _keysReleased) io.KeysDown[key] = false;
-    _keysReleased.clear();
-    _keysPressed.clear();
+    // Return picks the entry an open menu is on, as Space does.
+    if (menuOpen() && (io.KeysDown[GLFW_KEY_ENTER] || io.KeysDown[GLFW_KEY_KP_ENTER]))
+        io.NavInputs[ImGuiNavInput_Activate] = 1;
+    ImGui::NewFrame();
+}
+
+// Shows the UI the next change of each key and button, buttons at the place
+// and time they were pressed or released; a change of one already changed
+// this frame waits for the next, and so do those after it.
+void WindowPresenter::applyInputChanges() {
+    ImGuiIO& io = ImGui::GetIO();
+    std::vector<std::pair<InputChange::Kind, int>> changed;
+    double target = glfwGetTime();
+    while (!_inputChanges.empty()) {
+        const InputChange change = _inputChanges.front();
+        if (std::find(changed.begin(), changed.end(), std::make_pair(change.kind, change.code)) != changed.end() ||
+            (change.kind != InputChange::Button && _caretToRestore && _modalDepth == 0))
+            break;
+        _inputChanges.pop_front();
+        changed.emplace_back(change.kind, change.code);
+        if (change.kind == InputChange::Button) {
+            _buttonsDown[change.code] = change.down;
+            io.MousePos = ImVec2(static_cast<float>(change.x), static_cast<float>(change.y));
+        } else if (change.kind == InputChange::Key) {
+            io.KeysDown[change.code] = change.down;
+        } else {
+            io.AddInputCharacter(static_cast<unsigned>(change.code));
+        }
+        target = change.time;
+    }
+    for (int i = 0; i < kButtons; ++i) io.MouseDown[i] = _buttonsDown[i];
+    const bool* down = io.KeysDown;
+    io.KeyCtrl = down[GLFW_KEY_LEFT_CONTROL] || down[GLFW_KEY_RIGHT_CONTROL];
+    io.KeyShift = down[GLFW_KEY_LEFT_SHIFT] || down[GLFW_KEY_RIGHT_SHIFT];
+    io.KeyAlt = down[GLFW_KEY_LEFT_ALT] || down[GLFW_KEY_RIGHT_ALT];
+    io.KeySuper = down[GLFW_KEY_LEFT_SUPER] || down[GLFW_KEY_RIGHT_SUPER];
+    // The UI's clock follows the input it is given, so that a double click
+    // is timed as it was made however late its frames come.
+    const double next = std::max(target, _clock + 1e-4);
+    io.DeltaTime = static_cast<float>(next - _clock);
+    _clock = next;
 }
 
 void WindowPresenter::endFrame() {
@@ -123,6 +237,14 @@ void WindowPresenter::drawOverlay() {
     for (const auto& control : _window.getControls())
         if (control->isVisible() && control->getClassName() == "Edit") drawEdit(control.get());
     _focusShown = focus;
+    // Typing waits for the caret a few frames at most, and not for a field gone or hidden.
+    if (_caretToRestore != focus || ImGui::GetFrameCount() > _caretRequestFrame + 3) _caretToRestore = nullptr;
+    for (auto it = _carets.begin(); it != _carets.end();) {
+        const auto& controls = _window.getControls();
+        const bool alive = std::any_of(controls.begin(), controls.end(),
+                                       [&](const std::unique_ptr<Control>& control) { return control.get() == it->first; });
+        it = alive ? std::next(it) : _carets.erase(it);
+    }
     endFrame();
 }
 
@@ -135,22 +257,27 @@ void WindowPresenter::drawMenuBar() {
     }
 }
 
-// The entries of one menu; submenus open as menus of their own.
+// The entries of one menu; submenus open as menus of their own, no taller
+// than the room below the bar (what does not fit scrolls).
 void WindowPresenter::drawMenu(uintptr_t menu) {
     const int count = Menu::itemCount(menu);
+    const float room = ImGui::GetMainViewport()->Size.y - menuBarHeight() - ImGui::GetStyle().DisplaySafeAreaPadding.y;
     for (int i = 0; i < count; ++i) {
         MenuItemInfo item;
         if (!Menu::itemAt(menu, i, item)) continue;
         ImGui::PushID(i);
         const bool enabled = (item.state & menuflag::StateGrayed) == 0;
+        const std::string label = withoutMnemonics(item.text);
+        coverText(label);
         if (item.type & menuflag::TypeSeparator) {
             ImGui::Separator();
         } else if (item.submenu) {
-            if (ImGui::BeginMenu(item.text.c_str(), enabled)) {
+            ImGui::SetNextWindowSizeConstraints(ImVec2(0, 0), ImVec2(FLT_MAX, std::max(room, _fontSize)));
+            if (ImGui::BeginMenu(label.c_str(), enabled)) {
                 drawMenu(item.submenu);
                 ImGui::EndMenu();
             }
-        } else if (ImGui::MenuItem(item.text.c_str(), nullptr, (item.state & menuflag::StateChecked) != 0, enabled)) {
+        } else if (ImGui::MenuItem(label.c_str(), nullptr, (item.state & menuflag::StateChecked) != 0, enabled)) {
             // Handled after the frame, as a window handles a command from its queue.
             _window.post(WindowMessage::command(static_cast<uint16_t>(item.id)));
         }
@@ -159,33 +286,55 @@ void WindowPresenter::drawMenu(uintptr_t menu) {
 }
 
 // An edit control as a text field at its place in the client area, which
-// starts below the menu bar.
+// starts below the menu bar. Each field is a window of its own, with its own
+// text, caret and size.
 void WindowPresenter::drawEdit(Control* control) {
     const bool multiLine = (control->getStyle() & style::EditMultiLine) != 0;
     const float width = static_cast<float>(std::max(control->getWidth(), 1));
     const float height = static_cast<float>(std::max(control->getHeight(), 1));
+    coverText(control->getText());
     ImGui::SetNextWindowPos(ImVec2(float(control->getX()), float(control->getY() + menuBarHeight())));
-    ImGui::SetNextWindowSize(ImVec2(width, multiLine ? height : 0));
+    ImGui::SetNextWindowSize(ImVec2(width, height));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
-    ImGui::PushID(control);
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground;
-    if (ImGui::Begin("##edit", nullptr, flags)) {
-        if (control->hasFocus() && _focusShown != control) ImGui::SetKeyboardFocusHere();
+    const std::string name = "##edit" + std::to_string(reinterpret_cast<uintptr_t>(control));
+    if (ImGui::Begin(name.c_str(), nullptr, flags)) {
+        if (control->hasFocus() && _focusShown != control) {
+            ImGui::SetKeyboardFocusHere();
+            _caretToRestore = control;
+            _caretRequestFrame = ImGui::GetFrameCount();
+        }
+        // Given the focus again, a field puts its caret back where it was.
+        FieldCaret caret{&_carets[control], _caretToRestore == control};
+        const auto followCaret = [](ImGuiInputTextCallbackData* data) {
+            auto* caret = static_cast<FieldCaret*>(data->UserData);
+            if (caret->restore) {
+                data->CursorPos = data->SelectionStart = data->SelectionEnd = std::min(*caret->position, data->BufTextLen);
+                caret->restore = false;
+            }
+            *caret->position = data->CursorPos;
+            return 0;
+        };
         std::string text = control->getText();
         bool changed;
         if (multiLine) {
-            changed = ImGui::InputTextMultiline("##text", &text, ImVec2(width, height));
+            changed = ImGui::InputTextMultiline("##text", &text, ImVec2(width, height),
+                                                ImGuiInputTextFlags_CallbackAlways, followCaret, &caret);
         } else {
+            // The frame fills the requested height, the text centred in it.
+            const ImVec2 padding(ImGui::GetStyle().FramePadding.x, std::max(0.0f, (height - ImGui::GetFontSize()) / 2));
+            ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, padding);
             ImGui::SetNextItemWidth(width);
-            changed = ImGui::InputText("##text", &text);
+            changed = ImGui::InputText("##text", &text, ImGuiInputTextFlags_CallbackAlways, followCaret, &caret);
+            ImGui::PopStyleVar();
         }
+        if (_caretToRestore == control && !caret.restore) _caretToRestore = nullptr;
         if (changed) control->setText(text);
         if (ImGui::IsItemActivated()) control->setFocus();
     }
     ImGui::End();
-    ImGui::PopID();
     ImGui::PopStyleVar(2);
 }
 
@@ -195,6 +344,7 @@ bool WindowPresenter::runModal(const std::string& title, float width,
     int fbWidth = 0, fbHeight = 0;
     glfwGetFramebufferSize(_shown, &fbWidth, &fbHeight);
     const FrameSnapshot snapshot(fbWidth, fbHeight);
+    coverText(title);
     ++_modalDepth;
     const std::string popup = title + "##modal";
     bool answered = false;
@@ -205,7 +355,7 @@ bool WindowPresenter::runModal(const std::string& title, float width,
         if (!ImGui::IsPopupOpen(popup.c_str())) ImGui::OpenPopup(popup.c_str());
         const ImGuiViewport* viewport = ImGui::GetMainViewport();
         ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-        ImGui::SetNextWindowSize(ImVec2(std::min(width, viewport->Size.x - 16), 0));
+        ImGui::SetNextWindowSize(ImVec2(std::min(width * _scale, viewport->Size.x - 16 * _scale), 0));
         if (ImGui::BeginPopupModal(popup.c_str(), nullptr,
                                    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
                                        ImGuiWindowFlags_NoSavedSettings)) {
@@ -220,7 +370,10 @@ bool WindowPresenter::runModal(const std::string& title, float width,
         endFrame();
         glfwSwapBuffers(_shown);
         if (answered) break;
-        glfwWaitEventsTimeout(0.05);
+        if (_inputChanges.empty())
+            glfwWaitEventsTimeout(0.05);
+        else
+            glfwPollEvents();
         if (_pump) _pump();
     }
     --_modalDepth;
@@ -228,12 +381,20 @@ bool WindowPresenter::runModal(const std::string& title, float width,
     return answered;
 }
 
+bool WindowPresenter::menuOpen() const {
+    return ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
+}
+
+bool WindowPresenter::takesKeys() const {
+    const ImGuiIO& io = ImGui::GetIO();
+    return _modalDepth > 0 || menuOpen() || io.WantCaptureKeyboard || io.WantTextInput;
+}
+
 // Decided by where the pointer is now, not by what the UI's last frame
 // hovered: a click that follows a move within one frame goes where it lands.
 bool WindowPresenter::takesPointer(double x, double y) const {
-    if (_modalDepth > 0 || y < menuBarHeight()) return true;
     // An open menu takes the click that closes it.
-    if (ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel)) return true;
+    if (_modalDepth > 0 || y < menuBarHeight() || menuOpen()) return true;
     for (const auto& control : _window.getControls()) {
         if (!control->isVisible() || control->getClassName() != "Edit") continue;
         const double left = control->getX(), top = control->getY() + menuBarHeight();
@@ -242,9 +403,10 @@ bool WindowPresenter::takesPointer(double x, double y) const {
     return false;
 }
 
-bool WindowPresenter::mouseButton(int button, int action, int mods, double x, double y) {
+bool WindowPresenter::mouseButton(int button, int action, int, double x, double y) {
     ContextScope scope(_context);
-    ImGui_ImplGlfw_MouseButtonCallback(_shown, button, action, mods);
+    if (button >= 0 && button < kButtons && action != GLFW_REPEAT)
+        _inputChanges.push_back({InputChange::Button, button, action == GLFW_PRESS, x, y, glfwGetTime()});
     return takesPointer(x, y);
 }
 
@@ -261,24 +423,24 @@ bool WindowPresenter::scroll(double dx, double dy) {
     return takesPointer(x, y);
 }
 
-bool WindowPresenter::key(int key, int scancode, int action, int mods) {
+bool WindowPresenter::key(int key, int, int action, int) {
     ContextScope scope(_context);
-    ImGui_ImplGlfw_KeyCallback(_shown, key, scancode, action, mods);
     ImGuiIO& io = ImGui::GetIO();
-    const bool tracked = key >= 0 && key < static_cast<int>(IM_ARRAYSIZE(io.KeysDown));
-    if (tracked && action == GLFW_PRESS) _keysPressed.push_back(key);
-    if (tracked && action == GLFW_RELEASE &&
-        std::find(_keysPressed.begin(), _keysPressed.end(), key) != _keysPressed.end()) {
-        io.KeysDown[key] = true;
-        _keysReleased.push_back(key);
-    }
-    return _modalDepth > 0 || ImGui::GetIO().WantCaptureKeyboard;
+    // Escape leaves a field's text as it is, and the field keeps the key.
+    if (key == GLFW_KEY_ESCAPE && _modalDepth == 0 && io.WantTextInput) return true;
+    const bool takes = takesKeys();
+    // The UI hears the keys it takes, and every release.
+    if (!takes && action != GLFW_RELEASE) return false;
+    if (key >= 0 && key < static_cast<int>(IM_ARRAYSIZE(io.KeysDown)) && action != GLFW_REPEAT)
+        _inputChanges.push_back({InputChange::Key, key, action == GLFW_PRESS, 0, 0, glfwGetTime()});
+    return takes;
 }
 
 bool WindowPresenter::character(unsigned int codepoint) {
     ContextScope scope(_context);
-    ImGui_ImplGlfw_CharCallback(_shown, codepoint);
-    return _modalDepth > 0 || ImGui::GetIO().WantTextInput;
+    if (!takesKeys()) return false;
+    _inputChanges.push_back({InputChange::Character, static_cast<int>(codepoint), true, 0, 0, glfwGetTime()});
+    return true;
 }
 
 void WindowPresenter::focus(bool focused) {

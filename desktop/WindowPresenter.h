@@ -1,5 +1,8 @@
 #pragma once
+#include <deque>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,10 +25,12 @@ struct DialogKeys {
 // to the window), the visible edit controls as text fields over the client
 // area below the bar, and modal dialogs that run a loop of their own until
 // answered. Drawn with Dear ImGui over the frame the window's owner drew;
-// the GL state is restored after each drawing. Input from the real window
-// goes through here first: each input call answers true when the window's
-// own UI takes it, and then the owner leaves it alone. The window's GL
-// context must be current while a presenter is made, used and destroyed.
+// the GL state is restored after each drawing, at the display's screen scale
+// (font and sizes). Input from the real window goes through here first: each
+// input call answers true when the window's own UI takes it, and then the
+// owner leaves it alone. An open menu or dialog takes every key and click; a
+// focused text field takes the keys. The window's GL context must be current
+// while a presenter is made, used and destroyed.
 class WindowPresenter {
 public:
     WindowPresenter(Window& window, GLFWwindow* shown);
@@ -59,24 +64,56 @@ public:
     bool character(unsigned int codepoint);
     void focus(bool focused);
 
+    // Makes the glyphs of the text drawable, from the next frame on, by the
+    // presenter whose UI is being drawn (texts beyond Latin-1 come from a
+    // CJK font, loaded only for the glyphs asked for).
+    static void coverText(const std::string& text);
+
 private:
+    // A key or button pressed or released (buttons with where), or a
+    // character typed, with when.
+    struct InputChange {
+        enum Kind { Key, Button, Character } kind;
+        int code;
+        bool down;
+        double x, y;
+        double time;
+    };
+
     void beginFrame();
     void endFrame();
+    void buildFonts();
+    void applyInputChanges();
     void drawMenuBar();
     void drawMenu(uintptr_t menu);
     void drawEdit(Control* control);
+    bool menuOpen() const;
+    bool takesKeys() const;
     bool takesPointer(double x, double y) const;
 
     Window& _window;
     GLFWwindow* _shown;
     ImGuiContext* _context = nullptr;
     ImGuiContext* _previous = nullptr;
+    float _scale = 1;
+    float _fontSize = 13;
     int _modalDepth = 0;
     const Control* _focusShown = nullptr;  // the control last given the keyboard focus
-    // Keys pressed since the last frame, and those also released meanwhile:
-    // their release waits a frame, so that a quick tap is still seen.
-    std::vector<int> _keysPressed;
-    std::vector<int> _keysReleased;
+    // The fields' carets, and the field given the focus whose caret is not put back yet.
+    std::map<const Control*, int> _carets;
+    const Control* _caretToRestore = nullptr;
+    int _caretRequestFrame = 0;
+    // Keys and buttons pressed and released and characters typed, not shown
+    // to the UI yet: one change of a key or button a frame, so that quick
+    // taps and clicks stay apart; typing waits while a field given the focus
+    // has not put its caret back.
+    std::deque<InputChange> _inputChanges;
+    bool _buttonsDown[5] = {};
+    double _clock = 0;  // the UI's time: that of the input it was last given
+    // Code points beyond Latin-1 that texts asked for, and how many the fonts hold.
+    std::set<unsigned> _glyphs;
+    size_t _glyphsBuilt = 0;
+    std::vector<unsigned short> _glyphRanges;
     std::function<void()> _pump;
 };
 

@@ -414,7 +414,8 @@ void GLViewImpl::onDisplayKey(GLFWwindow* window, int key, int scancode, int act
     GLViewImpl* view = viewOf(window);
     const bool down = action != GLFW_RELEASE;
     const bool ui = view->_presenter && view->_presenter->key(key, scancode, action, mods);
-    if (ui && !(action == GLFW_RELEASE && view->_gameKeys.count(key))) return;
+    // A key pressed in the game is released there; one the UI took is the UI's.
+    if (down ? ui : !view->_gameKeys.count(key)) return;
     if (down)
         view->_gameKeys.insert(key);
     else

@@ -241,6 +241,8 @@ int SimulatorWin::startAndRun() {
     const int dpi = desktop::Display::logPixelsX();
     const float screenScale = screenScaleForDpi(dpi);
     mg::log("SCREEN DPI = %d, SCREEN SCALE = %0.2f", dpi, screenScale);
+    // The window's menus, dialogs and fields are drawn at the screen scale, whatever the game's zoom.
+    desktop::Display::setScreenScale(screenScale);
 
     fitFrameToView(_project, screenScale);
     // A retina frame is drawn at the screen scale; otherwise the window zooms.

@@ -140,6 +140,19 @@ TEST_F(PlayerDialogServicesTest, OpenDialogs) {
                          }));
 }
 
+// The answer and its terminating zero must fit the caller's room: 259
+// units do, 260 do not.
+TEST_F(PlayerDialogServicesTest, AnswerFitsTheRoomWithItsTerminator) {
+    const std::string longest = "/p/" + std::string(256, 'n');
+    Dialogs::pushAnswer(DialogAnswer::choose({longest}));
+    EXPECT_EQ(fileDialog.openSingleFile("One", "/p", ""), longest);
+    Dialogs::pushAnswer(DialogAnswer::choose({longest + "n"}));
+    EXPECT_EQ(fileDialog.openSingleFile("One", "/p", ""), "");
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{
+                             "PlayerFileDialogServiceWin::openMultipleInternal() - failed, title (One),  error code = 12291",
+                         }));
+}
+
 TEST_F(PlayerDialogServicesTest, SaveDialog) {
     Dialogs::pushAnswer(DialogAnswer::choose({"/home/u/out.txt"}));
     EXPECT_EQ(fileDialog.saveFile("Save", "proposed.txt"), "/home/u/out.txt");

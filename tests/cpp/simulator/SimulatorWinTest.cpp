@@ -143,20 +143,20 @@ TEST(SimulatorStartUp, WindowFrameZoomAndPaths) {
         int dpi;
         mg::Size frame;
         float zoom;
-        WindowRect rect;  // the menu bar (20) included
+        WindowRect rect;  // the menu bar included: 20 at 96 DPI, times the screen scale
         std::string title;
         bool hasProject;
     };
     const Case cases[] = {
-        {{"-workdir", dir, "-position", "100,50"}, 144, {800, 600}, 1.0f, {100, 50, 900, 670}, "Morrowgate - demo", true},
-        {{"-workdir", dir, "-retina-display", "-position", "100,0"}, 144, {1200, 900}, 1.0f, {0, 0, 1200, 920},
+        {{"-workdir", dir, "-position", "100,50"}, 144, {800, 600}, 1.0f, {100, 50, 900, 680}, "Morrowgate - demo", true},
+        {{"-workdir", dir, "-retina-display", "-position", "100,0"}, 144, {1200, 900}, 1.0f, {0, 0, 1200, 930},
          "Morrowgate - demo", true},
         {{"-workdir", dir, "-scale", "0.5"}, 96, {800, 600}, 0.5f, {0, 0, 400, 320}, "Morrowgate - demo", true},
         // A lone directory argument: the project, read through its "config.json".
         {{dir}, 96, {800, 600}, 1.0f, {0, 0, 800, 620}, "Morrowgate - demo", true},
         {{"-portrait"}, 96, {640, 960}, 1.0f, {0, 0, 640, 980}, "Morrowgate - simulator", false},
         // No project: the zoom stays the screen scale.
-        {{}, 120, {960, 640}, 1.25f, {0, 0, 1200, 820}, "Morrowgate - simulator", false},
+        {{}, 120, {960, 640}, 1.25f, {0, 0, 1200, 825}, "Morrowgate - simulator", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? "no arguments" : c.args.back());
@@ -300,6 +300,34 @@ TEST(SimulatorMenus, PicksRaiseAppEventsZoomAndAbout) {
              [&](SimulatorWin&) { closedTooLate = true; }});
         EXPECT_EQ(result, 0);
         EXPECT_FALSE(closedTooLate);
+    });
+}
+
+// Picking the entry that carries the check mark (the current preset,
+// orientation or zoom) changes nothing: no relaunch, no zoom, no move.
+TEST(SimulatorMenus, PickingTheCheckedEntryChangesNothing) {
+    TempDir project;
+    runInChild([&] {
+        const int result = runSimulator(
+            {"-workdir", project.path(), "-scale", "0.5"}, {[&](SimulatorWin& sim) {
+                desktop::Window* window = sim.getWindow();
+                const WindowRect before = window->getRect();
+                int moves = 0;
+                const desktop::WindowProcedure previous =
+                    window->setProcedure([&](desktop::Window& target, const WindowMessage& message) {
+                        moves += message.type == desktop::MessageType::Move;
+                        return previous(target, message);
+                    });
+                for (const char* id : {"VIEWSIZE_ITEM_MENU_1", "DIRECTION_LANDSCAPE_MENU", "VIEW_SCALE_MENU_50"}) {
+                    EXPECT_TRUE(menuItem(id)->isChecked()) << id;
+                    window->send(pick(id));
+                }
+                window->setProcedure(previous);
+                EXPECT_EQ(moves, 0);
+                expectRect(window->getRect(), before);
+                EXPECT_FLOAT_EQ(sim.getProjectSettings().getFrameScale(), 0.5f);
+            }});
+        EXPECT_EQ(result, 0);
     });
 }
 

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "tests/cpp/support/TempDir.h"
 #include "desktop/Control.h"
 #include "desktop/Dialogs.h"
+#include "desktop/Display.h"
 #include "desktop/Process.h"
 #include "desktop/Window.h"
 #include "desktop/WindowPresenter.h"
@@ -81,6 +83,95 @@ unsigned long screenPixel(int x, int y) {
     }
     XCloseDisplay(display);
     return pixel;
+}
+
+// The window as the screen shows it, 0xRRGGBB a pixel.
+class WindowImage {
+public:
+    explicit WindowImage(const std::string& id) {
+        std::istringstream lines(run("xdotool getwindowgeometry --shell " + id));
+        std::map<std::string, int> values;
+        for (std::string line; std::getline(lines, line);) {
+            const size_t eq = line.find('=');
+            if (eq != std::string::npos) values[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+        }
+        Display* display = XOpenDisplay(nullptr);
+        if (!display) return;
+        if (XImage* image = XGetImage(display, DefaultRootWindow(display), values["X"], values["Y"],
+                                      static_cast<unsigned>(std::max(values["WIDTH"], 1)),
+                                      static_cast<unsigned>(std::max(values["HEIGHT"], 1)), AllPlanes, ZPixmap)) {
+            _width = values["WIDTH"];
+            _height = values["HEIGHT"];
+            for (int y = 0; y < _height; ++y)
+                for (int x = 0; x < _width; ++x) _pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+            XDestroyImage(image);
+        }
+        XCloseDisplay(display);
+    }
+    int width() const { return _width; }
+    int height() const { return _height; }
+    unsigned long at(int x, int y) const {
+        return x >= 0 && y >= 0 && x < _width && y < _height ? _pixels[static_cast<size_t>(y * _width + x)] : 0;
+    }
+    // The runs of rows of column x in the colour: (first row, count) each.
+    std::vector<std::pair<int, int>> rowsOf(int x, unsigned long colour) const {
+        std::vector<std::pair<int, int>> runs;
+        for (int y = 0; y < _height; ++y) {
+            if (at(x, y) != colour) continue;
+            if (!runs.empty() && runs.back().first + runs.back().second == y)
+                ++runs.back().second;
+            else
+                runs.emplace_back(y, 1);
+        }
+        return runs;
+    }
+    // The rows from top, of the given count, as they are.
+    std::vector<unsigned long> rows(int top, int count) const {
+        const size_t from = static_cast<size_t>(std::max(top, 0) * _width);
+        const size_t to = static_cast<size_t>(std::min(top + count, _height) * _width);
+        return from < to ? std::vector<unsigned long>(_pixels.begin() + from, _pixels.begin() + to)
+                         : std::vector<unsigned long>();
+    }
+
+private:
+    int _width = 0;
+    int _height = 0;
+    std::vector<unsigned long> _pixels;
+};
+
+// The light UI's colours: the menu bar, a text field, a dialog's title bar.
+const unsigned long kBarColour = 0xDBDBDB, kFieldColour = 0xFFFFFF, kTitleColour = 0xD1D1D1;
+
+// Sets the display's Xft.dpi for the simulators started meanwhile; the
+// resources it had come back after.
+class DisplayDpi {
+public:
+    explicit DisplayDpi(int dpi) : _saved(run("xrdb -query")) {
+        run("echo 'Xft.dpi: " + std::to_string(dpi) + "' | xrdb -nocpp -merge");
+    }
+    ~DisplayDpi() {
+        TempDir saved;
+        run("xrdb -nocpp -load " + saved.write("resources", _saved));
+    }
+
+private:
+    std::string _saved;
+};
+
+// The bounds of the pixels darker than grey within the rectangle: left, top, width, height.
+std::vector<int> inkBounds(const WindowImage& image, int left, int top, int width, int height) {
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            const unsigned long p = image.at(x, y);
+            if ((p >> 16 & 0xFF) < 0x50 && (p >> 8 & 0xFF) < 0x50 && (p & 0xFF) < 0x50) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+        }
+    return x1 < 0 ? std::vector<int>{} : std::vector<int>{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 // The simulator on a project, its log in a file, with its window.
@@ -300,7 +391,7 @@ TEST_F(WindowInUse, MenuBarEntriesReachTheirCommands) {
     ASSERT_NO_FATAL_FAILURE(start());
     const std::string w = " --window " + _sim->window() + " ";
     // The View menu opens below the bar; its second entry is the preset "iPhone 4 (640x960)".
-    const int entryX = 100, entryY = 34;
+    const int entryX = 100, entryY = 51;
     const unsigned long before = screenPixel(_left + entryX, _top + entryY);
     run("xdotool mousemove" + w + "50 10 click 1");
     ASSERT_TRUE(waitUntil([&] { return screenPixel(_left + entryX, _top + entryY) != before; }))
@@ -311,6 +402,201 @@ TEST_F(WindowInUse, MenuBarEntriesReachTheirCommands) {
     const std::string relaunch = _sim->waitForLine("SimulatorWin::openNewPlayerWithProjectConfig(): ");
     EXPECT_NE(relaunch.find(" -resolution 960x640"), std::string::npos) << relaunch;
     EXPECT_TRUE(marked("relaunched 960 640")) << _sim->log();
+    EXPECT_TRUE(_sim->ended());
+}
+
+// A second window on the display, to take the focus from the game's.
+class OtherWindow {
+public:
+    OtherWindow() {
+        _display = XOpenDisplay(nullptr);
+        if (!_display) return;
+        _window = XCreateSimpleWindow(_display, DefaultRootWindow(_display), 900, 700, 60, 60, 0, 0, 0);
+        XMapWindow(_display, _window);
+        XSync(_display, False);
+    }
+    ~OtherWindow() {
+        if (!_display) return;
+        XDestroyWindow(_display, _window);
+        XCloseDisplay(_display);
+    }
+    std::string id() const { return std::to_string(_window); }
+
+private:
+    Display* _display = nullptr;
+    Window _window = 0;
+};
+
+// While a menu is open it has the keyboard and the mouse: the game hears no
+// key, typing or click meant for it (a key held from before is released in
+// the game); Escape closes it, a click outside closes it and touches
+// nothing, and arrows and Return move in it and pick.
+TEST_F(WindowInUse, OpenMenuHasTheKeyboardAndTheMouse) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const std::string w = " --window " + _sim->window() + " ";
+    const std::string viewTitle = "50 " + std::to_string(_gameTop / 2);
+    // The View menu covers the game's point (100, 40), black while it is closed.
+    const auto menuOpen = [&](bool open) {
+        return waitUntil([&] { return (screenPixel(_left + 100, _top + _gameTop + 40) != 0) == open; });
+    };
+    const std::string a = std::to_string(code(mg::EventKeyboard::KeyCode::KEY_A));
+    run("xdotool keydown a");
+    ASSERT_TRUE(marked("pressed " + a)) << marks();
+    run("xdotool mousemove" + w + viewTitle + " click 1");
+    ASSERT_TRUE(menuOpen(true)) << "the View menu did not open";
+    run("xdotool keyup a key b F2 Down Up");
+    run("xdotool type xy");
+    run("xdotool key Escape");
+    ASSERT_TRUE(menuOpen(false)) << "Escape did not close the menu";
+    // A click where the menu was is the game's again.
+    run("xdotool mousemove" + w + windowPoint(100, 40) + " click 1");
+    ASSERT_TRUE(marked("up 0 50 140")) << marks();
+    // A click outside an open menu only closes it.
+    run("xdotool mousemove" + w + viewTitle + " click 1");
+    ASSERT_TRUE(menuOpen(true));
+    run("xdotool mousemove" + w + windowPoint(400, 200) + " click 1");
+    ASSERT_TRUE(menuOpen(false)) << "a click outside did not close the menu";
+    run("xdotool mousemove" + w + windowPoint(300, 100) + " click 1");
+    ASSERT_TRUE(marked("up 0 150 110")) << marks();
+    // Return picks "Zoom Out (75%)", 15 entries down; its release after the menu closed is not the game's.
+    run("xdotool mousemove" + w + viewTitle + " click 1");
+    ASSERT_TRUE(menuOpen(true));
+    std::string down;
+    for (int i = 0; i < 15; ++i) down += " Down";
+    run("xdotool key" + down + " keydown Return");
+    ASSERT_TRUE(waitUntil([&] { return _sim->geometry()["WIDTH"] == 360; })) << marks();
+    run("xdotool keyup Return");
+    // Arrows move from the first entry, Return picks: the fourth is the preset "iPad (768x1024)".
+    run("xdotool mousemove" + w + viewTitle + " click 1");
+    ASSERT_TRUE(menuOpen(true));
+    run("xdotool key Down Down Down Down Up Return");
+    const std::string relaunch = _sim->waitForLine("SimulatorWin::openNewPlayerWithProjectConfig(): ");
+    EXPECT_NE(relaunch.find(" -resolution 1024x768"), std::string::npos) << relaunch;
+    ASSERT_TRUE(marked("relaunched 1024 768")) << marks();
+    EXPECT_TRUE(_sim->ended());
+    EXPECT_EQ(marks(), "text []\npressed " + a + "\ntext [a]\nreleased " + a + "\n" +
+                           "began 0 50 140\ndown 0 50 140\nended 50 140\nup 0 50 140\n"
+                           "began 0 150 110\ndown 0 150 110\nended 150 110\nup 0 150 110\n"
+                           "menu APP.EVENT\nmenu APP.EVENT\ntext []\nrelaunched 1024 768\n");
+}
+
+// A touch begun in the game ends where the button is released, over the
+// menu bar too; a press in the bar is not the game's, nor its release in the
+// game; a touch held when the window loses the focus is cancelled and its
+// release is not heard. The wheel scrolls in the game.
+TEST_F(WindowInUse, TouchesEndWhereverTheyAreReleasedAndCancelWithTheFocus) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_EQ(_zoom, 1.0f);
+    const std::string w = " --window " + _sim->window() + " ";
+    const std::string inBar = "400 " + std::to_string(_gameTop / 2);
+    // The bar's middle, in design points: (200, 160 plus half the rows between it and the game).
+    const std::string barPoint = "200 " + std::to_string(160 + (_gameTop - _gameTop / 2) / 2);
+    run("xdotool mousemove" + w + windowPoint(100, 80) + " mousedown 1");
+    ASSERT_TRUE(marked("began 0 50 120")) << marks();
+    run("xdotool mousemove" + w + inBar);
+    ASSERT_TRUE(marked("moved " + barPoint)) << marks();
+    run("xdotool mouseup 1");
+    ASSERT_TRUE(marked("up 0 " + barPoint)) << marks();
+    run("xdotool mousedown 1 sleep 0.2 mousemove" + w + windowPoint(200, 100) + " sleep 0.2 mouseup 1 mousemove" + w +
+        windowPoint(40, 40) + " click 3");
+    ASSERT_TRUE(marked("up 1 20 140")) << marks();
+    OtherWindow other;
+    run("xdotool mousemove" + w + windowPoint(100, 80) + " mousedown 1");
+    ASSERT_TRUE(marked("began 0 50 120")) << marks();
+    run("xdotool windowfocus --sync " + other.id());
+    ASSERT_TRUE(marked("cancelled")) << marks();
+    run("xdotool mouseup 1");
+    run("xdotool windowfocus --sync " + _sim->window());
+    run("xdotool mousemove" + w + windowPoint(60, 60) + " click 4 click 5 click 3");
+    ASSERT_TRUE(marked("up 1 30 130")) << marks();
+    EXPECT_EQ(marks(), "text []\n"
+                       "began 0 50 120\ndown 0 50 120\nmoved " + barPoint + "\nended " + barPoint + "\nup 0 " +
+                           barPoint + "\n"
+                           "down 1 20 140\nup 1 20 140\n"
+                           "began 0 50 120\ndown 0 50 120\ncancelled\n"
+                           "scroll 0 1\nscroll 0 -1\ndown 1 30 130\nup 1 30 130\n");
+}
+
+// Every kind of key reaches the game with the engine's code, F1 to F12 too.
+TEST_F(WindowInUse, KeysOfEveryKindReachTheGame) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    using K = mg::EventKeyboard::KeyCode;
+    const std::pair<const char*, K> keys[] = {
+        {"F1", K::KEY_F1},      {"F12", K::KEY_F12},        {"a", K::KEY_A},      {"z", K::KEY_Z},
+        {"0", K::KEY_0},        {"9", K::KEY_9},            {"KP_Add", K::KEY_KP_PLUS}, {"Home", K::KEY_HOME},
+        {"Shift_R", K::KEY_RIGHT_SHIFT}, {"Control_L", K::KEY_CTRL}, {"Tab", K::KEY_TAB},
+    };
+    std::string names;
+    for (const auto& key : keys) names += std::string(" ") + key.first;
+    run("xdotool key" + names);
+    const std::string last = "released " + std::to_string(code(K::KEY_TAB)) + "\n";
+    ASSERT_TRUE(waitUntil([&] { return marks().find(last) != std::string::npos; })) << marks();
+    const std::string got = marks();
+    for (const auto& key : keys)
+        for (const char* phase : {"pressed ", "released "})
+            EXPECT_NE(got.find(phase + std::to_string(code(key.second)) + "\n"), std::string::npos)
+                << key.first << " " << phase << "\n" << got;
+}
+
+// At every zoom the View menu offers, the menu opens below the bar, no
+// taller than the room under it, and the wheel brings every entry into
+// reach: Zoom Out (50%) at 100%, (25%) at 50%, and Refresh at 25%.
+TEST_F(WindowInUse, ViewMenuEntriesAreReachableAtEveryZoom) {
+    // The relaunch of this project ends at once.
+    _project.write("src/main.lua", std::string("if io.open('launched') then print('mark relaunched') "
+                                               "mg.Director:getInstance():endToLua() return end\n"
+                                               "io.open('launched', 'w'):close()\n") +
+                                       kListeningGame);
+    ASSERT_NO_FATAL_FAILURE(start());
+    const std::string w = " --window " + _sim->window() + " ";
+    const int bar = _gameTop;
+    struct Step {
+        const char* entry;
+        int rowsAboveBottom;  // of the entry, the menu scrolled to its end
+        int widthAfter;
+    };
+    for (const Step& step : {Step{"Zoom Out (50%)", 55, 240}, Step{"Zoom Out (25%)", 38, 120}, Step{"Refresh", 17, 0}}) {
+        SCOPED_TRACE(step.entry);
+        auto geometry = _sim->geometry();
+        const int width = geometry["WIDTH"], height = geometry["HEIGHT"];
+        const unsigned long barEnd = screenPixel(_left + width - 3, _top + bar / 2);
+        run("xdotool mousemove" + w + "50 " + std::to_string(bar / 2) + " click 1");
+        ASSERT_TRUE(waitUntil([&] { return screenPixel(_left + 60, _top + bar + 10) != 0; })) << "no menu below the bar";
+        EXPECT_EQ(screenPixel(_left + width - 3, _top + bar / 2), barEnd) << "the menu covers the bar";
+        std::string wheel;
+        for (int i = 0; i < 10; ++i) wheel += " click 5";
+        run("xdotool mousemove" + w + "60 " + std::to_string(bar + 20) + wheel + " mousemove" + w + "60 " +
+            std::to_string(height - step.rowsAboveBottom) + " click 1");
+        if (step.widthAfter) {
+            EXPECT_TRUE(waitUntil([&] { return _sim->geometry()["WIDTH"] == step.widthAfter; }));
+        }
+    }
+    const std::string relaunch = _sim->waitForLine("SimulatorWin::openNewPlayerWithProjectConfig(): ");
+    EXPECT_NE(relaunch.find(" -scale 0.25"), std::string::npos) << relaunch;
+    EXPECT_TRUE(marked("relaunched")) << marks();
+    EXPECT_TRUE(_sim->ended());
+}
+
+// At 192 DPI start-up's screen scale is 2: the menu bar, its font and the
+// menus are twice their size at 96 DPI, and the game keeps its frame.
+TEST_F(WindowInUse, MenusFollowTheScreenScaleAt192Dpi) {
+    DisplayDpi dpi(192);
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_EQ(_zoom, 1.0f);
+    EXPECT_EQ(_gameTop, 40);
+    // "File View": 71 x 9 pixels of letters at 96 DPI.
+    const std::vector<int> ink = inkBounds(WindowImage(_sim->window()), 0, 1, 300, _gameTop - 2);
+    ASSERT_EQ(ink.size(), 4u);
+    EXPECT_GE(ink[2], 140);
+    EXPECT_GE(ink[3], 17);
+    // Entries are 34 rows apart: the second is "iPhone 4 (640x960)".
+    const std::string w = " --window " + _sim->window() + " ";
+    run("xdotool mousemove" + w + "120 20 click 1");
+    ASSERT_TRUE(waitUntil([&] { return screenPixel(_left + 200, _top + 60) != 0; })) << "the View menu did not open";
+    run("xdotool mousemove" + w + "200 103 click 1");
+    const std::string relaunch = _sim->waitForLine("SimulatorWin::openNewPlayerWithProjectConfig(): ");
+    EXPECT_NE(relaunch.find(" -resolution 960x640"), std::string::npos) << relaunch;
+    EXPECT_TRUE(marked("relaunched 960 640")) << marks();
     EXPECT_TRUE(_sim->ended());
 }
 
@@ -557,6 +843,164 @@ TEST_F(WindowDialogs, EngineGLStateSurvivesTheMenuBar) {
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
     EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
     glDeleteTextures(1, &texture);
+}
+
+// Gives the window a menu bar of these menus, each with one entry.
+void setMenuBar(desktop::Window* window, const std::vector<std::string>& titles) {
+    using namespace desktop;
+    if (window->getMenu()) Menu::destroy(window->getMenu());
+    const MenuHandle bar = Menu::create();
+    for (size_t i = 0; i < titles.size(); ++i) {
+        MenuItemInfo entry;
+        entry.mask = menuflag::MaskString | menuflag::MaskId;
+        entry.text = "Entry";
+        entry.id = static_cast<uint32_t>(100 + i);
+        MenuItemInfo title;
+        title.mask = menuflag::MaskString | menuflag::MaskSubmenu;
+        title.text = titles[i];
+        title.submenu = Menu::create();
+        Menu::insertItem(title.submenu, 0, entry);
+        Menu::insertItem(bar, static_cast<uint32_t>(i), title);
+    }
+    window->setMenu(bar);
+}
+
+// Draws frames of the view, black but for its UI, until the user's command
+// (run by the shell once three frames are shown) has ended and `done`
+// answers true; false when that does not come within 60 s.
+bool drawUntil(mg::GLViewImpl* view, const std::string& user, const std::function<bool()>& done) {
+    desktop::Process process;
+    int frames = 0, framesAfter = 0;
+    uint32_t status = 0;
+    const bool ok = waitUntil([&] {
+        view->makeContextCurrent();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        view->swapBuffers();
+        view->pollEvents();
+        if (++frames == 3 && !user.empty()) {
+            EXPECT_TRUE(process.spawn({"sh", "-c", user}, -1, -1, -1, false));
+        }
+        const bool userDone = frames > 3 && (user.empty() || (process.exitCode(status) && status != desktop::Process::StillActive));
+        return userDone && ++framesAfter > 5 && done();
+    });
+    waitUntil([&] { return user.empty() || (process.exitCode(status) && status != desktop::Process::StillActive); });
+    return ok;
+}
+
+// The two fields of the edit box service keep their own text, caret and
+// size: each is drawn at its place below the menu bar, as tall as asked,
+// and Escape leaves its text.
+TEST_F(WindowDialogs, EditFieldsKeepTheirOwnTextCaretAndSize) {
+    setMenuBar(_window, {"File"});
+    player::PlayerEditBoxServiceWin edits(_window);
+    desktop::Control* single = edits.getSingleLineEdit();
+    desktop::Control* multi = edits.getMultiLineEdit();
+    edits.showSingleLineEdit(mg::Rect(20, 0, 200, 30));
+    ASSERT_TRUE(drawUntil(_view, "xdotool type abc", [&] { return single->getText() == "abc"; })) << single->getText();
+    edits.showMultiLineEdit(mg::Rect(20, 60, 200, 80));
+    ASSERT_TRUE(drawUntil(_view, "xdotool type xyz", [&] { return multi->getText() == "xyz"; })) << multi->getText();
+    EXPECT_EQ(single->getText(), "abc");
+    const int bar = desktop::Display::menuBarHeight();
+    const WindowImage shown(_id);
+    EXPECT_EQ(shown.rowsOf(120, kFieldColour), (std::vector<std::pair<int, int>>{{bar, 30}, {bar + 60, 80}}));
+    EXPECT_EQ(shown.rowsOf(400, kBarColour), (std::vector<std::pair<int, int>>{{1, bar - 2}}));  // inside its border
+    // Back in the single-line field, the caret is where it was; Escape changes nothing.
+    edits.showSingleLineEdit(mg::Rect(20, 0, 200, 30));
+    EXPECT_TRUE(drawUntil(_view, "xdotool type d; xdotool key Escape; xdotool type e", [&] { return single->getText() == "abcde"; }))
+        << single->getText();
+    edits.showMultiLineEdit(mg::Rect(20, 60, 200, 80));
+    EXPECT_TRUE(drawUntil(_view, "xdotool key Escape; xdotool type w", [&] { return multi->getText() == "xyzw"; }))
+        << multi->getText();
+}
+
+// Menu titles in Chinese are drawn with their glyphs, not as "?", and a
+// mnemonic marker is left out.
+TEST_F(WindowDialogs, MenuTitlesInChineseAreDrawnAndMnemonicMarkersLeftOut) {
+    const auto barWith = [&](const std::vector<std::string>& titles) {
+        setMenuBar(_window, titles);
+        std::vector<unsigned long> bar, previous;
+        // The glyphs come a frame after their text first shows; then the bar stays as it is.
+        drawUntil(_view, "", [&] {
+            previous = bar;
+            bar = WindowImage(_id).rows(0, desktop::Display::menuBarHeight());
+            return !bar.empty() && bar == previous;
+        });
+        return bar;
+    };
+    const std::vector<unsigned long> chinese = barWith({"\xE6\x96\x87\xE4\xBB\xB6(&F)", "\xE8\xA7\x86\xE5\x9B\xBE(&V)"});
+    EXPECT_EQ(chinese, barWith({"\xE6\x96\x87\xE4\xBB\xB6(F)", "\xE8\xA7\x86\xE5\x9B\xBE(V)"}));
+    EXPECT_NE(chinese, barWith({"\?\?(F)", "\?\?(V)"}));
+    EXPECT_EQ(barWith({"Save && &Quit"}), barWith({"Save && Quit"}));
+}
+
+// Two clicks 80 ms apart on a folder in the file dialog open it, and two on
+// a file choose it, also when the dialog's frames come late (200 ms each, as
+// on a loaded machine) and both clicks arrive between two of them.
+TEST_F(WindowDialogs, QuickDoubleClicksInTheFileDialogAreNotLost) {
+    TempDir folder;
+    for (int i = 1; i <= 9; ++i)
+        for (int j = 1; j <= 9; ++j) folder.write("folder" + std::to_string(i) + "/file" + std::to_string(j) + ".txt", "f");
+    const std::string dir = folder.path().substr(0, folder.path().size() - 1);
+    player::PlayerFileDialogServiceWin files(_window);
+    // The list of entries runs through the window's middle.
+    const std::string twice = "xdotool mousemove --window " + _id + " 240 150 click --repeat 2 --delay 80 1; sleep 1; ";
+    desktop::Process user;
+    int frames = 0;
+    _window->getPresenter()->setModalPump([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (++frames == 3) {
+            EXPECT_TRUE(user.spawn({"sh", "-c", twice + twice + "xdotool key Escape"}, -1, -1, -1, false));
+        }
+    });
+    const std::string chosen = files.openSingleFile("Open", folder.path(), "");
+    uint32_t status = 0;
+    waitUntil([&] { return user.exitCode(status) && status != desktop::Process::StillActive; });
+    EXPECT_EQ(chosen.rfind(dir + "/folder", 0), 0u) << chosen;
+    EXPECT_NE(chosen.find("/file"), std::string::npos) << chosen;
+}
+
+// The view's dialogs and fields at screen scale 2.
+class ScaledWindowDialogs : public WindowDialogs {
+protected:
+    void SetUp() override {
+        desktop::Display::setScreenScale(2);
+        WindowDialogs::SetUp();
+    }
+    void TearDown() override {
+        WindowDialogs::TearDown();
+        desktop::Display::setScreenScale(1);
+    }
+};
+
+// A dialog's title bar and a field's letters are twice their size at scale
+// 1 (19 rows of colour and 9 rows of ink); a field is as tall as asked.
+TEST_F(ScaledWindowDialogs, DialogsAndFieldsFollowTheScreenScale) {
+    player::PlayerMessageBoxServiceWin boxes(_window);
+    std::vector<std::pair<int, int>> titleRows;
+    desktop::Process user;
+    int frames = 0;
+    _window->getPresenter()->setModalPump([&] {
+        if (++frames == 3) {
+            titleRows = WindowImage(_id).rowsOf(240, kTitleColour);
+            EXPECT_TRUE(user.spawn({"xdotool", "key", "Return"}, -1, -1, -1, false));
+        }
+    });
+    EXPECT_EQ(boxes.showMessageBox("Question", "Go on?", 0), 0);
+    uint32_t status = 0;
+    waitUntil([&] { return user.exitCode(status) && status != desktop::Process::StillActive; });
+    ASSERT_EQ(titleRows.size(), 1u);
+    EXPECT_EQ(titleRows[0].second, 39);  // inside its border
+
+    player::PlayerEditBoxServiceWin edits(_window);
+    edits.showSingleLineEdit(mg::Rect(20, 20, 300, 30));
+    desktop::Control* field = edits.getSingleLineEdit();
+    ASSERT_TRUE(drawUntil(_view, "xdotool type Ell", [&] { return field->getText() == "Ell"; })) << field->getText();
+    const WindowImage shown(_id);
+    EXPECT_EQ(shown.rowsOf(250, kFieldColour), (std::vector<std::pair<int, int>>{{20, 30}}));
+    const std::vector<int> letters = inkBounds(shown, 20, 20, 40, 30);  // "El", not the caret
+    ASSERT_EQ(letters.size(), 4u);
+    EXPECT_GE(letters[3], 17);
 }
 
 }  // namespace
