@@ -5,7 +5,6 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -17,26 +16,12 @@
 #include "engine/runtime/IMEDispatcher.h"
 #include "engine/base/Log.h"
 #include "engine/view/Application.h"
+#include "engine/view/CloseRequests.h"
 #include "desktop/Window.h"
 #include "desktop/WindowPresenter.h"
 
 namespace mg {
 namespace {
-
-volatile std::sig_atomic_t g_closeSignal = 0;
-
-void onCloseSignal(int) { g_closeSignal = 1; }
-
-void installCloseSignals() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    struct sigaction action {};
-    action.sa_handler = onCloseSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
 
 bool displayAvailable() {
     const char* display = std::getenv("DISPLAY");
@@ -228,7 +213,7 @@ bool GLViewImpl::initWithRect(const std::string& viewName, const Rect& rect, flo
         _window.reset();
         return false;
     }
-    installCloseSignals();
+    closerequests::install();
     return true;
 }
 
@@ -248,6 +233,7 @@ bool GLViewImpl::createDisplayWindow(int width, int height) {
     glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
     _displayWindow = glfwCreateWindow(width, height, _viewName.c_str(), nullptr, nullptr);
     if (!_displayWindow) return false;
+    closerequests::watch(_displayWindow);
 
     glfwSetWindowUserPointer(_displayWindow, this);
     glfwSetWindowCloseCallback(_displayWindow, onDisplayClose);
@@ -284,6 +270,7 @@ void GLViewImpl::destroyDisplayWindow() {
     }
     _input.clear();
     destroyContext();  // before the window it belongs to
+    closerequests::unwatch(_displayWindow);
     glfwDestroyWindow(_displayWindow);
     _displayWindow = nullptr;
 }
@@ -326,8 +313,7 @@ Size GLViewImpl::getDrawingSize() const {
 bool GLViewImpl::windowShouldClose() { return !_window || _window->isDestroyed() || _window->closeRequested(); }
 
 void GLViewImpl::takeCloseSignal() {
-    if (!g_closeSignal || !_window) return;
-    g_closeSignal = 0;
+    if (!_window || !closerequests::take()) return;
     _window->send(desktop::WindowMessage::of(desktop::MessageType::Close));
 }
 

@@ -32,7 +32,8 @@ namespace mg {
 // inside them. Without a display the view is headless and draws into an
 // off-screen GL context of the frame size, made on first use (making one
 // loads the software renderer, which takes a while).
-// SIGINT and SIGTERM ask the window to close.
+// SIGINT and SIGTERM ask the window to close, also while a script runs on
+// (see CloseRequests).
 class GLViewImpl : public GLView {
 public:
     // Null when the window cannot be made; the view is autoreleased.
@@ -81,7 +82,7 @@ protected:
     int viewHeight() const;
     // Gives the display window the platform window's place and size.
     void followPlatformWindow();
-    // Asks the window to close after SIGINT or SIGTERM.
+    // Asks the window to close when the program was asked to end (see CloseRequests).
     void takeCloseSignal();
     // A point of the display window in frame pixels.
     Vec2 windowToFrame(double x, double y) const;

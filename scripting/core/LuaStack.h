@@ -90,6 +90,14 @@ public:
     using HookedErrorObserver = void (*)(const char* message, size_t length);
     static void setHookedErrorObserver(HookedErrorObserver observer);
 
+    // Makes the script that runs on the most recently opened state raise the
+    // error "interrupted", at its next instruction and again every 1000
+    // instructions, until clearInterrupt. Safe in a signal handler and on
+    // another thread. A loop that the JIT compiler made machine code runs no
+    // hook and goes on.
+    static void requestInterrupt();
+    static void clearInterrupt();
+
     bool openState();
     bool attachState(lua_State* L);
     lua_State* getState() const { return _state; }
