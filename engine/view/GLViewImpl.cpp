@@ -231,6 +231,7 @@ bool GLViewImpl::createDisplayWindow(int width, int height) {
     glfwWindowHint(GLFW_DEPTH_BITS, attrs.depthBits);
     glfwWindowHint(GLFW_STENCIL_BITS, attrs.stencilBits);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);  // shown where the platform window is put (see show)
     _displayWindow = glfwCreateWindow(width, height, _viewName.c_str(), nullptr, nullptr);
     if (!_displayWindow) return false;
     closerequests::watch(_displayWindow);
@@ -298,8 +299,16 @@ bool GLViewImpl::makeContextCurrent() {
     return GLContext::current() == _context.get();
 }
 
+void GLViewImpl::show() {
+    if (!_displayWindow || _shown) return;
+    followPlatformWindow();
+    glfwShowWindow(_displayWindow);
+    _shown = true;
+}
+
 void GLViewImpl::swapBuffers() {
     if (!_context) return;
+    show();
     _context->makeCurrent();
     if (_presenter) _presenter->drawOverlay();
     _context->present();
@@ -321,6 +330,7 @@ void GLViewImpl::pollEvents() {
     if (!_window) return;
     takeCloseSignal();
     if (_displayWindow) {
+        show();
         glfwPollEvents();
         followPlatformWindow();
         deliverInput();
@@ -331,15 +341,17 @@ void GLViewImpl::pollEvents() {
 void GLViewImpl::followPlatformWindow() {
     if (!_displayWindow) return;
     const desktop::WindowRect rect = _window->getRect();
-    if (rect.left != _shownLeft || rect.top != _shownTop) {
-        _shownLeft = rect.left;
-        _shownTop = rect.top;
-        glfwSetWindowPos(_displayWindow, rect.left, rect.top);
-    }
+    // The size first: on a hidden window it rewrites the size hints, which
+    // a position set before would lose the "placed by the program" mark of.
     if (rect.width() != _shownWidth || rect.height() != _shownHeight) {
         _shownWidth = rect.width();
         _shownHeight = rect.height();
         glfwSetWindowSize(_displayWindow, std::max(_shownWidth, 1), std::max(_shownHeight, 1));
+    }
+    if (rect.left != _shownLeft || rect.top != _shownTop) {
+        _shownLeft = rect.left;
+        _shownTop = rect.top;
+        glfwSetWindowPos(_displayWindow, rect.left, rect.top);
     }
 }
 

@@ -288,6 +288,7 @@ int SimulatorWin::startAndRun() {
     mg::Application* app = mg::Application::getInstance();
     g_previousProcedure = _hwnd->setProcedure(&SimulatorWin::handleWindowMessage);
     growByMenuBar(_hwnd);
+    view->show();  // before the entry script, which may take long
     return app->run();
 }
 
