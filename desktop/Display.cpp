@@ -51,4 +51,15 @@ void Display::setLogPixels(int x, int y) {
 int Display::menuBarHeight() { return g_menuBarHeight; }
 void Display::setMenuBarHeight(int height) { g_menuBarHeight = height; }
 
+bool Display::screenSize(int& width, int& height) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display || !glfwInit()) return false;
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    if (!mode) return false;
+    width = mode->width;
+    height = mode->height;
+    return true;
+}
+
 }  // namespace desktop

@@ -12,6 +12,8 @@ public:
     static void setLogPixels(int x, int y);
     static int menuBarHeight();
     static void setMenuBarHeight(int height);
+    // The primary screen's size in pixels; false without a display.
+    static bool screenSize(int& width, int& height);
 };
 
 }  // namespace desktop

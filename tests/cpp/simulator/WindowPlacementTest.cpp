@@ -1,10 +1,12 @@
-// Where the simulator's window shows: at the position asked on the command
-// line, also under a window manager and after F5, with the pointer's place
-// right from the first move.
+// Where and how large the simulator's window shows: at the position asked
+// on the command line, also under a window manager and after F5, with the
+// pointer's place right from the first move; a position off the screen, a
+// zoom or a frame too small to show the game are refused.
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <stdlib.h>
 
 #include <string>
 #include <vector>
@@ -30,6 +32,10 @@ end, 50)
 director:getEventDispatcher():addEventListenerWithFixedPriority(mouse, 1)
 print('mark ready')
 )";
+
+bool hasLine(const std::string& log, const std::string& line) {
+    return ("\n" + log).find("\n" + line + "\n") != std::string::npos;
+}
 
 class WindowPlaced : public ::testing::Test {
 protected:
@@ -62,6 +68,70 @@ TEST_F(WindowPlaced, FirstMouseMoveIsWhereThePointerIs) {
     const int gameTop = geometry["HEIGHT"] - 320;  // below the menu bar
     const std::string first = _sim->waitForLine("[LUA-print] mark move ");
     EXPECT_EQ(first, "[LUA-print] mark move 200 " + std::to_string(200 - 50 - gameTop)) << _sim->log();
+}
+
+// Runs only under the virtual display of the test "simulator/window" (1280 x 1024).
+TEST_F(WindowPlaced, PositionOffTheScreenIsRefused) {
+    struct Case {
+        std::string position;
+        std::string refusal;  // the whole line; none when empty
+        int x, y;             // where the window shows
+    };
+    const std::string limit = " refused: the window's top left corner must lie within 0,0 and 1216,960 on the "
+                              "1280 x 1024 screen; the system places the window";
+    const Case cases[] = {
+        {"99999,99999", "Position 99999,99999" + limit, 0, 0},
+        {"1217,100", "Position 1217,100" + limit, 0, 0},
+        {"-20,100", "Position -20,100" + limit, 0, 0},
+        {"1216,960", "", 1216, 960},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        ASSERT_NO_FATAL_FAILURE(start({"-position", c.position}));
+        const std::string log = _sim->log();
+        if (c.refusal.empty())
+            EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+        else
+            EXPECT_TRUE(hasLine(log, c.refusal)) << log;
+        auto geometry = _sim->geometry();
+        EXPECT_EQ(geometry["X"], c.x);
+        EXPECT_EQ(geometry["Y"], c.y);
+        _sim.reset();
+    }
+}
+
+TEST(StartUpLimits, ZoomAndFrameBelowTheSmallestAreRefused) {
+    unsetenv("DISPLAY");
+    TempDir project;
+    project.write("src/main.lua", "mg.Director:getInstance():endToLua()\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string refusal;  // the whole line; none when empty
+        std::string frame;    // the settings dump's frame size and scale
+    };
+    const Case cases[] = {
+        {{"-scale", "0.0001"}, "Zoom 0.0001 refused: the smallest zoom is 0.10; using 1.00", "960 x 640 / 1.00"},
+        {{"-scale", "0.1"}, "", "960 x 640 / 0.10"},
+        {{"-resolution", "1x1"}, "Frame size 1 x 1 refused: the smallest frame is 32 x 32 pixels; using 960 x 640",
+         "960 x 640 / 1.00"},
+        {{"-resolution", "400x31"},
+         "Frame size 400 x 31 refused: the smallest frame is 32 x 32 pixels; using 960 x 640", "960 x 640 / 1.00"},
+        {{"-resolution", "32x32"}, "", "32 x 32 / 1.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        SimulatorProcess sim(project.path(), c.args);
+        ASSERT_TRUE(sim.ended());
+        const std::string log = sim.log();
+        EXPECT_EQ(sim.exitCode(), 0u) << log;
+        const size_t slash = c.frame.find(" / ");
+        EXPECT_TRUE(hasLine(log, "    frame size: " + c.frame.substr(0, slash))) << log;
+        EXPECT_TRUE(hasLine(log, "    frame scale: " + c.frame.substr(slash + 3))) << log;
+        if (c.refusal.empty())
+            EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+        else
+            EXPECT_TRUE(hasLine(log, c.refusal)) << log;
+    }
 }
 
 // True once a window manager has taken the screen (it names its window on the root).
