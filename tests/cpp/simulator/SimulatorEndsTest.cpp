@@ -1,6 +1,7 @@
 // How the simulator ends: SIGTERM, SIGINT and closing the window end it
-// also while a script runs on, and every simulator a test starts,
-// relaunched ones too, ends with the test.
+// also while a script runs on, an entry script that refuses the launch is
+// named, and every simulator a test starts, relaunched ones too, ends with
+// the test.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -84,6 +85,21 @@ TEST_F(SimulatorEnds, SignalsEndARunawayScript) {
     expectRunawayEnds(kInterpretedLoopInMain, signal(SIGTERM));
     expectRunawayEnds(kInterpretedLoopInTick, signal(SIGINT));
     expectRunawayEnds(kLoopInMain, signal(SIGINT));
+}
+
+TEST_F(SimulatorEnds, EntryScriptThatRefusesTheLaunchIsNamed) {
+    for (const char* main : {"return true\n", "return 2\n"}) {
+        SCOPED_TRACE(main);
+        TempDir project;
+        project.write("src/main.lua", main);
+        SimulatorProcess sim(project.path());
+        ASSERT_TRUE(sim.ended());
+        EXPECT_EQ(sim.exitCode(), 1u);
+        EXPECT_TRUE(hasLine(sim.log(), "The entry script " + project.path() +
+                                           "src/main.lua returned true or a nonzero number: the launch fails and "
+                                           "the simulator ends"))
+            << sim.log();
+    }
 }
 
 // Asks the window to close as a window manager does when its close button
