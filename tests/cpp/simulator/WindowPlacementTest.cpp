@@ -192,4 +192,12 @@ TEST_F(WindowManaged, WindowShowsWhereAskedAlsoAfterF5) {
     EXPECT_EQ(screenOrigin(window), std::make_pair(100, 50));
 }
 
+// Runs only under the virtual display of the test "simulator/display".
+TEST(SimulatorDisplay, SampleSaysHowToPlayInItsTitle) {
+    SimulatorProcess sim(MG_EXAMPLES_DIR "/drift");
+    ASSERT_FALSE(sim.window().empty()) << sim.log();
+    const std::string title = run("xdotool getwindowname " + sim.window());
+    for (const char* help : {"click to fly", "Space", "arrows"}) EXPECT_NE(title.find(help), std::string::npos) << title;
+}
+
 }  // namespace
