@@ -4,23 +4,25 @@
 
 namespace mg::scriptinterrupt {
 namespace {
-using Handler = void (*)();
-std::atomic<Handler> g_request{nullptr};
-std::atomic<Handler> g_clear{nullptr};
-static_assert(std::atomic<Handler>::is_always_lock_free, "read in signal handlers");
+using Request = bool (*)();
+using Clear = void (*)();
+std::atomic<Request> g_request{nullptr};
+std::atomic<Clear> g_clear{nullptr};
+static_assert(std::atomic<Request>::is_always_lock_free, "read in signal handlers");
 }  // namespace
 
-void setHandlers(void (*request)(), void (*clear)()) {
+void setHandlers(bool (*request)(), void (*clear)()) {
     g_request.store(request);
     g_clear.store(clear);
 }
 
-void request() {
-    if (Handler handler = g_request.load()) handler();
+bool request() {
+    Request handler = g_request.load();
+    return handler && handler();
 }
 
 void clear() {
-    if (Handler handler = g_clear.load()) handler();
+    if (Clear handler = g_clear.load()) handler();
 }
 
 }  // namespace mg::scriptinterrupt

@@ -30,6 +30,7 @@ constexpr auto kAway = std::chrono::milliseconds(250);
 constexpr auto kTick = std::chrono::milliseconds(50);
 
 std::atomic<bool> g_pending{false};
+std::atomic<bool> g_armed{false};   // the last request reached the scripts
 std::atomic<unsigned> g_serial{0};  // counts the requests
 std::atomic<int64_t> g_lastTake{0};  // when the loop last called take, in ticks of Clock
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free,
@@ -42,8 +43,8 @@ int64_t now() { return Clock::now().time_since_epoch().count(); }
 
 void request() {
     g_serial.fetch_add(1);
+    g_armed.store(scriptinterrupt::request());
     g_pending.store(true);
-    scriptinterrupt::request();
 }
 
 void onSignal(int) { request(); }
@@ -80,7 +81,7 @@ void watchLoop() {
         std::this_thread::sleep_for(kTick);
         const auto away = Clock::duration(now() - g_lastTake.load());
         if (!g_pending.load() && away > kAway && windowClosed()) request();
-        if (!g_pending.load()) continue;
+        if (!g_pending.load() || !g_armed.load()) continue;
         const unsigned serial = g_serial.load();
         if (serial != seen) {
             seen = serial;

@@ -8,9 +8,10 @@ namespace mg::closerequests {
 // is held up, by a script that runs on for instance: SIGINT and SIGTERM, and
 // the watched window closed while the main thread has not come back to its
 // loop for a while. A request interrupts the running script (see
-// ScriptInterrupt) and waits for the loop to take it; one not taken within
-// kGraceMilliseconds (a loop compiled to machine code runs no interruption)
-// ends the process with status 1, after a line that says so.
+// ScriptInterrupt) and waits for the loop to take it; one that reached the
+// scripts and is not taken within kGraceMilliseconds (a loop compiled to
+// machine code runs no interruption) ends the process with status 1, after
+// a line that says so. One made before scripts can run waits for the loop.
 constexpr int kGraceMilliseconds = 1500;
 
 // Installs the signal handlers and starts the watch, once per process.

@@ -163,8 +163,6 @@ bool LuaStack::openState() {
     forgetKeptValues();
     if (!_state) return false;
     luaL_openlibs(_state);
-    g_interruptible.store(_state);
-    scriptinterrupt::setHandlers(&LuaStack::requestInterrupt, &LuaStack::clearInterrupt);
     toluafix_create_tables(_state);
     // The tolua layer is open before anything reads its tables.
     toluafix_open(_state);
@@ -425,9 +423,15 @@ int LuaStack::insertTraceback(int numArgs) {
 
 void LuaStack::setHookedErrorObserver(HookedErrorObserver observer) { g_hookedErrorObserver = observer; }
 
-void LuaStack::requestInterrupt() {
-    if (lua_State* L = g_interruptible.load())
-        lua_sethook(L, interruptHook, LUA_MASKCALL | LUA_MASKRET | LUA_MASKCOUNT, 1);
+void LuaStack::setInterruptible(lua_State* L) {
+    g_interruptible.store(L);
+    scriptinterrupt::setHandlers(&LuaStack::requestInterrupt, &LuaStack::clearInterrupt);
+}
+
+bool LuaStack::requestInterrupt() {
+    lua_State* L = g_interruptible.load();
+    if (L) lua_sethook(L, interruptHook, LUA_MASKCALL | LUA_MASKRET | LUA_MASKCOUNT, 1);
+    return L != nullptr;
 }
 
 void LuaStack::clearInterrupt() {
