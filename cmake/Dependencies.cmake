@@ -32,7 +32,7 @@ foreach(p GLEW tinyxml2 PNG Freetype ZLIB CURL libwebsockets OpenSSL OpenAL GTes
   find_package(${p} REQUIRED)
 endforeach()
 find_package(glfw3 3.3 REQUIRED)
-find_package(X11 REQUIRED)  # the display tests read the screen back
+find_package(X11 REQUIRED)  # the view watches its window; the display tests read the screen back
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)

@@ -55,4 +55,15 @@ void Display::setScreenScale(float scale) { g_screenScale = scale > 0 && scale <
 int Display::menuBarHeight() { return static_cast<int>(std::lround(g_menuBarHeight * g_screenScale)); }
 void Display::setMenuBarHeight(int height) { g_menuBarHeight = height; }
 
+bool Display::screenSize(int& width, int& height) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display || !glfwInit()) return false;
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    if (!mode) return false;
+    width = mode->width;
+    height = mode->height;
+    return true;
+}
+
 }  // namespace desktop

@@ -18,6 +18,8 @@ public:
     static int menuBarHeight();
     // The height at scale 1.
     static void setMenuBarHeight(int height);
+    // The primary screen's size in pixels; false without a display.
+    static bool screenSize(int& width, int& height);
 };
 
 }  // namespace desktop

@@ -7,7 +7,7 @@ packages=(
   g++ make cmake pkg-config python3 libgtest-dev valgrind
   libluajit-5.1-dev libtolua++5.1-dev lua-socket lua-socket-dev rapidjson-dev
   libegl-dev libgl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libglew-dev
-  libglfw3-dev libx11-dev libimgui-dev fonts-wqy-microhei xvfb xauth x11-xserver-utils xdotool
+  libglfw3-dev libx11-dev libimgui-dev fonts-wqy-microhei xvfb xauth x11-xserver-utils xdotool openbox
   libchipmunk-dev libtinyxml2-dev libpng-dev libfreetype-dev zlib1g-dev
   libcurl4-openssl-dev libwebsockets-dev libssl-dev libopenal-dev libvorbis-dev
 )

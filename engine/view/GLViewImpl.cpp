@@ -5,7 +5,6 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -17,26 +16,12 @@
 #include "engine/runtime/IMEDispatcher.h"
 #include "engine/base/Log.h"
 #include "engine/view/Application.h"
+#include "engine/view/CloseRequests.h"
 #include "desktop/Window.h"
 #include "desktop/WindowPresenter.h"
 
 namespace mg {
 namespace {
-
-volatile std::sig_atomic_t g_closeSignal = 0;
-
-void onCloseSignal(int) { g_closeSignal = 1; }
-
-void installCloseSignals() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    struct sigaction action {};
-    action.sa_handler = onCloseSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
 
 bool displayAvailable() {
     const char* display = std::getenv("DISPLAY");
@@ -228,7 +213,7 @@ bool GLViewImpl::initWithRect(const std::string& viewName, const Rect& rect, flo
         _window.reset();
         return false;
     }
-    installCloseSignals();
+    closerequests::install();
     return true;
 }
 
@@ -246,8 +231,10 @@ bool GLViewImpl::createDisplayWindow(int width, int height) {
     glfwWindowHint(GLFW_DEPTH_BITS, attrs.depthBits);
     glfwWindowHint(GLFW_STENCIL_BITS, attrs.stencilBits);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);  // shown where the platform window is put (see show)
     _displayWindow = glfwCreateWindow(width, height, _viewName.c_str(), nullptr, nullptr);
     if (!_displayWindow) return false;
+    closerequests::watch(_displayWindow);
 
     glfwSetWindowUserPointer(_displayWindow, this);
     glfwSetWindowCloseCallback(_displayWindow, onDisplayClose);
@@ -284,6 +271,7 @@ void GLViewImpl::destroyDisplayWindow() {
     }
     _input.clear();
     destroyContext();  // before the window it belongs to
+    closerequests::unwatch(_displayWindow);
     glfwDestroyWindow(_displayWindow);
     _displayWindow = nullptr;
 }
@@ -311,8 +299,16 @@ bool GLViewImpl::makeContextCurrent() {
     return GLContext::current() == _context.get();
 }
 
+void GLViewImpl::show() {
+    if (!_displayWindow || _shown) return;
+    followPlatformWindow();
+    glfwShowWindow(_displayWindow);
+    _shown = true;
+}
+
 void GLViewImpl::swapBuffers() {
     if (!_context) return;
+    show();
     _context->makeCurrent();
     if (_presenter) _presenter->drawOverlay();
     _context->present();
@@ -326,8 +322,7 @@ Size GLViewImpl::getDrawingSize() const {
 bool GLViewImpl::windowShouldClose() { return !_window || _window->isDestroyed() || _window->closeRequested(); }
 
 void GLViewImpl::takeCloseSignal() {
-    if (!g_closeSignal || !_window) return;
-    g_closeSignal = 0;
+    if (!_window || !closerequests::take()) return;
     _window->send(desktop::WindowMessage::of(desktop::MessageType::Close));
 }
 
@@ -335,6 +330,7 @@ void GLViewImpl::pollEvents() {
     if (!_window) return;
     takeCloseSignal();
     if (_displayWindow) {
+        show();
         glfwPollEvents();
         followPlatformWindow();
         deliverInput();
@@ -345,15 +341,17 @@ void GLViewImpl::pollEvents() {
 void GLViewImpl::followPlatformWindow() {
     if (!_displayWindow) return;
     const desktop::WindowRect rect = _window->getRect();
-    if (rect.left != _shownLeft || rect.top != _shownTop) {
-        _shownLeft = rect.left;
-        _shownTop = rect.top;
-        glfwSetWindowPos(_displayWindow, rect.left, rect.top);
-    }
+    // The size first: on a hidden window it rewrites the size hints, which
+    // a position set before would lose the "placed by the program" mark of.
     if (rect.width() != _shownWidth || rect.height() != _shownHeight) {
         _shownWidth = rect.width();
         _shownHeight = rect.height();
         glfwSetWindowSize(_displayWindow, std::max(_shownWidth, 1), std::max(_shownHeight, 1));
+    }
+    if (rect.left != _shownLeft || rect.top != _shownTop) {
+        _shownLeft = rect.left;
+        _shownTop = rect.top;
+        glfwSetWindowPos(_displayWindow, rect.left, rect.top);
     }
 }
 

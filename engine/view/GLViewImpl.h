@@ -32,7 +32,9 @@ namespace mg {
 // inside them. Without a display the view is headless and draws into an
 // off-screen GL context of the frame size, made on first use (making one
 // loads the software renderer, which takes a while).
-// SIGINT and SIGTERM ask the window to close.
+// The display window shows at the first frame (or show), at the place and
+// size of the platform window then. SIGINT and SIGTERM ask the window to
+// close, also while a script runs on (see CloseRequests).
 class GLViewImpl : public GLView {
 public:
     // Null when the window cannot be made; the view is autoreleased.
@@ -49,6 +51,8 @@ public:
     GLContext* getGLContext() const override { return _context.get(); }
     bool windowShouldClose() override;
     void pollEvents() override;
+    // Shows the display window, at the platform window's place and size.
+    void show();
     // Refuses, with a line naming the limit, a frame whose drawing is larger
     // than the view's GL can hold (see largestDrawingSize).
     void setFrameSize(float width, float height) override;
@@ -81,7 +85,7 @@ protected:
     int viewHeight() const;
     // Gives the display window the platform window's place and size.
     void followPlatformWindow();
-    // Asks the window to close after SIGINT or SIGTERM.
+    // Asks the window to close when the program was asked to end (see CloseRequests).
     void takeCloseSignal();
     // A point of the display window in frame pixels.
     Vec2 windowToFrame(double x, double y) const;
@@ -117,6 +121,7 @@ protected:
     int _shownTop = 0;
     int _shownWidth = 0;
     int _shownHeight = 0;
+    bool _shown = false;  // the display window was shown
 };
 
 }  // namespace mg

@@ -1,5 +1,6 @@
 #include "scripting/core/LuaStack.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -12,6 +13,7 @@
 #include "engine/deprecated/__String.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
+#include "engine/base/ScriptInterrupt.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/ZipFile.h"
 #include "scripting/auto/lua_modules.h"
@@ -30,6 +32,21 @@ int lookUpGlobal(lua_State* L) {
 }
 
 LuaStack::HookedErrorObserver g_hookedErrorObserver = nullptr;
+
+// The state an interruption reaches.
+std::atomic<lua_State*> g_interruptible{nullptr};
+
+// Raises "interrupted" where the running function is; the next time after
+// 1000 instructions, so that the error's handler runs first.
+void interruptHook(lua_State* L, lua_Debug*) {
+    lua_sethook(L, interruptHook, LUA_MASKCOUNT, 1000);
+    lua_Debug running;
+    if (lua_getstack(L, 0, &running) && lua_getinfo(L, "Sl", &running) && running.currentline > 0)
+        lua_pushfstring(L, "%s:%d: interrupted", running.short_src, running.currentline);
+    else
+        lua_pushliteral(L, "interrupted");
+    lua_error(L);
+}
 
 // The message handler that stands in for the scripts' hook (upvalue 1) while
 // an observer watches: the observer hears of the error, then the hook runs
@@ -127,6 +144,8 @@ LuaStack* LuaStack::wrapState(lua_State* L) {
 }
 
 LuaStack::~LuaStack() {
+    lua_State* open = _state;
+    g_interruptible.compare_exchange_strong(open, nullptr);
     if (_state) lua_close(_state);
     _state = nullptr;
     wipeAndFree(_key, _keyLength);
@@ -403,6 +422,22 @@ int LuaStack::insertTraceback(int numArgs) {
 }
 
 void LuaStack::setHookedErrorObserver(HookedErrorObserver observer) { g_hookedErrorObserver = observer; }
+
+void LuaStack::setInterruptible(lua_State* L) {
+    g_interruptible.store(L);
+    scriptinterrupt::setHandlers(&LuaStack::requestInterrupt, &LuaStack::clearInterrupt);
+}
+
+bool LuaStack::requestInterrupt() {
+    lua_State* L = g_interruptible.load();
+    if (L) lua_sethook(L, interruptHook, LUA_MASKCALL | LUA_MASKRET | LUA_MASKCOUNT, 1);
+    return L != nullptr;
+}
+
+void LuaStack::clearInterrupt() {
+    lua_State* L = g_interruptible.load();
+    if (L && lua_gethook(L) == interruptHook) lua_sethook(L, nullptr, 0, 0);
+}
 
 int LuaStack::protectedCall(int numArgs, int numResults, int hook) {
     if (hook != 0 && g_hookedErrorObserver) {

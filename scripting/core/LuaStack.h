@@ -90,6 +90,17 @@ public:
     using HookedErrorObserver = void (*)(const char* message, size_t length);
     static void setHookedErrorObserver(HookedErrorObserver observer);
 
+    // The state requestInterrupt reaches (null: none); the start-up names it
+    // once the modules are open, before the first script runs.
+    static void setInterruptible(lua_State* L);
+    // Makes the script that runs on that state raise the error "interrupted",
+    // at its next instruction and again every 1000 instructions, until
+    // clearInterrupt; false when there is no such state. Safe in a signal
+    // handler and on another thread. A loop that the JIT compiler made
+    // machine code runs no hook and goes on.
+    static bool requestInterrupt();
+    static void clearInterrupt();
+
     bool openState();
     bool attachState(lua_State* L);
     lua_State* getState() const { return _state; }

@@ -33,5 +33,6 @@ mg::LuaEngine* startScriptEngine() {
     const char* key = scriptKey();
     const char* sign = scriptSignature();
     stack->setScriptKeyAndSign(key, static_cast<int>(std::strlen(key)), sign, static_cast<int>(std::strlen(sign)));
+    mg::LuaStack::setInterruptible(stack->getState());
     return engine;
 }

@@ -1,6 +1,8 @@
 #include "simulator/app/AppDelegate.h"
 
 #include "engine/audio/SimpleAudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/runtime/Director.h"
 #include "engine/view/GLView.h"
 #include "scripting/core/ScriptLaunch.h"
@@ -20,7 +22,10 @@ AppDelegate::~AppDelegate() { MgSound::SimpleAudioEngine::end(); }
 bool AppDelegate::onLaunchComplete() {
     mg::Director::getInstance()->setAnimationInterval(1.0 / 60);
     mg::LuaEngine* engine = startScriptEngine();
-    return engine->executeScriptFile(kEntryScript) == 0;
+    if (engine->executeScriptFile(kEntryScript) == 0) return true;
+    mg::log("The entry script %s returned true or a nonzero number: the launch fails and the simulator ends",
+            mg::FileUtils::getInstance()->fullPathForFilename(kEntryScript).c_str());
+    return false;
 }
 
 void AppDelegate::onSuspend() {

@@ -16,7 +16,8 @@ public:
     // Ends the simple audio engine.
     ~AppDelegate() override;
 
-    // True unless the entry script returns true or a nonzero number.
+    // True unless the entry script returns true or a nonzero number, which
+    // a log line naming the script reports.
     bool onLaunchComplete() override;
     // Stops the frames and pauses the background music; onResume undoes both.
     void onSuspend() override;

@@ -90,13 +90,32 @@ void reportMissingProject(const std::string& projectDir) {
     }
 }
 
-// Refuses, with a line naming the limit, a zoom or frame size whose drawing
-// the view could not hold, at the zooms start-up shows it with (the screen
-// scale, then the settings' zoom when a project folder is set); zoom 1 or
-// the default frame takes its place. A drawing no larger than the default
-// frame is not asked about: were it refused, nothing could be shown.
+// The smallest zoom and frame side start-up takes: below them the window
+// shows next to nothing of the game.
+constexpr float kSmallestZoom = 0.1f;
+constexpr float kSmallestFrameSide = 32;
+// How much of the window, from its top left corner, a position keeps on the screen.
+constexpr int kShownCorner = 64;
+
+// Refuses, with a line naming the limit, a zoom or frame size below the
+// smallest, or whose drawing the view could not hold at the zooms start-up
+// shows it with (the screen scale, then the settings' zoom when a project
+// folder is set); zoom 1 or the default frame takes its place. A drawing no
+// larger than the default frame is not asked about: were it refused, nothing
+// could be shown.
 void fitFrameToView(ProjectSettings& settings, float screenScale) {
     const mg::Size defaultFrame = ProjectSettings().getFrameSize();
+    if (settings.getFrameScale() < kSmallestZoom) {
+        mg::log("Zoom %g refused: the smallest zoom is %0.2f; using 1.00", settings.getFrameScale(), kSmallestZoom);
+        settings.setFrameScale(1.0f);
+    }
+    const mg::Size asked = settings.getFrameSize();
+    if (asked.width < kSmallestFrameSide || asked.height < kSmallestFrameSide) {
+        mg::log("Frame size %0.0f x %0.0f refused: the smallest frame is %0.0f x %0.0f pixels; using %0.0f x %0.0f",
+                asked.width, asked.height, kSmallestFrameSide, kSmallestFrameSide, defaultFrame.width,
+                defaultFrame.height);
+        settings.setFrameSize(defaultFrame);
+    }
     const bool retina = settings.isRetinaDisplay();
     const auto drawingFor = [&](const mg::Size& frame, float zoom) {
         const float zoomAtStart = retina ? 1.0f : screenScale;
@@ -131,6 +150,21 @@ void fitFrameToView(ProjectSettings& settings, float screenScale) {
                 defaultFrame.width, defaultFrame.height);
         settings.setFrameSize(defaultFrame);
     }
+}
+
+// Refuses, with a line naming the limit, a window position that would leave
+// less than kShownCorner pixels of the window's top left corner on the
+// screen; the window is then placed as the system places it.
+void fitPositionToScreen(ProjectSettings& settings) {
+    const mg::Vec2 offset = settings.getWindowOffset();
+    int width = 0, height = 0;
+    if (offset.x == 0 || offset.y == 0 || !desktop::Display::screenSize(width, height)) return;
+    const int right = width - kShownCorner, bottom = height - kShownCorner;
+    if (offset.x >= 0 && offset.y >= 0 && offset.x <= right && offset.y <= bottom) return;
+    mg::log("Position %0.0f,%0.0f refused: the window's top left corner must lie within 0,0 and %d,%d on the %d x %d "
+            "screen; the system places the window",
+            offset.x, offset.y, right, bottom, width, height);
+    settings.setWindowOffset(mg::Vec2(0, 0));
 }
 
 desktop::Window* currentViewWindow() {
@@ -275,6 +309,7 @@ int SimulatorWin::startAndRun() {
 
     if (!projectDir.empty()) applyZoom(_project.getFrameScale());
 
+    fitPositionToScreen(_project);
     const mg::Vec2 offset = _project.getWindowOffset();
     if (offset.x != 0 && offset.y != 0) {
         const desktop::WindowRect current = _hwnd->getRect();
@@ -290,6 +325,7 @@ int SimulatorWin::startAndRun() {
     mg::Application* app = mg::Application::getInstance();
     g_previousProcedure = _hwnd->setProcedure(&SimulatorWin::handleWindowMessage);
     growByMenuBar(_hwnd);
+    view->show();  // before the entry script, which may take long
     return app->run();
 }
 

@@ -4,6 +4,8 @@
 -- button and drag; sparks appear every second, and the ship collects those it
 -- reaches (one pip each, top left). Space repaints the ship, the arrow keys
 -- nudge it, and every entry picked in the window's menus changes the sky.
+-- The window's title says how to play: config.json's "name" follows
+-- "Morrowgate - " there.
 --
 -- Everything on screen is drawn with OpenGL by GL nodes (mg.GLNode draw
 -- handlers calling mg.DrawPrimitives); actions move and pulse the nodes.

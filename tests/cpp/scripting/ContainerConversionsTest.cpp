@@ -413,6 +413,40 @@ TEST_F(ContainerTables, ListReaders) {
     EXPECT_EQ(logLines(), std::vector<std::string>{"error:\n     mg.Node:f argument #1 is 'number'; 'table' expected.\n"});
 }
 
+// A Lua string is its bytes: a zero byte inside it ends nothing.
+TEST_F(ContainerTables, StringsWithZeroBytesKeepTheirWholeLength) {
+    const std::string text("a\0b", 3);
+    put("'a\\0b'");
+    mg::Value value;
+    ASSERT_TRUE(valueFromLua(L, 1, &value));
+    EXPECT_EQ(value.asString(), text);
+
+    put("{'a\\0b', k = 'a\\0b'}");
+    mg::ValueVector vector;
+    ASSERT_TRUE(valueVectorFromLua(L, 1, &vector));
+    EXPECT_EQ(show(vector), show(mg::ValueVector{mg::Value(text)}));
+    mg::ValueMap map;
+    ASSERT_TRUE(valueMapFromLua(L, 1, &map));
+    EXPECT_EQ(map["k"].asString(), text);
+    std::vector<std::string> strings;
+    ASSERT_TRUE(stringListFromLua(L, 1, &strings));
+    EXPECT_EQ(strings, std::vector<std::string>{text});
+    mg::__Array* array = nullptr;
+    ASSERT_TRUE(arrayFromLua(L, 1, &array));
+    auto* element = dynamic_cast<mg::__String*>(array->getObjectAtIndex(0));
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->length(), 3);
+
+    put("'a\\0b'");
+    lua_pushnil(L);
+    lua_insert(L, 1);  // the arguments begin at 2
+    ASSERT_TRUE(arrayFromLuaArgs(L, 1, &array));
+    element = dynamic_cast<mg::__String*>(array->getObjectAtIndex(0));
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->length(), 3);
+    pool.clear();
+}
+
 TEST_F(ContainerTables, ValueWritersAndRoundTrips) {
     lua_settop(L, 0);
     const mg::Value byte(static_cast<unsigned char>(1));

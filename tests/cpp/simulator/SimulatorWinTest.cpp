@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -332,14 +333,15 @@ TEST(SimulatorMenus, PickingTheCheckedEntryChangesNothing) {
 }
 
 TEST(SimulatorDrop, ProjectFolderIsTakenAndCarriedByTheNextRelaunch) {
-    TempDir running, dropped, plain;
+    TempDir running, dropped, plain, writable;
     dropped.write("config.json", R"({"init_cfg": {"entry": "src/game.lua"}})");
     const std::string file = plain.write("notes.txt", "not a project");
     runInChild([&] {
         LogCapture log;
         std::shared_ptr<std::vector<Heard>> heard;
         Argv relaunch;
-        runSimulator({"-workdir", running.path()},
+        // The running project writes elsewhere; the dropped one in its own folder.
+        runSimulator({"-workdir", running.path(), "-writable-path", writable.path()},
                      {[&](SimulatorWin& sim) {
                          heard = listenTo("APP.EVENT.DROP");
                          desktop::Window* window = sim.getWindow();
@@ -425,6 +427,24 @@ TEST(SimulatorRelaunch, ArgumentVectorsOfF5PresetsAndOrientation) {
             EXPECT_TRUE(logged(log, line)) << line;
         });
     }
+}
+
+TEST(SimulatorRelaunch, DebugLogGoesOnInTheRelaunchedSimulator) {
+    TempDir project;
+    runInChild([&] {
+        LogCapture log;
+        Argv relaunch;
+        runSimulator({"-workdir", project.path(), "-write-debug-log", "logs/run.txt"},
+                     {[&](SimulatorWin& sim) { sim.getWindow()->send(WindowMessage::keyDown(desktop::vkey::F5)); }},
+                     [&](const Argv& argv) {
+                         relaunch = argv;
+                         return true;
+                     });
+        const auto option = std::find(relaunch.begin(), relaunch.end(), "-write-debug-log");
+        ASSERT_NE(option, relaunch.end()) << ::testing::PrintToString(relaunch);
+        ASSERT_NE(option + 1, relaunch.end());
+        EXPECT_EQ(option[1], project.path() + "logs/run.txt");
+    });
 }
 
 TEST(SimulatorRelaunch, FailedStartIsLoggedAndTheSimulatorKeepsRunning) {

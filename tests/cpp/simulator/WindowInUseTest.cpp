@@ -22,6 +22,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/cpp/support/SimulatorProcess.h"
 #include "tests/cpp/support/TempDir.h"
 #include "desktop/Control.h"
 #include "desktop/Dialogs.h"
@@ -40,37 +41,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs a command through the shell and answers what it printed.
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
-
-// Waits (at most 60 s: a loaded machine starts a sanitizer build's game
-// slowly) until the test answers true.
-bool waitUntil(const std::function<bool()>& test) {
-    const auto end = Clock::now() + std::chrono::seconds(60);
-    while (Clock::now() < end) {
-        if (test()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return test();
-}
+using simtest::Clock;
+using simtest::run;
+using simtest::SimulatorProcess;
+using simtest::waitUntil;
 
 // A pixel of the screen, as 0xRRGGBB.
 unsigned long screenPixel(int x, int y) {
@@ -173,73 +147,6 @@ std::vector<int> inkBounds(const WindowImage& image, int left, int top, int widt
         }
     return x1 < 0 ? std::vector<int>{} : std::vector<int>{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
-
-// The simulator on a project, its log in a file, with its window.
-class SimulatorProcess {
-public:
-    explicit SimulatorProcess(const std::string& project) {
-        _log = _out.path() + "log.txt";
-        const int fd = ::open(_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        _started = _process.spawn({MG_SIM_EXECUTABLE, "-workdir", project}, -1, fd, fd, false);
-        ::close(fd);
-    }
-    ~SimulatorProcess() {
-        uint32_t status = 0;
-        if (_started && _process.exitCode(status) && status == desktop::Process::StillActive) {
-            ::kill(_process.getPid(), SIGTERM);
-            if (!waitUntil([&] { return _process.exitCode(status) && status != desktop::Process::StillActive; }))
-                _process.terminate(1);
-        }
-    }
-
-    std::string log() const { return readFile(_log); }
-    // Waits for a line of the log that begins with the text; answers the line.
-    std::string waitForLine(const std::string& start) const {
-        std::string line;
-        waitUntil([&] {
-            const std::string text = log();
-            const size_t at = text.find("\n" + start);
-            if (at == std::string::npos) return false;
-            const size_t end = text.find('\n', at + 1);
-            if (end == std::string::npos) return false;
-            line = text.substr(at + 1, end - at - 1);
-            return true;
-        });
-        return line;
-    }
-    bool ended() {
-        uint32_t status = 0;
-        return waitUntil([&] { return _process.exitCode(status) && status != desktop::Process::StillActive; });
-    }
-    // The window's id, once it is shown.
-    std::string window() {
-        if (_window.empty())
-            _window = run("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(_process.getPid()) +
-                          " | head -n 1");
-        while (!_window.empty() && _window.back() == '\n') _window.pop_back();
-        return _window;
-    }
-    // The window's place and size (X, Y, WIDTH, HEIGHT).
-    std::map<std::string, int> geometry() {
-        std::map<std::string, int> values;
-        std::istringstream lines(run("xdotool getwindowgeometry --shell " + window()));
-        std::string line;
-        while (std::getline(lines, line)) {
-            const size_t eq = line.find('=');
-            if (eq != std::string::npos) values[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
-        }
-        return values;
-    }
-    bool started() const { return _started; }
-    int pid() const { return _process.getPid(); }
-
-private:
-    TempDir _out;
-    std::string _log;
-    desktop::Process _process;
-    bool _started = false;
-    std::string _window;
-};
 
 // A project that prints what its listeners hear, one "mark" line each.
 const char kListeningGame[] = R"(
