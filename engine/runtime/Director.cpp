@@ -8,6 +8,7 @@
 #include "engine/base/Provided.h"
 #include "engine/base/RefHold.h"
 #include "engine/base/ReplaceRetained.h"
+#include "engine/base/ScriptSupport.h"
 #include "engine/math/Vec3.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLContext.h"
@@ -65,6 +66,13 @@ Scene* inSceneOf(Scene* scene) {
 const DirectorView& views() { return *Provided<DirectorView>::get(); }
 
 Ref* viewRef(GLView* view) { return views().asRef(view); }
+
+// A frame run inside engine work that called a script back would free and
+// purge what that work goes on using: such a frame is refused.
+bool insideCallback() {
+    ScriptEngineProtocol* engine = ScriptEngineManager::getInstance()->getScriptEngine();
+    return engine && engine->isRunningCallback();
+}
 
 }  // namespace
 
@@ -332,6 +340,7 @@ void Director::calculateDeltaTime() {
 }
 
 void Director::drawScene() {
+    MG_ASSERT_RETURN(!insideCallback(), "Director:drawScene can't run a frame inside a callback");
     if (_renderer->isRendering()) return;
     calculateDeltaTime();
     if (!_paused) _scheduler->update(_deltaTime);
@@ -372,6 +381,7 @@ void Director::render() {
 }
 
 void Director::mainLoop() {
+    MG_ASSERT_RETURN(!insideCallback(), "Director:mainLoop can't run a frame inside a callback");
     if (_renderer->isRendering()) return;
     if (_purgeDirectorInNextLoop) {
         _purgeDirectorInNextLoop = false;

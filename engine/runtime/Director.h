@@ -42,7 +42,10 @@ public:
     // One frame: unless the director has been stopped, drawScene, then the
     // autorelease pool is cleared. After end() the next call purges the
     // director instead, after restart() it resets it. A frame asked for while
-    // the renderer runs the frame's commands (from a draw handler) is not run.
+    // the renderer runs the frame's commands is not run. Both refuse (an
+    // assertion, no frame) while a script function the engine called back
+    // runs (ScriptEngineProtocol::isRunningCallback): the engine work below
+    // it goes on with what a frame would free.
     void mainLoop();
     // The frame's delta time, the scheduler's update (unless paused), the
     // switch to the next scene, the visit of the running scene and the
