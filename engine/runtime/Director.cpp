@@ -244,6 +244,7 @@ void Director::popScene() {
     if (top != _runningScene) scenes().cleanup(scenes().asNode(top));  // pushed, never ran
     sceneRef(top)->release();
     if (_scenesStack.empty()) {
+        _nextScene = nullptr;
         end();
         return;
     }
@@ -271,28 +272,35 @@ void Director::popToSceneStackLevel(int level) {
 
 void Director::setNextScene() {
     Scene* next = _nextScene;
-    _nextScene = nullptr;
-    if (next == _runningScene) return;
+    if (next == _runningScene) {
+        _nextScene = nullptr;
+        return;
+    }
     const DirectorScenes& nodes = scenes();
     const bool takenOver = _runningScene && outSceneOf(next) == _runningScene;
     const bool handedOver = next && inSceneOf(_runningScene) == next && nodes.isRunning(nodes.asNode(next));
-    if (_runningScene) {
+    if (_runningScene && !takenOver) {
+        // The next scene stays pending while the running one exits: its exit
+        // handlers may replace, push or pop it, and the switch goes on to
+        // the scene they leave on top.
         Node* running = nodes.asNode(_runningScene);
-        if (!takenOver) {
-            nodes.onExitTransitionDidStart(running);
-            nodes.onExit(running);
-            if (!isInSceneStack(_runningScene)) nodes.cleanup(running);
-        }
-        nodes.asRef(running)->release();
+        RefHold holdNext(next ? sceneRef(next) : nullptr);
+        nodes.onExitTransitionDidStart(running);
+        nodes.onExit(running);
+        if (!isInSceneStack(_runningScene)) nodes.cleanup(running);
+        if (_nextScene != next) return switchTo(_nextScene, false);
     }
-    _runningScene = next;
-    nodes.markSceneGraphChanged();
-    if (!next) return;
-    Node* incoming = nodes.asNode(next);
-    nodes.asRef(incoming)->retain();
-    if (handedOver) return;
-    nodes.onEnter(incoming);
-    nodes.onEnterTransitionDidFinish(incoming);
+    switchTo(next, handedOver);
+}
+
+void Director::switchTo(Scene* next, bool entered) {
+    _nextScene = nullptr;
+    replaceRetained(_runningScene, next, sceneRef);
+    scenes().markSceneGraphChanged();
+    if (!next || entered) return;
+    Node* incoming = scenes().asNode(next);
+    scenes().onEnter(incoming);
+    scenes().onEnterTransitionDidFinish(incoming);
 }
 
 bool Director::isInSceneStack(const Scene* scene) const {

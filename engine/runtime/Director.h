@@ -168,6 +168,9 @@ protected:
     // Exits and releases the running and the pending scenes, then empties the stack.
     void dropScenes();
     void setNextScene();
+    // Makes next the running scene (retained, in place of the one before,
+    // which has exited) and enters it unless it entered already.
+    void switchTo(Scene* next, bool entered);
     // Puts the action manager's per-frame update on the scheduler, or takes it off.
     void driveActions(bool on);
     void calculateDeltaTime();
