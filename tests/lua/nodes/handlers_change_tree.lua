@@ -21,6 +21,7 @@ local cases = {
     {"addChild", "enter", function(parent, child) parent:addChild(child) end},
     {"removeAllChildren", "exit", function(parent, child)
         parent:addChild(child)
+        parent:addChild(mg.Node:create())
         parent:removeAllChildren()
     end},
     {"removeChild", "exit", function(parent, child)
