@@ -54,6 +54,12 @@ int observedHook(lua_State* L) {
     return 1;
 }
 
+// Stands in for a function called back too deep inside other callbacks.
+int refuseNestedCallback(lua_State* L) {
+    return luaL_error(L, "callbacks nested too deep: more than %d run inside one another",
+                      LuaStack::kMaxCallbackDepth);
+}
+
 // A name without its ".luac" (cut at the last occurrence) or trailing ".lua".
 std::string stripScriptExtension(const std::string& name) {
     const size_t luac = name.rfind(".luac");
@@ -409,6 +415,10 @@ int LuaStack::protectedCall(int numArgs, int numResults, int hook, bool asScript
         lua_pushvalue(_state, hook);
         lua_pushcclosure(_state, observedHook, 1);
         lua_replace(_state, hook);
+    }
+    if (!asScript && _callbackDepth >= kMaxCallbackDepth) {
+        lua_pushcfunction(_state, refuseNestedCallback);
+        lua_replace(_state, -(numArgs + 2));
     }
     // lua_pcall catches every error raised below it, so the counts come back down.
     const int callbacks = asScript ? 0 : 1;

@@ -101,8 +101,13 @@ public:
     bool attachState(lua_State* L);
     lua_State* getState() const { return _state; }
     int getCallDepth() const { return _callDepth; }
-    // How many functions the engine called back are running now.
+    // How many functions the engine called back are running now. A call
+    // back that would run more than kMaxCallbackDepth of them inside one
+    // another is refused: an error takes the function's place (reported as
+    // the function's own would be), so a script that makes the engine call
+    // it back without end stops there instead of overflowing the C stack.
     int getCallbackDepth() const { return _callbackDepth; }
+    static constexpr int kMaxCallbackDepth = 200;
     bool isDecryptionEnabled() const { return _decryptionEnabled; }
 
     // Compiles a chunk, deciphering it first when it carries the signature.
