@@ -534,8 +534,9 @@ void Node::detachAll(Vector<Node*>& list, bool cleanup) {
 
 void Node::exitNode(Node* node) {
     if (!node->_running) return;  // not entered, or exited already
-    // Its handlers may come back here (removing its parent, whose walks
-    // reach it): it is not exited again.
+    RefHold hold(node);  // its handlers may drop its last owner
+    // They may also come back here (removing its parent, whose walks reach
+    // it): it is not exited again.
     LevelGuard exiting(node->_exiting, 1);
     if (!exiting.entered()) return;
     node->onExitTransitionDidStart();
@@ -633,8 +634,12 @@ void Node::exitAll(const Vector<Node*>& list) {
 }
 
 void Node::cleanup() {
-    CleanupPass pass;
     RefHold hold(this);  // stopping the actions may drop the last reference
+    // Its handlers may come back here (removing its parent with cleanup,
+    // whose walk reaches it): it is not cleaned up again meanwhile.
+    LevelGuard cleaning(_cleaningUp, 1);
+    if (!cleaning.entered()) return;
+    CleanupPass pass;
     stopAllActions();
     unscheduleAllCallbacks();
     sendScriptEvent(kNodeOnCleanup);

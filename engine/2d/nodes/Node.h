@@ -182,7 +182,8 @@ public:
     virtual void onEnterTransitionDidFinish();
     virtual void onExit();
     virtual void onExitTransitionDidStart();
-    // Stops the node's actions and scheduled callbacks, then its children's.
+    // Stops the node's actions and scheduled callbacks, then its children's;
+    // nothing while the node's cleanup is under way already.
     virtual void cleanup();
     void setOnEnterCallback(const std::function<void()>& callback) { _onEnterCallback = callback; }
     const std::function<void()>& getOnEnterCallback() const { return _onEnterCallback; }
@@ -449,7 +450,8 @@ protected:
     int _updateScriptHandler = 0;
 
     bool _running = false;
-    int _exiting = 0;  // 1 while exitNode exits the node
+    int _exiting = 0;     // 1 while exitNode exits the node
+    int _cleaningUp = 0;  // 1 while cleanup runs
     bool _visible = true;
     bool _isTransitionFinished = false;
     Vector<Component*> _components;

@@ -1,8 +1,9 @@
 -- A node's handlers may change the tree the engine is walking: take out the
 -- parent whose last owner was its own parent (so that it is freed), while
 -- the parent adds, removes or searches its children. The call goes on
--- safely and the parent goes once it is over; a node already exiting is not
--- exited again, so a handler needs no guard of its own.
+-- safely and the parent goes once it is over; a node already exiting or
+-- cleaning up is not exited or cleaned up again meanwhile, so a handler
+-- needs no guard of its own.
 local scene = mgtest.runningScene()
 local mgr = ScriptHandlerMgr:getInstance()
 
@@ -36,6 +37,10 @@ local cases = {
         parent:addChild(child, 0, 7)
         parent:removeChildByTag(7)
     end},
+    {"removeChild, cleaning up", "cleanup", function(parent, child)
+        parent:addChild(child)
+        parent:removeChild(child, true)
+    end},
 }
 for _, case in ipairs(cases) do
     local name, event, act = case[1], case[2], case[3]
@@ -50,7 +55,7 @@ for _, case in ipairs(cases) do
     act(parent, child)
     assert(tolua.isnull(parent), name .. ": the parent is gone once the call is over")
     assert(grand:getChildrenCount() == 0 and not child:isRunning() and child:getParent() == nil, name)
-    assert(events.enter == 1 and events.exit == 1 and events.exitTransitionStart == 1, name)
+    assert(events.enter == 1 and events.exit == 1 and events.exitTransitionStart == 1 and events[event] == 1, name)
     child:release()
     grand:removeFromParent()
 end
