@@ -266,6 +266,10 @@ void Director::popToSceneStackLevel(int level) {
         if (scene != _runningScene) scenes().cleanup(scenes().asNode(scene));
         sceneRef(scene)->release();
     }
+    if (_scenesStack.empty()) {  // cleanup handlers popped the rest, ending the director
+        _nextScene = nullptr;
+        return;
+    }
     _nextScene = _scenesStack.back();
     _sendCleanupToScene = true;
 }
