@@ -274,6 +274,7 @@ SpriteBatchNode* SpriteBatchNode::addSpriteWithoutQuad(Sprite* child, int z, int
     auto it = std::find_if(_descendants.begin(), _descendants.end(),
                            [z](const Sprite* s) { return s->getAtlasIndex() >= z; });
     _descendants.insert(it, child);
+    RefHold hold(this);  // the child's enter handlers may drop its last owner
     Node::addChild(child, z, tag);
     reorderBatch(false);
     return this;

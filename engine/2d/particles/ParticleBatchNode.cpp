@@ -118,6 +118,7 @@ void ParticleBatchNode::removeChildAtIndex(int index, bool doCleanup) {
 }
 
 void ParticleBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
+    RefHold hold(this);  // the children's exit handlers may drop its last owner
     for (Node* child : _children) static_cast<ParticleSystem*>(child)->setBatchNode(nullptr);
     Node::removeAllChildrenWithCleanup(cleanup);
     if (_textureAtlas) _textureAtlas->removeAllQuads();
