@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/LoggedAssertions.h"
 #include "engine/base/Macros.h"
 #include "engine/base/Provided.h"
 #include "engine/base/RefHold.h"
@@ -354,6 +355,7 @@ void Director::calculateDeltaTime() {
 void Director::drawScene() {
     MG_ASSERT_RETURN(!insideCallback(), "Director:drawScene can't run a frame inside a callback");
     if (_renderer->isRendering()) return;
+    LoggedAssertions logged;  // no script error may break off the frame's work
     calculateDeltaTime();
     if (!_paused) _scheduler->update(_deltaTime);
     if (_runningScene && !_paused) scenes().stepPhysics(_runningScene, _deltaTime);
@@ -395,6 +397,7 @@ void Director::render() {
 void Director::mainLoop() {
     MG_ASSERT_RETURN(!insideCallback(), "Director:mainLoop can't run a frame inside a callback");
     if (_renderer->isRendering()) return;
+    LoggedAssertions logged;  // no script error may break off the frame's work
     if (_purgeDirectorInNextLoop) {
         _purgeDirectorInNextLoop = false;
         purgeDirector();

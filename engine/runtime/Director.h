@@ -45,7 +45,9 @@ public:
     // the renderer runs the frame's commands is not run. Both refuse (an
     // assertion, no frame) while a script function the engine called back
     // runs (ScriptEngineProtocol::isRunningCallback): the engine work below
-    // it goes on with what a frame would free.
+    // it goes on with what a frame would free. An engine assertion that
+    // fails in the frame's own work is logged, also in a frame a script runs;
+    // one in a script called back from the frame is that script's error.
     void mainLoop();
     // The frame's delta time, the scheduler's update (unless paused), the
     // switch to the next scene, the visit of the running scene and the

@@ -11,6 +11,7 @@
 #include "engine/deprecated/__Double.h"
 #include "engine/deprecated/__String.h"
 #include "engine/base/Log.h"
+#include "engine/base/LoggedAssertions.h"
 #include "engine/base/Macros.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/ZipFile.h"
@@ -424,7 +425,11 @@ int LuaStack::protectedCall(int numArgs, int numResults, int hook, bool asScript
     const int callbacks = asScript ? 0 : 1;
     ++_callDepth;
     _callbackDepth += callbacks;
-    const int status = lua_pcall(_state, numArgs, numResults, hook);
+    int status;
+    {
+        LoggedAssertions::Suspended raised;  // the function's assertions are its errors
+        status = lua_pcall(_state, numArgs, numResults, hook);
+    }
     _callbackDepth -= callbacks;
     --_callDepth;
     if (status != 0) {
