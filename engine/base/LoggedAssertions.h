@@ -14,6 +14,20 @@ public:
 
     static bool open() { return s_open > 0; }
 
+    // While one lives, the assertions go to the script engine again: a
+    // script called back from the code a LoggedAssertions covers (a frame)
+    // gets its own errors, caught where it was called.
+    class Suspended {
+    public:
+        Suspended() : _saved(s_open) { s_open = 0; }
+        ~Suspended() { s_open = _saved; }
+        Suspended(const Suspended&) = delete;
+        Suspended& operator=(const Suspended&) = delete;
+
+    private:
+        int _saved;
+    };
+
 private:
     static inline int s_open = 0;
 };

@@ -105,6 +105,10 @@ public:
     virtual int dispatchScriptEvent(EngineEventRecord* record) = 0;
     // Answers true when the script engine took the assertion.
     virtual bool reportAssert(const char* message) = 0;
+    // True while a script function the engine called back runs (a handler,
+    // a listener, a timer, an action's function): engine work is under way
+    // below it.
+    virtual bool isRunningCallback() { return false; }
     virtual void setCalledFromScript(bool called) { _calledFromScript = called; }
     virtual bool isCalledFromScript() { return _calledFromScript; }
     // Configuration texts for scripts; false when nobody took it.

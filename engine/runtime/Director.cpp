@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/LoggedAssertions.h"
 #include "engine/base/Macros.h"
 #include "engine/base/Provided.h"
 #include "engine/base/RefHold.h"
 #include "engine/base/ReplaceRetained.h"
+#include "engine/base/ScriptSupport.h"
 #include "engine/math/Vec3.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLContext.h"
@@ -65,6 +67,13 @@ Scene* inSceneOf(Scene* scene) {
 const DirectorView& views() { return *Provided<DirectorView>::get(); }
 
 Ref* viewRef(GLView* view) { return views().asRef(view); }
+
+// A frame run inside engine work that called a script back would free and
+// purge what that work goes on using: such a frame is refused.
+bool insideCallback() {
+    ScriptEngineProtocol* engine = ScriptEngineManager::getInstance()->getScriptEngine();
+    return engine && engine->isRunningCallback();
+}
 
 }  // namespace
 
@@ -236,6 +245,7 @@ void Director::popScene() {
     if (top != _runningScene) scenes().cleanup(scenes().asNode(top));  // pushed, never ran
     sceneRef(top)->release();
     if (_scenesStack.empty()) {
+        _nextScene = nullptr;
         end();
         return;
     }
@@ -257,34 +267,45 @@ void Director::popToSceneStackLevel(int level) {
         if (scene != _runningScene) scenes().cleanup(scenes().asNode(scene));
         sceneRef(scene)->release();
     }
+    if (_scenesStack.empty()) {  // cleanup handlers popped the rest, ending the director
+        _nextScene = nullptr;
+        return;
+    }
     _nextScene = _scenesStack.back();
     _sendCleanupToScene = true;
 }
 
 void Director::setNextScene() {
     Scene* next = _nextScene;
-    _nextScene = nullptr;
-    if (next == _runningScene) return;
+    if (next == _runningScene) {
+        _nextScene = nullptr;
+        return;
+    }
     const DirectorScenes& nodes = scenes();
     const bool takenOver = _runningScene && outSceneOf(next) == _runningScene;
     const bool handedOver = next && inSceneOf(_runningScene) == next && nodes.isRunning(nodes.asNode(next));
-    if (_runningScene) {
+    if (_runningScene && !takenOver) {
+        // The next scene stays pending while the running one exits: its exit
+        // handlers may replace, push or pop it, and the switch goes on to
+        // the scene they leave on top.
         Node* running = nodes.asNode(_runningScene);
-        if (!takenOver) {
-            nodes.onExitTransitionDidStart(running);
-            nodes.onExit(running);
-            if (!isInSceneStack(_runningScene)) nodes.cleanup(running);
-        }
-        nodes.asRef(running)->release();
+        RefHold holdNext(next ? sceneRef(next) : nullptr);
+        nodes.onExitTransitionDidStart(running);
+        nodes.onExit(running);
+        if (!isInSceneStack(_runningScene)) nodes.cleanup(running);
+        if (_nextScene != next) return switchTo(_nextScene, false);
     }
-    _runningScene = next;
-    nodes.markSceneGraphChanged();
-    if (!next) return;
-    Node* incoming = nodes.asNode(next);
-    nodes.asRef(incoming)->retain();
-    if (handedOver) return;
-    nodes.onEnter(incoming);
-    nodes.onEnterTransitionDidFinish(incoming);
+    switchTo(next, handedOver);
+}
+
+void Director::switchTo(Scene* next, bool entered) {
+    _nextScene = nullptr;
+    replaceRetained(_runningScene, next, sceneRef);
+    scenes().markSceneGraphChanged();
+    if (!next || entered) return;
+    Node* incoming = scenes().asNode(next);
+    scenes().onEnter(incoming);
+    scenes().onEnterTransitionDidFinish(incoming);
 }
 
 bool Director::isInSceneStack(const Scene* scene) const {
@@ -332,7 +353,9 @@ void Director::calculateDeltaTime() {
 }
 
 void Director::drawScene() {
+    MG_ASSERT_RETURN(!insideCallback(), "Director:drawScene can't run a frame inside a callback");
     if (_renderer->isRendering()) return;
+    LoggedAssertions logged;  // no script error may break off the frame's work
     calculateDeltaTime();
     if (!_paused) _scheduler->update(_deltaTime);
     if (_runningScene && !_paused) scenes().stepPhysics(_runningScene, _deltaTime);
@@ -372,7 +395,9 @@ void Director::render() {
 }
 
 void Director::mainLoop() {
+    MG_ASSERT_RETURN(!insideCallback(), "Director:mainLoop can't run a frame inside a callback");
     if (_renderer->isRendering()) return;
+    LoggedAssertions logged;  // no script error may break off the frame's work
     if (_purgeDirectorInNextLoop) {
         _purgeDirectorInNextLoop = false;
         purgeDirector();

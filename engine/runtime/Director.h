@@ -42,7 +42,12 @@ public:
     // One frame: unless the director has been stopped, drawScene, then the
     // autorelease pool is cleared. After end() the next call purges the
     // director instead, after restart() it resets it. A frame asked for while
-    // the renderer runs the frame's commands (from a draw handler) is not run.
+    // the renderer runs the frame's commands is not run. Both refuse (an
+    // assertion, no frame) while a script function the engine called back
+    // runs (ScriptEngineProtocol::isRunningCallback): the engine work below
+    // it goes on with what a frame would free. An engine assertion that
+    // fails in the frame's own work is logged, also in a frame a script runs;
+    // one in a script called back from the frame is that script's error.
     void mainLoop();
     // The frame's delta time, the scheduler's update (unless paused), the
     // switch to the next scene, the visit of the running scene and the
@@ -165,6 +170,9 @@ protected:
     // Exits and releases the running and the pending scenes, then empties the stack.
     void dropScenes();
     void setNextScene();
+    // Makes next the running scene (retained, in place of the one before,
+    // which has exited) and enters it unless it entered already.
+    void switchTo(Scene* next, bool entered);
     // Puts the action manager's per-frame update on the scheduler, or takes it off.
     void driveActions(bool on);
     void calculateDeltaTime();

@@ -343,7 +343,8 @@ void EventDispatcher::fileAddedAndPurge() {
 
 void EventDispatcher::dispatchEvent(Event* event) {
     if (!_isEnabled || !event) return;
-    RefHold hold(this);  // a listener may drop the last reference to this dispatcher
+    // A listener may drop the last reference to this dispatcher or to the event.
+    RefHold hold(this), holdEvent(event);
     DispatchBuffers& buffers = enterDispatch();
     event->resetStopped();
     if (event->getType() == Event::Type::TOUCH) {

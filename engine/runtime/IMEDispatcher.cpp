@@ -40,6 +40,9 @@ bool IMEDispatcher::attachDelegateWithIME(IMEDelegate* delegate) {
         IMEDelegate* old = _attached;
         _attached = nullptr;
         old->didDetachWithIME();
+        // Its handlers may have destroyed the delegate (which leaves the
+        // dispatcher) or attached another: then this attach does not happen.
+        if (!has(delegate) || _attached) return false;
     } else if (!delegate->canAttachWithIME()) {
         return false;
     }

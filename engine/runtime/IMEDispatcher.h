@@ -17,6 +17,9 @@ public:
     void addDelegate(IMEDelegate* delegate);
     // The attached delegate is detached first.
     void removeDelegate(IMEDelegate* delegate);
+    // The one attached before is detached first; when its detach handlers
+    // destroy the delegate or attach another, the delegate is not attached
+    // (false).
     bool attachDelegateWithIME(IMEDelegate* delegate);
     bool detachDelegateWithIME(IMEDelegate* delegate);
     bool isAnyDelegateAttachedWithIME() const { return _attached != nullptr; }

@@ -282,21 +282,23 @@ void Scheduler::purgeDead() {
 
 void Scheduler::update(float dt) {
     RefHold holdScheduler(this);  // a callback may drop the last reference to this scheduler
-    // Cleared also when a script error unwinds a callback.
+    // Counted down also when a script error unwinds a callback.
     struct Updating {
-        bool& flag;
-        explicit Updating(bool& f) : flag(f) { flag = true; }
-        ~Updating() { flag = false; }
+        int& level;
+        explicit Updating(int& l) : level(l) { ++level; }
+        ~Updating() { --level; }
     };
     {
         Updating updating(_updating);
         if (_timeScale != 1.0f) dt *= _timeScale;
 
-        // Entries added during the loop wait for the next frame.
-        for (size_t i = 0, n = _updates.size(); i < n && i < _updates.size(); ++i) {
-            UpdateEntry* u = _updates[i].get();
+        // The entries of the frame's start, in order: those added during the
+        // loop wait for the next frame, and none is freed before the purge.
+        std::vector<UpdateEntry*> updates;
+        updates.reserve(_updates.size());
+        for (const auto& u : _updates) updates.push_back(u.get());
+        for (UpdateEntry* u : updates)
             if (!u->dead && !isTargetPaused(u->target)) u->callback(dt);
-        }
         for (size_t i = 0; i < _targets.size(); ++i) {
             void* target = _targets[i]->target;
             if (isTargetPaused(target)) continue;
@@ -313,8 +315,8 @@ void Scheduler::update(float dt) {
             RefHold hold(entry);
             entry->getTimer()->update(dt);
         }
-        purgeDead();
     }
+    if (!_updating) purgeDead();
 
     std::vector<std::function<void()>> functions;
     {

@@ -158,7 +158,9 @@ private:
     void purgeDead();
 
     float _timeScale = 1.0f;
-    bool _updating = false;
+    // The updates under way (one inside another when a callback runs a frame
+    // of its own): the lists are purged only once the outermost ends.
+    int _updating = 0;
     std::vector<std::unique_ptr<UpdateEntry>> _updates;  // sorted by priority
     std::vector<std::unique_ptr<TargetTimers>> _targets;  // in order of first schedule
     std::vector<SchedulerScriptHandlerEntry*> _scriptEntries;

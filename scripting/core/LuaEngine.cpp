@@ -3,6 +3,7 @@
 #include "engine/2d/nodes/Node.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/deprecated/__NotificationCenter.h"
 #include "engine/runtime/Acceleration.h"
 #include "engine/runtime/Director.h"
@@ -252,6 +253,7 @@ int LuaEngine::runControlEvent(void* data) {
     if (!r || !r->object || !r->value) return 0;
     const int mask = *static_cast<int*>(r->value);
     int result = 0;
+    RefHold hold(asRef(r->object));  // a handler may drop the control's last owner before the next one runs
     for (int bit = 0; bit < 9; ++bit) {
         if (!(mask & (1 << bit))) continue;
         const int handler = findHandler(r->object, static_cast<int>(HandlerType::ControlEvent) + bit);

@@ -12,6 +12,7 @@
 #include "engine/deprecated/__Double.h"
 #include "engine/deprecated/__String.h"
 #include "engine/base/Log.h"
+#include "engine/base/LoggedAssertions.h"
 #include "engine/base/Macros.h"
 #include "engine/base/ScriptInterrupt.h"
 #include "engine/platform/FileUtils.h"
@@ -69,6 +70,12 @@ int observedHook(lua_State* L) {
     lua_insert(L, 1);
     lua_call(L, 1, 1);
     return 1;
+}
+
+// Stands in for a function called back too deep inside other callbacks.
+int refuseNestedCallback(lua_State* L) {
+    return luaL_error(L, "callbacks nested too deep: more than %d run inside one another",
+                      LuaStack::kMaxCallbackDepth);
 }
 
 // A name without its ".luac" (cut at the last occurrence) or trailing ".lua".
@@ -217,12 +224,12 @@ int releasePrintToLog(lua_State* L) { return printToLog(L); }
 int LuaStack::runScriptText(const char* text) {
     if (!text) return 0;
     luaL_loadstring(_state, text);
-    return callFunction(0);
+    return runFunction(0);
 }
 
 int LuaStack::executeNamedGlobal(const char* name) {
     lua_getfield(_state, LUA_GLOBALSINDEX, name);
-    if (lua_isfunction(_state, -1)) return callFunction(0);
+    if (lua_isfunction(_state, -1)) return runFunction(0);
     log("[LUA ERROR] name '%s' does not represent a Lua function", name);
     lua_pop(_state, 1);
     return 0;
@@ -439,14 +446,26 @@ void LuaStack::clearInterrupt() {
     if (L && lua_gethook(L) == interruptHook) lua_sethook(L, nullptr, 0, 0);
 }
 
-int LuaStack::protectedCall(int numArgs, int numResults, int hook) {
+int LuaStack::protectedCall(int numArgs, int numResults, int hook, bool asScript) {
     if (hook != 0 && g_hookedErrorObserver) {
         lua_pushvalue(_state, hook);
         lua_pushcclosure(_state, observedHook, 1);
         lua_replace(_state, hook);
     }
+    if (!asScript && _callbackDepth >= kMaxCallbackDepth) {
+        lua_pushcfunction(_state, refuseNestedCallback);
+        lua_replace(_state, -(numArgs + 2));
+    }
+    // lua_pcall catches every error raised below it, so the counts come back down.
+    const int callbacks = asScript ? 0 : 1;
     ++_callDepth;
-    const int status = lua_pcall(_state, numArgs, numResults, hook);
+    _callbackDepth += callbacks;
+    int status;
+    {
+        LoggedAssertions::Suspended raised;  // the function's assertions are its errors
+        status = lua_pcall(_state, numArgs, numResults, hook);
+    }
+    _callbackDepth -= callbacks;
     --_callDepth;
     if (status != 0) {
         // The scripts' hook has seen the error; without one it is logged here.
@@ -460,7 +479,11 @@ int LuaStack::protectedCall(int numArgs, int numResults, int hook) {
     return status;
 }
 
-int LuaStack::callFunction(int numArgs) {
+int LuaStack::callFunction(int numArgs) { return callTop(numArgs, false); }
+
+int LuaStack::runFunction(int numArgs) { return callTop(numArgs, true); }
+
+int LuaStack::callTop(int numArgs, bool asScript) {
     const int functionIndex = -(numArgs + 1);
     if (!lua_isfunction(_state, functionIndex)) {
         log("value at stack [%d] is not function", functionIndex);
@@ -469,7 +492,7 @@ int LuaStack::callFunction(int numArgs) {
     }
     const int base = lua_gettop(_state) - numArgs - 1;
     const int hook = insertTraceback(numArgs);
-    const int result = protectedCall(numArgs, 1, hook) == 0 ? resultAsInt() : 0;
+    const int result = protectedCall(numArgs, 1, hook, asScript) == 0 ? resultAsInt() : 0;
     lua_settop(_state, base);
     return result;
 }
@@ -591,7 +614,7 @@ int LuaStack::executeScriptFile(const char* filename) {
     Data data = files->getDataFromFile(fullPath);
     if (data.isNull()) return 0;
     if (loadScriptBuffer(_state, data.getBytes(), data.getSize(), fullPath.c_str()) != 0) return 0;
-    return callFunction(0);
+    return runFunction(0);
 }
 
 void LuaStack::addScriptPath(const char* path) {
@@ -640,7 +663,7 @@ int LuaStack::reloadScriptModule(const char* moduleName) {
     // require is called with the name as a value: no source text is built from it.
     lua_pushcfunction(_state, requireModule);
     lua_pushstring(_state, moduleName);
-    return callFunction(1);
+    return runFunction(1);
 }
 
 int scriptModuleLoader(lua_State* L) {

@@ -15,7 +15,9 @@ using LuaResultReader = std::function<void(lua_State*, int)>;
 // Owns the Lua state: sets it up, loads and runs scripts, pushes native
 // values and calls Lua functions under protection. Every protected call
 // raises the call depth while it runs; an engine assertion raised while the
-// depth is above 0 becomes a Lua error.
+// depth is above 0 becomes a Lua error. A call of a function the engine calls
+// back (a handler, a listener, a timer: every call but a script's run) also
+// raises the callback depth: engine work is under way below it.
 class LuaStack : public Ref {
 public:
     static LuaStack* create();
@@ -76,7 +78,12 @@ public:
         lua_rawgeti(_state, LUA_REGISTRYINDEX, kept.ref);
     }
     virtual int callHandlerWithResults(int handler, int numArgs, int numResults, const LuaResultReader& reader);
+    // Calls the function below the numArgs arguments as engine work calls a
+    // script back (counted in the callback depth); runFunction calls it as a
+    // script runs (the entry script, a chunk, a test file's top level), not
+    // counted. Both answer the first result as an int.
     virtual int callFunction(int numArgs);
+    int runFunction(int numArgs);
     virtual int callHandler(int handler, int numArgs);
     virtual int callHandlerIntoArray(int handler, int numArgs, int numResults, __Array* resultArray);
     virtual bool reportAssert(const char* message);
@@ -105,6 +112,13 @@ public:
     bool attachState(lua_State* L);
     lua_State* getState() const { return _state; }
     int getCallDepth() const { return _callDepth; }
+    // How many functions the engine called back are running now. A call
+    // back that would run more than kMaxCallbackDepth of them inside one
+    // another is refused: an error takes the function's place (reported as
+    // the function's own would be), so a script that makes the engine call
+    // it back without end stops there instead of overflowing the C stack.
+    int getCallbackDepth() const { return _callbackDepth; }
+    static constexpr int kMaxCallbackDepth = 200;
     bool isDecryptionEnabled() const { return _decryptionEnabled; }
 
     // Compiles a chunk, deciphering it first when it carries the signature.
@@ -147,9 +161,12 @@ private:
     // The value at the top as the int a call answers.
     int resultAsInt();
     // Calls the function below the numArgs arguments with the hook at stack
-    // index hook (0: none) as message handler; on an error pops the message and
-    // the hook, or logs and pops the message.
-    int protectedCall(int numArgs, int numResults, int hook);
+    // index hook (0: none) as message handler, counted as a callback unless
+    // asScript; on an error pops the message and the hook, or logs and pops
+    // the message.
+    int protectedCall(int numArgs, int numResults, int hook, bool asScript = false);
+    // callFunction and runFunction.
+    int callTop(int numArgs, bool asScript);
     // Gives the new state a serial of its own and forgets the references
     // kept for the one before.
     void forgetKeptValues();
@@ -164,6 +181,7 @@ private:
     int _reservedUsed = kReservedSlots;
     int _handlerTable = 0;   // registry reference to the table of handler functions, 0 until first used
     int _callDepth = 0;
+    int _callbackDepth = 0;
     bool _decryptionEnabled = false;
     char* _key = nullptr;
     int _keyLength = 0;

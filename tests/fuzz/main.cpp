@@ -514,9 +514,9 @@ int fuzz(const Options& options, const std::string& folder) {
     }
     lua_setfield(L, -2, "functions");
     // fuzz.lua sets fuzz.batch: each call runs a batch of calls and answers 1
-    // while calls are left, 2 after the last. Both run as scripts run, through
-    // the script engine's stack.
-    if (engine->getStack()->callFunction(1) != 1) return failed("did not start");
+    // while calls are left, 2 after the last. Both run as scripts run (no
+    // callback, so the frames they ask for run), through the script engine's stack.
+    if (engine->getStack()->runFunction(1) != 1) return failed("did not start");
 
     const double slow = options.slowMs / 1000;
     long slowFrames = 0;
@@ -524,7 +524,7 @@ int fuzz(const Options& options, const std::string& folder) {
         lua_getglobal(L, "fuzz");
         lua_getfield(L, -1, "batch");
         lua_remove(L, -2);
-        const int answer = engine->getStack()->callFunction(0);
+        const int answer = engine->getStack()->runFunction(0);
         if (answer != 1 && answer != 2) return failed("stopped");
         const bool more = answer == 1;
         // A frame of the host's loop, outside any script call.

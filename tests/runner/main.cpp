@@ -79,10 +79,11 @@ int runFile(const std::string& path) {
         g_failure = lua_tostring(L, -1);
         lua_pop(L, 1);
     } else {
-        // Through the stack's protected call, so the file runs as scripts run.
+        // Through the stack's protected call, as a script runs (no callback):
+        // the file runs as scripts run, and its frames run.
         lua_pushcfunction(L, runGuarded);
         lua_insert(L, -2);
-        stack->callFunction(1);
+        stack->runFunction(1);
     }
 
     mg::PoolManager::getInstance()->getCurrentPool()->clear();

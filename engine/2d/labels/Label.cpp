@@ -8,6 +8,7 @@
 #include "engine/2d/nodes/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefHold.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PropertyList.h"
 #include "engine/renderer/Texture2D.h"
@@ -292,6 +293,9 @@ float Label::advanceOf(char32_t code) const {
 // where the next character would pass it, between words unless breaking
 // without spaces (a word wider than the line breaks anywhere).
 void Label::updateContent() {
+    // The letters' handlers (a script may give a letter some) may drop the
+    // label's last owner, or set its text again, while they leave.
+    RefHold hold(this);
     dropLetters();
     _letters.clear();
     _letters.reserve(_codes.size());
@@ -341,12 +345,13 @@ void Label::updateContent() {
 }
 
 void Label::dropLetters() {
-    for (Sprite* sprite : _letterSprites)
+    std::vector<Sprite*> letters;
+    letters.swap(_letterSprites);
+    for (Sprite* sprite : letters)
         if (sprite) {
             removeChild(sprite, true);
             sprite->release();
         }
-    _letterSprites.clear();
 }
 
 Sprite* Label::getLetter(int letterIndex) {

@@ -22,8 +22,12 @@ MenuItemLabel::~MenuItemLabel() {
 
 void MenuItemLabel::setLabel(Node* label) {
     if (label == _label || !acceptsBelow(label)) return;
-    RefHold hold(this);  // the old label may be the item's last owner
-    if (_label) removeChild(_label, true);
+    // The old label, or its exit handlers, may drop the item's last owner or
+    // the new label's; when those handlers set another label, theirs stands.
+    RefHold hold(this), holdLabel(label);
+    Node* old = _label;
+    if (old) removeChild(old, true);
+    if (_label != old) return;
     replaceRetained(_label, label);
     if (!label) return;
     label->setAnchorPoint(Vec2::ZERO);

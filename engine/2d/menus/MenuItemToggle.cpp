@@ -14,8 +14,12 @@ MenuItemToggle* MenuItemToggle::create() {
 }
 
 void MenuItemToggle::show(MenuItem* item) {
+    // The exit handlers of the item shown before may drop the toggle's last
+    // owner, or change its sub-items: the item is shown only when it is
+    // still the one selected.
+    RefHold hold(this), holdItem(item);
     removeAllChildrenWithCleanup(false);
-    if (!item) return;
+    if (!item || item != getSelectedItem() || item->getParent()) return;
     addChild(item);
     item->setPosition(Vec2(item->getContentSize().width / 2, item->getContentSize().height / 2));
     setContentSize(item->getContentSize());
@@ -70,6 +74,7 @@ void MenuItemToggle::setSelectedIndex(unsigned int index) {
 }
 
 void MenuItemToggle::activate() {
+    RefHold hold(this);  // showing the next sub-item may drop the toggle's last owner
     if (!_enabled || _subItems.empty()) {
         MenuItem::activate();
         return;

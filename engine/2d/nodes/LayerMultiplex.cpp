@@ -4,6 +4,7 @@
 
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
 
@@ -34,16 +35,22 @@ bool LayerMultiplex::show(int n, const char* what) {
         log("LayerMultiplex::%s: no layer at index %d", what, n);
         return false;
     }
+    const unsigned int number = ++_switches;
     if (Layer* current = _enabledLayer < static_cast<int>(_layers.size()) ? _layers[_enabledLayer] : nullptr)
         removeChild(current, true);
+    if (number != _switches) return true;  // the exit handlers switched: their switch stands
     _enabledLayer = n;
-    addChild(_layers[n]);
+    if (Layer* layer = _layers[n]; layer && !layer->getParent()) addChild(layer);
     return true;
 }
 
-void LayerMultiplex::switchTo(int n) { show(n, "switchTo"); }
+void LayerMultiplex::switchTo(int n) {
+    RefHold hold(this);  // the current layer's exit handlers may drop its last owner
+    show(n, "switchTo");
+}
 
 void LayerMultiplex::switchToAndReleaseMe(int n) {
+    RefHold hold(this);
     const int current = _enabledLayer;
     Layer* old = current < static_cast<int>(_layers.size()) ? _layers[current] : nullptr;
     if (!show(n, "switchToAndReleaseMe") || current == n || !old) return;

@@ -17,7 +17,8 @@ public:
     // Null is ignored.
     void addLayer(Layer* layer);
     // Shows layer n instead of the current one; an index that holds no layer
-    // is refused with a log line.
+    // is refused with a log line. When the exit handlers of the current one
+    // switch to another layer, that switch stands.
     void switchTo(int n);
     // As switchTo, and lets go of the current layer: its slot stays empty.
     void switchToAndReleaseMe(int n);
@@ -33,6 +34,7 @@ protected:
 
     std::vector<Layer*> _layers;  // retained; an emptied slot is null
     int _enabledLayer = 0;
+    unsigned int _switches = 0;  // the switches begun, to tell one made inside another
 };
 
 }  // namespace mg

@@ -11,6 +11,7 @@
 #include "engine/2d/nodes/NodePhysics.h"
 #include "engine/2d/nodes/NodeSceneGraph.h"
 #include "engine/2d/nodes/Scene.h"
+#include "engine/base/LevelGuard.h"
 #include "engine/base/Macros.h"
 #include "engine/base/NamePattern.h"
 #include "engine/base/Provided.h"
@@ -369,6 +370,7 @@ bool Node::fitsBelow(const Node* parent) const {
 }
 
 void Node::insertChild(Node* child, int z, int tag, const std::string& name, bool setTag) {
+    RefHold hold(this);  // the child's enter handlers may drop its last owner
     if (insertChild(_children, child, z, tag, name, setTag)) _reorderChildDirty = true;
 }
 
@@ -387,10 +389,11 @@ bool Node::insertChild(Vector<Node*>& list, Node* child, int z, int tag, const s
         child->setName(name);
     child->setParent(this);
     if (child->_usingNormalizedPosition) child->setNormalizedPosition(child->_normalizedPosition);
-    RefHold hold(child);  // its enter handlers may take it out again
+    // Its enter handlers may take it out again, or drop this node's last owner.
+    RefHold hold(child), holdThis(this);
     if (_running) {
         child->onEnter();
-        if (_isTransitionFinished) child->onEnterTransitionDidFinish();
+        if (_isTransitionFinished && child->_running && child->_lister == this) child->onEnterTransitionDidFinish();
     }
     if (_cascadeColorEnabled) child->updateDisplayedColor(_displayedColor);
     if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(_displayedOpacity);
@@ -418,11 +421,12 @@ struct ChildSearch {
     bool up = false;
     const std::function<bool(Node*)>* callback = nullptr;
 
-    // True when the callback asked to stop.
+    // True when the callback asked to stop. A child the callback took out
+    // of node meanwhile is passed over.
     bool below(Node* node, size_t level) const {
         bool stop = false;
         forEachOf(node->getChildren(), [&](Node* child) {
-            if (stop || !path[level].matches(child->getName())) return;
+            if (stop || child->getParent() != node || !path[level].matches(child->getName())) return;
             if (level + 1 < path.size())
                 stop = below(child, level + 1);
             else
@@ -434,7 +438,7 @@ struct ChildSearch {
     bool everywhere(Node* node) const {
         if (below(node, 0)) return true;
         bool stop = false;
-        forEachOf(node->getChildren(), [&](Node* child) { stop = stop || everywhere(child); });
+        forEachOf(node->getChildren(), [&](Node* child) { stop = stop || (child->getParent() == node && everywhere(child)); });
         return stop;
     }
 };
@@ -461,6 +465,7 @@ void Node::enumerateChildren(const std::string& name, std::function<bool(Node*)>
         start = end + 1;
     }
     auto* self = const_cast<Node*>(this);
+    RefHold hold(self);  // the callback may drop its last owner
     if (recursive)
         search.everywhere(self);
     else
@@ -489,11 +494,9 @@ void Node::removeChild(Node* child, bool cleanup) {
 void Node::detachChild(Node* child, bool cleanup) { detachChild(_children, child, cleanup); }
 
 void Node::detachChild(Vector<Node*>& list, Node* child, bool cleanup) {
-    child->retain();  // life-cycle handlers may remove it on their own
-    if (_running) {
-        child->onExitTransitionDidStart();
-        child->onExit();
-    }
+    // Life-cycle handlers may remove the child on their own, or drop this node's last owner.
+    RefHold hold(child), holdThis(this);
+    exitNode(child);
     if (cleanup) child->cleanup();
     ssize_t index = list.getIndex(child);
     if (index >= 0) {
@@ -501,7 +504,6 @@ void Node::detachChild(Vector<Node*>& list, Node* child, bool cleanup) {
         child->_lister = nullptr;
         list.erase(index);
     }
-    child->release();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -519,17 +521,26 @@ void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 void Node::removeAllChildrenWithCleanup(bool cleanup) { detachAll(_children, cleanup); }
 
 void Node::detachAll(Vector<Node*>& list, bool cleanup) {
+    RefHold hold(this);  // the children's handlers may drop its last owner
     Vector<Node*> children(std::move(list));
     list.clear();
     unlist(children);
     for (Node* child : children) {
-        if (_running) {
-            child->onExitTransitionDidStart();
-            child->onExit();
-        }
+        exitNode(child);
         if (cleanup) child->cleanup();
-        child->setParent(nullptr);
+        if (child->_parent.get() == this) child->setParent(nullptr);
     }
+}
+
+void Node::exitNode(Node* node) {
+    if (!node->_running) return;  // not entered, or exited already
+    RefHold hold(node);  // its handlers may drop its last owner
+    // They may also come back here (removing its parent, whose walks reach
+    // it): it is not exited again.
+    LevelGuard exiting(node->_exiting, 1);
+    if (!exiting.entered()) return;
+    node->onExitTransitionDidStart();
+    if (node->_running) node->onExit();
 }
 
 void Node::setUserObject(Ref* userObject) { replaceRetained(_userObject, userObject); }
@@ -555,13 +566,26 @@ void Node::setGLProgramState(GLProgramState* state) {
 
 // ---------------------------------------------------------------- life cycle
 
+// The walks below call scripts (the nodes' handlers), which may take nodes
+// out, add others and exit them on their own: each node is held by the walk's
+// copy of the list, and a walk passes over a node that left the list
+// (enter, transition and cleanup walks) or the state the walk gives
+// (entering a running node, exiting one that is not running).
+
+void Node::enterListed(const Vector<Node*>& list) {
+    forEachOf(list, [this](Node* child) {
+        if (child->_lister == this && !child->_running) child->onEnter();
+    });
+}
+
 void Node::onEnter() {
     if (_onEnterCallback) _onEnterCallback();
-    for (Component* component : _components) component->onEnter();
+    forEachOf(_components, [](Component* component) { component->onEnter(); });
     _isTransitionFinished = false;
-    forEachOf(_children, [](Node* child) { child->onEnter(); });
+    enterListed(_children);
     resume();
     _running = true;
+    enterListed(_children);  // those the handlers added while this node did not run yet
     if (_physicsBody) joinWorld(this, _physicsBody);
     sendScriptEvent(kNodeOnEnter);
 }
@@ -569,33 +593,63 @@ void Node::onEnter() {
 void Node::onEnterTransitionDidFinish() {
     if (_onEnterTransitionDidFinishCallback) _onEnterTransitionDidFinishCallback();
     _isTransitionFinished = true;
-    forEachOf(_children, [](Node* child) { child->onEnterTransitionDidFinish(); });
+    finishEnterListed(_children);
     sendScriptEvent(kNodeOnEnterTransitionDidFinish);
+}
+
+void Node::finishEnterListed(const Vector<Node*>& list) {
+    forEachOf(list, [this](Node* child) {
+        if (child->_lister == this && child->_running) child->onEnterTransitionDidFinish();
+    });
 }
 
 void Node::onExitTransitionDidStart() {
     if (_onExitTransitionDidStartCallback) _onExitTransitionDidStartCallback();
-    forEachOf(_children, [](Node* child) { child->onExitTransitionDidStart(); });
+    startExitListed(_children);
     sendScriptEvent(kNodeOnExitTransitionDidStart);
+}
+
+void Node::startExitListed(const Vector<Node*>& list) {
+    forEachOf(list, [this](Node* child) {
+        if (child->_lister == this && child->_running && !child->_exiting) child->onExitTransitionDidStart();
+    });
 }
 
 void Node::onExit() {
     if (_onExitCallback) _onExitCallback();
-    for (Component* component : _components) component->onExit();
+    forEachOf(_components, [](Component* component) { component->onExit(); });
     pause();
     _running = false;
     if (_physicsBody) physics()->removeFromWorld(_physicsBody);
-    forEachOf(_children, [](Node* child) { child->onExit(); });
+    exitAll(_children);
     sendScriptEvent(kNodeOnExit);
 }
 
+void Node::exitAll(const Vector<Node*>& list) {
+    // Also a child taken out meanwhile: this node no longer ran, so its
+    // removal did not exit it.
+    forEachOf(list, [](Node* child) {
+        if (child->_running) child->onExit();
+    });
+}
+
 void Node::cleanup() {
-    CleanupPass pass;
     RefHold hold(this);  // stopping the actions may drop the last reference
+    // Its handlers may come back here (removing its parent with cleanup,
+    // whose walk reaches it): it is not cleaned up again meanwhile.
+    LevelGuard cleaning(_cleaningUp, 1);
+    if (!cleaning.entered()) return;
+    CleanupPass pass;
     stopAllActions();
     unscheduleAllCallbacks();
     sendScriptEvent(kNodeOnCleanup);
-    forEachOf(_children, [](Node* child) { child->cleanup(); });
+    cleanupListed(_children);
+}
+
+void Node::cleanupListed(const Vector<Node*>& list) {
+    forEachOf(list, [this](Node* child) {
+        if (child->_lister == this) child->cleanup();
+    });
 }
 
 // ---------------------------------------------------------------- drawing

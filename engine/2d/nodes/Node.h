@@ -182,7 +182,8 @@ public:
     virtual void onEnterTransitionDidFinish();
     virtual void onExit();
     virtual void onExitTransitionDidStart();
-    // Stops the node's actions and scheduled callbacks, then its children's.
+    // Stops the node's actions and scheduled callbacks, then its children's;
+    // nothing while the node's cleanup is under way already.
     virtual void cleanup();
     void setOnEnterCallback(const std::function<void()>& callback) { _onEnterCallback = callback; }
     const std::function<void()>& getOnEnterCallback() const { return _onEnterCallback; }
@@ -369,6 +370,18 @@ protected:
     // Takes child out of list: it exits, cleans up when asked and loses its parent.
     void detachChild(Vector<Node*>& list, Node* child, bool cleanup);
     void detachAll(Vector<Node*>& list, bool cleanup);
+    // Exits node (transition start, then exit) when it runs and is not
+    // being exited already.
+    static void exitNode(Node* node);
+    // The life-cycle walks over a list of nodes this node parents: each
+    // reaches the nodes still in the list when their turn comes (exitAll
+    // also those taken out meanwhile) that are in the state the walk
+    // leaves (enter: not running; the others: running).
+    void enterListed(const Vector<Node*>& list);
+    void finishEnterListed(const Vector<Node*>& list);
+    void startExitListed(const Vector<Node*>& list);
+    static void exitAll(const Vector<Node*>& list);
+    void cleanupListed(const Vector<Node*>& list);
     // Gives child the z-order and the next order of arrival.
     static void setOrder(Node* child, int localZOrder);
     // Orders nodes by local z-order, then order of arrival.
@@ -437,6 +450,8 @@ protected:
     int _updateScriptHandler = 0;
 
     bool _running = false;
+    int _exiting = 0;     // 1 while exitNode exits the node
+    int _cleaningUp = 0;  // 1 while cleanup runs
     bool _visible = true;
     bool _isTransitionFinished = false;
     Vector<Component*> _components;

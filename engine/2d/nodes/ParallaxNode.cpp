@@ -4,6 +4,7 @@
 
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
 
@@ -16,6 +17,7 @@ void ParallaxNode::addChild(Node* child, int z, const Vec2& ratio, const Vec2& o
         log("ParallaxNode::addChild: no child, or one that has a parent");
         return;
     }
+    RefHold hold(this), holdChild(child);  // the child's enter handlers may drop either
     Node::addChild(child, z, child->getTag());
     if (child->getParent() != this) return;
     _placements.push_back({child, ratio, offset});

@@ -105,28 +105,28 @@ void ProtectedNode::visit(Renderer* renderer, const Mat4& parentTransform, uint3
 
 void ProtectedNode::onEnter() {
     Node::onEnter();
-    forEachOf(_protectedChildren, [](Node* child) { child->onEnter(); });
+    enterListed(_protectedChildren);
 }
 
 void ProtectedNode::onEnterTransitionDidFinish() {
     Node::onEnterTransitionDidFinish();
-    forEachOf(_protectedChildren, [](Node* child) { child->onEnterTransitionDidFinish(); });
+    finishEnterListed(_protectedChildren);
 }
 
 void ProtectedNode::onExit() {
     Node::onExit();
-    forEachOf(_protectedChildren, [](Node* child) { child->onExit(); });
+    exitAll(_protectedChildren);
 }
 
 void ProtectedNode::onExitTransitionDidStart() {
     Node::onExitTransitionDidStart();
-    forEachOf(_protectedChildren, [](Node* child) { child->onExitTransitionDidStart(); });
+    startExitListed(_protectedChildren);
 }
 
 void ProtectedNode::cleanup() {
     RefHold hold(this);  // stopping the actions may drop the last reference
     Node::cleanup();
-    forEachOf(_protectedChildren, [](Node* child) { child->cleanup(); });
+    cleanupListed(_protectedChildren);
 }
 
 void ProtectedNode::updateDisplayedOpacity(uint8_t parentOpacity) {

@@ -12,6 +12,7 @@
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureAtlas.h"
 #include "engine/renderer/TextureCache.h"
@@ -276,6 +277,7 @@ void Sprite::joinBatch(Node* child, bool wasFree) {
 
 void Sprite::addChild(Node* child, int localZOrder, int tag) {
     if (!adoptInBatch(child)) return;
+    RefHold hold(this), holdChild(child);  // the child's enter handlers may drop either
     const bool wasFree = child && !child->getParent();
     Node::addChild(child, localZOrder, tag);
     joinBatch(child, wasFree);
@@ -283,6 +285,7 @@ void Sprite::addChild(Node* child, int localZOrder, int tag) {
 
 void Sprite::addChild(Node* child, int localZOrder, const std::string& name) {
     if (!adoptInBatch(child)) return;
+    RefHold hold(this), holdChild(child);  // the child's enter handlers may drop either
     const bool wasFree = child && !child->getParent();
     Node::addChild(child, localZOrder, name);
     joinBatch(child, wasFree);

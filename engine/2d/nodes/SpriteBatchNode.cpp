@@ -7,6 +7,7 @@
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureAtlas.h"
 #include "engine/renderer/TextureCache.h"
@@ -94,6 +95,7 @@ bool SpriteBatchNode::acceptChild(Node* child) const {
 
 void SpriteBatchNode::addChild(Node* child, int localZOrder, int tag) {
     if (!acceptChild(child)) return;
+    RefHold hold(this), holdChild(child);  // the child's enter handlers may drop either
     const bool wasFree = child && !child->getParent();
     Node::addChild(child, localZOrder, tag);
     if (wasFree && child->getParent() == this) appendChild(static_cast<Sprite*>(child));
@@ -101,6 +103,7 @@ void SpriteBatchNode::addChild(Node* child, int localZOrder, int tag) {
 
 void SpriteBatchNode::addChild(Node* child, int localZOrder, const std::string& name) {
     if (!acceptChild(child)) return;
+    RefHold hold(this), holdChild(child);  // the child's enter handlers may drop either
     const bool wasFree = child && !child->getParent();
     Node::addChild(child, localZOrder, name);
     if (wasFree && child->getParent() == this) appendChild(static_cast<Sprite*>(child));
@@ -271,6 +274,7 @@ SpriteBatchNode* SpriteBatchNode::addSpriteWithoutQuad(Sprite* child, int z, int
     auto it = std::find_if(_descendants.begin(), _descendants.end(),
                            [z](const Sprite* s) { return s->getAtlasIndex() >= z; });
     _descendants.insert(it, child);
+    RefHold hold(this);  // the child's enter handlers may drop its last owner
     Node::addChild(child, z, tag);
     reorderBatch(false);
     return this;

@@ -5,6 +5,7 @@
 #include "engine/2d/particles/ParticleSystem.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefHold.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureAtlas.h"
 #include "engine/renderer/TextureCache.h"
@@ -56,12 +57,14 @@ bool ParticleBatchNode::accepts(Node* child) const {
 
 void ParticleBatchNode::addChild(Node* child, int localZOrder, int tag) {
     if (!accepts(child) || child->getParent()) return;
+    RefHold hold(this), holdChild(child);  // the child's enter handlers may drop either
     Node::addChild(child, localZOrder, tag);
     if (child->getParent() == this) insertChild(static_cast<ParticleSystem*>(child), _textureAtlas->getTotalQuads());
 }
 
 void ParticleBatchNode::addChild(Node* child, int localZOrder, const std::string& name) {
     if (!accepts(child) || child->getParent()) return;
+    RefHold hold(this), holdChild(child);  // the child's enter handlers may drop either
     Node::addChild(child, localZOrder, name);
     if (child->getParent() == this) insertChild(static_cast<ParticleSystem*>(child), _textureAtlas->getTotalQuads());
 }
@@ -115,6 +118,7 @@ void ParticleBatchNode::removeChildAtIndex(int index, bool doCleanup) {
 }
 
 void ParticleBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
+    RefHold hold(this);  // the children's exit handlers may drop its last owner
     for (Node* child : _children) static_cast<ParticleSystem*>(child)->setBatchNode(nullptr);
     Node::removeAllChildrenWithCleanup(cleanup);
     if (_textureAtlas) _textureAtlas->removeAllQuads();

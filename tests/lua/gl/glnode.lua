@@ -99,17 +99,20 @@ assert(pixel(50, 50) == "255 0 0 255", "global Z order")
 assert(pixel(10, 10) == "255 0 0 255")
 
 -- A handler may take another node out of the scene (its command of this
--- frame still runs, then it goes), and a frame asked for from a handler is
--- not drawn: the frame goes on.
+-- frame still runs, then it goes); a frame asked for from a handler is
+-- refused with an error naming the call, and the frame goes on.
 local frames = director:getTotalFrames()
+local refused = {}
 red:registerScriptDrawHandler(function()
     blue:removeFromParent()
-    director:mainLoop()
-    director:drawScene()
+    for _, call in ipairs({"mainLoop", "drawScene"}) do
+        local ok, message = pcall(director[call], director)
+        refused[call] = not ok and message:find("Director:" .. call .. " can't run a frame inside a callback", 1, true)
+    end
 end)
 blue:setGlobalZOrder(2)
 mgtest.step()
-assert(director:getTotalFrames() == frames + 1)
+assert(director:getTotalFrames() == frames + 1 and refused.mainLoop and refused.drawScene)
 assert(tolua.isnull(blue) and pixel(50, 50) == "0 0 255 255")
 red:removeFromParent()
 mgtest.step()

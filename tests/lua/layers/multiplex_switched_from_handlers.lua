@@ -1,0 +1,37 @@
+-- A multiplex switching layers removes the one shown; that layer's exit
+-- handler may take the multiplex out of its holder (its last owner) or
+-- switch to a third layer. The switch lives through it, and a switch made
+-- by the handler stands: one layer is shown.
+local scene = mgtest.runningScene()
+local mgr = ScriptHandlerMgr:getInstance()
+-- {name, what the first layer's exit handler does, the layer shown after}
+local cases = {
+    {"drops the multiplex", function(multiplex, holder) holder:removeFromParent() end, nil},
+    {"switches again", function(multiplex) multiplex:switchTo(2) end, 3},
+    {"switches and lets go", function(multiplex) multiplex:switchToAndReleaseMe(2) end, 3},
+}
+for _, case in ipairs(cases) do
+    local name, onExit, shown = case[1], case[2], case[3]
+    local holder = mg.Node:create()
+    scene:addChild(holder)
+    local layers = {mg.Layer:create(), mg.Layer:create(), mg.Layer:create()}
+    local multiplex = mg.LayerMultiplex:create(layers[1], layers[2], layers[3])
+    holder:addChild(multiplex)
+    mgtest.step()  -- the autorelease pool lets go: the holder is the multiplex's last owner
+    local fired = false
+    mgr:registerScriptHandler(layers[1], function(event)
+        if event == "exit" and not fired then
+            fired = true
+            onExit(multiplex, holder)
+        end
+    end, 0)
+    multiplex:switchTo(1)
+    assert(fired, name)
+    if shown then
+        local children = multiplex:getChildren()
+        assert(#children == 1 and children[1] == layers[shown], name)
+        holder:removeFromParent()
+    else
+        assert(tolua.isnull(multiplex), name)
+    end
+end
