@@ -72,7 +72,10 @@ public:
     // A touch that ended on the box opens the keyboard.
     void touchDownAction(Ref* sender, TouchEventType controlEvent);
 
-    // The input method's side.
+    // The input method's side. The box is held while the input method tells
+    // it (and the box before it) of the change.
+    bool attachWithIME() override;
+    bool detachWithIME() override;
     bool canAttachWithIME() override { return isEnabled() && isVisible(); }
     bool canDetachWithIME() override { return true; }
     void didAttachWithIME() override { tell("began"); }
@@ -84,7 +87,8 @@ public:
 protected:
     void releaseUpEvent() override;
     void onSizeChanged() override;
-    // Hands the event to the script handler, through the script engine.
+    // Hands the event to the script handler, through the script engine; the
+    // box is held while it runs.
     void tell(const char* event);
 
     Scale9Sprite* _background = nullptr;  // retained

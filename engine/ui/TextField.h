@@ -67,7 +67,7 @@ public:
     bool hitTest(const Vec2& point) const override;
 
     // Gives the input method up.
-    void didNotSelectSelf() { IMEDelegate::detachWithIME(); }
+    void didNotSelectSelf() { detachWithIME(); }
     // What the last events were; scripts may set them back.
     void setAttachWithIME(bool attach) { _attachWithIME = attach; }
     bool getAttachWithIME() const { return _attachWithIME; }
@@ -81,7 +81,10 @@ public:
 
     Size getVirtualRendererSize() const override { return getAutoRenderSize(); }
 
-    // The input method's side.
+    // The input method's side. The field is held while the input method
+    // tells it (and the field before it) of the change.
+    bool attachWithIME() override;
+    bool detachWithIME() override;
     bool canAttachWithIME() override { return isEnabled() && isVisible(); }
     bool canDetachWithIME() override { return true; }
     void didAttachWithIME() override;
