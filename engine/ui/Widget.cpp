@@ -204,8 +204,10 @@ int g_focusLevels = 0;
 
 void Widget::propagateTouchEvent(TouchEventType event, Widget* sender, Touch* touch) {
     LevelGuard guard(g_propagationLevels, kMaxDepth);
-    if (Widget* parent = getWidgetParent(); parent && guard.entered())
+    if (Widget* parent = getWidgetParent(); parent && guard.entered()) {
+        Hold hold(parent);  // its handlers may let it go before it passes the touch on
         parent->interceptTouchEvent(event, sender, touch);
+    }
 }
 
 void Widget::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) {

@@ -75,3 +75,116 @@ for name, kind in pairs(kinds) do
     took("")
     before:removeFromParent()
 end
+
+-- Calls f when the node hears the event ("enter", "exit").
+local function on(node, name, f)
+    node:registerScriptHandler(function(event) if event == name then f() end end)
+end
+-- Takes the node from its parent (its last owner), once.
+local function leaves(node)
+    local done = false
+    return function()
+        if done then return end
+        done = true
+        node:removeFromParent()
+    end
+end
+
+-- A scroll view whose scroll handler lets it go while a touch on its child
+-- drags it: the child passes the touch on to a view that lives until then.
+do
+    local view = owned(mgui.ScrollView:create())
+    view:setContentSize({width = 200, height = 200})
+    view:setInnerContainerSize({width = 200, height = 600})
+    local child = mgui.Layout:create()
+    child:setContentSize({width = 200, height = 600})
+    child:setAnchorPoint({x = 0, y = 0})
+    child:setTouchEnabled(true)
+    view:addChild(child)
+    view:addEventListener(function(_, event) if event == 4 then view:removeFromParent() end end)
+    mgtest.touch("began", 1, 100, 220)
+    mgtest.touch("moved", 1, 100, 180)
+    assert(tolua.isnull(view))
+    mgtest.touch("ended", 1, 100, 180)
+end
+
+-- Containers whose child (a page, an item, a renderer) lets the container go
+-- in its enter or exit handler while the container adds or removes it.
+local function pageView()
+    local view = mgui.PageView:create()
+    view:addPage(mgui.Layout:create())
+    return view
+end
+local function listView()
+    local list = mgui.ListView:create()
+    list:pushBackCustomItem(mgui.Widget:create())
+    return list
+end
+local function first(container) return container:getChildren()[1] end
+local function layout() return mgui.Layout:create() end
+local function scrollView() return mgui.ScrollView:create() end
+for _, case in ipairs({
+    {"layout addChild", layout, "enter", function(l, child) l:addChild(child) end},
+    {"layout removeChild", layout, "exit", function(l) l:removeChild(first(l)) end, added = true},
+    {"layout removeAllChildren", layout, "exit", function(l) l:removeAllChildren() end, added = true},
+    {"list pushBackCustomItem", listView, "enter", function(l, item) l:pushBackCustomItem(item) end},
+    {"list addChild", listView, "enter", function(l, item) l:addChild(item) end},
+    {"list removeItem", listView, "exit", function(l) l:removeItem(0) end, made = first},
+    {"list removeAllItems", listView, "exit", function(l) l:removeAllItems() end, made = first},
+    {"page insertPage", pageView, "enter", function(v, page) v:insertPage(page, 0) end, page = true},
+    {"page removePageAtIndex", pageView, "exit", function(v) v:removePageAtIndex(0) end, made = first},
+    {"page removeAllPages", pageView, "exit", function(v) v:removeAllPages() end, made = first},
+    {"scroll removeAllProtectedChildren", scrollView, "exit",
+        function(v) v:removeAllProtectedChildren() end, protected = true},
+}) do
+    local name, make, event, act = case[1], case[2], case[3], case[4]
+    local container = make()
+    local child = case.made and case.made(container) or (case.page and mgui.Layout or mgui.Widget):create()
+    if case.added then container:addChild(child) end
+    if case.protected then container:addProtectedChild(child) end
+    owned(container)
+    if event == "enter" then child = (case.page and mgui.Layout or mgui.Widget):create() end
+    on(child, event, leaves(container))
+    act(container, child)
+    assert(tolua.isnull(container), name)
+end
+
+-- A rich text whose custom node, shown as the text is laid out, lets the text
+-- go and drops the elements after it (with their nodes).
+do
+    local rich = owned(mgui.RichText:create())
+    rich:setVisible(false)  -- laid out below, not by the frames
+    local white = {r = 255, g = 255, b = 255}
+    local a, b = mg.Node:create(), mg.Node:create()
+    rich:pushBackElement(mgui.RichElementCustomNode:create(1, white, 255, a))
+    rich:pushBackElement(mgui.RichElementCustomNode:create(2, white, 255, b))
+    rich:pushBackElement(mgui.RichElementText:create(3, white, 255, "after", "Arial", 10))
+    on(a, "enter", function()
+        rich:removeElement(2)
+        rich:removeElement(1)
+        rich:removeFromParent()
+    end)
+    mgtest.step()  -- b, the elements' only, goes with its element
+    rich:formatText()
+    assert(tolua.isnull(rich) and tolua.isnull(a) and tolua.isnull(b))
+end
+
+-- A text atlas whose renderer lets the atlas go when it leaves, and one that
+-- sets the property again from there: the later property is shown.
+do
+    local atlas = owned(mgui.TextAtlas:create("12", png, 10, 20, "0"))
+    on(atlas:getVirtualRenderer(), "exit", leaves(atlas))
+    atlas:setProperty("345", png, 10, 20, "0")
+    assert(tolua.isnull(atlas))
+    atlas = mgui.TextAtlas:create("12", png, 10, 20, "0")
+    scene:addChild(atlas)
+    local later
+    on(atlas:getVirtualRenderer(), "exit", function()
+        if later then return end
+        atlas:setProperty("6789", png, 10, 20, "0")
+        later = atlas:getVirtualRenderer()
+    end)
+    atlas:setProperty("345", png, 10, 20, "0")
+    assert(atlas:getString() == "6789" and atlas:getVirtualRenderer() == later and later:getString() == "6789")
+    atlas:removeFromParent()
+end
