@@ -60,3 +60,102 @@ for _, case in ipairs({
     tv[name](tv, unpack(case, 3))
     assert(removed and tolua.isnull(tv), name .. " " .. kind)
 end
+
+-- Calls f when the node hears the event ("enter", "exit").
+local function on(node, name, f)
+    node:registerScriptHandler(function(event) if event == name then f() end end)
+end
+-- Takes the node from its parent (its last owner), once.
+local function leaves(node)
+    local done = false
+    return function()
+        if done then return end
+        done = true
+        node:removeFromParent()
+    end
+end
+local function sprite() return mg.Sprite:create() end
+
+-- A button whose background for its state leaves it (a new state shows
+-- another) and lets it go from its exit handler.
+local HIGHLIGHTED, DISABLED = 2, 4
+for _, case in ipairs({
+    {"setHighlighted", true, HIGHLIGHTED},
+    {"setEnabled", false, DISABLED},
+}) do
+    local button = mg.ControlButton:create()
+    button:setBackgroundSpriteForState(mgui.Scale9Sprite:create(), case[3])
+    owned(button)
+    on(button:getBackgroundSprite(), "exit", leaves(button))
+    button[case[1]](button, case[2])
+    assert(tolua.isnull(button), case[1])
+end
+
+-- Controls set up again, or given a new part: the part they had leaves and
+-- lets them go from its exit handler.
+for _, case in ipairs({
+    {"slider", function() return mg.ControlSlider:create(sprite(), sprite(), sprite()) end,
+        function(c) return c:getBackgroundSprite() end, function(c) c:initWithSprites(sprite(), sprite(), sprite()) end},
+    {"stepper", function() return mg.ControlStepper:create(sprite(), sprite()) end,
+        function(c) return c:getMinusSprite() end, function(c) c:initWithMinusSpriteAndPlusSprite(sprite(), sprite()) end},
+    {"switch", function() return mg.ControlSwitch:create(sprite(), sprite(), sprite(), sprite()) end,
+        function(c) return c:getChildren()[1] end,
+        function(c) c:initWithMaskSprite(sprite(), sprite(), sprite(), sprite()) end},
+    {"potentiometer", function()
+        local knob = mg.ControlPotentiometer:new()
+        knob:initWithTrackSprite_ProgressTimer_ThumbSprite(sprite(), mg.ProgressTimer:create(sprite()), sprite())
+        return knob
+    end, function(c) return c:getThumbSprite() end, function(c)
+        c:initWithTrackSprite_ProgressTimer_ThumbSprite(sprite(), mg.ProgressTimer:create(sprite()), sprite())
+    end},
+    {"colour picker", function() return mg.ControlColourPicker:create() end,
+        function(c) return c:getBackground() end, function(c) c:init() end},
+    {"colour picker setHuePicker", function() return mg.ControlColourPicker:create() end,
+        function(c) return c:getHuePicker() end, function(c) c:setHuePicker(mg.ControlHuePicker:new()) end},
+}) do
+    local name, make, part, act = case[1], case[2], case[3], case[4]
+    local control = owned(make())
+    on(part(control), "exit", leaves(control))
+    act(control)
+    assert(tolua.isnull(control), name)
+end
+
+-- A knob whose value handler lets it go as a move turns it.
+do
+    local knob = mg.ControlPotentiometer:new()
+    knob:initWithTrackSprite_ProgressTimer_ThumbSprite(sprite(), mg.ProgressTimer:create(sprite()), sprite())
+    owned(knob)
+    knob:registerControlEventHandler(leaves(knob), 256)
+    knob:potentiometerBegan({x = 10, y = 0})
+    knob:potentiometerMoved({x = 0, y = 10})
+    assert(tolua.isnull(knob))
+end
+
+-- An assets manager whose listener lets it go on the first of the errors its
+-- update tells: the update goes on to tell the second, then it goes.
+do
+    local dir = mgtest.tmpdir()
+    mg.FileUtils:getInstance():setWritablePath(dir .. "/w/")
+    local server = mgtest.httpServer()
+    local remote = string.format('{"version": "2", "packageUrl": "%s", "assets": {"../a": {"sha256": "0"}, "../b": {"sha256": "0"}}}',
+        server:url("/files/"))
+    server:route("/project.manifest", "HTTP/1.1 200 OK\r\nContent-Length: " .. #remote .. "\r\nConnection: close\r\n\r\n" .. remote)
+    local path = dir .. "/local.manifest"
+    mgtest.writeFile(path, string.format('{"version": "1", "remoteManifestUrl": "%s"}', server:url("/project.manifest")))
+    local m = mg.AssetsManagerEx:create(path, "store")
+    m:retain()
+    local NEED_UPDATE, ERROR_UPDATING = 7, 7
+    local errors = 0
+    local listener = mg.EventListenerAssetsManagerEx:create(m, function(event)
+        if event:getEventCode() ~= ERROR_UPDATING then return end
+        errors = errors + 1
+        if errors == 1 then m:release() end
+    end)
+    local dispatcher = mg.Director:getInstance():getEventDispatcher()
+    dispatcher:addEventListenerWithFixedPriority(listener, 1)
+    m:checkUpdate()
+    assert(mgtest.stepUntil(function() return m:getState() == NEED_UPDATE end))
+    m:update()
+    assert(errors == 2 and tolua.isnull(m))
+    dispatcher:removeEventListener(listener)
+end
