@@ -152,7 +152,10 @@ void TableView::moveCellOutOfSight(TableViewCell* cell) {
     if (_cellsFreed.size() >= kMaxCellsInView) _cellsFreed.erase(_cellsFreed.begin());
     _cellsFreed.pushBack(cell);
     cell->reset();
-    if (_container && cell->getParent() == _container) _container->removeChild(cell, true);
+    if (Node* container = _container; container && cell->getParent() == container) {
+        RefHold holdContainer(container);  // the cell's exit handlers may replace it
+        container->removeChild(cell, true);
+    }
 }
 
 void TableView::placeCell(ssize_t idx, TableViewCell* cell) {
@@ -161,7 +164,9 @@ void TableView::placeCell(ssize_t idx, TableViewCell* cell) {
     // A cell in view at another index moves here; one shown elsewhere is not taken.
     if (cell->getParent() != _container) {
         if (cell->getParent()) return;
-        _container->addChild(cell);
+        Node* container = _container;
+        RefHold holdContainer(container);  // the cell's enter handlers may replace it
+        container->addChild(cell);
         if (cell->getParent() != _container) return;
     }
     if (TableViewCell* old = cellAtIndex(idx); old && old != cell) moveCellOutOfSight(old);

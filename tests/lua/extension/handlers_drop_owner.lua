@@ -61,6 +61,32 @@ for _, case in ipairs({
     assert(removed and tolua.isnull(tv), name .. " " .. kind)
 end
 
+-- A cell whose enter handler gives the table a new container, letting go of
+-- the one the cell is being added to: the cell is not placed, the next ones
+-- go into the new container.
+do
+    local tv = mg.TableView:create({width = 100, height = 100})
+    tv:setVerticalFillOrder(0)
+    scene:addChild(tv)
+    mgtest.step()  -- the container out of the autorelease pool
+    local old, swapped = tv:getContainer(), false
+    tv:registerScriptHandler(function() return 3 end, COUNT)
+    tv:registerScriptHandler(function() return 10, 10 end, SIZE)
+    tv:registerScriptHandler(function()
+        local cell = mg.TableViewCell:new()
+        cell:registerScriptHandler(function(event)
+            if event ~= "enter" or swapped then return end
+            swapped = true
+            tv:setContainer(mg.Layer:create())
+        end)
+        return cell
+    end, CELL)
+    tv:reloadData()
+    assert(swapped and tolua.isnull(old) and tv:cellAtIndex(0) == nil)
+    assert(tv:cellAtIndex(1):getParent() == tv:getContainer())
+    tv:removeFromParent()
+end
+
 -- Calls f when the node hears the event ("enter", "exit").
 local function on(node, name, f)
     node:registerScriptHandler(function(event) if event == name then f() end end)
@@ -89,6 +115,24 @@ for _, case in ipairs({
     on(button:getBackgroundSprite(), "exit", leaves(button))
     button[case[1]](button, case[2])
     assert(tolua.isnull(button), case[1])
+end
+
+-- The background leaving runs a handler that gives the new state another
+-- background: the button shows that one, not the one it replaced.
+do
+    local button = mg.ControlButton:create()
+    local replaced, newer = mgui.Scale9Sprite:create(), mgui.Scale9Sprite:create()
+    button:setBackgroundSpriteForState(replaced, HIGHLIGHTED)
+    scene:addChild(button)
+    local once = false
+    on(button:getBackgroundSprite(), "exit", function()
+        if once then return end
+        once = true
+        button:setBackgroundSpriteForState(newer, HIGHLIGHTED)
+    end)
+    button:setHighlighted(true)
+    assert(once and newer:getParent() == button and replaced:getParent() == nil)
+    button:removeFromParent()
 end
 
 -- Controls set up again, or given a new part: the part they had leaves and
