@@ -101,16 +101,6 @@ void EditBox::touchDownAction(Ref*, TouchEventType controlEvent) {
     if (controlEvent == TouchEventType::ENDED) attachWithIME();
 }
 
-bool EditBox::attachWithIME() {
-    RefHold hold(this);
-    return IMEDelegate::attachWithIME();
-}
-
-bool EditBox::detachWithIME() {
-    RefHold hold(this);
-    return IMEDelegate::detachWithIME();
-}
-
 void EditBox::releaseUpEvent() {
     Widget::releaseUpEvent();
     touchDownAction(this, TouchEventType::ENDED);

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/base/Types.h"
-#include "engine/runtime/IMEDelegate.h"
+#include "engine/ui/HeldIMEDelegate.h"
 #include "engine/ui/Widget.h"
 
 namespace mg {
@@ -15,7 +15,7 @@ class Scale9Sprite;
 // whose id it holds and releases when a new one comes, when unregistered and
 // when it goes, of "began", "changed", "return" and "ended". Its background
 // is a nine-slice sprite.
-class EditBox : public Widget, public IMEDelegate {
+class EditBox : public Widget, public HeldIMEDelegate {
 public:
     enum class KeyboardReturnType { DEFAULT = 0, DONE, SEND, SEARCH, GO };
     enum class InputMode { ANY = 0, EMAIL_ADDRESS, NUMERIC, PHONE_NUMBER, URL, DECIMAL, SINGLE_LINE };
@@ -72,10 +72,7 @@ public:
     // A touch that ended on the box opens the keyboard.
     void touchDownAction(Ref* sender, TouchEventType controlEvent);
 
-    // The input method's side. The box is held while the input method tells
-    // it (and the box before it) of the change.
-    bool attachWithIME() override;
-    bool detachWithIME() override;
+    // The input method's side.
     bool canAttachWithIME() override { return isEnabled() && isVisible(); }
     bool canDetachWithIME() override { return true; }
     void didAttachWithIME() override { tell("began"); }

@@ -98,16 +98,6 @@ void TextField::releaseUpEvent() {
     attachWithIME();
 }
 
-bool TextField::attachWithIME() {
-    RefHold hold(this);
-    return IMEDelegate::attachWithIME();
-}
-
-bool TextField::detachWithIME() {
-    RefHold hold(this);
-    return IMEDelegate::detachWithIME();
-}
-
 void TextField::tell(EventType type) {
     if (auto callback = _eventCallback) callback(this, type);
 }

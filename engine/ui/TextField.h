@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Types.h"
-#include "engine/runtime/IMEDelegate.h"
+#include "engine/ui/HeldIMEDelegate.h"
 #include "engine/ui/Widget.h"
 
 namespace mg {
@@ -14,7 +14,7 @@ namespace ui {
 // set) or is deleted backward. A password field shows its style text for each
 // character. Each attach, detach, insertion and deletion tells the event
 // callback and sets its flag, which scripts may clear. Measured like Text.
-class TextField : public Widget, public IMEDelegate {
+class TextField : public Widget, public HeldIMEDelegate {
 public:
     enum class EventType { ATTACH_WITH_IME = 0, DETACH_WITH_IME, INSERT_TEXT, DELETE_BACKWARD };
     using ccTextFieldCallback = std::function<void(Ref*, EventType)>;
@@ -81,10 +81,7 @@ public:
 
     Size getVirtualRendererSize() const override { return getAutoRenderSize(); }
 
-    // The input method's side. The field is held while the input method
-    // tells it (and the field before it) of the change.
-    bool attachWithIME() override;
-    bool detachWithIME() override;
+    // The input method's side.
     bool canAttachWithIME() override { return isEnabled() && isVisible(); }
     bool canDetachWithIME() override { return true; }
     void didAttachWithIME() override;
