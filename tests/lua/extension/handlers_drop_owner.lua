@@ -4,15 +4,7 @@
 mgtest.openView(480, 320)
 local scene = mgtest.runningScene()
 
--- An object whose only owner is a parent in the running scene.
-local function owned(object)
-    local parent = mg.Node:create()
-    scene:addChild(parent)
-    parent:addChild(object)
-    mgtest.step()  -- out of the autorelease pool
-    assert(object:getReferenceCount() == 1)
-    return object
-end
+local owned, on, leaves = mgtest.lastOwnedByParent, mgtest.onNodeEvent, mgtest.removerOnce
 
 -- A table view of thirty cells, ten in view, whose handler of the kind
 -- removes it from its parent (once), then answers as the others do.
@@ -87,19 +79,6 @@ do
     tv:removeFromParent()
 end
 
--- Calls f when the node hears the event ("enter", "exit").
-local function on(node, name, f)
-    node:registerScriptHandler(function(event) if event == name then f() end end)
-end
--- Takes the node from its parent (its last owner), once.
-local function leaves(node)
-    local done = false
-    return function()
-        if done then return end
-        done = true
-        node:removeFromParent()
-    end
-end
 local function sprite() return mg.Sprite:create() end
 
 -- A button whose background for its state leaves it (a new state shows

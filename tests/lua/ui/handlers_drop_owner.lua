@@ -6,15 +6,7 @@ local scene = mgtest.runningScene()
 local png = mgtest.writePng(mgtest.tmpdir() .. "/box.png", 30, 20)
 local seen, took = mgtest.recorder()
 
--- An object whose only owner is a parent in the running scene.
-local function owned(object)
-    local parent = mg.Node:create()
-    scene:addChild(parent)
-    parent:addChild(object)
-    mgtest.step()  -- out of the autorelease pool
-    assert(object:getReferenceCount() == 1)
-    return object
-end
+local owned, on, leaves = mgtest.lastOwnedByParent, mgtest.onNodeEvent, mgtest.removerOnce
 
 -- Text fields and edit boxes, each with its events told to on(name, sender)
 -- under the field's names and attached by a script.
@@ -76,19 +68,6 @@ for name, kind in pairs(kinds) do
     before:removeFromParent()
 end
 
--- Calls f when the node hears the event ("enter", "exit").
-local function on(node, name, f)
-    node:registerScriptHandler(function(event) if event == name then f() end end)
-end
--- Takes the node from its parent (its last owner), once.
-local function leaves(node)
-    local done = false
-    return function()
-        if done then return end
-        done = true
-        node:removeFromParent()
-    end
-end
 
 -- A scroll view whose scroll handler lets it go while a touch on its child
 -- drags it: the child passes the touch on to a view that lives until then.
