@@ -28,7 +28,8 @@ private:
 };
 
 // A pass over the table's cells: the table is held (the handlers it calls
-// may drop its last owner) and busy; the busy mark goes before the hold.
+// may drop its last owner) and busy; the busy mark is cleared before the
+// hold is let go.
 class CellPass {
 public:
     CellPass(TableView* table, bool& busy) : _hold(table), _busy(busy) {}
