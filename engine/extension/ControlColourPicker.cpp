@@ -6,11 +6,11 @@
 #include "engine/2d/nodes/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/extension/ControlHuePicker.h"
 #include "engine/extension/ControlSaturationBrightnessPicker.h"
 #include "engine/extension/PickerSprites.h"
-#include "engine/base/RefHold.h"
 
 namespace mg {
 namespace extension {

@@ -6,9 +6,9 @@
 #include "engine/2d/nodes/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/ReplaceRetained.h"
 #include "engine/runtime/Touch.h"
-#include "engine/base/RefHold.h"
 
 namespace mg {
 namespace extension {

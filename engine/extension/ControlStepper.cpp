@@ -7,8 +7,8 @@
 #include "engine/2d/nodes/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
-#include "engine/runtime/Touch.h"
 #include "engine/base/RefHold.h"
+#include "engine/runtime/Touch.h"
 
 namespace mg {
 namespace extension {

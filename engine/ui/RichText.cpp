@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/2d/nodes/Sprite.h"
-#include "engine/base/Utf8.h"
 #include "engine/base/RefHold.h"
+#include "engine/base/Utf8.h"
 #include "engine/ui/RichElementCustomNode.h"
 #include "engine/ui/RichElementImage.h"
 #include "engine/ui/RichElementText.h"
