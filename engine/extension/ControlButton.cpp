@@ -59,16 +59,22 @@ bool ControlButton::initWithLabelAndBackgroundSprite(Node* label, ui::Scale9Spri
 }
 
 void ControlButton::setHighlighted(bool highlighted) {
+    RefHold hold(this);  // the layout runs the handlers of the parts
     Control::setHighlighted(highlighted);
     if (_zoomOnTouchDown) setScale(_highlighted && _pushed ? _scaleRatio : 1.0f);
 }
 
-void ControlButton::show(WeakPtr<Node>& shown, Node* node, int z) {
-    if (shown.get() == node) return;
-    if (Node* old = shown.get(); old && old->getParent() == this) removeChild(old, true);
+void ControlButton::hide(WeakPtr<Node>& shown, Node* keep) {
+    Node* old = shown.get();
+    if (old == keep) return;
     shown = nullptr;
+    if (old && old->getParent() == this) removeChild(old, true);
+}
+
+void ControlButton::show(WeakPtr<Node>& shown, Node* node, int z) {
+    hide(shown, node);
     // A node shown elsewhere stays there.
-    if (!node || node->getParent()) return;
+    if (!node || shown.get() == node || node->getParent()) return;
     addChild(node, z);
     shown = node;
 }
@@ -76,17 +82,23 @@ void ControlButton::show(WeakPtr<Node>& shown, Node* node, int z) {
 void ControlButton::needsLayout() {
     // Setting the label's text may lay the button out again.
     if (_inLayout) return;
+    // The parts' exit and enter handlers may change the button or let it go.
+    RefHold hold(this);
     _inLayout = true;
+    // The parts shown leave first; what to show is read after their handlers.
+    hide(_shownLabel, getTitleLabelForState(getState()));
+    hide(_shownBackground, getBackgroundSpriteForState(getState()));
     const State state = getState();
     Node* label = getTitleLabelForState(state);
+    ui::Scale9Sprite* background = getBackgroundSpriteForState(state);
+    RefHold holdLabel(label), holdBackground(background);
     show(_shownLabel, label, 1);
+    show(_shownBackground, background, 0);
     if (label) {
         if (auto* text = dynamic_cast<LabelProtocol*>(label)) text->setString(getTitleForState(state));
         label->setColor(getTitleColorForState(state));
         label->setAnchorPoint(_labelAnchorPoint);
     }
-    ui::Scale9Sprite* background = getBackgroundSpriteForState(state);
-    show(_shownBackground, background, 0);
 
     Size size = label ? label->getContentSize() : Size();
     if (_adjustBackgroundImage) {

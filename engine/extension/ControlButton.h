@@ -77,6 +77,8 @@ public:
 protected:
     ControlButton() = default;
     bool initWithLabelAndBackgroundSprite(Node* label, ui::Scale9Sprite* backgroundSprite);
+    // Takes the node shown away unless it is keep.
+    void hide(WeakPtr<Node>& shown, Node* keep);
     // Shows the node as the button's child in place of the one shown before.
     void show(WeakPtr<Node>& shown, Node* node, int z);
 

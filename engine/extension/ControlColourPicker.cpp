@@ -6,6 +6,7 @@
 #include "engine/2d/nodes/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/extension/ControlHuePicker.h"
 #include "engine/extension/ControlSaturationBrightnessPicker.h"
@@ -52,10 +53,11 @@ ControlColourPicker::~ControlColourPicker() {
 
 bool ControlColourPicker::init() {
     if (!Control::init()) return false;
+    RefHold hold(this);  // the old parts' exit handlers may let the picker go
     setBackground(pickerSprite(nullptr, "menuColourPanelBackground.png", Vec2::ZERO, Size(150, 150)));
     setHuePicker(ControlHuePicker::create(nullptr, Vec2(8, 8)));
     setcolourPicker(ControlSaturationBrightnessPicker::create(nullptr, Vec2(30, 8)));
-    setContentSize(_background->getContentSize());
+    if (_background) setContentSize(_background->getContentSize());
     updateColour();
     return true;
 }
@@ -63,6 +65,7 @@ bool ControlColourPicker::init() {
 void ControlColourPicker::setBackground(Sprite* sprite) { holdChild(this, _background, sprite, 0); }
 
 void ControlColourPicker::setHuePicker(ControlHuePicker* picker) {
+    RefHold hold(this);  // the old picker's exit handlers may let this one go
     if (_huePicker) _huePicker->setEventCallback(nullptr);
     holdChild(this, _huePicker, picker, 1);
     if (picker && picker == _huePicker)
@@ -70,6 +73,7 @@ void ControlColourPicker::setHuePicker(ControlHuePicker* picker) {
 }
 
 void ControlColourPicker::setcolourPicker(ControlSaturationBrightnessPicker* picker) {
+    RefHold hold(this);  // the old picker's exit handlers may let this one go
     if (_colourPicker) _colourPicker->setEventCallback(nullptr);
     holdChild(this, _colourPicker, picker, 1);
     if (picker && picker == _colourPicker)

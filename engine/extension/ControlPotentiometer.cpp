@@ -7,6 +7,7 @@
 #include "engine/2d/nodes/ProgressTimer.h"
 #include "engine/2d/nodes/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
+#include "engine/base/RefHold.h"
 #include "engine/runtime/Touch.h"
 
 namespace mg {
@@ -31,6 +32,8 @@ bool ControlPotentiometer::initWithTrackSprite_ProgressTimer_ThumbSprite(Sprite*
                                                                          ProgressTimer* progressTimer,
                                                                          Sprite* thumbSprite) {
     if (!trackSprite || !progressTimer || !thumbSprite || !Control::init()) return false;
+    // The old parts' exit handlers may let the knob or the parts given go.
+    RefHold hold(this), holdTrack(trackSprite), holdProgress(progressTimer), holdThumb(thumbSprite);
     holdChild(this, _trackSprite, trackSprite, 0);
     setProgressTimer(progressTimer);
     setThumbSprite(thumbSprite);
@@ -86,6 +89,7 @@ void ControlPotentiometer::potentiometerBegan(Vec2 location) {
 }
 
 void ControlPotentiometer::potentiometerMoved(Vec2 location) {
+    RefHold hold(this);  // the value's handlers may let the knob go
     const Vec2 centre = getPosition();
     float angle = angleInDegreesBetweenLineFromPoint_toPoint_toLineFromPoint_toPoint(centre, location, centre,
                                                                                     _previousLocation);

@@ -6,6 +6,7 @@
 #include "engine/2d/nodes/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/ReplaceRetained.h"
 #include "engine/runtime/Touch.h"
 
@@ -49,6 +50,8 @@ bool ControlSlider::initWithSprites(Sprite* backgroundSprite, Sprite* progressSp
 bool ControlSlider::initWithSprites(Sprite* backgroundSprite, Sprite* progressSprite, Sprite* thumbSprite,
                                     Sprite* selectedThumbSprite) {
     if (!backgroundSprite || !progressSprite || !thumbSprite || !Control::init()) return false;
+    // The old parts' exit handlers may let the slider or the sprites go.
+    RefHold hold(this), holdBackground(backgroundSprite);
     setBackgroundSprite(backgroundSprite);
     setProgressSprite(progressSprite);
     setThumbSprite(thumbSprite);

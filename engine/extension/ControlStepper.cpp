@@ -7,6 +7,7 @@
 #include "engine/2d/nodes/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/runtime/Touch.h"
 
 namespace mg {
@@ -36,6 +37,9 @@ ControlStepper::~ControlStepper() {
 
 bool ControlStepper::initWithMinusSpriteAndPlusSprite(Sprite* minusSprite, Sprite* plusSprite) {
     if (!minusSprite || !plusSprite || !Control::init()) return false;
+    // The old parts' exit handlers may let the stepper or the sprites go, or
+    // replace the labels.
+    RefHold hold(this), holdMinus(minusSprite), holdPlus(plusSprite);
     setMinusSprite(minusSprite);
     setPlusSprite(plusSprite);
     setMinusLabel(Label::createWithSystemFont("-", "Courier-Bold", 40));
@@ -43,8 +47,8 @@ bool ControlStepper::initWithMinusSpriteAndPlusSprite(Sprite* minusSprite, Sprit
     const Size minus = minusSprite->getContentSize(), plus = plusSprite->getContentSize();
     minusSprite->setPosition(minus.width / 2, minus.height / 2);
     plusSprite->setPosition(minus.width + plus.width / 2, minus.height / 2);
-    _minusLabel->setPosition(minusSprite->getPosition());
-    _plusLabel->setPosition(plusSprite->getPosition());
+    if (_minusLabel) _minusLabel->setPosition(minusSprite->getPosition());
+    if (_plusLabel) _plusLabel->setPosition(plusSprite->getPosition());
     setContentSize(Size(minus.width + plus.width, minus.height > plus.height ? minus.height : plus.height));
     return true;
 }

@@ -7,6 +7,7 @@
 #include "engine/2d/nodes/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
 namespace extension {
@@ -38,6 +39,8 @@ bool ControlSwitch::initWithMaskSprite(Sprite* maskSprite, Sprite* onSprite, Spr
 bool ControlSwitch::initWithMaskSprite(Sprite* maskSprite, Sprite* onSprite, Sprite* offSprite, Sprite* thumbSprite,
                                        Label* onLabel, Label* offLabel) {
     if (!maskSprite || !onSprite || !offSprite || !thumbSprite || !Control::init()) return false;
+    // The old parts' exit handlers may let the switch or the mask go.
+    RefHold hold(this), holdMask(maskSprite);
     Node* parts[6] = {maskSprite, onSprite, offSprite, thumbSprite, onLabel, offLabel};
     for (int i = 0; i < 6; ++i) holdChild(this, _parts[i], parts[i], i);
     setContentSize(maskSprite->getContentSize());

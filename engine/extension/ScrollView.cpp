@@ -38,6 +38,7 @@ bool ScrollView::init() { return initWithViewSize(kDefaultViewSize, nullptr); }
 
 bool ScrollView::initWithViewSize(Size size, Node* container) {
     if (!Layer::init()) return false;
+    RefHold hold(this);  // the old container's exit handlers may let the view go
     if (!container) container = Layer::create();
     setContainer(container);
     if (_container != container) return false;

@@ -27,6 +27,19 @@ private:
     bool _entered;
 };
 
+// A pass over the table's cells: the table is held (the handlers it calls
+// may drop its last owner) and busy; the busy mark is cleared before the
+// hold is let go.
+class CellPass {
+public:
+    CellPass(TableView* table, bool& busy) : _hold(table), _busy(busy) {}
+    bool entered() const { return _busy.entered(); }
+
+private:
+    RefHold _hold;
+    BusyScope _busy;
+};
+
 // A cell's extent from its size: negative, NaN and infinite ones count as 0.
 float extentOf(float value) { return std::isfinite(value) && value > 0 ? value : 0.0f; }
 
@@ -47,6 +60,7 @@ TableView* TableView::create(TableViewDataSource* dataSource, Size size, Node* c
 TableView::~TableView() = default;
 
 bool TableView::initWithViewSize(Size size, Node* container) {
+    RefHold hold(this);
     if (!ScrollView::initWithViewSize(size, container)) return false;
     ScrollView::setDelegate(this);
     setDirection(Direction::VERTICAL);
@@ -84,11 +98,9 @@ void TableView::_updateContentSize() {
     else
         setContentSize(Size(_viewSize.width, length));
     if (_oldDirection != _direction) {
-        if (_direction == Direction::HORIZONTAL)
-            setContentOffset(Vec2::ZERO);
-        else
-            setContentOffset(Vec2(0, minContainerOffset().y));
+        // Marked first: the delegate told of the offset may let the table go.
         _oldDirection = _direction;
+        setContentOffset(_direction == Direction::HORIZONTAL ? Vec2::ZERO : Vec2(0, minContainerOffset().y));
     }
 }
 
@@ -141,7 +153,10 @@ void TableView::moveCellOutOfSight(TableViewCell* cell) {
     if (_cellsFreed.size() >= kMaxCellsInView) _cellsFreed.erase(_cellsFreed.begin());
     _cellsFreed.pushBack(cell);
     cell->reset();
-    if (_container && cell->getParent() == _container) _container->removeChild(cell, true);
+    if (Node* container = _container; container && cell->getParent() == container) {
+        RefHold holdContainer(container);  // the cell's exit handlers may replace it
+        container->removeChild(cell, true);
+    }
 }
 
 void TableView::placeCell(ssize_t idx, TableViewCell* cell) {
@@ -150,7 +165,9 @@ void TableView::placeCell(ssize_t idx, TableViewCell* cell) {
     // A cell in view at another index moves here; one shown elsewhere is not taken.
     if (cell->getParent() != _container) {
         if (cell->getParent()) return;
-        _container->addChild(cell);
+        Node* container = _container;
+        RefHold holdContainer(container);  // the cell's enter handlers may replace it
+        container->addChild(cell);
         if (cell->getParent() != _container) return;
     }
     if (TableViewCell* old = cellAtIndex(idx); old && old != cell) moveCellOutOfSight(old);
@@ -170,9 +187,8 @@ void TableView::shiftIndices(ssize_t from, ssize_t by) {
 
 void TableView::reloadData() {
     if (!_container) return;
-    BusyScope busy(_busy);
-    if (!busy.entered()) return;
-    RefHold hold(this);
+    CellPass pass(this, _busy);
+    if (!pass.entered()) return;
     _touchedCell = nullptr;
     // A reload shows the start of the cells again.
     _oldDirection = Direction::NONE;
@@ -187,9 +203,8 @@ void TableView::reloadData() {
 
 void TableView::updateCellAtIndex(ssize_t idx) {
     if (idx < 0 || idx >= cellCount() || !getDataSource() || !_container) return;
-    BusyScope busy(_busy);
-    if (!busy.entered()) return;
-    RefHold hold(this);
+    CellPass pass(this, _busy);
+    if (!pass.entered()) return;
     if (TableViewCell* old = cellAtIndex(idx)) moveCellOutOfSight(old);
     TableViewDataSource* source = getDataSource();
     if (TableViewCell* cell = source ? source->tableCellAtIndex(this, idx) : nullptr) placeCell(idx, cell);
@@ -197,10 +212,10 @@ void TableView::updateCellAtIndex(ssize_t idx) {
 
 void TableView::insertCellAtIndex(ssize_t idx) {
     if (idx < 0 || !getDataSource() || !_container) return;
+    RefHold hold(this);
     {
         BusyScope busy(_busy);
         if (!busy.entered()) return;
-        RefHold hold(this);
         updateCellPositions();
         if (idx >= cellCount()) return;
         shiftIndices(idx, 1);
@@ -212,9 +227,8 @@ void TableView::insertCellAtIndex(ssize_t idx) {
 void TableView::removeCellAtIndex(ssize_t idx) {
     TableViewCell* cell = cellAtIndex(idx);
     if (!cell || idx >= cellCount()) return;
-    BusyScope busy(_busy);
-    if (!busy.entered()) return;
-    RefHold hold(this);
+    CellPass pass(this, _busy);
+    if (!pass.entered()) return;
     moveCellOutOfSight(cell);
     updateCellPositions();
     shiftIndices(idx + 1, -1);
@@ -223,9 +237,8 @@ void TableView::removeCellAtIndex(ssize_t idx) {
 void TableView::scrollViewDidScroll(ScrollView*) {
     const ssize_t count = cellCount();
     if (count == 0 || !_container) return;
-    BusyScope busy(_busy);
-    if (!busy.entered()) return;
-    RefHold hold(this);
+    CellPass pass(this, _busy);
+    if (!pass.entered()) return;
     if (TableViewDelegate* delegate = getDelegate()) delegate->scrollViewDidScroll(this);
     // The part of the container in view.
     const Vec2 low = _container->convertToNodeSpace(convertToWorldSpace(Vec2::ZERO));

@@ -98,7 +98,7 @@ void EditBox::unregisterScriptEditBoxHandler() {
 }
 
 void EditBox::touchDownAction(Ref*, TouchEventType controlEvent) {
-    if (controlEvent == TouchEventType::ENDED) IMEDelegate::attachWithIME();
+    if (controlEvent == TouchEventType::ENDED) attachWithIME();
 }
 
 void EditBox::releaseUpEvent() {
@@ -107,6 +107,7 @@ void EditBox::releaseUpEvent() {
 }
 
 void EditBox::insertText(const char* text, size_t length) {
+    RefHold hold(this);  // the handler may let the box go before it returns
     std::string typed(text, length);
     const size_t lineFeed = typed.find('\n');
     typed.resize(lineFeed == std::string::npos ? typed.size() : lineFeed);
@@ -117,7 +118,7 @@ void EditBox::insertText(const char* text, size_t length) {
     }
     if (lineFeed != std::string::npos) {
         tell("return");
-        IMEDelegate::detachWithIME();
+        detachWithIME();
     }
 }
 
@@ -131,8 +132,7 @@ void EditBox::deleteBackward() {
 void EditBox::tell(const char* event) {
     ScriptEngineProtocol* engine = ScriptEngineManager::getInstance()->getScriptEngine();
     if (!_scriptHandler || !engine) return;
-    retain();
-    autorelease();  // the handler may let the box go: it lives to the end of the frame
+    RefHold hold(this);
     CommonEventRecord record(_scriptHandler, event, this, "mgui.EditBox");
     EngineEventRecord wrapped(EngineEventKind::Common, &record);
     engine->dispatchScriptEvent(&wrapped);

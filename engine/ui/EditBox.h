@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/base/Types.h"
-#include "engine/runtime/IMEDelegate.h"
+#include "engine/ui/HeldIMEDelegate.h"
 #include "engine/ui/Widget.h"
 
 namespace mg {
@@ -15,7 +15,7 @@ class Scale9Sprite;
 // whose id it holds and releases when a new one comes, when unregistered and
 // when it goes, of "began", "changed", "return" and "ended". Its background
 // is a nine-slice sprite.
-class EditBox : public Widget, public IMEDelegate {
+class EditBox : public Widget, public HeldIMEDelegate {
 public:
     enum class KeyboardReturnType { DEFAULT = 0, DONE, SEND, SEARCH, GO };
     enum class InputMode { ANY = 0, EMAIL_ADDRESS, NUMERIC, PHONE_NUMBER, URL, DECIMAL, SINGLE_LINE };
@@ -84,7 +84,8 @@ public:
 protected:
     void releaseUpEvent() override;
     void onSizeChanged() override;
-    // Hands the event to the script handler, through the script engine.
+    // Hands the event to the script handler, through the script engine; the
+    // box is held while it runs.
     void tell(const char* event);
 
     Scale9Sprite* _background = nullptr;  // retained

@@ -7,6 +7,7 @@
 
 #include "engine/2d/nodes/Sprite.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/ui/EnumRange.h"
 #include "engine/ui/LinearLayoutParameter.h"
 #include "engine/ui/RelativeLayoutParameter.h"
@@ -181,22 +182,28 @@ Layout::~Layout() = default;
 
 // ---------------------------------------------------------------- children
 
+// The child's enter and exit handlers may let the layout go: it is held
+// while it adds and removes children.
 void Layout::addChild(Node* child) {
+    RefHold hold(this);
     Widget::addChild(child);
     childAdded(child);
 }
 
 void Layout::addChild(Node* child, int localZOrder) {
+    RefHold hold(this);
     Widget::addChild(child, localZOrder);
     childAdded(child);
 }
 
 void Layout::addChild(Node* child, int localZOrder, int tag) {
+    RefHold hold(this);
     Widget::addChild(child, localZOrder, tag);
     childAdded(child);
 }
 
 void Layout::addChild(Node* child, int localZOrder, const std::string& name) {
+    RefHold hold(this);
     Widget::addChild(child, localZOrder, name);
     childAdded(child);
 }
@@ -208,11 +215,13 @@ void Layout::childAdded(Node* child) {
 }
 
 void Layout::removeChild(Node* child, bool cleanup) {
+    RefHold hold(this);
     Widget::removeChild(child, cleanup);
     _doLayoutDirty = true;
 }
 
 void Layout::removeAllChildrenWithCleanup(bool cleanup) {
+    RefHold hold(this);
     Widget::removeAllChildrenWithCleanup(cleanup);
     _doLayoutDirty = true;
 }

@@ -21,7 +21,10 @@ ListView::~ListView() { MG_SAFE_RELEASE(_model); }
 
 // ---------------------------------------------------------------- items
 
+// The child's enter and exit handlers may let the list go: it is held while
+// it adds and removes items.
 void ListView::addChild(Node* child, int localZOrder, int tag) {
+    RefHold hold(this);
     ScrollView::addChild(child, localZOrder, tag);
     if (auto* item = dynamic_cast<Widget*>(child); item && item->getParent() == _inner && !_items.contains(item)) {
         _items.pushBack(item);
@@ -30,6 +33,7 @@ void ListView::addChild(Node* child, int localZOrder, int tag) {
 }
 
 void ListView::addChild(Node* child, int localZOrder, const std::string& name) {
+    RefHold hold(this);
     ScrollView::addChild(child, localZOrder, name);
     if (auto* item = dynamic_cast<Widget*>(child); item && item->getParent() == _inner && !_items.contains(item)) {
         _items.pushBack(item);
@@ -38,13 +42,14 @@ void ListView::addChild(Node* child, int localZOrder, const std::string& name) {
 }
 
 void ListView::removeChild(Node* child, bool cleanup) {
-    RefHold hold(child);
+    RefHold hold(this), holdChild(child);
     ScrollView::removeChild(child, cleanup);
     if (auto* item = dynamic_cast<Widget*>(child)) _items.eraseObject(item);
     _refreshViewDirty = true;
 }
 
 void ListView::removeAllChildrenWithCleanup(bool cleanup) {
+    RefHold hold(this);
     ScrollView::removeAllChildrenWithCleanup(cleanup);
     _items.clear();
     _curSelectedIndex = -1;
@@ -85,9 +90,11 @@ void ListView::insertCustomItem(Widget* item, ssize_t index) {
 
 void ListView::insertItem(Widget* item, ssize_t index) {
     if (!item || item->getParent() || liesAbove(item) || index < 0 || index > _items.size()) return;
+    RefHold hold(this), holdItem(item);
     ScrollView::addChild(item, item->getLocalZOrder(), item->getName());
-    if (item->getParent() != _inner) return;
-    _items.insert(index, item);
+    // The item's enter handlers may have changed the items.
+    if (item->getParent() != _inner || _items.contains(item)) return;
+    _items.insert(std::min(index, _items.size()), item);
     _refreshViewDirty = true;
 }
 

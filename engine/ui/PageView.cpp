@@ -39,8 +39,10 @@ void PageView::addPage(Layout* page) { insertPage(page, std::numeric_limits<int>
 void PageView::insertPage(Layout* page, int index) {
     dropLostPages();
     if (!page || index < 0 || page->getParent() || liesAbove(page)) return;
+    // The page's enter handlers may let the view go or change its pages.
+    RefHold hold(this), holdPage(page);
     DragLayout::addChild(page);
-    if (page->getParent() != this) return;
+    if (page->getParent() != this || _pages.contains(page)) return;
     _pages.insert(std::min<ssize_t>(index, _pages.size()), page);
     placePages();
 }
@@ -57,7 +59,7 @@ void PageView::addWidgetToPage(Widget* widget, ssize_t pageIdx, bool forceCreate
 void PageView::removePage(Layout* page) {
     dropLostPages();
     if (!page || !_pages.contains(page)) return;
-    RefHold hold(page);
+    RefHold hold(this), holdPage(page);  // the page's exit handlers may let the view go
     _pages.eraseObject(page);
     removeChild(page);
     dropLostPages();
@@ -67,6 +69,7 @@ void PageView::removePage(Layout* page) {
 void PageView::removePageAtIndex(ssize_t index) { removePage(getPage(index)); }
 
 void PageView::removeAllPages() {
+    RefHold hold(this);  // the pages' exit handlers may let the view go
     for (Layout* page : Vector<Layout*>(getPages())) removeChild(page);
     _pages.clear();
     _curPageIdx = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/2d/nodes/Sprite.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/RichElementCustomNode.h"
 #include "engine/ui/RichElementImage.h"
@@ -44,7 +45,8 @@ public:
             for (Node* node : line.nodes) {
                 node->setAnchorPoint(Vec2::ZERO);
                 node->setPosition(x, top - line.height);
-                container->addChild(node);
+                // The enter handlers of the nodes before may have shown it elsewhere.
+                if (!node->getParent()) container->addChild(node);
                 x += node->getContentSize().width;
             }
             top -= line.height + verticalSpace;
@@ -149,10 +151,14 @@ void RichText::ignoreContentAdaptWithSize(bool ignore) {
 }
 
 void RichText::formatText() {
+    // The exit and enter handlers of the nodes shown may let the text or its
+    // elements go: the text and the elements (with their nodes) are held.
+    RefHold hold(this);
     _formatDirty = false;
     _container->removeAllChildren();
+    const Vector<RichElement*> elements(_elements);
     LineFiller lines(_ignoreSize ? 0.0f : _customSize.width);
-    for (RichElement* element : Vector<RichElement*>(_elements)) {
+    for (RichElement* element : elements) {
         switch (element->getType()) {
         case RichElement::Type::TEXT: addText(lines, *static_cast<RichElementText*>(element)); break;
         case RichElement::Type::IMAGE:

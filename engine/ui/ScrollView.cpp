@@ -61,6 +61,7 @@ void ScrollView::removeProtectedChild(Node* child, bool cleanup) {
 }
 
 void ScrollView::removeAllProtectedChildrenWithCleanup(bool cleanup) {
+    RefHold hold(this);  // the children's exit handlers may let the view go
     for (Node* child : Vector<Node*>(_protectedChildren)) removeProtectedChild(child, cleanup);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/2d/labels/LabelAtlas.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
 namespace ui {
@@ -28,13 +29,18 @@ void TextAtlas::setProperty(const std::string& stringValue, const std::string& c
     _itemWidth = itemWidth;
     _itemHeight = itemHeight;
     _startCharMap = startCharMap;
-    if (_renderer) {
-        removeProtectedChild(_renderer);
-        MG_SAFE_RELEASE_NULL(_renderer);
+    // The old renderer's exit handlers may let the text go, or set the
+    // property again: the renderer is made from what is set once it is gone.
+    RefHold hold(this);
+    if (LabelAtlas* old = _renderer) {
+        _renderer = nullptr;
+        removeProtectedChild(old);
+        old->release();
+        if (_renderer) return;
     }
-    if (itemWidth > 0 && itemHeight > 0)
-        _renderer = LabelAtlas::create(stringValue, charMapFile, itemWidth, itemHeight,
-                                       startCharMap.empty() ? 0 : static_cast<unsigned char>(startCharMap[0]));
+    if (_itemWidth > 0 && _itemHeight > 0)
+        _renderer = LabelAtlas::create(_string, _charMapFile, _itemWidth, _itemHeight,
+                                       _startCharMap.empty() ? 0 : static_cast<unsigned char>(_startCharMap[0]));
     if (_renderer) {
         _renderer->retain();
         _renderer->setAnchorPoint(Vec2::ZERO);

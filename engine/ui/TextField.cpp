@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/EnumRange.h"
 #include "engine/ui/Text.h"
@@ -94,7 +95,7 @@ bool TextField::hitTest(const Vec2& point) const {
 
 void TextField::releaseUpEvent() {
     Widget::releaseUpEvent();
-    IMEDelegate::attachWithIME();
+    attachWithIME();
 }
 
 void TextField::tell(EventType type) {
@@ -112,6 +113,7 @@ void TextField::didDetachWithIME() {
 }
 
 void TextField::insertText(const char* text, size_t length) {
+    RefHold hold(this);  // the listener may let the field go before it detaches
     std::string typed(text, length);
     const size_t lineFeed = typed.find('\n');
     const bool ends = lineFeed != std::string::npos;
@@ -124,7 +126,7 @@ void TextField::insertText(const char* text, size_t length) {
             tell(EventType::INSERT_TEXT);
         }
     }
-    if (ends) IMEDelegate::detachWithIME();
+    if (ends) detachWithIME();
 }
 
 void TextField::deleteBackward() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Types.h"
-#include "engine/runtime/IMEDelegate.h"
+#include "engine/ui/HeldIMEDelegate.h"
 #include "engine/ui/Widget.h"
 
 namespace mg {
@@ -14,7 +14,7 @@ namespace ui {
 // set) or is deleted backward. A password field shows its style text for each
 // character. Each attach, detach, insertion and deletion tells the event
 // callback and sets its flag, which scripts may clear. Measured like Text.
-class TextField : public Widget, public IMEDelegate {
+class TextField : public Widget, public HeldIMEDelegate {
 public:
     enum class EventType { ATTACH_WITH_IME = 0, DETACH_WITH_IME, INSERT_TEXT, DELETE_BACKWARD };
     using ccTextFieldCallback = std::function<void(Ref*, EventType)>;
@@ -67,7 +67,7 @@ public:
     bool hitTest(const Vec2& point) const override;
 
     // Gives the input method up.
-    void didNotSelectSelf() { IMEDelegate::detachWithIME(); }
+    void didNotSelectSelf() { detachWithIME(); }
     // What the last events were; scripts may set them back.
     void setAttachWithIME(bool attach) { _attachWithIME = attach; }
     bool getAttachWithIME() const { return _attachWithIME; }

@@ -2,6 +2,7 @@
 
 #include "engine/base/LevelGuard.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
@@ -19,22 +20,6 @@ namespace {
 
 WeakPtr<Widget> g_focusedWidget;
 EventListenerKeyboard* g_navigation = nullptr;  // retained while arrow-key navigation is on
-
-// Keeps an object alive for a scope in which callbacks may drop its last reference.
-class Hold {
-public:
-    explicit Hold(Ref* object) : _object(object) {
-        if (_object) _object->retain();
-    }
-    ~Hold() {
-        if (_object) _object->release();
-    }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-
-private:
-    Ref* _object;
-};
 
 float fraction(float part, float whole) { return whole > 0.0f ? part / whole : 0.0f; }
 
@@ -115,19 +100,19 @@ void Widget::setTouchEnabled(bool enabled) {
         _touchListener->retain();
         _touchListener->setSwallowTouches(_swallowTouches);
         _touchListener->onTouchBegan = [this](Touch* touch, Event* event) {
-            Hold hold(this);
+            RefHold hold(this);
             return onTouchBegan(touch, event);
         };
         _touchListener->onTouchMoved = [this](Touch* touch, Event* event) {
-            Hold hold(this);
+            RefHold hold(this);
             onTouchMoved(touch, event);
         };
         _touchListener->onTouchEnded = [this](Touch* touch, Event* event) {
-            Hold hold(this);
+            RefHold hold(this);
             onTouchEnded(touch, event);
         };
         _touchListener->onTouchCancelled = [this](Touch* touch, Event* event) {
-            Hold hold(this);
+            RefHold hold(this);
             onTouchCancelled(touch, event);
         };
         if (_eventDispatcher) _eventDispatcher->addEventListenerWithSceneGraphPriority(_touchListener, this);
@@ -204,8 +189,10 @@ int g_focusLevels = 0;
 
 void Widget::propagateTouchEvent(TouchEventType event, Widget* sender, Touch* touch) {
     LevelGuard guard(g_propagationLevels, kMaxDepth);
-    if (Widget* parent = getWidgetParent(); parent && guard.entered())
+    if (Widget* parent = getWidgetParent(); parent && guard.entered()) {
+        RefHold hold(parent);  // its handlers may let it go before it passes the touch on
         parent->interceptTouchEvent(event, sender, touch);
+    }
 }
 
 void Widget::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) {
@@ -214,23 +201,23 @@ void Widget::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* to
 
 // The callbacks run on copies: a callback may replace itself.
 void Widget::pushDownEvent() {
-    Hold hold(this);
+    RefHold hold(this);
     if (auto callback = _touchEventCallback) callback(this, TouchEventType::BEGAN);
 }
 
 void Widget::moveEvent() {
-    Hold hold(this);
+    RefHold hold(this);
     if (auto callback = _touchEventCallback) callback(this, TouchEventType::MOVED);
 }
 
 void Widget::releaseUpEvent() {
-    Hold hold(this);
+    RefHold hold(this);
     if (auto callback = _touchEventCallback) callback(this, TouchEventType::ENDED);
     if (auto click = _clickEventCallback) click(this);
 }
 
 void Widget::cancelUpEvent() {
-    Hold hold(this);
+    RefHold hold(this);
     if (auto callback = _touchEventCallback) callback(this, TouchEventType::CANCELED);
 }
 
@@ -378,7 +365,7 @@ void Widget::setFocused(bool focused) {
 void Widget::requestFocus() {
     if (g_focusedWidget.get() == this) return;
     Widget* lost = g_focusedWidget.get();
-    Hold holdLost(lost), holdThis(this);  // focus listeners may drop either
+    RefHold holdLost(lost), holdThis(this);  // focus listeners may drop either
     setFocused(true);
     EventFocus event(lost, this);
     if (_eventDispatcher) _eventDispatcher->dispatchEvent(&event);
@@ -421,7 +408,7 @@ void Widget::enableDpadNavigation(bool enabled) {
         default: return;
         }
         if (Widget* current = g_focusedWidget.get()) {
-            Hold hold(current);
+            RefHold hold(current);
             Widget* next = current->findNextFocusedWidget(direction, current);
             if (next != current) next->requestFocus();
         }

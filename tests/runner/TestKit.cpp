@@ -223,6 +223,29 @@ function mgtest.runningScene()
         return node
     end
 end
+-- The node under a new node of the running scene, once the frame's
+-- autorelease pool has let it go: that parent is its last owner.
+function mgtest.lastOwnedByParent(node)
+    local parent = mg.Node:create()
+    mg.Director:getInstance():getRunningScene():addChild(parent)
+    parent:addChild(node)
+    mgtest.step()
+    assert(node:getReferenceCount() == 1)
+    return node
+end
+-- f() each time the node hears the event ("enter", "exit", ...).
+function mgtest.onNodeEvent(node, name, f)
+    node:registerScriptHandler(function(event) if event == name then f() end end)
+end
+-- A function that takes the node from its parent the first time it is called.
+function mgtest.removerOnce(node)
+    local done = false
+    return function()
+        if done then return end
+        done = true
+        node:removeFromParent()
+    end
+end
 function mgtest.mkdir(path)
     assert(os.execute("mkdir -p '" .. path .. "'") == 0)
 end

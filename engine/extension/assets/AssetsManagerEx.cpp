@@ -1,6 +1,7 @@
 #include "engine/extension/assets/AssetsManagerEx.h"
 
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/ReplaceRetained.h"
 #include "engine/extension/assets/AssetsStorage.h"
 #include "engine/network/HttpClient.h"
@@ -54,6 +55,7 @@ void AssetsManagerEx::fetch(const std::string& url, const Next& next) {
 }
 
 void AssetsManagerEx::checkUpdate() {
+    RefHold hold(this);  // the listeners of its events may let the manager go
     if (_state == State::DOWNLOADING_VERSION || _state == State::DOWNLOADING_MANIFEST || _state == State::UPDATING)
         return;
     if (!_local) return dispatch(Code::ERROR_NO_LOCAL_MANIFEST);
@@ -104,6 +106,7 @@ void AssetsManagerEx::manifestFetched(bool ok, const std::vector<char>& body) {
 }
 
 void AssetsManagerEx::update() {
+    RefHold hold(this);  // the listeners of its events may let the manager go
     if (!_local) return dispatch(Code::ERROR_NO_LOCAL_MANIFEST);
     if (_state == State::NEED_UPDATE) return startUpdate();
     if (_state == State::UP_TO_DATE) return dispatch(Code::ALREADY_UP_TO_DATE);
@@ -139,6 +142,7 @@ void AssetsManagerEx::startUpdate() {
 }
 
 void AssetsManagerEx::downloadFailedAssets() {
+    RefHold hold(this);  // the listeners of its events may let the manager go
     if (_state != State::FAIL_TO_UPDATE || !_remote || _storagePath.empty()) return;
     _state = State::UPDATING;
     _pending.clear();
