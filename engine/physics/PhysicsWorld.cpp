@@ -8,6 +8,7 @@
 
 #include "engine/2d/nodes/Scene.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"
 #include "engine/physics/PhysicsHelper.h"
@@ -51,9 +52,10 @@ void collectShape(cpShape* shape, void* out) { addOnce(*static_cast<Vector<Physi
 }  // namespace
 
 // Holds the world locked: changes wait, and are made when the last lock goes.
+// The scene, and with it the world, is held until then: a handler may let it go.
 class PhysicsWorld::Lock {
 public:
-    explicit Lock(PhysicsWorld& world) : _world(world) { ++_world._lockDepth; }
+    explicit Lock(PhysicsWorld& world) : _hold(&world._scene), _world(world) { ++_world._lockDepth; }
     ~Lock() {
         if (--_world._lockDepth == 0) _world.flush();
     }
@@ -61,6 +63,7 @@ public:
     Lock& operator=(const Lock&) = delete;
 
 private:
+    RefHold _hold;  // released last, after the flush
     PhysicsWorld& _world;
 };
 
@@ -148,10 +151,12 @@ void PhysicsWorld::update(float delta) {
     _updateRateCount = 0;
     _updateTime = 0.0;
     if (dt <= 0.0) return;
+    RefHold hold(&_scene);  // through the substeps, which may let the scene go
     for (int i = 0; i < _substeps; ++i) simulate(dt);
 }
 
 void PhysicsWorld::simulate(double delta) {
+    RefHold hold(&_scene);  // until the nodes have followed their bodies
     {
         Lock lock(*this);
         cpSpaceStep(_space, delta);
@@ -253,7 +258,8 @@ void PhysicsWorld::jointChanged(PhysicsJoint* joint) {
 void PhysicsWorld::flush() {
     if (isLocked()) return;
     // Removing shapes reports separations, whose handlers may change more:
-    // that waits for the next round.
+    // that waits for the next round. They may also let the scene go.
+    RefHold hold(&_scene);
     ++_lockDepth;
     for (int round = 0; round < kMaxFlushRounds; ++round) {
         if (_changedJoints.empty() && _dyingJoints.empty() && _changedShapes.empty() && _changedBodies.empty() &&

@@ -30,7 +30,8 @@ using PhysicsQueryPointCallbackFunc = PhysicsQueryRectCallbackFunc;
 // them. The scene steps it every frame while auto-step is on; step runs it
 // by hand. Contacts go to the contact listeners through the scene's event
 // dispatcher. Changes made while it steps, queries or reports (from a
-// contact or query handler) reach the solver when that ends.
+// contact or query handler) reach the solver when that ends, and the world
+// holds its scene, and so itself, until then.
 class PhysicsWorld {
 public:
     static const int DEBUGDRAW_NONE = 0;
