@@ -201,8 +201,10 @@ void PhysicsBody::removeShape(PhysicsShape* shape, bool reduceMassAndMoment) {
         addMass(-shape->getMass());
         addMoment(-shape->getMoment());
     }
-    shape->detach();  // first, so that the world takes it out of its space
-    if (_world) _world->shapeChanged(shape);
+    // Detached first; the world whose space holds it (this body's, or the
+    // one it is leaving) takes it out and holds it until then.
+    shape->detach();
+    if (PhysicsWorld* world = PhysicsWorld::owning(shape->space())) world->shapeChanged(shape);
     _shapes.erase(index);
 }
 
@@ -383,11 +385,13 @@ int PhysicsBody::solverType() const {
 
 bool PhysicsBody::hasSolverType() const { return cpBodyGetType(_solverBody) == solverType(); }
 
+cpSpace* PhysicsBody::space() const { return cpBodyGetSpace(_solverBody); }
+
 void PhysicsBody::updateSolverMass() {
-    // A body in a space changes through its world, which keeps its shapes'
-    // contacts and its joints in step with it.
-    if (_inSpace && _world)
-        _world->bodyChanged(this);
+    // A body in a space changes through the world of that space, which keeps
+    // its shapes' contacts and its joints in step with it.
+    if (PhysicsWorld* world = PhysicsWorld::owning(space()))
+        world->bodyChanged(this);
     else
         applySolverType();
 }
@@ -470,7 +474,7 @@ void PhysicsBody::followNode() {
     if (!finite(position) || !finite(rotation)) return;
     cpBodySetPosition(_solverBody, toCp(position));
     cpBodySetAngle(_solverBody, -rotation / kRadiansToDegrees);
-    if (_inSpace && !_dynamic && _world) _world->bodyMoved(this);
+    if (PhysicsWorld* world = PhysicsWorld::owning(space()); world && !_dynamic) world->bodyMoved(this);
 }
 
 void PhysicsBody::moveNode() {

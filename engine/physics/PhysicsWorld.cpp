@@ -67,7 +67,12 @@ private:
     PhysicsWorld& _world;
 };
 
+PhysicsWorld* PhysicsWorld::owning(cpSpace* space) {
+    return space ? static_cast<PhysicsWorld*>(cpSpaceGetUserData(space)) : nullptr;
+}
+
 PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(scene), _space(cpSpaceNew()), _gravity(0.0f, kDefaultGravity) {
+    cpSpaceSetUserData(_space, this);
     cpSpaceSetGravity(_space, toCp(_gravity));
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(_space);
     handler->beginFunc = contactBegin;
@@ -94,10 +99,7 @@ PhysicsWorld::~PhysicsWorld() {
     bodies.pushBack(_changedBodies);
     for (PhysicsBody* body : bodies) {
         for (PhysicsShape* shape : body->getShapes()) removeFromSpace(shape);
-        if (body->inSpace()) {
-            cpSpaceRemoveBody(_space, body->solverBody());
-            body->setInSpace(false);
-        }
+        if (body->space() == _space) cpSpaceRemoveBody(_space, body->solverBody());
         if (body->getWorld() == this) body->setWorld(nullptr);
     }
     for (PhysicsShape* shape : _changedShapes) removeFromSpace(shape);
@@ -161,7 +163,7 @@ void PhysicsWorld::simulate(double delta) {
         Lock lock(*this);
         cpSpaceStep(_space, delta);
         for (PhysicsBody* body : _bodies)
-            if (body->inSpace()) body->sanitize();
+            if (body->space() == _space) body->sanitize();
     }
     // The nodes follow their bodies.
     for (PhysicsBody* body : Vector<PhysicsBody*>(_bodies))
@@ -241,8 +243,11 @@ void PhysicsWorld::bodyChanged(PhysicsBody* body) {
 }
 
 void PhysicsWorld::bodyMoved(PhysicsBody* body) {
-    addOnce(_movedBodies, body);
-    flush();
+    // Reindexing reports nothing: it is done at once unless the solver is busy.
+    if (isLocked())
+        addOnce(_movedBodies, body);
+    else if (body->space() == _space)
+        cpSpaceReindexShapesForBody(_space, body->solverBody());
 }
 
 void PhysicsWorld::shapeChanged(PhysicsShape* shape) {
@@ -280,7 +285,7 @@ void PhysicsWorld::flush() {
         Vector<PhysicsBody*> moved = std::move(_movedBodies);
         _movedBodies.clear();
         for (PhysicsBody* body : moved)
-            if (body->inSpace()) cpSpaceReindexShapesForBody(_space, body->solverBody());
+            if (body->space() == _space) cpSpaceReindexShapesForBody(_space, body->solverBody());
     }
     --_lockDepth;
 }
@@ -290,36 +295,40 @@ bool PhysicsWorld::belongs(const PhysicsBody* body) const {
 }
 
 void PhysicsWorld::syncBody(PhysicsBody* body) {
-    const bool want = belongs(body);
-    if (body->inSpace() && (!want || !body->hasSolverType())) {
+    if (body->space() == _space && (!belongs(body) || !body->hasSolverType())) {
         // Out of the space through its shapes, so that their contacts separate.
         for (PhysicsShape* shape : Vector<PhysicsShape*>(body->getShapes())) removeFromSpace(shape);
-        if (!want) {
-            cpSpaceRemoveBody(_space, body->solverBody());
-            body->setInSpace(false);
-        }
+        if (!belongs(body)) cpSpaceRemoveBody(_space, body->solverBody());
     }
-    body->applySolverType();
+    // Another world's space may hold it until that world catches up.
+    if (!body->space() || body->space() == _space) body->applySolverType();
     if (belongs(body)) {  // separation handlers may have taken it away meanwhile
-        if (!body->inSpace()) {
-            cpSpaceAddBody(_space, body->solverBody());
-            body->setInSpace(true);
-        }
-        for (PhysicsShape* shape : Vector<PhysicsShape*>(body->getShapes())) syncShape(shape);
+        if (!body->space()) cpSpaceAddBody(_space, body->solverBody());
+        if (body->space() == _space)
+            for (PhysicsShape* shape : Vector<PhysicsShape*>(body->getShapes())) syncShape(shape);
+    } else if (PhysicsWorld* other = body->getWorld(); other && other != this && !body->space()) {
+        other->bodyChanged(body);  // out of this space, it can join its new world's
     }
     for (PhysicsJoint* joint : std::vector<PhysicsJoint*>(body->getJoints())) syncJoint(joint);
 }
 
 void PhysicsWorld::syncShape(PhysicsShape* shape) {
-    PhysicsBody* body = shape->getBody();
-    const bool want = body && body->inSpace() && belongs(body);
-    const bool rightBody =
-        !body || shape->solverShapes().empty() || cpShapeGetBody(shape->solverShapes().front()) == body->solverBody();
-    if (shape->space() == _space && (!want || !rightBody)) {
+    // Read anew after each report: separation handlers may move the shape on.
+    auto wanted = [this, shape] {
+        const PhysicsBody* body = shape->getBody();
+        return body && body->space() == _space && belongs(body);
+    };
+    auto onItsBody = [shape] {
+        const PhysicsBody* body = shape->getBody();
+        return !body || shape->solverShapes().empty() ||
+               cpShapeGetBody(shape->solverShapes().front()) == body->solverBody();
+    };
+    if (shape->space() == _space && (!wanted() || !onItsBody())) {
         removeFromSpace(shape);
+        PhysicsBody* body = shape->getBody();
         if (body && body->getWorld() && body->getWorld() != this) body->getWorld()->shapeChanged(shape);
     }
-    if (want && !shape->space()) {
+    if (!shape->space() && wanted()) {
         shape->syncSolverBody();
         for (cpShape* solverShape : shape->solverShapes()) cpSpaceAddShape(_space, solverShape);
         shape->setSpace(_space);
@@ -327,7 +336,7 @@ void PhysicsWorld::syncShape(PhysicsShape* shape) {
 }
 
 void PhysicsWorld::syncJoint(PhysicsJoint* joint) {
-    auto present = [this](const PhysicsBody* b) { return b && b->inSpace() && belongs(b); };
+    auto present = [this](const PhysicsBody* b) { return b && b->space() == _space && belongs(b); };
     // The solver stops the process on a joint that no body can yield to.
     auto yields = [joint](const PhysicsBody* b) {
         cpBody* solverBody = b->solverBody();

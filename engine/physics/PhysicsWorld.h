@@ -90,6 +90,8 @@ public:
     // For bodies, shapes and joints: the solver catches up with them now, or
     // when the step, query or report under way ends.
     bool isLocked() const { return _lockDepth > 0; }
+    // The world whose solver space that is; null for none.
+    static PhysicsWorld* owning(cpSpace* space);
     void bodyChanged(PhysicsBody* body);
     void bodyMoved(PhysicsBody* body);
     void shapeChanged(PhysicsShape* shape);

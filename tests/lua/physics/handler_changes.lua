@@ -54,6 +54,32 @@ end
 -- Each action runs inside a handler; check, when present, runs after the
 -- world settled and says what went wrong, if anything.
 local actions = {
+    {"the node loses its body, which loses the shape found", function(t)
+        t.ball:setPhysicsBody(nil)
+        t.body:removeShape(t.shape)
+    end, function(t)
+        if #t.world:getAllBodies() ~= 1 then return "the body stayed" end
+        if #t.world:getShapes({x = 0, y = 9}) ~= 0 then return "the shape is still found" end
+    end},
+    {"the body leaves the world and loses all its shapes", function(t)
+        t.world:removeBody(t.body)
+        t.body:removeAllShapes()
+    end, function(t) if #t.world:getShapes({x = 0, y = 9}) ~= 0 then return "a shape is still found" end end},
+    {"the body leaves the world and changes its kind", function(t)
+        t.body:removeFromWorld()
+        t.body:setDynamic(false)
+        t.body:setMass(5)
+        t.body:setRotationEnable(false)
+        t.body:setEnable(false)
+    end, function(t) if #t.world:getAllBodies() ~= 1 then return "the body stayed" end end},
+    {"the shape moves to another body and changes", function(t)
+        local other = mg.PhysicsBody:create()
+        t.body:removeFromWorld()
+        other:addShape(t.shape)
+        t.shape:setDensity(2)
+        t.shape:setMass(3)
+        t.shape:setMaterial({density = 1, restitution = 0.5, friction = 0.5})
+    end, function(t) if #t.world:getShapes({x = 0, y = 9}) ~= 0 then return "the shape is still found" end end},
     {"the scene is replaced and a frame is asked for", function(t)
         director:replaceScene(mg.Scene:create())
         pcall(director.mainLoop, director)  -- refused inside engine work, or run
