@@ -8,6 +8,7 @@
 #include "engine/base/Macros.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsHelper.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace mg {
 
@@ -65,31 +66,40 @@ void PhysicsShape::syncSolverBody() {
         if (cpShapeGetBody(shape) != solverBody) cpShapeSetBody(shape, solverBody);
 }
 
+// The body's mass and moment change in parts; handlers of the contacts that
+// a change of the body's kind ends run once the parts are all made.
+
 void PhysicsShape::setMass(float mass) {
     MG_ASSERT_RETURN(validMass(mass), "PhysicsShape::setMass: the mass must not be negative");
-    const float old = _mass;
-    _mass = mass;
-    if (_body) {
-        _body->addMass(-old);
-        _body->addMass(mass);
-    }
+    PhysicsWorld::batch([&] {
+        const float old = _mass;
+        _mass = mass;
+        if (_body) {
+            _body->addMass(-old);
+            _body->addMass(mass);
+        }
+    });
 }
 
 void PhysicsShape::setMoment(float moment) {
     MG_ASSERT_RETURN(validMass(moment), "PhysicsShape::setMoment: the moment must not be negative");
-    const float old = _moment;
-    _moment = moment;
-    if (_body) {
-        _body->addMoment(-old);
-        _body->addMoment(moment);
-    }
+    PhysicsWorld::batch([&] {
+        const float old = _moment;
+        _moment = moment;
+        if (_body) {
+            _body->addMoment(-old);
+            _body->addMoment(moment);
+        }
+    });
 }
 
 void PhysicsShape::setDensity(float density) {
     MG_ASSERT_RETURN(nonNegative(density), "PhysicsShape::setDensity: the density must be finite and not negative");
-    _material.density = density;
-    setMass(density * _area);
-    setMoment(calculateDefaultMoment());
+    PhysicsWorld::batch([&] {
+        _material.density = density;
+        setMass(density * _area);
+        setMoment(calculateDefaultMoment());
+    });
 }
 
 void PhysicsShape::setRestitution(float restitution) {
@@ -107,9 +117,11 @@ void PhysicsShape::setFriction(float friction) {
 
 void PhysicsShape::setMaterial(const PhysicsMaterial& material) {
     MG_ASSERT_RETURN(physics::validMaterial(material), "PhysicsShape::setMaterial: invalid material");
-    setDensity(material.density);
-    setRestitution(material.restitution);
-    setFriction(material.friction);
+    PhysicsWorld::batch([&] {
+        setDensity(material.density);
+        setRestitution(material.restitution);
+        setFriction(material.friction);
+    });
 }
 
 bool PhysicsShape::containsPoint(const Vec2& point) const {

@@ -3,10 +3,12 @@
 #include <chipmunk/chipmunk.h>
 
 #include <algorithm>
+#include <climits>
 #include <typeinfo>
 #include <utility>
 
 #include "engine/2d/nodes/Scene.h"
+#include "engine/base/LevelGuard.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
 #include "engine/physics/PhysicsBody.h"
@@ -49,6 +51,10 @@ PhysicsShape* shapeOf(cpShape* shape) { return static_cast<PhysicsShape*>(cpShap
 // Each engine shape once, in the order the solver found them.
 void collectShape(cpShape* shape, void* out) { addOnce(*static_cast<Vector<PhysicsShape*>*>(out), shapeOf(shape)); }
 
+// Open batches, and the worlds whose catching up waits for the last to close.
+int g_batchDepth = 0;
+std::vector<PhysicsWorld*> g_waiting;
+
 }  // namespace
 
 // Holds the world locked: changes wait, and are made when the last lock goes.
@@ -67,13 +73,27 @@ private:
     PhysicsWorld& _world;
 };
 
+void PhysicsWorld::batch(const std::function<void()>& change) {
+    {
+        // Closed also when a script error unwinds the change; the waiting
+        // worlds then catch up on their next change or step.
+        LevelGuard open(g_batchDepth, INT_MAX);
+        change();
+    }
+    if (g_batchDepth > 0) return;
+    while (!g_waiting.empty()) {
+        PhysicsWorld* world = g_waiting.back();
+        g_waiting.pop_back();
+        world->flush();  // a world deleted meanwhile has left the list
+    }
+}
+
 PhysicsWorld* PhysicsWorld::owning(cpSpace* space) {
     return space ? static_cast<PhysicsWorld*>(cpSpaceGetUserData(space)) : nullptr;
 }
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(scene), _space(cpSpaceNew()), _gravity(0.0f, kDefaultGravity) {
     cpSpaceSetUserData(_space, this);
-    cpSpaceSetGravity(_space, toCp(_gravity));
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(_space);
     handler->beginFunc = contactBegin;
     handler->preSolveFunc = contactPreSolve;
@@ -85,6 +105,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(scene), _space(cpSpaceNew()), 
 PhysicsWorld::~PhysicsWorld() {
     _destroying = true;  // no more reports
     ++_lockDepth;        // and no more catching up
+    eraseAll(g_waiting, this);
     std::vector<PhysicsJoint*> joints = _joints;
     joints.insert(joints.end(), _changedJoints.begin(), _changedJoints.end());
     for (PhysicsJoint* joint : joints) {
@@ -118,7 +139,6 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::setGravity(const Vec2& gravity) {
     MG_ASSERT_RETURN(finite(gravity), "PhysicsWorld::setGravity: non-finite gravity");
     _gravity = gravity;
-    cpSpaceSetGravity(_space, toCp(gravity));
 }
 
 void PhysicsWorld::setSpeed(float speed) {
@@ -149,18 +169,22 @@ void PhysicsWorld::update(float delta) {
     if (!_autoStep || isLocked() || !physics::nonNegative(delta)) return;
     _updateTime += delta;
     if (++_updateRateCount < _updateRate) return;
-    const double dt = _updateTime * _speed / _substeps;
+    // The settings handlers change meanwhile act from the next update.
+    const int substeps = _substeps;
+    const double dt = _updateTime * _speed / substeps;
     _updateRateCount = 0;
     _updateTime = 0.0;
     if (dt <= 0.0) return;
     RefHold hold(&_scene);  // through the substeps, which may let the scene go
-    for (int i = 0; i < _substeps; ++i) simulate(dt);
+    for (int i = 0; i < substeps; ++i) simulate(dt);
 }
 
 void PhysicsWorld::simulate(double delta) {
     RefHold hold(&_scene);  // until the nodes have followed their bodies
+    flush();                // what is still waiting reaches the solver first
     {
         Lock lock(*this);
+        cpSpaceSetGravity(_space, toCp(_gravity));
         cpSpaceStep(_space, delta);
         for (PhysicsBody* body : _bodies)
             if (body->space() == _space) body->sanitize();
@@ -174,11 +198,13 @@ void PhysicsWorld::simulate(double delta) {
 
 void PhysicsWorld::addBody(PhysicsBody* body) {
     if (!body || body->getWorld() == this) return;
-    if (PhysicsWorld* other = body->getWorld()) other->removeBody(body);
-    body->setWorld(this);
-    _bodies.pushBack(body);
-    body->followNode();
-    bodyChanged(body);
+    batch([&] {
+        if (PhysicsWorld* other = body->getWorld()) other->removeBody(body);
+        body->setWorld(this);
+        _bodies.pushBack(body);
+        body->followNode();
+        bodyChanged(body);
+    });
 }
 
 void PhysicsWorld::removeBody(PhysicsBody* body) {
@@ -192,7 +218,9 @@ void PhysicsWorld::removeBody(PhysicsBody* body) {
 void PhysicsWorld::removeBody(int tag) { removeBody(getBody(tag)); }
 
 void PhysicsWorld::removeAllBodies() {
-    for (PhysicsBody* body : Vector<PhysicsBody*>(_bodies)) removeBody(body);
+    batch([&] {
+        for (PhysicsBody* body : Vector<PhysicsBody*>(_bodies)) removeBody(body);
+    });
 }
 
 PhysicsBody* PhysicsWorld::getBody(int tag) const {
@@ -205,10 +233,12 @@ PhysicsBody* PhysicsWorld::getBody(int tag) const {
 
 void PhysicsWorld::addJoint(PhysicsJoint* joint) {
     if (!joint || joint->getWorld() == this) return;
-    if (PhysicsWorld* other = joint->getWorld()) other->removeJoint(joint, false);
-    joint->setWorld(this);
-    _joints.push_back(joint);
-    jointChanged(joint);
+    batch([&] {
+        if (PhysicsWorld* other = joint->getWorld()) other->removeJoint(joint, false);
+        joint->setWorld(this);
+        _joints.push_back(joint);
+        jointChanged(joint);
+    });
 }
 
 void PhysicsWorld::removeJoint(PhysicsJoint* joint, bool destroy) {
@@ -225,7 +255,9 @@ void PhysicsWorld::removeJoint(PhysicsJoint* joint, bool destroy) {
 }
 
 void PhysicsWorld::removeAllJoints(bool destroy) {
-    for (PhysicsJoint* joint : std::vector<PhysicsJoint*>(_joints)) removeJoint(joint, destroy);
+    batch([&] {
+        for (PhysicsJoint* joint : std::vector<PhysicsJoint*>(_joints)) removeJoint(joint, destroy);
+    });
 }
 
 void PhysicsWorld::forgetJoint(PhysicsJoint* joint) {
@@ -262,6 +294,10 @@ void PhysicsWorld::jointChanged(PhysicsJoint* joint) {
 
 void PhysicsWorld::flush() {
     if (isLocked()) return;
+    if (g_batchDepth > 0) {
+        addOnce(g_waiting, this);
+        return;
+    }
     // Removing shapes reports separations, whose handlers may change more:
     // that waits for the next round. They may also let the scene go.
     RefHold hold(&_scene);

@@ -80,6 +80,85 @@ local actions = {
         t.shape:setMass(3)
         t.shape:setMaterial({density = 1, restitution = 0.5, friction = 0.5})
     end, function(t) if #t.world:getShapes({x = 0, y = 9}) ~= 0 then return "the shape is still found" end end},
+    {"the ball is removed and released", function(t)
+        t.ball:removeFromParent()
+        t.ball, t.body, t.shape = nil, nil, nil
+        collectgarbage()
+    end},
+    {"every body leaves the world", function(t) t.world:removeAllBodies() end,
+     function(t) if #t.world:getAllBodies() ~= 0 then return "bodies stayed" end end},
+    {"the node takes a new body and a new ball comes", function(t)
+        t.ball:setPhysicsBody(mg.PhysicsBody:createBox({width = 20, height = 20}, still))
+        newBall(t.scene, 60, 9)
+        t.body:addShape(mg.PhysicsShapeCircle:create(3))
+    end, function(t)
+        if t.ball:getPhysicsBody():getWorld() ~= t.world then return "the new body is not in the world" end
+    end},
+    {"the body moves to another node and the ball to another parent", function(t)
+        local holder = mg.Node:create()
+        t.scene:addChild(holder)
+        holder:setPhysicsBody(t.body)
+        t.ball:retain()
+        t.ball:removeFromParent()
+        holder:addChild(t.ball)
+        t.ball:release()
+        t.ball:setPhysicsBody(mg.PhysicsBody:createCircle(10, still))
+    end, function(t)
+        if t.body:getNode() == t.ball or t.body:getWorld() ~= t.world then return "the body did not move" end
+        if #t.world:getAllBodies() ~= 3 then return "the bodies are not all in the world" end
+    end},
+    {"joints come and go", function(t)
+        local _, other = newBall(t.scene, 40, 9)
+        local pin = mg.PhysicsJointPin:construct(t.body, other, {x = 0, y = 9}, {x = 40, y = 9})
+        t.world:addJoint(pin)
+        local spring = mg.PhysicsJointDistance:construct(t.body, t.groundBody, {x = 0, y = 0}, {x = 0, y = 0})
+        t.world:addJoint(spring)
+        t.world:removeJoint(spring, true)
+        pin:setEnable(false)
+        pin:setEnable(true)
+    end, function(t)
+        local body = t.ball:getPhysicsBody()  -- none when the ball let it go
+        if body and #body:getJoints() ~= 1 then return "one joint should stay" end
+    end},
+    {"joints go with their bodies", function(t)
+        local _, other = newBall(t.scene, 40, 9)
+        t.world:addJoint(mg.PhysicsJointPin:construct(t.body, other, {x = 0, y = 9}, {x = 40, y = 9}))
+        t.world:removeAllJoints()
+        t.world:addJoint(mg.PhysicsJointPin:construct(t.body, other, {x = 0, y = 9}, {x = 40, y = 9}))
+        t.ball:removeFromParent()
+        t.ball, t.body, t.shape = nil, nil, nil
+        collectgarbage()
+    end},
+    {"the settings change", function(t)
+        t.world:setGravity({x = 0, y = -200})
+        t.world:setSpeed(2)
+        t.world:setSubsteps(3)
+        t.world:setUpdateRate(2)
+        t.world:setAutoStep(false)
+        t.world:setAutoStep(true)
+    end, function(t)
+        local g = t.world:getGravity()
+        if g.y ~= -200 or t.world:getSubsteps() ~= 3 then return "the settings were lost" end
+    end},
+    {"nested steps and queries", function(t)
+        local at = t.body:getPosition()
+        assert(t.world:step(1) == t.world)
+        t.world:queryPoint(function() t.world:removeBody(t.body) return true end, at)
+        t.world:queryRect(function() t.world:step(1) return false end, {x = -50, y = -50, width = 100, height = 100})
+        t.world:rayCast(function() return true end, {x = 0, y = 100}, {x = 0, y = -100})
+        assert(#t.world:getShapes(at) >= 1)  -- the removal waits
+    end, function(t) if #t.world:getAllBodies() ~= 1 then return "the body stayed" end end},
+    {"the contact listeners go", function(t)
+        dispatcher:removeCustomEventListeners("PhysicsContactEvent")
+        t.listener = nil
+        collectgarbage()
+    end},
+    {"the ground node is removed and the edge's world is emptied", function(t)
+        t.ground:removeFromParent()
+        t.ground, t.groundBody = nil, nil
+        t.world:removeAllBodies()
+        t.world:removeAllJoints(false)
+    end},
     {"the scene is replaced and a frame is asked for", function(t)
         director:replaceScene(mg.Scene:create())
         pcall(director.mainLoop, director)  -- refused inside engine work, or run
@@ -89,13 +168,20 @@ local actions = {
 }
 
 -- The handlers an action can run from: each gets run(), which runs the
--- action the first time only. The separation comes inside a step: the ball
--- moved away.
+-- action the first time only. The separations come inside a step (the ball
+-- moved away) and outside one, as a body leaves the world in three ways.
 local contactKinds = {begin = 53, preSolve = 54, postSolve = 55}
 local parting = {
     separate = function(t) t.ball:setPosition(0, 300) end,  -- parted on the next step
+    ["separate as a body is disabled"] = function(t)
+        t.groundBody:setEnable(false)
+        if t.groundBody then t.groundBody:setEnable(true) end
+    end,
+    ["separate as a node leaves the world"] = function(t) t.ball:removeFromPhysicsWorld() end,
+    ["separate as a node lets its body go"] = function(t) t.ball:setPhysicsBody(nil) end,
 }
-local kinds = {"begin", "preSolve", "postSolve", "separate", "queryPoint", "queryRect", "rayCast"}
+local kinds = {"begin", "preSolve", "postSolve", "separate", "separate as a body is disabled",
+    "separate as a node leaves the world", "separate as a node lets its body go", "queryPoint", "queryRect", "rayCast"}
 
 local function inside(kind, t, run)
     local code = contactKinds[kind]
