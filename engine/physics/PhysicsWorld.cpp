@@ -232,7 +232,7 @@ PhysicsBody* PhysicsWorld::getBody(int tag) const {
 // ---------------------------------------------------------------- joints
 
 void PhysicsWorld::addJoint(PhysicsJoint* joint) {
-    if (!joint || joint->getWorld() == this) return;
+    if (!joint || joint->getWorld() == this || joint->isDying()) return;
     batch([&] {
         if (PhysicsWorld* other = joint->getWorld()) other->removeJoint(joint, false);
         joint->setWorld(this);
@@ -243,13 +243,14 @@ void PhysicsWorld::addJoint(PhysicsJoint* joint) {
 
 void PhysicsWorld::removeJoint(PhysicsJoint* joint, bool destroy) {
     if (!joint || joint->getWorld() != this) return;
-    joint->setWorld(nullptr);
     eraseAll(_joints, joint);
     if (destroy) {
+        joint->setDying();
         eraseAll(_changedJoints, joint);
         addOnce(_dyingJoints, joint);
         flush();
     } else {
+        joint->setWorld(nullptr);
         jointChanged(joint);
     }
 }

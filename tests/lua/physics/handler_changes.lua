@@ -36,9 +36,20 @@ local function fixture()
     t.groundBody = mg.PhysicsBody:createEdgeSegment({x = -500, y = 0}, {x = 500, y = 0}, still)
     t.ground:setPhysicsBody(t.groundBody)
     scene:addChild(t.ground)
+    -- Two bodies outside the world, which the script holds, and a joint of theirs in it.
+    t.loose = {mg.PhysicsBody:create(), mg.PhysicsBody:create()}
+    for _, body in ipairs(t.loose) do body:retain() end
+    t.joint = mg.PhysicsJointPin:construct(t.loose[1], t.loose[2], {x = 0, y = 0}, {x = 0, y = 0})
+    t.world:addJoint(t.joint)
+    mgtest.step()  -- only the script holds them now
     t.ball, t.body = newBall(scene, 0, 9)
     t.shape = t.body:getFirstShape()
     return t
+end
+
+local function letGo(t, index)
+    t.loose[index]:release()
+    t.loose[index] = false
 end
 
 -- Whether the world still simulates: a new ball dropped on the edge comes to rest on it.
@@ -129,6 +140,10 @@ local actions = {
         t.ball, t.body, t.shape = nil, nil, nil
         collectgarbage()
     end},
+    {"a joint goes to be destroyed and the script lets a body of it go", function(t)
+        t.world:removeJoint(t.joint, true)
+        letGo(t, 1)
+    end},
     {"the settings change", function(t)
         t.world:setGravity({x = 0, y = -200})
         t.world:setSpeed(2)
@@ -217,6 +232,7 @@ for _, kind in ipairs(kinds) do
         if not problem and t.world and not lands(t) then problem = "the world no longer simulates" end
         if problem then problems[#problems + 1] = kind .. ": " .. name .. ": " .. problem end
         if t.listener then dispatcher:removeEventListener(t.listener) end
+        for i in ipairs(t.loose) do if t.loose[i] then letGo(t, i) end end
     end
 end
 assert(#problems == 0, table.concat(problems, "\n"))
