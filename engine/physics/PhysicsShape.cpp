@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/Macros.h"
 #include "engine/physics/PhysicsBody.h"
@@ -18,6 +19,20 @@ using physics::toCp;
 namespace {
 // Negative and NaN masses are refused; anything from PHYSICS_INFINITY up is infinite.
 bool validMass(float mass) { return mass >= 0.0f; }
+
+// A shape's share of its body's mass or moment becomes value, added to the
+// body in two parts: handlers of the contacts that a change of the body's
+// kind ends run once both are made.
+template <class Add>
+void replaceShare(float& share, float value, PhysicsBody* body, Add add) {
+    PhysicsWorld::batch([&] {
+        const float old = std::exchange(share, value);
+        if (body) {
+            add(body, -old);
+            add(body, value);
+        }
+    });
+}
 }  // namespace
 
 cpBody* PhysicsShape::sharedSolverBody() {
@@ -66,31 +81,14 @@ void PhysicsShape::syncSolverBody() {
         if (cpShapeGetBody(shape) != solverBody) cpShapeSetBody(shape, solverBody);
 }
 
-// The body's mass and moment change in parts; handlers of the contacts that
-// a change of the body's kind ends run once the parts are all made.
-
 void PhysicsShape::setMass(float mass) {
     MG_ASSERT_RETURN(validMass(mass), "PhysicsShape::setMass: the mass must not be negative");
-    PhysicsWorld::batch([&] {
-        const float old = _mass;
-        _mass = mass;
-        if (_body) {
-            _body->addMass(-old);
-            _body->addMass(mass);
-        }
-    });
+    replaceShare(_mass, mass, _body, [](PhysicsBody* body, float change) { body->addMass(change); });
 }
 
 void PhysicsShape::setMoment(float moment) {
     MG_ASSERT_RETURN(validMass(moment), "PhysicsShape::setMoment: the moment must not be negative");
-    PhysicsWorld::batch([&] {
-        const float old = _moment;
-        _moment = moment;
-        if (_body) {
-            _body->addMoment(-old);
-            _body->addMoment(moment);
-        }
-    });
+    replaceShare(_moment, moment, _body, [](PhysicsBody* body, float change) { body->addMoment(change); });
 }
 
 void PhysicsShape::setDensity(float density) {
