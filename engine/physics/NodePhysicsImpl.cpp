@@ -17,8 +17,8 @@ void NodePhysicsImpl::retainBody(PhysicsBody* body) {
 }
 
 void NodePhysicsImpl::releaseBody(PhysicsBody* body) {
+    body->setNode(nullptr);  // first: handlers of the contacts its leaving ends see it without its node
     body->removeFromWorld();
-    body->setNode(nullptr);
     body->release();
 }
 

@@ -180,36 +180,45 @@ PhysicsBody::~PhysicsBody() {
 PhysicsShape* PhysicsBody::addShape(PhysicsShape* shape, bool addMassAndMoment) {
     if (!shape) return nullptr;
     if (shape->getBody() == this) return shape;
-    Ref* keep = shape;
-    keep->retain();
-    if (PhysicsBody* old = shape->getBody()) old->removeShape(shape);
-    _shapes.pushBack(shape);
-    shape->attach(this);
-    if (addMassAndMoment) {
-        addMass(shape->getMass());
-        addMoment(shape->getMoment());
-    }
-    changed();
-    keep->release();
+    // Handlers run once it is on; those of its old body's contacts may drop
+    // it again, so the answer lives at least to the end of the frame.
+    shape->retain();
+    shape->autorelease();
+    PhysicsWorld::batch([&] {
+        if (PhysicsBody* old = shape->getBody()) old->removeShape(shape);
+        _shapes.pushBack(shape);
+        shape->attach(this);
+        if (addMassAndMoment) {
+            addMass(shape->getMass());
+            addMoment(shape->getMoment());
+        }
+        changed();
+    });
     return shape;
 }
 
 void PhysicsBody::removeShape(PhysicsShape* shape, bool reduceMassAndMoment) {
     const ssize_t index = shape ? _shapes.getIndex(shape) : -1;
     if (index < 0) return;
-    if (reduceMassAndMoment) {
-        addMass(-shape->getMass());
-        addMoment(-shape->getMoment());
-    }
-    shape->detach();  // first, so that the world takes it out of its space
-    if (_world) _world->shapeChanged(shape);
-    _shapes.erase(index);
+    PhysicsWorld::batch([&] {  // handlers run once it is off
+        if (reduceMassAndMoment) {
+            addMass(-shape->getMass());
+            addMoment(-shape->getMoment());
+        }
+        // Detached first; the world whose space holds it (this body's, or
+        // the one it is leaving) takes it out and holds it until then.
+        shape->detach();
+        if (PhysicsWorld* world = PhysicsWorld::owning(shape->space())) world->shapeChanged(shape);
+        _shapes.erase(index);
+    });
 }
 
 void PhysicsBody::removeShape(int tag, bool reduceMassAndMoment) { removeShape(getShape(tag), reduceMassAndMoment); }
 
 void PhysicsBody::removeAllShapes(bool reduceMassAndMoment) {
-    while (!_shapes.empty()) removeShape(_shapes.back(), reduceMassAndMoment);
+    PhysicsWorld::batch([&] {
+        while (!_shapes.empty()) removeShape(_shapes.back(), reduceMassAndMoment);
+    });
 }
 
 PhysicsShape* PhysicsBody::getShape(int tag) const {
@@ -383,11 +392,13 @@ int PhysicsBody::solverType() const {
 
 bool PhysicsBody::hasSolverType() const { return cpBodyGetType(_solverBody) == solverType(); }
 
+cpSpace* PhysicsBody::space() const { return cpBodyGetSpace(_solverBody); }
+
 void PhysicsBody::updateSolverMass() {
-    // A body in a space changes through its world, which keeps its shapes'
-    // contacts and its joints in step with it.
-    if (_inSpace && _world)
-        _world->bodyChanged(this);
+    // A body in a space changes through the world of that space, which keeps
+    // its shapes' contacts and its joints in step with it.
+    if (PhysicsWorld* world = PhysicsWorld::owning(space()))
+        world->bodyChanged(this);
     else
         applySolverType();
 }
@@ -470,7 +481,7 @@ void PhysicsBody::followNode() {
     if (!finite(position) || !finite(rotation)) return;
     cpBodySetPosition(_solverBody, toCp(position));
     cpBodySetAngle(_solverBody, -rotation / kRadiansToDegrees);
-    if (_inSpace && !_dynamic && _world) _world->bodyMoved(this);
+    if (PhysicsWorld* world = PhysicsWorld::owning(space()); world && !_dynamic) world->bodyMoved(this);
 }
 
 void PhysicsBody::moveNode() {

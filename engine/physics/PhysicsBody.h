@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsShape.h"
 
 struct cpBody;
+struct cpSpace;
 
 namespace mg {
 class Node;
@@ -138,8 +139,10 @@ public:
     cpBody* solverBody() const { return _solverBody; }
     void setNode(Node* node) { _node = node; }
     void setWorld(PhysicsWorld* world) { _world = world; }
-    bool inSpace() const { return _inSpace; }
-    void setInSpace(bool in) { _inSpace = in; }
+    // The solver space the body is in (a world's, or its old world's until
+    // that one catches up); null for none.
+    cpSpace* space() const;
+    bool inSpace() const { return space() != nullptr; }
     // Places the body where its node is (scene space plus the offsets).
     void followNode();
     // Places the node where the body is.
@@ -168,7 +171,6 @@ protected:
     std::vector<PhysicsJoint*> _joints;
     Node* _node = nullptr;           // weak: the node clears it
     PhysicsWorld* _world = nullptr;  // weak: the world clears it
-    bool _inSpace = false;
     float _mass = MASS_DEFAULT;
     float _moment = MOMENT_DEFAULT;
     bool _massDefault = true;

@@ -42,7 +42,7 @@ void PhysicsJoint::addConstraint(cpConstraint* constraint) {
 void PhysicsJoint::setEnable(bool enable) {
     if (enable == _enabled) return;
     _enabled = enable;
-    if (_world) _world->jointChanged(this);
+    if (PhysicsWorld* world = getWorld()) world->jointChanged(this);
 }
 
 void PhysicsJoint::setCollisionEnable(bool enable) {
@@ -58,7 +58,7 @@ void PhysicsJoint::setMaxForce(float force) {
 }
 
 void PhysicsJoint::removeFormWorld() {
-    if (_world) _world->removeJoint(this, false);
+    if (PhysicsWorld* world = getWorld()) world->removeJoint(this, false);
 }
 
 }  // namespace mg

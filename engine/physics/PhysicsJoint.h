@@ -19,7 +19,8 @@ public:
 
     PhysicsBody* getBodyA() const { return _bodyA; }
     PhysicsBody* getBodyB() const { return _bodyB; }
-    PhysicsWorld* getWorld() const { return _world; }
+    // Null once the joint was removed to be destroyed.
+    PhysicsWorld* getWorld() const { return _dying ? nullptr : _world; }
     int getTag() const { return _tag; }
     void setTag(int tag) { _tag = tag; }
     bool isEnabled() const { return _enabled; }
@@ -41,6 +42,10 @@ public:
     cpSpace* space() const { return _space; }
     void setSpace(cpSpace* space) { _space = space; }
     void setWorld(PhysicsWorld* world) { _world = world; }
+    // Removed from its world, which deletes it when it catches up; it stays
+    // known to that world until then, should a body delete it first.
+    void setDying() { _dying = true; }
+    bool isDying() const { return _dying; }
 
 protected:
     PhysicsJoint() = default;
@@ -65,6 +70,7 @@ protected:
     cpSpace* _space = nullptr;
     int _tag = 0;
     bool _enabled = true;
+    bool _dying = false;
     bool _collisionEnabled = true;
     float _maxForce = 0.0f;
 };

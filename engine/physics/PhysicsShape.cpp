@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/Macros.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsHelper.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace mg {
 
@@ -17,6 +19,20 @@ using physics::toCp;
 namespace {
 // Negative and NaN masses are refused; anything from PHYSICS_INFINITY up is infinite.
 bool validMass(float mass) { return mass >= 0.0f; }
+
+// A shape's share of its body's mass or moment becomes value, added to the
+// body in two parts: handlers of the contacts that a change of the body's
+// kind ends run once both are made.
+template <class Add>
+void replaceShare(float& share, float value, PhysicsBody* body, Add add) {
+    PhysicsWorld::batch([&] {
+        const float old = std::exchange(share, value);
+        if (body) {
+            add(body, -old);
+            add(body, value);
+        }
+    });
+}
 }  // namespace
 
 cpBody* PhysicsShape::sharedSolverBody() {
@@ -67,29 +83,21 @@ void PhysicsShape::syncSolverBody() {
 
 void PhysicsShape::setMass(float mass) {
     MG_ASSERT_RETURN(validMass(mass), "PhysicsShape::setMass: the mass must not be negative");
-    const float old = _mass;
-    _mass = mass;
-    if (_body) {
-        _body->addMass(-old);
-        _body->addMass(mass);
-    }
+    replaceShare(_mass, mass, _body, [](PhysicsBody* body, float change) { body->addMass(change); });
 }
 
 void PhysicsShape::setMoment(float moment) {
     MG_ASSERT_RETURN(validMass(moment), "PhysicsShape::setMoment: the moment must not be negative");
-    const float old = _moment;
-    _moment = moment;
-    if (_body) {
-        _body->addMoment(-old);
-        _body->addMoment(moment);
-    }
+    replaceShare(_moment, moment, _body, [](PhysicsBody* body, float change) { body->addMoment(change); });
 }
 
 void PhysicsShape::setDensity(float density) {
     MG_ASSERT_RETURN(nonNegative(density), "PhysicsShape::setDensity: the density must be finite and not negative");
-    _material.density = density;
-    setMass(density * _area);
-    setMoment(calculateDefaultMoment());
+    PhysicsWorld::batch([&] {
+        _material.density = density;
+        setMass(density * _area);
+        setMoment(calculateDefaultMoment());
+    });
 }
 
 void PhysicsShape::setRestitution(float restitution) {
@@ -107,9 +115,11 @@ void PhysicsShape::setFriction(float friction) {
 
 void PhysicsShape::setMaterial(const PhysicsMaterial& material) {
     MG_ASSERT_RETURN(physics::validMaterial(material), "PhysicsShape::setMaterial: invalid material");
-    setDensity(material.density);
-    setRestitution(material.restitution);
-    setFriction(material.friction);
+    PhysicsWorld::batch([&] {
+        setDensity(material.density);
+        setRestitution(material.restitution);
+        setFriction(material.friction);
+    });
 }
 
 bool PhysicsShape::containsPoint(const Vec2& point) const {

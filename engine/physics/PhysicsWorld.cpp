@@ -3,11 +3,14 @@
 #include <chipmunk/chipmunk.h>
 
 #include <algorithm>
+#include <climits>
 #include <typeinfo>
 #include <utility>
 
 #include "engine/2d/nodes/Scene.h"
+#include "engine/base/LevelGuard.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"
 #include "engine/physics/PhysicsHelper.h"
@@ -48,12 +51,17 @@ PhysicsShape* shapeOf(cpShape* shape) { return static_cast<PhysicsShape*>(cpShap
 // Each engine shape once, in the order the solver found them.
 void collectShape(cpShape* shape, void* out) { addOnce(*static_cast<Vector<PhysicsShape*>*>(out), shapeOf(shape)); }
 
+// Open batches, and the worlds whose catching up waits for the last to close.
+int g_batchDepth = 0;
+std::vector<PhysicsWorld*> g_waiting;
+
 }  // namespace
 
 // Holds the world locked: changes wait, and are made when the last lock goes.
+// The scene, and with it the world, is held until then: a handler may let it go.
 class PhysicsWorld::Lock {
 public:
-    explicit Lock(PhysicsWorld& world) : _world(world) { ++_world._lockDepth; }
+    explicit Lock(PhysicsWorld& world) : _hold(&world._scene), _world(world) { ++_world._lockDepth; }
     ~Lock() {
         if (--_world._lockDepth == 0) _world.flush();
     }
@@ -61,11 +69,31 @@ public:
     Lock& operator=(const Lock&) = delete;
 
 private:
+    RefHold _hold;  // released last, after the flush
     PhysicsWorld& _world;
 };
 
+void PhysicsWorld::batch(const std::function<void()>& change) {
+    {
+        // Closed also when a script error unwinds the change; the waiting
+        // worlds then catch up on their next change or step.
+        LevelGuard open(g_batchDepth, INT_MAX);
+        change();
+    }
+    if (g_batchDepth > 0) return;
+    while (!g_waiting.empty()) {
+        PhysicsWorld* world = g_waiting.back();
+        g_waiting.pop_back();
+        world->flush();  // a world deleted meanwhile has left the list
+    }
+}
+
+PhysicsWorld* PhysicsWorld::owning(cpSpace* space) {
+    return space ? static_cast<PhysicsWorld*>(cpSpaceGetUserData(space)) : nullptr;
+}
+
 PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(scene), _space(cpSpaceNew()), _gravity(0.0f, kDefaultGravity) {
-    cpSpaceSetGravity(_space, toCp(_gravity));
+    cpSpaceSetUserData(_space, this);
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(_space);
     handler->beginFunc = contactBegin;
     handler->preSolveFunc = contactPreSolve;
@@ -77,6 +105,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(scene), _space(cpSpaceNew()), 
 PhysicsWorld::~PhysicsWorld() {
     _destroying = true;  // no more reports
     ++_lockDepth;        // and no more catching up
+    eraseAll(g_waiting, this);
     std::vector<PhysicsJoint*> joints = _joints;
     joints.insert(joints.end(), _changedJoints.begin(), _changedJoints.end());
     for (PhysicsJoint* joint : joints) {
@@ -91,10 +120,7 @@ PhysicsWorld::~PhysicsWorld() {
     bodies.pushBack(_changedBodies);
     for (PhysicsBody* body : bodies) {
         for (PhysicsShape* shape : body->getShapes()) removeFromSpace(shape);
-        if (body->inSpace()) {
-            cpSpaceRemoveBody(_space, body->solverBody());
-            body->setInSpace(false);
-        }
+        if (body->space() == _space) cpSpaceRemoveBody(_space, body->solverBody());
         if (body->getWorld() == this) body->setWorld(nullptr);
     }
     for (PhysicsShape* shape : _changedShapes) removeFromSpace(shape);
@@ -113,7 +139,6 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::setGravity(const Vec2& gravity) {
     MG_ASSERT_RETURN(finite(gravity), "PhysicsWorld::setGravity: non-finite gravity");
     _gravity = gravity;
-    cpSpaceSetGravity(_space, toCp(gravity));
 }
 
 void PhysicsWorld::setSpeed(float speed) {
@@ -144,19 +169,25 @@ void PhysicsWorld::update(float delta) {
     if (!_autoStep || isLocked() || !physics::nonNegative(delta)) return;
     _updateTime += delta;
     if (++_updateRateCount < _updateRate) return;
-    const double dt = _updateTime * _speed / _substeps;
+    // The settings handlers change meanwhile act from the next update.
+    const int substeps = _substeps;
+    const double dt = _updateTime * _speed / substeps;
     _updateRateCount = 0;
     _updateTime = 0.0;
     if (dt <= 0.0) return;
-    for (int i = 0; i < _substeps; ++i) simulate(dt);
+    RefHold hold(&_scene);  // through the substeps, which may let the scene go
+    for (int i = 0; i < substeps; ++i) simulate(dt);
 }
 
 void PhysicsWorld::simulate(double delta) {
+    RefHold hold(&_scene);  // until the nodes have followed their bodies
+    flush();                // what is still waiting reaches the solver first
     {
         Lock lock(*this);
+        cpSpaceSetGravity(_space, toCp(_gravity));
         cpSpaceStep(_space, delta);
         for (PhysicsBody* body : _bodies)
-            if (body->inSpace()) body->sanitize();
+            if (body->space() == _space) body->sanitize();
     }
     // The nodes follow their bodies.
     for (PhysicsBody* body : Vector<PhysicsBody*>(_bodies))
@@ -167,11 +198,13 @@ void PhysicsWorld::simulate(double delta) {
 
 void PhysicsWorld::addBody(PhysicsBody* body) {
     if (!body || body->getWorld() == this) return;
-    if (PhysicsWorld* other = body->getWorld()) other->removeBody(body);
-    body->setWorld(this);
-    _bodies.pushBack(body);
-    body->followNode();
-    bodyChanged(body);
+    batch([&] {
+        if (PhysicsWorld* other = body->getWorld()) other->removeBody(body);
+        body->setWorld(this);
+        _bodies.pushBack(body);
+        body->followNode();
+        bodyChanged(body);
+    });
 }
 
 void PhysicsWorld::removeBody(PhysicsBody* body) {
@@ -185,7 +218,9 @@ void PhysicsWorld::removeBody(PhysicsBody* body) {
 void PhysicsWorld::removeBody(int tag) { removeBody(getBody(tag)); }
 
 void PhysicsWorld::removeAllBodies() {
-    for (PhysicsBody* body : Vector<PhysicsBody*>(_bodies)) removeBody(body);
+    batch([&] {
+        for (PhysicsBody* body : Vector<PhysicsBody*>(_bodies)) removeBody(body);
+    });
 }
 
 PhysicsBody* PhysicsWorld::getBody(int tag) const {
@@ -197,28 +232,33 @@ PhysicsBody* PhysicsWorld::getBody(int tag) const {
 // ---------------------------------------------------------------- joints
 
 void PhysicsWorld::addJoint(PhysicsJoint* joint) {
-    if (!joint || joint->getWorld() == this) return;
-    if (PhysicsWorld* other = joint->getWorld()) other->removeJoint(joint, false);
-    joint->setWorld(this);
-    _joints.push_back(joint);
-    jointChanged(joint);
+    if (!joint || joint->getWorld() == this || joint->isDying()) return;
+    batch([&] {
+        if (PhysicsWorld* other = joint->getWorld()) other->removeJoint(joint, false);
+        joint->setWorld(this);
+        _joints.push_back(joint);
+        jointChanged(joint);
+    });
 }
 
 void PhysicsWorld::removeJoint(PhysicsJoint* joint, bool destroy) {
     if (!joint || joint->getWorld() != this) return;
-    joint->setWorld(nullptr);
     eraseAll(_joints, joint);
     if (destroy) {
+        joint->setDying();
         eraseAll(_changedJoints, joint);
         addOnce(_dyingJoints, joint);
         flush();
     } else {
+        joint->setWorld(nullptr);
         jointChanged(joint);
     }
 }
 
 void PhysicsWorld::removeAllJoints(bool destroy) {
-    for (PhysicsJoint* joint : std::vector<PhysicsJoint*>(_joints)) removeJoint(joint, destroy);
+    batch([&] {
+        for (PhysicsJoint* joint : std::vector<PhysicsJoint*>(_joints)) removeJoint(joint, destroy);
+    });
 }
 
 void PhysicsWorld::forgetJoint(PhysicsJoint* joint) {
@@ -236,8 +276,11 @@ void PhysicsWorld::bodyChanged(PhysicsBody* body) {
 }
 
 void PhysicsWorld::bodyMoved(PhysicsBody* body) {
-    addOnce(_movedBodies, body);
-    flush();
+    // Reindexing reports nothing: it is done at once unless the solver is busy.
+    if (isLocked())
+        addOnce(_movedBodies, body);
+    else if (body->space() == _space)
+        cpSpaceReindexShapesForBody(_space, body->solverBody());
 }
 
 void PhysicsWorld::shapeChanged(PhysicsShape* shape) {
@@ -252,8 +295,13 @@ void PhysicsWorld::jointChanged(PhysicsJoint* joint) {
 
 void PhysicsWorld::flush() {
     if (isLocked()) return;
+    if (g_batchDepth > 0) {
+        addOnce(g_waiting, this);
+        return;
+    }
     // Removing shapes reports separations, whose handlers may change more:
-    // that waits for the next round.
+    // that waits for the next round. They may also let the scene go.
+    RefHold hold(&_scene);
     ++_lockDepth;
     for (int round = 0; round < kMaxFlushRounds; ++round) {
         if (_changedJoints.empty() && _dyingJoints.empty() && _changedShapes.empty() && _changedBodies.empty() &&
@@ -274,7 +322,7 @@ void PhysicsWorld::flush() {
         Vector<PhysicsBody*> moved = std::move(_movedBodies);
         _movedBodies.clear();
         for (PhysicsBody* body : moved)
-            if (body->inSpace()) cpSpaceReindexShapesForBody(_space, body->solverBody());
+            if (body->space() == _space) cpSpaceReindexShapesForBody(_space, body->solverBody());
     }
     --_lockDepth;
 }
@@ -284,36 +332,40 @@ bool PhysicsWorld::belongs(const PhysicsBody* body) const {
 }
 
 void PhysicsWorld::syncBody(PhysicsBody* body) {
-    const bool want = belongs(body);
-    if (body->inSpace() && (!want || !body->hasSolverType())) {
+    if (body->space() == _space && (!belongs(body) || !body->hasSolverType())) {
         // Out of the space through its shapes, so that their contacts separate.
         for (PhysicsShape* shape : Vector<PhysicsShape*>(body->getShapes())) removeFromSpace(shape);
-        if (!want) {
-            cpSpaceRemoveBody(_space, body->solverBody());
-            body->setInSpace(false);
-        }
+        if (!belongs(body)) cpSpaceRemoveBody(_space, body->solverBody());
     }
-    body->applySolverType();
+    // Another world's space may hold it until that world catches up.
+    if (!body->space() || body->space() == _space) body->applySolverType();
     if (belongs(body)) {  // separation handlers may have taken it away meanwhile
-        if (!body->inSpace()) {
-            cpSpaceAddBody(_space, body->solverBody());
-            body->setInSpace(true);
-        }
-        for (PhysicsShape* shape : Vector<PhysicsShape*>(body->getShapes())) syncShape(shape);
+        if (!body->space()) cpSpaceAddBody(_space, body->solverBody());
+        if (body->space() == _space)
+            for (PhysicsShape* shape : Vector<PhysicsShape*>(body->getShapes())) syncShape(shape);
+    } else if (PhysicsWorld* other = body->getWorld(); other && other != this && !body->space()) {
+        other->bodyChanged(body);  // out of this space, it can join its new world's
     }
     for (PhysicsJoint* joint : std::vector<PhysicsJoint*>(body->getJoints())) syncJoint(joint);
 }
 
 void PhysicsWorld::syncShape(PhysicsShape* shape) {
-    PhysicsBody* body = shape->getBody();
-    const bool want = body && body->inSpace() && belongs(body);
-    const bool rightBody =
-        !body || shape->solverShapes().empty() || cpShapeGetBody(shape->solverShapes().front()) == body->solverBody();
-    if (shape->space() == _space && (!want || !rightBody)) {
+    // Read anew after each report: separation handlers may move the shape on.
+    auto wanted = [this, shape] {
+        const PhysicsBody* body = shape->getBody();
+        return body && body->space() == _space && belongs(body);
+    };
+    auto onItsBody = [shape] {
+        const PhysicsBody* body = shape->getBody();
+        return !body || shape->solverShapes().empty() ||
+               cpShapeGetBody(shape->solverShapes().front()) == body->solverBody();
+    };
+    if (shape->space() == _space && (!wanted() || !onItsBody())) {
         removeFromSpace(shape);
+        PhysicsBody* body = shape->getBody();
         if (body && body->getWorld() && body->getWorld() != this) body->getWorld()->shapeChanged(shape);
     }
-    if (want && !shape->space()) {
+    if (!shape->space() && wanted()) {
         shape->syncSolverBody();
         for (cpShape* solverShape : shape->solverShapes()) cpSpaceAddShape(_space, solverShape);
         shape->setSpace(_space);
@@ -321,7 +373,7 @@ void PhysicsWorld::syncShape(PhysicsShape* shape) {
 }
 
 void PhysicsWorld::syncJoint(PhysicsJoint* joint) {
-    auto present = [this](const PhysicsBody* b) { return b && b->inSpace() && belongs(b); };
+    auto present = [this](const PhysicsBody* b) { return b && b->space() == _space && belongs(b); };
     // The solver stops the process on a joint that no body can yield to.
     auto yields = [joint](const PhysicsBody* b) {
         cpBody* solverBody = b->solverBody();

@@ -30,7 +30,8 @@ using PhysicsQueryPointCallbackFunc = PhysicsQueryRectCallbackFunc;
 // them. The scene steps it every frame while auto-step is on; step runs it
 // by hand. Contacts go to the contact listeners through the scene's event
 // dispatcher. Changes made while it steps, queries or reports (from a
-// contact or query handler) reach the solver when that ends.
+// contact or query handler) reach the solver when that ends, and the world
+// holds its scene, and so itself, until then.
 class PhysicsWorld {
 public:
     static const int DEBUGDRAW_NONE = 0;
@@ -61,7 +62,8 @@ public:
     void setDebugDrawMask(int mask) { _debugDrawMask = mask; }
     int getDebugDrawMask() const { return _debugDrawMask; }
 
-    // One step of delta seconds, at any auto-step setting; nothing inside a step.
+    // One step of delta seconds, at any auto-step setting; nothing inside a
+    // step or query. A gravity set meanwhile acts from the next step.
     void step(float delta);
     // The scene's frame: an automatic step when it is due.
     void update(float delta);
@@ -89,6 +91,12 @@ public:
     // For bodies, shapes and joints: the solver catches up with them now, or
     // when the step, query or report under way ends.
     bool isLocked() const { return _lockDepth > 0; }
+    // Runs change with every world's catching up, and so the contact handlers
+    // it may call, put off until change returns: for changes of several parts
+    // that handlers must not see half made.
+    static void batch(const std::function<void()>& change);
+    // The world whose solver space that is; null for none.
+    static PhysicsWorld* owning(cpSpace* space);
     void bodyChanged(PhysicsBody* body);
     void bodyMoved(PhysicsBody* body);
     void shapeChanged(PhysicsShape* shape);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/2d/nodes/Action.h"
 #include "engine/2d/nodes/ActionManager.h"
@@ -1062,17 +1063,20 @@ void Node::disableCascadeColor() {
 
 void Node::setPhysicsBody(PhysicsBody* body) {
     if (body == _physicsBody) return;
+    // Bodies leaving a world end contacts, whose handlers may change this
+    // node's body or let the node go.
+    RefHold hold(this);
     if (body) physics()->retainBody(body);
-    if (_physicsBody) physics()->releaseBody(_physicsBody);
-    _physicsBody = body;
-    if (!body) return;
+    if (PhysicsBody* old = std::exchange(_physicsBody, body)) physics()->releaseBody(old);
+    if (!body || _physicsBody != body) return;  // a handler put another in its place
     physics()->attachBody(body, this);
     if (_running) joinWorld(this, body);
 }
 
 void Node::removeFromPhysicsWorld() {
+    RefHold hold(this);  // contact handlers run as bodies leave
     if (_physicsBody) physics()->removeFromWorld(_physicsBody);
-    for (Node* child : _children) child->removeFromPhysicsWorld();
+    forEachOf(_children, [](Node* child) { child->removeFromPhysicsWorld(); });
 }
 
 void Node::setCameraMask(unsigned short mask, bool applyChildren) {

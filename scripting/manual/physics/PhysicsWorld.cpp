@@ -2,6 +2,7 @@
 #include <tolua++.h>
 
 #include "engine/2d/nodes/Scene.h"
+#include "engine/base/RefHold.h"
 #include "engine/physics/EventListenerPhysicsContact.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"
@@ -59,6 +60,7 @@ int runQuery(const HandCall& call, int count, Read read, Query query) {
     lua_State* L = call.state();
     auto* world = call.object<mg::PhysicsWorld>();
     if (call.argc() != count) return call.wrongCountByLuaName(mgbind::kInstance, count + 1);
+    mg::RefHold hold(&world->getScene());  // the handler may let the scene, and its world, go
     const int handler = toluafix_store_function(L, 2, 0);
     if (!read(call.label())) {
         toluafix_remove_function(L, handler);
