@@ -88,3 +88,32 @@ assert(node:getPositionX() == 10, node:getPositionX())
 mgtest.step(7)
 assert(node:getPositionX() == 10, node:getPositionX())
 node:removeFromParent()
+
+-- A new root for an action timeline node whose old root's exit handler
+-- removes the node (its parent its last owner) or sets a root itself: the
+-- node goes, or the last root set stays, once, and the node lets go of the
+-- others.
+for _, case in ipairs({
+    {name = "removes the node", act = function(holder) holder:removeFromParent() end,
+     check = function(holder) assert(tolua.isnull(holder)) end},
+    {name = "sets another root", act = function(holder, other) holder:setRoot(other) end,
+     check = function(holder, given, other)
+         assert(holder:getRoot() == other and other:getParent() == holder and holder:getChildrenCount() == 1)
+         assert(given:getParent() == nil)
+         holder:removeFromParent()
+     end},
+}) do
+    local holder = mgs.ActionTimelineNode:create(mg.Node:create(), mgs.ActionTimeline:create())
+    scene:addChild(holder)
+    mgtest.step(1)
+    local old, given, other = holder:getRoot(), mg.Node:create(), mg.Node:create()
+    local acted = false
+    old:registerScriptHandler(function(event)
+        if event ~= "exit" or acted then return end
+        acted = true
+        case.act(holder, other)
+    end)
+    holder:setRoot(given)
+    assert(acted and tolua.isnull(old), case.name)
+    case.check(holder, given, other)
+end
