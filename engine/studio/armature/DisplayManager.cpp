@@ -57,9 +57,8 @@ DisplayManager* DisplayManager::create(Bone* bone) {
     return mg::autoreleasedIf(manager, manager->init(bone));
 }
 
-DisplayManager::~DisplayManager() {
-    if (mg::Node* shown = getDisplayRenderNode()) shown->removeFromParent();
-}
+// Its bone, which it lives no longer than, lets go of the node shown.
+DisplayManager::~DisplayManager() = default;
 
 bool DisplayManager::init(Bone* bone) {
     _bone = bone;

@@ -133,3 +133,26 @@ for _, case in ipairs({
     assert(#bone:getChildren() == 0 and not node:isRunning(), case.name)
     armature:removeFromParent()
 end
+
+-- A bone that goes sends its display no second cleanup: the display's
+-- handler cannot hand the bone being destroyed to a new parent.
+do
+    local armature = added()
+    local bone = armature:getBone("arm")
+    local node = mg.Node:create()
+    bone:addDisplay(node, 1)
+    bone:changeDisplayWithIndex(1, true)
+    mgtest.step(1)
+    local cleanups = 0
+    node:registerScriptHandler(function(event)
+        if event ~= "cleanup" then return end
+        cleanups = cleanups + 1
+        local parent = node:getParent()
+        if cleanups > 1 and parent then scene:addChild(parent) end
+    end)
+    armature:removeBone(bone, false)
+    bone = nil
+    mgtest.step(2)
+    assert(cleanups == 1, cleanups)
+    armature:removeFromParent()
+end
