@@ -45,6 +45,7 @@ void SkeletonAnimation::clearTracks() { _state.clearTracks(); }
 void SkeletonAnimation::clearTrack(int trackIndex) { _state.clearTrack(trackIndex); }
 
 void SkeletonAnimation::update(float delta) {
+    mg::RefHold hold(this);  // the script's update handler may drop the node
     Node::update(delta);
     _state.update(delta * _timeScale);
     deliver();

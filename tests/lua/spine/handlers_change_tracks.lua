@@ -88,3 +88,14 @@ for _, case in ipairs({
 }) do
     run(case)
 end
+
+-- A script update handler that removes the node (the scene its last owner)
+-- ends the node's update there.
+do
+    local node = skeleton()
+    node:setAnimation(0, "walk", true)
+    mgtest.step(1)
+    node:scheduleUpdateWithPriorityLua(function() node:removeFromParent() end, 0)
+    mgtest.step(2)
+    assert(tolua.isnull(node))
+end

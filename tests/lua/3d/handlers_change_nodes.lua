@@ -1,6 +1,8 @@
--- Attach nodes whose exit handlers change the 3D sprite that removes them:
--- they remove the other attach nodes, ask for new ones or remove the sprite
--- (the scene its last owner). The sprite removes what is left, or goes.
+-- 3D nodes under handlers that change them while they work: attach nodes
+-- whose exit handlers change the sprite that removes them (they remove the
+-- other attach nodes, ask for new ones or remove the sprite, the scene its
+-- last owner), and an update handler that removes a particle system. The
+-- node goes on with what is left, or goes.
 local dir = mgtest.tmpdir()
 local model = dir .. "/arm.obj"
 mgtest.writeFile(model, [[
@@ -45,4 +47,18 @@ for _, case in ipairs({
             sprite:removeFromParent()
         end
     end
+end
+
+-- A script update handler that removes a running particle system (the scene
+-- its last owner) ends the system's update there.
+do
+    local file = dir .. "/sparks.pu"
+    mgtest.writeFile(file, [[{"quota": 10, "emissionRate": 100, "lifetime": 1}]])
+    local system = mg.PUParticleSystem3D:create(file)
+    system:startParticleSystem()
+    scene:addChild(system)
+    mgtest.step(1)
+    system:scheduleUpdateWithPriorityLua(function() system:removeFromParent() end, 0)
+    mgtest.step(2)
+    assert(tolua.isnull(system))
 end
