@@ -179,9 +179,8 @@ bool ArmatureAnimation::playNextOfList() {
 void ArmatureAnimation::dispatchEvents() {
     if (_events.empty()) return;
     // Handlers may play, replace the callbacks or drop the armature.
-    mg::RefHold keepThis(this);
     Armature* armature = _armature.get();
-    if (armature) armature->retain();
+    mg::RefHold holdArmature(armature);
     const std::vector<Event> events = std::move(_events);
     _events.clear();
     for (const Event& event : events) {
@@ -194,7 +193,6 @@ void ArmatureAnimation::dispatchEvents() {
             if (callback && bone) callback(bone, event.name, event.originFrameIndex, event.currentFrameIndex);
         }
     }
-    if (armature) armature->release();
 }
 
 }  // namespace mgstudio
