@@ -82,7 +82,7 @@ namespace {
 
 // A count of loops as a loop count (int), saturated.
 int loopCountOf(double loops) {
-    return loops >= static_cast<double>(INT_MAX) ? INT_MAX : loops <= 0.0 ? 0 : static_cast<int>(loops);
+    return !(loops > 0.0) ? 0 : loops >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(loops);
 }
 
 }  // namespace

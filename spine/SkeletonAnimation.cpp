@@ -45,14 +45,13 @@ void SkeletonAnimation::clearTracks() { _state.clearTracks(); }
 void SkeletonAnimation::clearTrack(int trackIndex) { _state.clearTrack(trackIndex); }
 
 void SkeletonAnimation::update(float delta) {
-    mg::RefHold hold(this);  // the script's update handler may drop the node
+    mg::RefHold hold(this);  // the script's update handler or a listener may drop the node
     Node::update(delta);
     _state.update(delta * _timeScale);
     deliver();
 }
 
 void SkeletonAnimation::deliver() {
-    mg::RefHold hold(this);  // a listener may let the node go
     for (auto& note : _state.takeNotes()) {
         // A copy: the listener may replace itself.
         switch (note.kind) {

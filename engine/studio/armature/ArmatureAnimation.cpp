@@ -93,8 +93,7 @@ template <class Move>
 void ArmatureAnimation::eachMovedBone(Move move) {
     Armature* armature = _armature.get();
     if (!armature) return;
-    mg::RefHold holdThis(this);
-    mg::RefHold holdArmature(armature);
+    mg::RefHold hold(armature);
     mg::Vector<Bone*> bones(armature->getBoneDic().size());
     for (const auto& entry : armature->getBoneDic()) bones.pushBack(entry.second);
     for (Bone* bone : bones)
