@@ -1,5 +1,7 @@
 #include "spine/AnimationState.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace spine {
@@ -76,7 +78,16 @@ void AnimationState::clearTracks() {
     }
 }
 
-void AnimationState::advance(TrackEntry& entry, float delta) {
+namespace {
+
+// A count of loops as a loop count (int), saturated.
+int loopCountOf(double loops) {
+    return !(loops > 0.0) ? 0 : loops >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(loops);
+}
+
+}  // namespace
+
+void AnimationState::advance(TrackEntry& entry, float delta, unsigned int& loopsLeft) {
     const std::shared_ptr<TrackEntry> held = _tracks[entry.trackIndex].current;
     const float duration = entry.animation->duration;
     const float last = entry.time;
@@ -87,36 +98,51 @@ void AnimationState::advance(TrackEntry& entry, float delta) {
         return;
     }
     // Each loop from the one holding last to the one holding now (the end
-    // of a loop that is not repeated is as far as it goes).
-    const int first = static_cast<int>(std::floor(last / duration));
-    const int lastLoop = entry.loop ? static_cast<int>(std::floor(now / duration)) : 0;
-    for (int loop = entry.loop ? first : 0; loop <= lastLoop; ++loop) {
-        const float base = loop * duration;
+    // of a loop that is not repeated is as far as it goes). A looping entry
+    // takes them from the loops left to the update: of more, the first ones
+    // pass unnoted, counted as completed.
+    double from = entry.loop ? std::floor(last / duration) : 0.0;
+    const double to = entry.loop ? std::floor(now / duration) : 0.0;
+    unsigned int count = 1;
+    if (entry.loop) {
+        if (!(to - from < loopsLeft)) {  // also for a time beyond any count
+            from = to - loopsLeft + 1;
+            entry.completions = std::max(entry.completions, loopCountOf(from));
+        }
+        const double span = to - from + 1;
+        count = span >= loopsLeft ? loopsLeft : span > 0.0 ? static_cast<unsigned int>(span) : 0;
+        loopsLeft -= count;
+    }
+    for (unsigned int i = 0; i < count; ++i) {
+        const double loop = from + i;
+        const double base = loop * duration;
         for (const EventKey& key : entry.animation->events) {
-            const float at = base + key.time;
+            const double at = base + key.time;
             if (at > last && at <= now) {
                 Event event{key.data, key.intValue, key.floatValue, key.hasString ? key.stringValue.c_str() : nullptr};
                 note(Kind::Event, held, 0, event);
             }
         }
-        const float end = base + duration;
-        if (end > last && end <= now && entry.completions <= loop) note(Kind::Complete, held, ++entry.completions);
+        const double end = base + duration;
+        if (end > last && end <= now && entry.completions <= loop)
+            note(Kind::Complete, held, entry.completions = loopCountOf(loop + 1));
     }
 }
 
 void AnimationState::update(float delta) {
     if (!std::isfinite(delta) || delta <= 0.0f) return;
+    unsigned int loopsLeft = kMaxLoopsPerUpdate;
     for (size_t i = 0; i < _tracks.size(); ++i) {
         Track& track = _tracks[i];
         if (!track.current) continue;
-        advance(*track.current, delta);
+        advance(*track.current, delta, loopsLeft);
         // Queued entries whose delay has passed start, each after the one before.
         while (!track.queue.empty() && track.current && track.current->time >= track.queue.front()->delay) {
             auto next = track.queue.front();
             track.queue.pop_front();
             const float overflow = track.current->time - next->delay;
             start(track, next);
-            if (overflow > 0.0f) advance(*next, overflow);
+            if (overflow > 0.0f) advance(*next, overflow, loopsLeft);
         }
     }
 }

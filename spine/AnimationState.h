@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/actions/Repeat.h"
 #include "spine/SkeletonData.h"
 
 namespace spine {
@@ -44,6 +45,10 @@ public:
     };
 
     static constexpr int kMaxTracks = 256;
+    // The most loops of looping entries that one update notes, counted over
+    // all tracks, as a repeat action's turns are: of a step that covers
+    // more, the first loops pass unnoted (counted in the loop count).
+    static constexpr unsigned int kMaxLoopsPerUpdate = mg::Repeat::kMaxTurnsPerUpdate;
 
     // Replaces the track's current entry and its queue; null (and nothing
     // changed) for a track index outside 0..kMaxTracks-1 or no animation.
@@ -66,7 +71,7 @@ private:
     Track* trackAt(int trackIndex, bool make);
     void start(Track& track, std::shared_ptr<TrackEntry> entry);
     void end(Track& track);
-    void advance(TrackEntry& entry, float delta);
+    void advance(TrackEntry& entry, float delta, unsigned int& loopsLeft);
     void note(Kind kind, const std::shared_ptr<TrackEntry>& entry, int loopCount = 0, const Event& event = {});
 
     std::vector<Track> _tracks;

@@ -1,5 +1,7 @@
 #include "spine/SkeletonAnimation.h"
 
+#include "engine/base/RefHold.h"
+
 namespace spine {
 
 SkeletonAnimation::SkeletonAnimation(const std::string& skeletonDataFile, const std::string& atlasFile, float scale)
@@ -43,32 +45,30 @@ void SkeletonAnimation::clearTracks() { _state.clearTracks(); }
 void SkeletonAnimation::clearTrack(int trackIndex) { _state.clearTrack(trackIndex); }
 
 void SkeletonAnimation::update(float delta) {
+    mg::RefHold hold(this);  // the script's update handler or a listener may drop the node
     Node::update(delta);
     _state.update(delta * _timeScale);
     deliver();
 }
 
 void SkeletonAnimation::deliver() {
-    retain();  // a listener may let the node go
-    for (auto notes = _state.takeNotes(); !notes.empty(); notes = _state.takeNotes()) {
-        for (auto& note : notes) {
-            switch (note.kind) {
-                case AnimationState::Kind::Start:
-                    if (_startListener) _startListener(note.trackIndex);
-                    break;
-                case AnimationState::Kind::End:
-                    if (_endListener) _endListener(note.trackIndex);
-                    break;
-                case AnimationState::Kind::Complete:
-                    if (_completeListener) _completeListener(note.trackIndex, note.loopCount);
-                    break;
-                case AnimationState::Kind::Event:
-                    if (_eventListener) _eventListener(note.trackIndex, &note.event);
-                    break;
-            }
+    for (auto& note : _state.takeNotes()) {
+        // A copy: the listener may replace itself.
+        switch (note.kind) {
+            case AnimationState::Kind::Start:
+                if (StartListener listener = _startListener) listener(note.trackIndex);
+                break;
+            case AnimationState::Kind::End:
+                if (EndListener listener = _endListener) listener(note.trackIndex);
+                break;
+            case AnimationState::Kind::Complete:
+                if (CompleteListener listener = _completeListener) listener(note.trackIndex, note.loopCount);
+                break;
+            case AnimationState::Kind::Event:
+                if (EventListener listener = _eventListener) listener(note.trackIndex, &note.event);
+                break;
         }
     }
-    release();
 }
 
 }  // namespace spine

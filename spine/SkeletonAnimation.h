@@ -41,8 +41,9 @@ public:
 
 protected:
     SkeletonAnimation(const std::string& skeletonDataFile, const std::string& atlasFile, float scale);
-    // Calls the listeners with the state's notes (also those of set, add
-    // and clear calls made meanwhile, by the listeners too).
+    // Calls the listeners with the state's notes, those of set, add and
+    // clear calls since the last delivery included. The notes of calls the
+    // listeners make wait for the next delivery.
     void deliver();
 
 private:

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/ReplaceRetained.h"
 #include "engine/base/ScriptSupport.h"
 
@@ -52,6 +53,7 @@ void ParticleSystem3D::removeAffector(int index) {
 }
 
 void ParticleSystem3D::update(float delta) {
+    RefHold hold(this);  // the script's update handler may drop the system
     Node::update(delta);
     if (_state == State::RUNNING && _enabled) advance(delta);
 }

@@ -5,6 +5,7 @@
 #include "engine/3d/Sprite3DCache.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/platform/AsyncTaskPool.h"
 #include "engine/platform/FileUtils.h"
@@ -119,21 +120,29 @@ AttachNode* Sprite3D::getAttachNode(const std::string& boneName) {
     Bone3D* bone = _skeleton ? _skeleton->getBoneByName(boneName) : nullptr;
     if (!bone) return nullptr;
     AttachNode* node = AttachNode::create(bone);
-    addChild(node);
     _attachments.insert(boneName, node);
+    addChild(node);
     return node;
 }
 
+// The exit handlers of the attach nodes run scripts, which may change the
+// attach nodes or drop the sprite: only the attach nodes removed here leave
+// the map, once their handlers have run.
 void Sprite3D::removeAttachNode(const std::string& boneName) {
-    if (AttachNode* node = _attachments.at(boneName)) {
-        node->removeFromParent();
-        _attachments.erase(boneName);
-    }
+    AttachNode* node = _attachments.at(boneName);
+    if (!node) return;
+    RefHold hold(this);
+    RefHold holdNode(node);
+    node->removeFromParent();
+    if (_attachments.at(boneName) == node) _attachments.erase(boneName);
 }
 
 void Sprite3D::removeAllAttachNode() {
-    for (const auto& attachment : _attachments) attachment.second->removeFromParent();
-    _attachments.clear();
+    RefHold hold(this);
+    const Map<std::string, AttachNode*> attachments = _attachments;
+    for (const auto& attachment : attachments) attachment.second->removeFromParent();
+    for (const auto& attachment : attachments)
+        if (_attachments.at(attachment.first) == attachment.second) _attachments.erase(attachment.first);
 }
 
 void Sprite3D::onBonesMoved() {

@@ -44,8 +44,15 @@ bool Armature::init(const std::string& name, Bone* parentBone) {
 
 bool Armature::init(const std::string& name) {
     if (!mg::Node::init()) return false;
-    for (const auto& entry : _boneDic) removeChild(entry.second, true);
+    // Removing a bone runs the exit handlers of its displays, which may
+    // change the bones or drop the armature.
+    mg::RefHold hold(this);
+    const mg::Map<std::string, Bone*> bones = std::move(_boneDic);
     _boneDic.clear();
+    for (const auto& entry : bones) {
+        entry.second->setArmature(nullptr);
+        removeChild(entry.second, true);
+    }
     setName(name);
     setAnimation(ArmatureAnimation::create(this));
     ArmatureDataManager* manager = ArmatureDataManager::getInstance();
@@ -141,6 +148,7 @@ void Armature::updateOffsetPoint() {
 }
 
 void Armature::update(float dt) {
+    mg::RefHold hold(this);  // the animation's handlers may drop the armature
     if (_animation) _animation->update(dt);
     _transformDirty = false;
 }

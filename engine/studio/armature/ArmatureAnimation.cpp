@@ -4,6 +4,7 @@
 
 #include "engine/base/AutoreleasedIf.h"
 #include "engine/base/RefHold.h"
+#include "engine/base/Vector.h"
 #include "engine/studio/armature/Armature.h"
 #include "engine/studio/armature/Bone.h"
 
@@ -88,19 +89,29 @@ void ArmatureAnimation::gotoAndPause(int frameIndex) {
     setFrame(static_cast<float>(std::max(0, std::min(frameIndex, _duration))));
 }
 
+template <class Move>
+void ArmatureAnimation::eachMovedBone(Move move) {
+    Armature* armature = _armature.get();
+    if (!armature) return;
+    mg::RefHold hold(armature);
+    mg::Vector<Bone*> bones(armature->getBoneDic().size());
+    for (const auto& entry : armature->getBoneDic()) bones.pushBack(entry.second);
+    for (Bone* bone : bones)
+        if (bone->getArmature() == armature && !bone->getIgnoreMovementBoneData()) move(bone);
+}
+
 void ArmatureAnimation::start(MovementData* movement, int loop) {
+    mg::RefHold hold(this);  // showing displays runs scripts that may drop the armature
+    mg::RefHold holdMovement(movement);
+    ++_starts;
     _movementId = movement->name;
     _duration = lastFrameOf(movement);
     _loop = loop < 0 ? movement->loop : loop > 0;
     _playing = true;
     _paused = false;
-    if (Armature* armature = _armature.get()) {
-        for (const auto& entry : armature->getBoneDic()) {
-            Bone* bone = entry.second;
-            if (bone->getIgnoreMovementBoneData()) continue;
-            bone->getTween()->play(movement->getMovementBoneData(bone->getName()), -1, -1, loop, 0);
-        }
-    }
+    eachMovedBone([movement, loop](Bone* bone) {
+        bone->getTween()->play(movement->getMovementBoneData(bone->getName()), -1, -1, loop, 0);
+    });
     queueMovementEvent(MovementEventType::START);
     setFrame(0);
     queueFrameEvents(-1, 0);
@@ -108,9 +119,7 @@ void ArmatureAnimation::start(MovementData* movement, int loop) {
 
 void ArmatureAnimation::setFrame(float frame) {
     _frame = frame;
-    if (Armature* armature = _armature.get())
-        for (const auto& entry : armature->getBoneDic())
-            if (!entry.second->getIgnoreMovementBoneData()) entry.second->getTween()->setFrame(frame);
+    eachMovedBone([frame](Bone* bone) { bone->getTween()->setFrame(frame); });
 }
 
 void ArmatureAnimation::queueFrameEvents(float from, float to) {
@@ -126,6 +135,7 @@ void ArmatureAnimation::queueFrameEvents(float from, float to) {
 }
 
 void ArmatureAnimation::update(float dt) {
+    mg::RefHold hold(this);  // showing displays and the handlers run scripts that may drop it
     if (_playing) {
         const float from = _frame;
         float to = from + _speedScale * dt * kFramesPerSecond;
@@ -137,10 +147,13 @@ void ArmatureAnimation::update(float dt) {
                 queueFrameEvents(-1, to);
                 setFrame(to);
             } else {
+                const unsigned int starts = _starts;
                 setFrame(static_cast<float>(_duration));
-                _playing = false;
-                queueMovementEvent(MovementEventType::COMPLETE);
-                playNextOfList();
+                if (starts == _starts) {  // unless a display's handler played a movement meanwhile
+                    _playing = false;
+                    queueMovementEvent(MovementEventType::COMPLETE);
+                    playNextOfList();
+                }
             }
         } else {
             queueFrameEvents(from, to);
@@ -165,9 +178,8 @@ bool ArmatureAnimation::playNextOfList() {
 void ArmatureAnimation::dispatchEvents() {
     if (_events.empty()) return;
     // Handlers may play, replace the callbacks or drop the armature.
-    mg::RefHold keepThis(this);
     Armature* armature = _armature.get();
-    if (armature) armature->retain();
+    mg::RefHold holdArmature(armature);
     const std::vector<Event> events = std::move(_events);
     _events.clear();
     for (const Event& event : events) {
@@ -180,7 +192,6 @@ void ArmatureAnimation::dispatchEvents() {
             if (callback && bone) callback(bone, event.name, event.originFrameIndex, event.currentFrameIndex);
         }
     }
-    if (armature) armature->release();
 }
 
 }  // namespace mgstudio

@@ -63,6 +63,12 @@ private:
         int currentFrameIndex;
     };
     void queueMovementEvent(MovementEventType type) { _events.push_back({true, type, _movementId, nullptr, 0, 0}); }
+    // Runs move on each bone of a retained copy of the armature's bones that
+    // the movement moves: showing a display runs the enter and exit handlers
+    // of display nodes, which may change the bones or drop the armature. A
+    // bone that left the armature meanwhile is passed over.
+    template <class Move>
+    void eachMovedBone(Move move);
     void start(MovementData* movement, int loop);
     void setFrame(float frame);
     void queueFrameEvents(float from, float to);
@@ -77,6 +83,7 @@ private:
     float _frame = 0;
     bool _playing = false;
     bool _paused = false;
+    unsigned int _starts = 0;  // counts movements started, seen by updates in progress
     std::vector<std::string> _list;
     size_t _listIndex = 0;
     bool _listLoop = false;

@@ -111,9 +111,10 @@ void Bone::applyFrame(const FrameData* frame) {
     _worldInfo->copy(_tweenData);
     _worldInfo->x = getPositionX();
     _worldInfo->y = getPositionY();
+    _transformDirty = true;
+    // Last: showing a display runs scripts that may drop the bone.
     if (frame && frame->displayIndex != _displayManager->getCurrentDisplayIndex())
         _displayManager->changeDisplayWithIndex(frame->displayIndex, false);
-    _transformDirty = true;
 }
 
 mg::Mat4 Bone::getNodeToArmatureTransform() const {

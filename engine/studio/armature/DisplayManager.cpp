@@ -57,9 +57,8 @@ DisplayManager* DisplayManager::create(Bone* bone) {
     return mg::autoreleasedIf(manager, manager->init(bone));
 }
 
-DisplayManager::~DisplayManager() {
-    if (mg::Node* shown = getDisplayRenderNode()) shown->removeFromParent();
-}
+// Its bone, which it lives no longer than, lets go of the node shown.
+DisplayManager::~DisplayManager() = default;
 
 bool DisplayManager::init(Bone* bone) {
     _bone = bone;
@@ -79,20 +78,23 @@ void DisplayManager::put(mg::Node* display, DisplayData* displayData, int index)
     if (auto* skin = dynamic_cast<Skin*>(display)) skin->setBone(_bone.get());
     auto* decorative = new DecorativeDisplay(display, displayData);
     decorative->autorelease();
+    const bool shown = index >= 0 && index == _currentIndex;
+    if (shown) show(-1);  // the exit handler may change the displays
     const bool inRange = index >= 0 && index < _displays.size();
-    const bool shown = inRange && index == _currentIndex;
-    if (shown) show(-1);
     if (inRange)
         _displays.replace(index, decorative);
     else
         _displays.pushBack(decorative);
-    if (shown) show(index);
+    if (shown && inRange) show(index);
 }
 
 void DisplayManager::removeDisplay(int index) {
     if (index < 0 || index >= _displays.size()) return;
     mg::RefHold hold(this);  // the display removed may be the bone's last owner
-    if (index == _currentIndex) show(-1);
+    if (index == _currentIndex) {
+        show(-1);
+        if (index >= _displays.size()) return;  // the exit handler removed displays
+    }
     _displays.erase(index);
     if (_currentIndex > index) --_currentIndex;
 }
@@ -113,13 +115,19 @@ void DisplayManager::changeDisplayWithName(const std::string& name, bool force) 
     }
 }
 
+// The exit and enter handlers of the nodes run scripts, which may show
+// another display, change the displays or drop the bone.
 void DisplayManager::show(int index) {
-    if (mg::Node* old = getDisplayRenderNode()) old->removeFromParent();
+    mg::RefHold hold(this);
+    mg::Node* old = getDisplayRenderNode();
     _currentIndex = index;
+    if (old) old->removeFromParent();
+    if (_currentIndex != index) return;
     mg::Node* shown = getDisplayRenderNode();
     if (!shown) return;
     shown->setVisible(_visible);
-    if (Bone* bone = _bone.get()) bone->addChild(shown);
+    Bone* bone = _bone.get();
+    if (bone && !shown->getParent()) bone->addChild(shown);
 }
 
 mg::Node* DisplayManager::getDisplayRenderNode() const {

@@ -88,8 +88,10 @@ template <class Move>
 void ActionTimeline::eachTimeline(Move move) {
     mg::RefHold hold(this);                            // event handlers may drop the action
     const mg::Vector<Timeline*> timelines = _timelines;  // or change its timelines
+    const unsigned int changes = _timelineChanges;
     InProgress moving(_moving);
-    for (Timeline* timeline : timelines) move(timeline);
+    for (Timeline* timeline : timelines)
+        if (changes == _timelineChanges || _timelines.contains(timeline)) move(timeline);
 }
 
 void ActionTimeline::gotoFrame(int frameIndex) {
@@ -155,12 +157,14 @@ void ActionTimeline::startWithTarget(mg::Node* target) {
 void ActionTimeline::addTimeline(Timeline* timeline) {
     MG_ASSERT_RETURN(timeline != nullptr, "ActionTimeline: the timeline must not be nil");
     if (_timelines.getIndex(timeline) < 0) _timelines.pushBack(timeline);
+    ++_timelineChanges;
     timeline->setActionTimeline(this);
 }
 
 void ActionTimeline::removeTimeline(Timeline* timeline) {
     if (!timeline || _timelines.getIndex(timeline) < 0) return;
     if (timeline->getActionTimeline() == this) timeline->setActionTimeline(nullptr);
+    ++_timelineChanges;
     _timelines.eraseObject(timeline);
 }
 

@@ -89,6 +89,8 @@ private:
     // Shows frameIndex on every timeline, entering its key frames anew.
     void gotoFrame(int frameIndex);
     void stepToFrame(int frameIndex);
+    // Runs move on each timeline of a copy of the timelines, passing over
+    // those that the handlers of the frames entered removed meanwhile.
     template <class Move>
     void eachTimeline(Move move);
 
@@ -107,6 +109,7 @@ private:
     unsigned int _jumps = 0;  // counts jumps of the play head, seen by steps in progress
     int _muted = 0;           // no frame events while above 0
     int _moving = 0;          // moves in progress
+    unsigned int _timelineChanges = 0;  // counts changes of the timelines, seen by moves in progress
 };
 
 }  // namespace timeline

@@ -2,6 +2,8 @@
 
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
+#include "engine/base/ReplaceRetained.h"
 #include "engine/studio/timeline/ActionTimeline.h"
 
 namespace mgstudio {
@@ -30,12 +32,15 @@ void ActionTimelineNode::setRoot(mg::Node* root) {
     if (root == _root) return;
     for (const mg::Node* n = this; n; n = n->getParent())
         MG_ASSERT_RETURN(n != root, "ActionTimelineNode: a node can't hold itself or a parent as its root");
+    // The old root's exit handler may drop this node or the new root, or set
+    // another root.
+    mg::RefHold hold(this);
+    mg::RefHold holdRoot(root);
     mg::Node* old = _root;
     if (old && old->getParent() == this) removeChild(old);
-    _root = root;
-    MG_SAFE_RETAIN(_root);
+    if (_root != old) return;
+    mg::replaceRetained(_root, root);
     if (_root && !_root->getParent()) addChild(_root);
-    MG_SAFE_RELEASE(old);
 }
 
 void ActionTimelineNode::setActionTimeline(ActionTimeline* action) {
