@@ -118,7 +118,7 @@ void Repeat::update(float dt) {
     // callback sets another one.
     FiniteTimeAction* inner = _innerAction;
     if (!inner || !_target) return;
-    RefHold hold(inner);
+    RefHold hold(this), holdInner(inner);  // a turn may drop their last owners
     TurnBudget budget;
     const float share = inner->getDuration() / _duration;
     if (dt >= _nextDt) {

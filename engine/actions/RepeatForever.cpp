@@ -56,7 +56,7 @@ void RepeatForever::stop() {
 void RepeatForever::step(float dt) {
     ActionInterval* inner = _innerAction;
     if (!inner || !_target) return;
-    RefHold hold(inner);
+    RefHold hold(this), holdInner(inner);  // a turn may drop their last owners
     inner->step(dt);
     if (inner->isDone() && _target) {
         const float duration = inner->getDuration();

@@ -4,6 +4,7 @@
 #include "engine/actions/ChainOfPairs.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
 
@@ -59,6 +60,7 @@ void Sequence::stop() {
 
 void Sequence::update(float t) {
     if (!_target) return;
+    RefHold hold(this);  // a function run inside may drop its last owner
     int found;
     float local;
     if (t < _split) {

@@ -5,6 +5,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
 
@@ -65,6 +66,7 @@ void Spawn::stop() {
 }
 
 void Spawn::update(float time) {
+    RefHold hold(this);  // a function run inside may drop its last owner
     _one->update(time);
     _two->update(time);
 }
