@@ -263,6 +263,7 @@ void Director::popToSceneStackLevel(int level) {
     while (_scenesStack.size() > static_cast<size_t>(level)) {
         Scene* scene = _scenesStack.back();
         _scenesStack.pop_back();
+        if (scene == _nextScene) _nextScene = nullptr;  // popped, no longer pending
         // The running scene exits when the next one takes over; the others never ran.
         if (scene != _runningScene) scenes().cleanup(scenes().asNode(scene));
         sceneRef(scene)->release();
