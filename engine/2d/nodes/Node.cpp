@@ -390,8 +390,7 @@ bool Node::insertChild(Vector<Node*>& list, Node* child, int z, int tag, const s
         child->setName(name);
     child->setParent(this);
     if (child->_usingNormalizedPosition) child->setNormalizedPosition(child->_normalizedPosition);
-    // Its enter handlers may take it out again, or drop this node's last owner.
-    RefHold hold(child), holdThis(this);
+    RefHold hold(child);  // its enter handlers may take it out again
     if (_running) {
         child->onEnter();
         if (_isTransitionFinished && child->_running && child->_lister == this) child->onEnterTransitionDidFinish();

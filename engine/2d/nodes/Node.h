@@ -347,7 +347,8 @@ protected:
     // enters when this node runs. False, with nothing changed, for a null
     // child, one that has a parent or is in another list, an ancestor of this
     // node, or a child whose subtree would end more than kMaxDepth levels
-    // below the root.
+    // below the root. The caller holds this node through it: the child's
+    // enter handlers may drop its last owner.
     bool insertChild(Vector<Node*>& list, Node* child, int z, int tag, const std::string& name, bool setTag);
     // True when node is this node or below it, through parents or children.
     bool isAboveOrSelf(const Node* node) const;

@@ -32,6 +32,7 @@ void ProtectedNode::addProtectedChild(Node* child, int localZOrder) {
 }
 
 void ProtectedNode::addProtectedChild(Node* child, int localZOrder, int tag) {
+    RefHold hold(this);  // the child's enter handlers may drop its last owner
     if (insertChild(_protectedChildren, child, localZOrder, tag, std::string(), true))
         _reorderProtectedChildDirty = true;
 }

@@ -1,5 +1,6 @@
 -- Nodes that add or remove children of their own in a call (a label's
--- letters, a menu item's label, a parallax layer, a batch's sprites): the
+-- letters, a menu item's label, a parallax layer, a batch's sprites, a
+-- protected child): the
 -- handler of the child entering or leaving may take the node out of its
 -- holder, its last owner. The call goes on safely and the node goes once it
 -- is over.
@@ -27,6 +28,9 @@ local cases = {
         function(batch, child) batch:addChild(child) end},
     {"Sprite:addChild", sprite, function() return mg.Node:create() end, "enter",
         function(parent, child) parent:addChild(child) end},
+    {"ProtectedNode:addProtectedChild", function() return mg.ProtectedNode:create() end,
+        function() return mg.Node:create() end, "enter",
+        function(parent, child) parent:addProtectedChild(child, 0) end},
     {"ParticleBatchNode:removeAllChildren", function()
         local batch = mg.ParticleBatchNode:create(png)
         batch:addChild(mg.ParticleSystemQuad:create({maxParticles = 2}))
