@@ -610,7 +610,7 @@ protected:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         ASSERT_TRUE(display && *display) << "needs a display";
-        _view = mg::GLViewImpl::createWithRect("Dialogs", mg::Rect(0, 0, 480, 320), 1.0f);
+        _view = mg::GLViewImpl::createWithRect("Dialogs", mg::Rect(0, 0, _viewWidth, _viewHeight), 1.0f);
         ASSERT_NE(_view, nullptr);
         _view->retain();
         _window = _view->getNativeWindow();
@@ -646,6 +646,7 @@ protected:
         return result;
     }
 
+    float _viewWidth = 480, _viewHeight = 320;
     mg::GLViewImpl* _view = nullptr;
     desktop::Window* _window = nullptr;
     std::string _id;
@@ -867,12 +868,32 @@ TEST_F(WindowDialogs, QuickDoubleClicksInTheFileDialogAreNotLost) {
     EXPECT_NE(chosen.find("/file"), std::string::npos) << chosen;
 }
 
-// The view's dialogs and fields at screen scale 2.
+// The view's dialogs and fields at screen scale 2 (that of 192 DPI), in a
+// view room enough for them.
 class ScaledWindowDialogs : public WindowDialogs {
 protected:
     void SetUp() override {
         desktop::Display::setScreenScale(2);
+        _viewWidth = 960;
+        _viewHeight = 640;
         WindowDialogs::SetUp();
+    }
+    // The window as shown by the dialog that `show` opens, which Escape then closes.
+    template <class Show>
+    WindowImage shownDialog(Show show) {
+        std::unique_ptr<WindowImage> shown;
+        desktop::Process user;
+        int frames = 0;
+        _window->getPresenter()->setModalPump([&] {
+            if (++frames == 3) {
+                shown.reset(new WindowImage(_id));
+                EXPECT_TRUE(user.spawn({"xdotool", "key", "Escape"}, -1, -1, -1, false));
+            }
+        });
+        show();
+        uint32_t status = 0;
+        waitUntil([&] { return user.exitCode(status) && status != desktop::Process::StillActive; });
+        return shown ? *shown : WindowImage("");
     }
     void TearDown() override {
         WindowDialogs::TearDown();
@@ -908,6 +929,63 @@ TEST_F(ScaledWindowDialogs, DialogsAndFieldsFollowTheScreenScale) {
     const std::vector<int> letters = inkBounds(shown, 20, 20, 40, 30);  // "El", not the caret
     ASSERT_EQ(letters.size(), 4u);
     EXPECT_GE(letters[3], 17);
+}
+
+// The bounds of the buttons' blue within the image: left, top, width, height.
+std::vector<int> buttonBounds(const WindowImage& image) {
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const unsigned long p = image.at(x, y);
+            if ((p & 0xFF) > (p >> 16 & 0xFF) + 0x30) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+        }
+    return x1 < 0 ? std::vector<int>{} : std::vector<int>{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// The columns from the first to the last pixel of the colour in a row of the image.
+int spanOf(const WindowImage& image, int y, unsigned long colour) {
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.at(x, y) == colour) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// A message box and the About box are twice as wide at scale 2 as at 1, and
+// so are their buttons, laid out in the screen's units: the box 360 pixels
+// wide at scale 1 with an OK button of 80 x 20, the About box 380 with one
+// of 94 x 29 (63 x 18 dialog units).
+TEST_F(ScaledWindowDialogs, MessageAndAboutBoxesFollowTheScreenScale) {
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        int width;                      // of the title bar, inside its border
+        int buttonWidth, buttonHeight;  // of the one button
+    };
+    player::PlayerMessageBoxServiceWin boxes(_window);
+    mg::Director::getInstance()->setOpenGLView(_view);
+    const Case cases[] = {
+        {"message box", [&] { boxes.showMessageBox("Question", "Go on?", 0); }, 718, 160, 40},
+        {"About box", [] { SimulatorWin::getInstance()->showAboutDialog(); }, 759, 189, 58},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowImage shown = shownDialog(c.show);
+        const std::vector<std::pair<int, int>> title = shown.rowsOf(480, kTitleColour);
+        ASSERT_EQ(title.size(), 1u);
+        EXPECT_NEAR(spanOf(shown, title[0].first + title[0].second / 2, kTitleColour), c.width, 2);
+        const std::vector<int> button = buttonBounds(shown);
+        ASSERT_EQ(button.size(), 4u);
+        EXPECT_NEAR(button[2], c.buttonWidth, 2);
+        EXPECT_NEAR(button[3], c.buttonHeight, 2);
+    }
 }
 
 }  // namespace
