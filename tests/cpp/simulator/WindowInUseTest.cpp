@@ -507,6 +507,21 @@ TEST_F(WindowInUse, MenusFollowTheScreenScaleAt192Dpi) {
     EXPECT_TRUE(_sim->ended());
 }
 
+// Started without a project at 192 DPI, the window that the screen scale
+// zooms would not fit the 1280 x 1024 screen: it is zoomed to fit, as a line
+// says.
+TEST_F(WindowInUse, WithoutAProjectTheWindowFitsTheScreen) {
+    DisplayDpi dpi(192);
+    SimulatorProcess sim("");
+    ASSERT_FALSE(sim.window().empty()) << sim.log();
+    EXPECT_FALSE(sim.waitForLine("Zoom 2.00 replaced: the window would be 1920 x 1320 pixels on the 1280 x 1024 "
+                                 "screen; using 1.33").empty())
+        << sim.log();
+    auto geometry = sim.geometry();
+    EXPECT_EQ(geometry["WIDTH"], 1276);
+    EXPECT_EQ(geometry["HEIGHT"], 851 + 40);
+}
+
 // Offers one file to the window as a file manager does when a file is
 // dropped on it (the drag-and-drop protocol of X, version 5).
 class FileDragSource {
