@@ -82,10 +82,13 @@ private:
 
     void beginFrame();
     void endFrame();
+    template <class Draw>
+    void drawFrames(Draw draw);
+    bool menuKey(int key);
     void buildFonts();
     void applyInputChanges();
     void drawMenuBar();
-    void drawMenu(uintptr_t menu);
+    void drawMenu(uintptr_t menu, bool bar);
     void drawEdit(Control* control);
     bool menuOpen() const;
     bool takesKeys() const;
@@ -104,10 +107,15 @@ private:
     const Control* _caretToRestore = nullptr;
     int _caretRequestFrame = 0;
     // Keys and buttons pressed and released and characters typed, not shown
-    // to the UI yet: one change of a key or button a frame, so that quick
-    // taps and clicks stay apart; typing waits while a field given the focus
-    // has not put its caret back.
+    // to the UI yet: one change of a key or button a frame of the UI, so that
+    // quick taps and clicks stay apart, and as many frames of the UI as they
+    // need, up to kInputFrames, for each frame drawn; typing waits while a
+    // field given the focus has not put its caret back.
+    static constexpr int kInputFrames = 64;
     std::deque<InputChange> _inputChanges;
+    // The bar's menu open in the last frame and the one to open next, by index; -1 for none.
+    int _openMenu = -1;
+    int _menuToOpen = -1;
     bool _buttonsDown[5] = {};
     double _clock = 0;  // the UI's time: that of the input it was last given
     // Code points beyond Latin-1 that texts asked for, and how many the fonts hold.

@@ -132,13 +132,13 @@ private:
     std::string _saved;
 };
 
-// The bounds of the pixels darker than grey within the rectangle: left, top, width, height.
-std::vector<int> inkBounds(const WindowImage& image, int left, int top, int width, int height) {
+// The bounds of the pixels that `takes` within the rectangle: left, top, width, height.
+std::vector<int> boundsOf(const WindowImage& image, int left, int top, int width, int height,
+                          bool (*takes)(unsigned long pixel)) {
     int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
     for (int y = top; y < top + height; ++y)
         for (int x = left; x < left + width; ++x) {
-            const unsigned long p = image.at(x, y);
-            if ((p >> 16 & 0xFF) < 0x50 && (p >> 8 & 0xFF) < 0x50 && (p & 0xFF) < 0x50) {
+            if (takes(image.at(x, y))) {
                 x0 = std::min(x0, x);
                 y0 = std::min(y0, y);
                 x1 = std::max(x1, x);
@@ -146,6 +146,13 @@ std::vector<int> inkBounds(const WindowImage& image, int left, int top, int widt
             }
         }
     return x1 < 0 ? std::vector<int>{} : std::vector<int>{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// The bounds of the pixels darker than grey within the rectangle.
+std::vector<int> inkBounds(const WindowImage& image, int left, int top, int width, int height) {
+    return boundsOf(image, left, top, width, height, [](unsigned long p) {
+        return (p >> 16 & 0xFF) < 0x50 && (p >> 8 & 0xFF) < 0x50 && (p & 0xFF) < 0x50;
+    });
 }
 
 // A project that prints what its listeners hear, one "mark" line each.
@@ -365,18 +372,19 @@ TEST_F(WindowInUse, OpenMenuHasTheKeyboardAndTheMouse) {
     ASSERT_TRUE(menuOpen(false)) << "a click outside did not close the menu";
     run("xdotool mousemove" + w + windowPoint(300, 100) + " click 1");
     ASSERT_TRUE(marked("up 0 150 110")) << marks();
-    // Return picks "Zoom Out (75%)", 15 entries down; its release after the menu closed is not the game's.
+    // The first Down lights the first entry; Return picks "Zoom Out (75%)", the 16th; its release after the
+    // menu closed is not the game's.
     run("xdotool mousemove" + w + viewTitle + " click 1");
     ASSERT_TRUE(menuOpen(true));
     std::string down;
-    for (int i = 0; i < 15; ++i) down += " Down";
+    for (int i = 0; i < 16; ++i) down += " Down";
     run("xdotool key" + down + " keydown Return");
     ASSERT_TRUE(waitUntil([&] { return _sim->geometry()["WIDTH"] == 360; })) << marks();
     run("xdotool keyup Return");
     // Arrows move from the first entry, Return picks: the fourth is the preset "iPad (768x1024)".
     run("xdotool mousemove" + w + viewTitle + " click 1");
     ASSERT_TRUE(menuOpen(true));
-    run("xdotool key Down Down Down Down Up Return");
+    run("xdotool key Down Down Down Down Down Up Return");
     const std::string relaunch = _sim->waitForLine("SimulatorWin::openNewPlayerWithProjectConfig(): ");
     EXPECT_NE(relaunch.find(" -resolution 1024x768"), std::string::npos) << relaunch;
     ASSERT_TRUE(marked("relaunched 1024 768")) << marks();
@@ -385,6 +393,67 @@ TEST_F(WindowInUse, OpenMenuHasTheKeyboardAndTheMouse) {
                            "began 0 50 140\ndown 0 50 140\nended 50 140\nup 0 50 140\n"
                            "began 0 150 110\ndown 0 150 110\nended 150 110\nup 0 150 110\n"
                            "menu APP.EVENT\nmenu APP.EVENT\ntext []\nrelaunched 1024 768\n");
+}
+
+// In an open menu Left and Right open the neighbouring menu of the bar,
+// round from either end, with its first entry lit for Return to pick; the
+// game hears none of those keys.
+TEST_F(WindowInUse, LeftAndRightOpenTheNeighbouringMenu) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const std::string w = " --window " + _sim->window() + " ";
+    // Below the bar, x 10 is under File's menu only and x 150 under View's only.
+    const auto shows = [&](const char* menu) {
+        return waitUntil([&] {
+            const bool file = screenPixel(_left + 10, _top + _gameTop + 10) != 0;
+            const bool view = screenPixel(_left + 150, _top + _gameTop + 10) != 0;
+            return std::string(file && !view ? "File" : view && !file ? "View" : "") == menu;
+        });
+    };
+    run("xdotool mousemove" + w + "50 " + std::to_string(_gameTop / 2) + " click 1");
+    ASSERT_TRUE(shows("View")) << "the View menu did not open";
+    run("xdotool key Left");
+    ASSERT_TRUE(shows("File")) << "Left did not open File";
+    run("xdotool key Left");
+    ASSERT_TRUE(shows("View")) << "Left did not go round to View";
+    run("xdotool key Right");
+    ASSERT_TRUE(shows("File")) << "Right did not go round to File";
+    // File's first entry is Exit.
+    run("xdotool key Return");
+    EXPECT_TRUE(_sim->ended()) << "Return did not pick Exit";
+    EXPECT_EQ(marks(), "text []\nmenu APP.EVENT\n");
+}
+
+// Input for the bar waits for no frame of the game: a burst of keys in an
+// open menu is taken whole at the next frame, also at 2 frames a second.
+TEST_F(WindowInUse, KeysForTheMenusDoNotWaitForFrames) {
+    _project.write("src/main.lua", std::string(kListeningGame) + R"(
+director:setAnimationInterval(0.5)
+local frames = 0
+director:getScheduler():scheduleScriptFunc(function()
+    frames = frames + 1
+    print("frame " .. frames)
+end, 0, false)
+dispatcher:addEventListenerWithFixedPriority(mg.EventListenerCustom:create("APP.EVENT", function()
+    print("picked at frame " .. frames)
+end), 1)
+)");
+    ASSERT_NO_FATAL_FAILURE(start());
+    const std::string w = " --window " + _sim->window() + " ";
+    run("xdotool mousemove" + w + "50 " + std::to_string(_gameTop / 2) + " click 1");
+    ASSERT_TRUE(waitUntil([&] { return screenPixel(_left + 100, _top + _gameTop + 40) != 0; }))
+        << "the View menu did not open";
+    // Sixteen entries down, "Zoom Out (75%)".
+    std::string keys;
+    for (int i = 0; i < 16; ++i) keys += " Down";
+    run("xdotool key --delay 1" + keys + " Return");
+    const std::string log = _sim->log();
+    const size_t last = log.rfind("\n[LUA-print] frame ");
+    ASSERT_NE(last, std::string::npos) << log;
+    const int sent = std::atoi(log.c_str() + last + 19);
+    const std::string picked = _sim->waitForLine("[LUA-print] picked at frame ");
+    ASSERT_FALSE(picked.empty()) << marks();
+    EXPECT_LE(std::atoi(picked.c_str() + 28), sent + 2) << "sent by frame " << sent << "\n" << _sim->log();
+    EXPECT_TRUE(waitUntil([&] { return _sim->geometry()["WIDTH"] == 360; }));
 }
 
 // A touch begun in the game ends where the button is released, over the
@@ -946,20 +1015,10 @@ TEST_F(ScaledWindowDialogs, DialogsAndFieldsFollowTheScreenScale) {
     EXPECT_GE(letters[3], 17);
 }
 
-// The bounds of the buttons' blue within the image: left, top, width, height.
+// The bounds of the buttons' blue within the image.
 std::vector<int> buttonBounds(const WindowImage& image) {
-    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const unsigned long p = image.at(x, y);
-            if ((p & 0xFF) > (p >> 16 & 0xFF) + 0x30) {
-                x0 = std::min(x0, x);
-                y0 = std::min(y0, y);
-                x1 = std::max(x1, x);
-                y1 = std::max(y1, y);
-            }
-        }
-    return x1 < 0 ? std::vector<int>{} : std::vector<int>{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return boundsOf(image, 0, 0, image.width(), image.height(),
+                    [](unsigned long p) { return (p & 0xFF) > (p >> 16 & 0xFF) + 0x30; });
 }
 
 // The columns from the first to the last pixel of the colour in a row of the image.
