@@ -284,6 +284,11 @@ void WindowPresenter::drawOverlay() {
     if (_modalDepth > 0) return;
     ContextScope scope(_context);
     drawFrames([this] {
+        // Beside a drawing narrower than the window, the UI's background.
+        const ImVec2 size = ImGui::GetMainViewport()->Size;
+        if (_contentWidth < size.x)
+            ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(float(_contentWidth), float(menuBarHeight())), size,
+                                                          ImGui::GetColorU32(ImGuiCol_WindowBg));
         drawMenuBar();
         Control* focus = _window.getFocus();
         for (const auto& control : _window.getControls())
@@ -304,12 +309,33 @@ void WindowPresenter::drawOverlay() {
 void WindowPresenter::drawMenuBar() {
     const MenuHandle menu = _window.getMenu();
     if (!Menu::isMenu(menu)) return;
+    _menusWidth = static_cast<int>(std::ceil(menuWidth(menu)));
     _openMenu = -1;
     if (ImGui::BeginMainMenuBar()) {
         drawMenu(menu, true);
         ImGui::EndMainMenuBar();
     }
     _menuToOpen = -1;
+}
+
+// The width the window needs for the widest of the bar's menus to show
+// whole: its entries' longest text, the check mark's column and the
+// margins, a scroll bar and the room kept at the window's sides.
+float WindowPresenter::menuWidth(uintptr_t bar) const {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    float widest = 0;
+    const std::function<void(uintptr_t)> visit = [&](uintptr_t menu) {
+        for (int i = 0, count = Menu::itemCount(menu); i < count; ++i) {
+            MenuItemInfo item;
+            if (!Menu::itemAt(menu, i, item) || (item.type & menuflag::TypeSeparator)) continue;
+            if (menu != bar) widest = std::max(widest, ImGui::CalcTextSize(withoutMnemonics(item.text).c_str()).x);
+            if (item.submenu) visit(item.submenu);
+        }
+    };
+    visit(bar);
+    if (widest == 0) return 0;
+    return widest + style.ItemSpacing.x + std::floor(ImGui::GetFontSize() * 1.2f) + style.WindowPadding.x * 2 +
+           style.ScrollbarSize + style.DisplaySafeAreaPadding.x * 2;
 }
 
 // The entries of one menu, or the titles of the bar; submenus open as menus

@@ -219,8 +219,8 @@ protected:
     }
 
     // Starts the game and waits until its window shows frames with the menu bar.
-    void start() {
-        _sim.reset(new SimulatorProcess(_project.path()));
+    void start(const std::vector<std::string>& args = {}) {
+        _sim.reset(new SimulatorProcess(_project.path(), args));
         ASSERT_TRUE(_sim->started());
         const std::string ready = _sim->waitForLine("[LUA-print] mark ready ");
         ASSERT_FALSE(ready.empty()) << _sim->log();
@@ -232,7 +232,11 @@ protected:
         // The game keeps its frame times the zoom; the menu bar sits above it.
         _gameTop = geometry["HEIGHT"] - static_cast<int>(320 * _zoom);
         ASSERT_GT(_gameTop, 0) << "no room for the menu bar";
-        EXPECT_EQ(geometry["WIDTH"], static_cast<int>(480 * _zoom));
+        // As wide as the game, or as its menus when they need more.
+        if (_zoom >= 1)
+            EXPECT_EQ(geometry["WIDTH"], static_cast<int>(480 * _zoom));
+        else
+            EXPECT_GE(geometry["WIDTH"], static_cast<int>(480 * _zoom));
         run("xdotool windowfocus --sync " + _sim->window());
     }
 
@@ -529,9 +533,9 @@ TEST_F(WindowInUse, ViewMenuEntriesAreReachableAtEveryZoom) {
     struct Step {
         const char* entry;
         int rowsAboveBottom;  // of the entry, the menu scrolled to its end
-        int widthAfter;
+        int heightAfter;
     };
-    for (const Step& step : {Step{"Zoom Out (50%)", 55, 240}, Step{"Zoom Out (25%)", 38, 120}, Step{"Refresh", 17, 0}}) {
+    for (const Step& step : {Step{"Zoom Out (50%)", 55, 160 + bar}, Step{"Zoom Out (25%)", 38, 80 + bar}, Step{"Refresh", 17, 0}}) {
         SCOPED_TRACE(step.entry);
         auto geometry = _sim->geometry();
         const int width = geometry["WIDTH"], height = geometry["HEIGHT"];
@@ -543,8 +547,8 @@ TEST_F(WindowInUse, ViewMenuEntriesAreReachableAtEveryZoom) {
         for (int i = 0; i < 10; ++i) wheel += " click 5";
         run("xdotool mousemove" + w + "60 " + std::to_string(bar + 20) + wheel + " mousemove" + w + "60 " +
             std::to_string(height - step.rowsAboveBottom) + " click 1");
-        if (step.widthAfter) {
-            EXPECT_TRUE(waitUntil([&] { return _sim->geometry()["WIDTH"] == step.widthAfter; }));
+        if (step.heightAfter) {
+            EXPECT_TRUE(waitUntil([&] { return _sim->geometry()["HEIGHT"] == step.heightAfter; }));
         }
     }
     const std::string relaunch = _sim->waitForLine("SimulatorWin::openNewPlayerWithProjectConfig(): ");
@@ -574,6 +578,37 @@ TEST_F(WindowInUse, MenusFollowTheScreenScaleAt192Dpi) {
     EXPECT_NE(relaunch.find(" -resolution 960x640"), std::string::npos) << relaunch;
     EXPECT_TRUE(marked("relaunched 960 640")) << marks();
     EXPECT_TRUE(_sim->ended());
+}
+
+// Every menu entry shows whole, its check mark too, at the smallest zooms:
+// the window is as wide as its menus need. The first entry of the View menu,
+// "iPhone 3Gs (320x480)", is checked; its ink is that at zoom 1.
+TEST_F(WindowInUse, MenuEntriesShowWholeAtSmallZooms) {
+    // On white, the only ink below the bar is the menu's.
+    _project.write("src/main.lua", std::string("mg.Director:getInstance():setClearColor({r = 1, g = 1, b = 1, a = 1})\n") +
+                                       kListeningGame);
+    std::vector<int> whole;
+    for (const auto& [dpi, zoom] : {std::make_pair(96, "1"), std::make_pair(96, "0.1"), std::make_pair(192, "1"),
+                                    std::make_pair(192, "0.25")}) {
+        SCOPED_TRACE(std::to_string(dpi) + " DPI, zoom " + zoom);
+        DisplayDpi display(dpi);
+        ASSERT_NO_FATAL_FAILURE(start({"-scale", zoom}));
+        const int scale = dpi / 96, viewX = 50 * scale;
+        ASSERT_TRUE(waitUntil([&] { return _sim->geometry()["WIDTH"] > viewX + 20 * scale; })) << _sim->log();
+        run("xdotool mousemove --window " + _sim->window() + " " + std::to_string(viewX) + " " +
+            std::to_string(_gameTop / 2) + " click 1");
+        ASSERT_TRUE(waitUntil([&] { return screenPixel(_left + viewX + 10, _top + _gameTop + 4) != 0; }))
+            << "the View menu did not open";
+        // The entry's rows: the menu's margin and the entry, not the next one.
+        const WindowImage shown(_sim->window());
+        const std::vector<int> ink = inkBounds(shown, 0, _gameTop + 1, shown.width(), 24 * scale);
+        ASSERT_EQ(ink.size(), 4u);
+        if (std::string(zoom) == "1")
+            whole = ink;
+        else
+            EXPECT_EQ(std::vector<int>(ink.begin() + 2, ink.end()), std::vector<int>(whole.begin() + 2, whole.end()))
+                << "at " << ink[0] << " in a window " << shown.width() << " wide";
+    }
 }
 
 // Started without a project at 192 DPI, the window that the screen scale
