@@ -186,29 +186,81 @@ void WindowPresenter::beginFrame() {
     ImGui::NewFrame();
 }
 
-// Shows the UI the next change of each key and button, buttons at the place
-// and time they were pressed or released; a change of one already changed
-// this frame waits for the next, and so do those after it.
+// Draws frames of the UI, each with `draw`, until the UI has been shown
+// every input change that came (in kInputFrames at most, the last one
+// shown) or `draw` answers false.
+template <class Draw>
+void WindowPresenter::drawFrames(Draw draw) {
+    for (int frame = 1;; ++frame) {
+        beginFrame();
+        if (!draw() || _inputChanges.empty() || frame == kInputFrames) break;
+        ImGui::EndFrame();
+    }
+    endFrame();
+}
+
+// The menu keys a desktop menu has and the UI lacks: Left and Right open
+// the neighbouring menu of the bar, and a menu opened by a click answers
+// its first Down by lighting its first entry, Return then picking the lit
+// one. Answers true when the key is taken here.
+bool WindowPresenter::menuKey(int key) {
+    if (_modalDepth > 0 || !menuOpen()) return false;
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    if ((key == GLFW_KEY_LEFT || key == GLFW_KEY_RIGHT) && g.OpenPopupStack.Size == 1 && _openMenu >= 0) {
+        const MenuHandle bar = _window.getMenu();
+        const int count = Menu::isMenu(bar) ? Menu::itemCount(bar) : 0;
+        for (int step = 1; step < count; ++step) {
+            const int i = ((_openMenu + (key == GLFW_KEY_RIGHT ? step : -step)) % count + count) % count;
+            MenuItemInfo item;
+            if (Menu::itemAt(bar, i, item) && item.submenu && (item.state & menuflag::StateGrayed) == 0) {
+                _menuToOpen = i;
+                break;
+            }
+        }
+        return true;
+    }
+    if (!g.NavDisableHighlight) return false;
+    if (key == GLFW_KEY_DOWN) {
+        g.NavDisableHighlight = false;
+        g.NavDisableMouseHover = true;
+        return true;
+    }
+    return key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER;  // nothing lit to pick
+}
+
+// Shows the UI the input changes that one frame of it can take, in order,
+// buttons at the place and time they were pressed or released: a key or
+// button changed in this frame waits for the next, and so does all that
+// follows it; keys and typed characters, and a menu's own keys, have frames
+// of their own, so that their order stands.
 void WindowPresenter::applyInputChanges() {
     ImGuiIO& io = ImGui::GetIO();
     std::vector<std::pair<InputChange::Kind, int>> changed;
+    bool keys = false, characters = false;
     double target = glfwGetTime();
     while (!_inputChanges.empty()) {
         const InputChange change = _inputChanges.front();
-        if (std::find(changed.begin(), changed.end(), std::make_pair(change.kind, change.code)) != changed.end() ||
+        const auto kind = std::make_pair(change.kind, change.code);
+        if (std::find(changed.begin(), changed.end(), kind) != changed.end() ||
+            (change.kind == InputChange::Key && characters) || (change.kind == InputChange::Character && keys) ||
             (change.kind != InputChange::Button && _caretToRestore && _modalDepth == 0))
             break;
         _inputChanges.pop_front();
-        changed.emplace_back(change.kind, change.code);
+        target = change.time;
         if (change.kind == InputChange::Button) {
+            changed.push_back(kind);
             _buttonsDown[change.code] = change.down;
             io.MousePos = ImVec2(static_cast<float>(change.x), static_cast<float>(change.y));
-        } else if (change.kind == InputChange::Key) {
-            io.KeysDown[change.code] = change.down;
-        } else {
+        } else if (change.kind == InputChange::Character) {
+            characters = true;
             io.AddInputCharacter(static_cast<unsigned>(change.code));
+        } else if (change.down && menuKey(change.code)) {
+            break;
+        } else {
+            changed.push_back(kind);
+            keys = true;
+            io.KeysDown[change.code] = change.down;
         }
-        target = change.time;
     }
     for (int i = 0; i < kButtons; ++i) io.MouseDown[i] = _buttonsDown[i];
     const bool* down = io.KeysDown;
@@ -231,35 +283,65 @@ void WindowPresenter::endFrame() {
 void WindowPresenter::drawOverlay() {
     if (_modalDepth > 0) return;
     ContextScope scope(_context);
-    beginFrame();
-    drawMenuBar();
-    Control* focus = _window.getFocus();
-    for (const auto& control : _window.getControls())
-        if (control->isVisible() && control->getClassName() == "Edit") drawEdit(control.get());
-    _focusShown = focus;
-    // Typing waits for the caret a few frames at most, and not for a field gone or hidden.
-    if (_caretToRestore != focus || ImGui::GetFrameCount() > _caretRequestFrame + 3) _caretToRestore = nullptr;
+    drawFrames([this] {
+        // Beside a drawing narrower than the window, the UI's background.
+        const ImVec2 size = ImGui::GetMainViewport()->Size;
+        if (_contentWidth < size.x)
+            ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(float(_contentWidth), float(menuBarHeight())), size,
+                                                          ImGui::GetColorU32(ImGuiCol_WindowBg));
+        drawMenuBar();
+        Control* focus = _window.getFocus();
+        for (const auto& control : _window.getControls())
+            if (control->isVisible() && control->getClassName() == "Edit") drawEdit(control.get());
+        _focusShown = focus;
+        // Typing waits for the caret a few frames at most, and not for a field gone or hidden.
+        if (_caretToRestore != focus || ImGui::GetFrameCount() > _caretRequestFrame + 3) _caretToRestore = nullptr;
+        return true;
+    });
     for (auto it = _carets.begin(); it != _carets.end();) {
         const auto& controls = _window.getControls();
         const bool alive = std::any_of(controls.begin(), controls.end(),
                                        [&](const std::unique_ptr<Control>& control) { return control.get() == it->first; });
         it = alive ? std::next(it) : _carets.erase(it);
     }
-    endFrame();
 }
 
 void WindowPresenter::drawMenuBar() {
     const MenuHandle menu = _window.getMenu();
     if (!Menu::isMenu(menu)) return;
+    _menusWidth = static_cast<int>(std::ceil(menuWidth(menu)));
+    _openMenu = -1;
     if (ImGui::BeginMainMenuBar()) {
-        drawMenu(menu);
+        drawMenu(menu, true);
         ImGui::EndMainMenuBar();
     }
+    _menuToOpen = -1;
 }
 
-// The entries of one menu; submenus open as menus of their own, no taller
-// than the room below the bar (what does not fit scrolls).
-void WindowPresenter::drawMenu(uintptr_t menu) {
+// The width the window needs for the widest of the bar's menus to show
+// whole: its entries' longest text, the check mark's column and the
+// margins, a scroll bar and the room kept at the window's sides.
+float WindowPresenter::menuWidth(uintptr_t bar) const {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    float widest = 0;
+    const std::function<void(uintptr_t)> visit = [&](uintptr_t menu) {
+        for (int i = 0, count = Menu::itemCount(menu); i < count; ++i) {
+            MenuItemInfo item;
+            if (!Menu::itemAt(menu, i, item) || (item.type & menuflag::TypeSeparator)) continue;
+            if (menu != bar) widest = std::max(widest, ImGui::CalcTextSize(withoutMnemonics(item.text).c_str()).x);
+            if (item.submenu) visit(item.submenu);
+        }
+    };
+    visit(bar);
+    if (widest == 0) return 0;
+    return widest + style.ItemSpacing.x + std::floor(ImGui::GetFontSize() * 1.2f) + style.WindowPadding.x * 2 +
+           style.ScrollbarSize + style.DisplaySafeAreaPadding.x * 2;
+}
+
+// The entries of one menu, or the titles of the bar; submenus open as menus
+// of their own, no taller than the room below the bar (what does not fit
+// scrolls).
+void WindowPresenter::drawMenu(uintptr_t menu, bool bar) {
     const int count = Menu::itemCount(menu);
     const float room = ImGui::GetMainViewport()->Size.y - menuBarHeight() - ImGui::GetStyle().DisplaySafeAreaPadding.y;
     for (int i = 0; i < count; ++i) {
@@ -272,9 +354,16 @@ void WindowPresenter::drawMenu(uintptr_t menu) {
         if (item.type & menuflag::TypeSeparator) {
             ImGui::Separator();
         } else if (item.submenu) {
+            if (bar && i == _menuToOpen) {
+                // Opened from the keyboard: its first entry is lit, and the pointer's place does not count.
+                ImGui::OpenPopup(label.c_str());
+                ImGui::GetCurrentContext()->NavDisableHighlight = false;
+                ImGui::GetCurrentContext()->NavDisableMouseHover = true;
+            }
             ImGui::SetNextWindowSizeConstraints(ImVec2(0, 0), ImVec2(FLT_MAX, std::max(room, _fontSize)));
             if (ImGui::BeginMenu(label.c_str(), enabled)) {
-                drawMenu(item.submenu);
+                if (bar) _openMenu = i;
+                drawMenu(item.submenu, false);
                 ImGui::EndMenu();
             }
         } else if (ImGui::MenuItem(label.c_str(), nullptr, (item.state & menuflag::StateChecked) != 0, enabled)) {
@@ -350,24 +439,25 @@ bool WindowPresenter::runModal(const std::string& title, float width,
     bool answered = false;
     for (int frames = 0; !answered; ++frames) {
         if (_window.isDestroyed() || _window.closeRequested()) break;
-        beginFrame();
-        snapshot.draw();
-        if (!ImGui::IsPopupOpen(popup.c_str())) ImGui::OpenPopup(popup.c_str());
-        const ImGuiViewport* viewport = ImGui::GetMainViewport();
-        ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-        ImGui::SetNextWindowSize(ImVec2(std::min(width * _scale, viewport->Size.x - 16 * _scale), 0));
-        if (ImGui::BeginPopupModal(popup.c_str(), nullptr,
-                                   ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
-                                       ImGuiWindowFlags_NoSavedSettings)) {
-            DialogKeys keys;
-            if (frames > 0) {  // keys already down when the dialog opens do not answer it
-                keys.accept = pressed(ImGuiKey_Enter) || pressed(ImGuiKey_KeyPadEnter);
-                keys.cancel = pressed(ImGuiKey_Escape);
+        drawFrames([&] {
+            snapshot.draw();
+            if (!ImGui::IsPopupOpen(popup.c_str())) ImGui::OpenPopup(popup.c_str());
+            const ImGuiViewport* viewport = ImGui::GetMainViewport();
+            ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+            ImGui::SetNextWindowSize(ImVec2(std::min(width * _scale, viewport->Size.x - 16 * _scale), 0));
+            if (ImGui::BeginPopupModal(popup.c_str(), nullptr,
+                                       ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
+                                           ImGuiWindowFlags_NoSavedSettings)) {
+                DialogKeys keys;
+                if (frames > 0) {  // keys already down when the dialog opens do not answer it
+                    keys.accept = pressed(ImGuiKey_Enter) || pressed(ImGuiKey_KeyPadEnter);
+                    keys.cancel = pressed(ImGuiKey_Escape);
+                }
+                answered = !frame(keys);
+                ImGui::EndPopup();
             }
-            answered = !frame(keys);
-            ImGui::EndPopup();
-        }
-        endFrame();
+            return !answered;
+        });
         glfwSwapBuffers(_shown);
         if (answered) break;
         if (_inputChanges.empty())

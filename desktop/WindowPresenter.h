@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <deque>
 #include <functional>
 #include <map>
@@ -40,10 +41,16 @@ public:
 
     // Height in pixels of the menu bar: 0 while the window has no menu.
     int menuBarHeight() const;
+    // Width in pixels the window needs for each of its menus to show whole,
+    // as of the last frame drawn: 0 while it has none.
+    int menusWidth() const { return _menusWidth; }
 
     // Draws the menu bar and the edit controls over the frame in the back
     // buffer; the owner then shows the frame.
     void drawOverlay();
+    // The width of the owner's drawing, from the window's left: the window's
+    // width by default.
+    void setContentWidth(int width) { _contentWidth = width; }
 
     // Runs a modal dialog until `frame` answers false: each frame draws the
     // window as it was when the dialog opened, then a centred dialog with
@@ -82,10 +89,14 @@ private:
 
     void beginFrame();
     void endFrame();
+    template <class Draw>
+    void drawFrames(Draw draw);
+    bool menuKey(int key);
     void buildFonts();
     void applyInputChanges();
     void drawMenuBar();
-    void drawMenu(uintptr_t menu);
+    void drawMenu(uintptr_t menu, bool bar);
+    float menuWidth(uintptr_t bar) const;
     void drawEdit(Control* control);
     bool menuOpen() const;
     bool takesKeys() const;
@@ -104,10 +115,17 @@ private:
     const Control* _caretToRestore = nullptr;
     int _caretRequestFrame = 0;
     // Keys and buttons pressed and released and characters typed, not shown
-    // to the UI yet: one change of a key or button a frame, so that quick
-    // taps and clicks stay apart; typing waits while a field given the focus
-    // has not put its caret back.
+    // to the UI yet: one change of a key or button a frame of the UI, so that
+    // quick taps and clicks stay apart, and as many frames of the UI as they
+    // need, up to kInputFrames, for each frame drawn; typing waits while a
+    // field given the focus has not put its caret back.
+    static constexpr int kInputFrames = 64;
     std::deque<InputChange> _inputChanges;
+    // The bar's menu open in the last frame and the one to open next, by index; -1 for none.
+    int _openMenu = -1;
+    int _menuToOpen = -1;
+    int _menusWidth = 0;
+    int _contentWidth = INT_MAX;
     bool _buttonsDown[5] = {};
     double _clock = 0;  // the UI's time: that of the input it was last given
     // Code points beyond Latin-1 that texts asked for, and how many the fonts hold.

@@ -221,6 +221,10 @@ int GLViewImpl::viewWidth() const { return pixels(_screenSize.width * _frameZoom
 
 int GLViewImpl::viewHeight() const { return pixels(_screenSize.height * _frameZoomFactor); }
 
+// The game's width, or the menus' when they need more: the game then keeps
+// the left of the window.
+int GLViewImpl::windowWidth() const { return std::max(viewWidth(), _presenter ? _presenter->menusWidth() : 0); }
+
 bool GLViewImpl::createDisplayWindow(int width, int height) {
     const GLContextAttrs attrs = getGLContextAttrs();
     glfwDefaultWindowHints();
@@ -310,7 +314,12 @@ void GLViewImpl::swapBuffers() {
     if (!_context) return;
     show();
     _context->makeCurrent();
-    if (_presenter) _presenter->drawOverlay();
+    if (_presenter) {
+        _presenter->setContentWidth(viewWidth());
+        _presenter->drawOverlay();
+        const desktop::WindowRect rect = _window->getRect();
+        if (rect.width() < windowWidth()) _window->move(rect.left, rect.top, windowWidth(), rect.height(), false);
+    }
     _context->present();
 }
 
@@ -399,7 +408,7 @@ void GLViewImpl::setFrameZoomFactor(float zoomFactor) {
     GLView::setFrameZoomFactor(zoomFactor);
     if (!_window) return;
     const desktop::WindowRect rect = _window->getRect();
-    _window->move(rect.left, rect.top, viewWidth(), viewHeight(), false);
+    _window->move(rect.left, rect.top, windowWidth(), viewHeight(), false);
     followPlatformWindow();
 }
 

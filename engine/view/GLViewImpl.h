@@ -83,6 +83,7 @@ protected:
     // Size of the window's drawing area: the frame times the zoom.
     int viewWidth() const;
     int viewHeight() const;
+    int windowWidth() const;
     // Gives the display window the platform window's place and size.
     void followPlatformWindow();
     // Asks the window to close when the program was asked to end (see CloseRequests).

@@ -90,10 +90,8 @@ void reportMissingProject(const std::string& projectDir) {
     }
 }
 
-// The smallest zoom and frame side start-up takes: below them the window
-// shows next to nothing of the game.
-constexpr float kSmallestZoom = 0.1f;
-constexpr float kSmallestFrameSide = 32;
+constexpr float kSmallestZoom = ProjectSettings::kSmallestZoom;
+constexpr float kSmallestFrameSide = ProjectSettings::kSmallestFrameSide;
 // How much of the window, from its top left corner, a position keeps on the screen.
 constexpr int kShownCorner = 64;
 
@@ -158,13 +156,29 @@ void fitFrameToView(ProjectSettings& settings, float screenScale) {
 void fitPositionToScreen(ProjectSettings& settings) {
     const mg::Vec2 offset = settings.getWindowOffset();
     int width = 0, height = 0;
-    if (offset.x == 0 || offset.y == 0 || !desktop::Display::screenSize(width, height)) return;
+    if (!settings.hasWindowOffset() || !desktop::Display::screenSize(width, height)) return;
     const int right = width - kShownCorner, bottom = height - kShownCorner;
     if (offset.x >= 0 && offset.y >= 0 && offset.x <= right && offset.y <= bottom) return;
     mg::log("Position %0.0f,%0.0f refused: the window's top left corner must lie within 0,0 and %d,%d on the %d x %d "
             "screen; the system places the window",
             offset.x, offset.y, right, bottom, width, height);
-    settings.setWindowOffset(mg::Vec2(0, 0));
+    settings.clearWindowOffset();
+}
+
+// The zoom at which a window of the frame, with the menu bar, fits the
+// screen: the zoom asked when it fits, else the largest that does (with a
+// line saying so), no smaller than the smallest zoom.
+float fitZoomToScreen(const mg::Size& frame, float zoom) {
+    int width = 0, height = 0;
+    if (!desktop::Display::screenSize(width, height)) return zoom;
+    const int bar = desktop::Display::menuBarHeight();
+    const int asked[2] = {toInt(frame.width * zoom), toInt(frame.height * zoom) + bar};
+    if (asked[0] <= width && asked[1] <= height) return zoom;
+    const float fits = std::min(width / frame.width, (height - bar) / frame.height);
+    const float fitted = std::max(kSmallestZoom, std::floor(fits * 100) / 100);
+    mg::log("Zoom %0.2f replaced: the window would be %d x %d pixels on the %d x %d screen; using %0.2f", zoom, asked[0],
+            asked[1], width, height, fitted);
+    return fitted;
 }
 
 desktop::Window* currentViewWindow() {
@@ -245,7 +259,7 @@ int SimulatorWin::startAndRun() {
     }
     // Settings: "config.json" first, then the command line over it.
     loadProjectSettings(_project);
-    _project.applyCommandLine(args);
+    const std::vector<std::string> refusals = _project.applyCommandLine(args);
     // A lone argument that is not an option names the project.
     if (_project.getProjectDir().empty() && args.size() == 2 && args[1].rfind('-', 0) != 0) {
         _project.setProjectDir(args[1]);
@@ -263,6 +277,7 @@ int SimulatorWin::startAndRun() {
             mg::log("Cannot create debug log file %s", path.c_str());
     }
 
+    for (const std::string& line : refusals) mg::log("%s", line.c_str());
     const std::string projectDir = _project.getProjectDir();
     reportMissingProject(projectDir);
     if (chdir(projectDir.c_str()) != 0) {
@@ -284,6 +299,8 @@ int SimulatorWin::startAndRun() {
     float zoom = 1.0f;
     if (_project.isRetinaDisplay())
         frame = frame * screenScale;
+    else if (projectDir.empty())
+        zoom = fitZoomToScreen(frame, screenScale);
     else
         zoom = screenScale;
     const mg::Rect rect(0, 0, frame.width, frame.height);
@@ -311,7 +328,7 @@ int SimulatorWin::startAndRun() {
 
     fitPositionToScreen(_project);
     const mg::Vec2 offset = _project.getWindowOffset();
-    if (offset.x != 0 && offset.y != 0) {
+    if (_project.hasWindowOffset()) {
         const desktop::WindowRect current = _hwnd->getRect();
         _hwnd->move(toInt(offset.x), toInt(offset.y), current.width(), current.height(), false);
     }

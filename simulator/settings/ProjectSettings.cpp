@@ -5,7 +5,9 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -36,11 +38,11 @@ int leadingInt(const std::string& text) {
     return static_cast<int>(std::min(value, static_cast<long long>(INT_MAX)));
 }
 
-// The decimal number (sign, fraction, exponent) that leads the text, 0 when
-// there is none or it does not fit a float.
-float leadingFloat(const std::string& text) {
+// The decimal number (sign, fraction, exponent) that leads the text; none
+// when there is none or it does not fit a float.
+std::optional<float> leadingFloat(const std::string& text) {
     size_t i = text.find_first_not_of(kBlanks);
-    if (i == std::string::npos) return 0.0f;
+    if (i == std::string::npos) return std::nullopt;
     if (text[i] == '+') ++i;
     const size_t start = i;
     if (i < text.size() && text[i] == '-') ++i;
@@ -48,7 +50,7 @@ float leadingFloat(const std::string& text) {
     for (; i < text.size() && isDigit(text[i]); ++i) ++digits;
     if (i < text.size() && text[i] == '.')
         for (++i; i < text.size() && isDigit(text[i]); ++i) ++digits;
-    if (digits == 0) return 0.0f;
+    if (digits == 0) return std::nullopt;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
@@ -59,7 +61,8 @@ float leadingFloat(const std::string& text) {
     }
     float value = 0.0f;
     auto result = std::from_chars(text.data() + start, text.data() + i, value);
-    return result.ec == std::errc() ? value : 0.0f;
+    if (result.ec != std::errc()) return std::nullopt;
+    return value;
 }
 
 // Towards zero, clamped to int (NaN gives 0).
@@ -78,13 +81,32 @@ std::string formatScale(float scale) {
     return out.str();
 }
 
-// Reads the two integers of "<a><sep><b>"; false when sep is missing or first.
+// Whether an integer leads the text, as atoi reads it.
+bool hasLeadingInt(const std::string& text) {
+    size_t i = text.find_first_not_of(kBlanks);
+    if (i != std::string::npos && (text[i] == '+' || text[i] == '-')) ++i;
+    return i < text.size() && isDigit(text[i]);
+}
+
+// Reads the two integers of "<a><sep><b>"; false when sep is missing or
+// first, or when either side does not begin with an integer.
 bool splitPair(const std::string& value, char sep, int& a, int& b) {
     size_t at = value.find(sep);
     if (at == std::string::npos || at == 0) return false;
-    a = leadingInt(value.substr(0, at));
-    b = leadingInt(value.substr(at + 1));
+    const std::string first = value.substr(0, at), second = value.substr(at + 1);
+    if (!hasLeadingInt(first) || !hasLeadingInt(second)) return false;
+    a = leadingInt(first);
+    b = leadingInt(second);
     return true;
+}
+
+// printf into a string.
+template <class... Args>
+std::string format(const char* pattern, Args... args) {
+    const int size = std::snprintf(nullptr, 0, pattern, args...);
+    std::string out(static_cast<size_t>(std::max(size, 0)), '\0');
+    std::snprintf(out.data(), out.size() + 1, pattern, args...);
+    return out;
 }
 
 std::string join(const std::vector<std::string>& pieces, const std::string& separator) {
@@ -274,50 +296,75 @@ struct ProjectSettings::Option {
     const char* value;  // the value's placeholder in the help; null for a flag
     const char* help;
     void (*flag)(ProjectSettings&);
-    void (*withValue)(ProjectSettings&, const std::string&);
+    // Takes the value, or adds a line saying why it is refused to `refusals`.
+    void (*withValue)(ProjectSettings&, const std::string&, std::vector<std::string>& refusals);
 };
 
 const std::vector<ProjectSettings::Option>& ProjectSettings::options() {
     using S = ProjectSettings;
     using V = const std::string&;
+    using R = std::vector<std::string>&;
     static const Option table[] = {
         {"-workdir", "DIR", "the project folder: config.json, src/main.lua and the game's files", nullptr,
-         [](S& s, V v) { s.setProjectDir(v); }},
+         [](S& s, V v, R) { s.setProjectDir(v); }},
         {"-resolution", "WxH", "frame size in pixels (default 960x640, or config.json's)", nullptr,
-         [](S& s, V v) {
+         [](S& s, V v, R refusals) {
              int w, h;
-             if (splitPair(v, 'x', w, h)) s.setFrameSize(mg::Size(w, h));
+             const mg::Size now = s.getFrameSize();
+             if (!splitPair(v, 'x', w, h))
+                 refusals.push_back(format("Frame size %s refused: it is not WxH; using %0.0f x %0.0f", v.c_str(),
+                                           now.width, now.height));
+             else if (w <= 0 || h <= 0)
+                 refusals.push_back(format("Frame size %d x %d refused: the smallest frame is %0.0f x %0.0f pixels; "
+                                           "using %0.0f x %0.0f",
+                                           w, h, kSmallestFrameSide, kSmallestFrameSide, now.width, now.height));
+             else
+                 s.setFrameSize(mg::Size(w, h));
          }},
         {"-landscape", nullptr, "frame size 960x640", [](S& s) { s.setFrameSize(mg::Size(960, 640)); }, nullptr},
         {"-portrait", nullptr, "frame size 640x960", [](S& s) { s.setFrameSize(mg::Size(640, 960)); }, nullptr},
         {"-scale", "ZOOM", "window zoom, taken when a project folder is set (0.5: half size)", nullptr,
-         [](S& s, V v) { s.setFrameScale(leadingFloat(v)); }},
+         [](S& s, V v, R refusals) {
+             const std::optional<float> zoom = leadingFloat(v);
+             if (!zoom)
+                 refusals.push_back(format("Zoom %s refused: it is not a number; using %0.2f", v.c_str(), s._frameScale));
+             else if (!(*zoom > 0))
+                 refusals.push_back(format("Zoom %s refused: the smallest zoom is %0.2f; using %0.2f", v.c_str(),
+                                           kSmallestZoom, s._frameScale));
+             else
+                 s.setFrameScale(*zoom);
+         }},
         {"-retina-display", nullptr, "the frame is multiplied by the screen scale instead of zoomed",
          [](S& s) { s._retinaDisplay = true; }, nullptr},
-        {"-position", "X,Y", "window position on the screen (taken when both are non-zero)", nullptr,
-         [](S& s, V v) {
+        {"-position", "X,Y", "window position on the screen", nullptr,
+         [](S& s, V v, R refusals) {
              int x, y;
-             if (splitPair(v, ',', x, y)) s.setWindowOffset(mg::Vec2(x, y));
+             if (splitPair(v, ',', x, y)) {
+                 s.setWindowOffset(mg::Vec2(x, y));
+             } else {
+                 refusals.push_back(format("Position %s refused: it is not X,Y; the system places the window", v.c_str()));
+                 s.clearWindowOffset();
+             }
          }},
         {"-write-debug-log", "FILE", "every log line also goes to FILE (relative: in the project folder)", nullptr,
-         [](S& s, V v) {
+         [](S& s, V v, R) {
              s.setDebugLogPath(v);
              s.setWriteDebugLog(true);
          }},
         {"-writable-path", "DIR", "the folder the game writes to (default: the project folder)", nullptr,
-         [](S& s, V v) { s.setWritablePath(v); }},
+         [](S& s, V v, R) { s.setWritablePath(v); }},
         {"-entry", "FILE", "entry script kept for relaunches (the run starts src/main.lua)", nullptr,
-         [](S& s, V v) { s.setEntryScript(v); }},
+         [](S& s, V v, R) { s.setEntryScript(v); }},
         {"-search-path", "A;B", "search paths kept for relaunches", nullptr,
-         [](S& s, V v) { s.setSearchPaths(splitByChar(v, ';')); }},
+         [](S& s, V v, R) { s.setSearchPaths(splitByChar(v, ';')); }},
         {"-console", "enable|disable", "kept for relaunches", nullptr,
-         [](S& s, V v) { s.setShowConsole(v == "enable"); }},
+         [](S& s, V v, R) { s.setShowConsole(v == "enable"); }},
         {"-debugger", "codeide|studio", "kept for relaunches", nullptr,
-         [](S& s, V v) {
+         [](S& s, V v, R) {
              if (v == "codeide") s.setDebuggerType(kDebuggerCodeIde);
              else if (v == "studio") s.setDebuggerType(kDebuggerStudio);
          }},
-        {"-listen", "ADDRESS", "kept for relaunches", nullptr, [](S& s, V v) { s.setListenAddress(v); }},
+        {"-listen", "ADDRESS", "kept for relaunches", nullptr, [](S& s, V v, R) { s.setListenAddress(v); }},
         {"-app-menu", nullptr, "kept in the settings", [](S& s) { s._appMenu = true; }, nullptr},
         {"-resize-window", nullptr, "kept in the settings", [](S& s) { s._resizableWindow = true; }, nullptr},
         {"-port", nullptr, "not supported: logs TODO:", [](S&) { mg::log("TODO:"); }, nullptr},
@@ -326,19 +373,21 @@ const std::vector<ProjectSettings::Option>& ProjectSettings::options() {
     return all;
 }
 
-void ProjectSettings::applyCommandLine(const std::vector<std::string>& args) {
+std::vector<std::string> ProjectSettings::applyCommandLine(const std::vector<std::string>& args) {
+    std::vector<std::string> refusals;
     for (size_t i = 0; i < args.size(); ++i) {
         for (const Option& option : options()) {
             if (args[i] != option.name) continue;
             if (option.flag) {
                 option.flag(*this);
             } else {
-                if (i + 1 >= args.size()) return;  // an option without its value ends parsing
-                option.withValue(*this, args[++i]);
+                if (i + 1 >= args.size()) return refusals;  // an option without its value ends parsing
+                option.withValue(*this, args[++i], refusals);
             }
             break;
         }
     }
+    return refusals;
 }
 
 bool ProjectSettings::asksForHelp(const std::vector<std::string>& args) {
@@ -381,7 +430,7 @@ std::vector<ProjectSettings::Argument> ProjectSettings::collectArguments(uint32_
     if ((mask & kArgScale) && _frameScale < 1.0f) plain("-scale", formatScale(_frameScale));
     if ((mask & kArgWriteDebugLog) && _writeDebugLog) plain("-write-debug-log", debugLogFullPath());
     if (mask & kArgConsole) plain("-console", _showConsole ? "enable" : "disable");
-    if ((mask & kArgPosition) && _windowOffset.x != 0 && _windowOffset.y != 0)
+    if ((mask & kArgPosition) && _hasWindowOffset)
         plain("-position", std::to_string(truncToInt(_windowOffset.x)) + "," +
                                std::to_string(truncToInt(_windowOffset.y)));
     if ((mask & kArgDebugger) && _debuggerType == kDebuggerCodeIde) plain("-debugger", "codeide");

@@ -45,6 +45,11 @@ public:
 
     enum DebuggerType { kDebuggerNone = 0, kDebuggerLdt = 1, kDebuggerCodeIde = 2, kDebuggerStudio = 3 };
 
+    // The smallest zoom and frame side start-up takes: below them the window
+    // shows next to nothing of the game.
+    static constexpr float kSmallestZoom = 0.1f;
+    static constexpr float kSmallestFrameSide = 32;
+
     explicit ProjectSettings(PathStyle style = kNativePathStyle);
 
     PathStyle getPathStyle() const { return _pathStyle; }
@@ -68,8 +73,17 @@ public:
     void setReservedFlag(bool flag) { _reservedFlag = flag; }
     bool isWriteDebugLog() const { return _writeDebugLog; }
     void setWriteDebugLog(bool write) { _writeDebugLog = write; }
+    // The window's top left corner on the screen, when one is set.
     mg::Vec2 getWindowOffset() const { return _windowOffset; }
-    void setWindowOffset(const mg::Vec2& offset) { _windowOffset = offset; }
+    bool hasWindowOffset() const { return _hasWindowOffset; }
+    void setWindowOffset(const mg::Vec2& offset) {
+        _windowOffset = offset;
+        _hasWindowOffset = true;
+    }
+    void clearWindowOffset() {
+        _windowOffset = mg::Vec2();
+        _hasWindowOffset = false;
+    }
     int getDebuggerType() const { return _debuggerType; }
     void setDebuggerType(int type) { _debuggerType = type; }
     bool isAppMenu() const { return _appMenu; }
@@ -102,8 +116,9 @@ public:
 
     bool isAbsolutePath(const std::string& path) const;
 
-    // Reads the options of an argument list (the program path first).
-    void applyCommandLine(const std::vector<std::string>& args);
+    // Reads the options of an argument list (the program path first);
+    // answers a line for each value refused, saying what is used instead.
+    std::vector<std::string> applyCommandLine(const std::vector<std::string>& args);
     // True when an argument after the program path is "-h" or "--help".
     static bool asksForHelp(const std::vector<std::string>& args);
     // The usage and one line per option.
@@ -149,6 +164,7 @@ private:
     bool _reservedFlag = false;
     bool _writeDebugLog = false;
     mg::Vec2 _windowOffset;
+    bool _hasWindowOffset = false;
     int _debuggerType = kDebuggerNone;
     bool _appMenu = true;
     bool _resizableWindow = false;

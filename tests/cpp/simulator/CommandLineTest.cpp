@@ -23,7 +23,7 @@ std::string describe(const ProjectSettings& s) {
     out << "dir=" << s.getProjectDir() << " entry=" << s.getEntryScript() << " writable=" << s.getWritablePath()
         << " frame=" << s.getFrameSize().width << "x" << s.getFrameSize().height << " scale=" << s.getFrameScale()
         << " console=" << s.isShowConsole() << " log=" << s.isWriteDebugLog() << ":" << s.debugLogFullPath()
-        << " offset=" << s.getWindowOffset().x << "," << s.getWindowOffset().y
+        << " offset=" << s.hasWindowOffset() << ":" << s.getWindowOffset().x << "," << s.getWindowOffset().y
         << " debugger=" << s.getDebuggerType() << " menu=" << s.isAppMenu() << " resize=" << s.isResizableWindow()
         << " retina=" << s.isRetinaDisplay() << " listen=" << s.getListenAddress() << " search=";
     for (const auto& p : s.getSearchPaths()) out << "[" << p << "]";
@@ -64,7 +64,10 @@ TEST(CommandLineParse, Options) {
         {{"-console", "ENABLE"}, [](ProjectSettings& s) { s.setShowConsole(false); }},
         {{"-console", "disable", "-console", "enable"}, none},
         {{"-position", "-20,40"}, [](ProjectSettings& s) { s.setWindowOffset(mg::Vec2(-20, 40)); }},
+        {{"-position", "0,300"}, [](ProjectSettings& s) { s.setWindowOffset(mg::Vec2(0, 300)); }},
+        {{"-position", "300,0"}, [](ProjectSettings& s) { s.setWindowOffset(mg::Vec2(300, 0)); }},
         {{"-position", ",40"}, none},
+        {{"-position", "20,"}, none},
         {{"-position", "20"}, none},
         {{"-debugger", "codeide"}, [](ProjectSettings& s) { s.setDebuggerType(2); }},
         {{"-debugger", "studio"}, [](ProjectSettings& s) { s.setDebuggerType(3); }},
@@ -88,6 +91,29 @@ TEST(CommandLineParse, Options) {
         for (const auto& a : c.args) args += "'" + a + "' ";
         EXPECT_EQ(describe(parsed), describe(expected)) << args;
     }
+}
+
+// A value refused is said in one line, with what is used instead.
+TEST(CommandLineParse, RefusedValuesAreSaid) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"-scale", "0"}, "Zoom 0 refused: the smallest zoom is 0.10; using 1.00"},
+        {{"-scale", "-1"}, "Zoom -1 refused: the smallest zoom is 0.10; using 1.00"},
+        {{"-scale", "0.5", "-scale", "abc"}, "Zoom abc refused: it is not a number; using 0.50"},
+        {{"-scale", "1e99"}, "Zoom 1e99 refused: it is not a number; using 1.00"},
+        {{"-resolution", "0x0"}, "Frame size 0 x 0 refused: the smallest frame is 32 x 32 pixels; using 960 x 640"},
+        {{"-resolution", "-5x720"}, "Frame size -5 x 720 refused: the smallest frame is 32 x 32 pixels; using 960 x 640"},
+        {{"-portrait", "-resolution", "960x"}, "Frame size 960x refused: it is not WxH; using 640 x 960"},
+        {{"-resolution", "1280X720"}, "Frame size 1280X720 refused: it is not WxH; using 960 x 640"},
+        {{"-position", "100,50", "-position", ",40"},
+         "Position ,40 refused: it is not X,Y; the system places the window"},
+    };
+    for (const auto& [args, line] : cases) {
+        ProjectSettings s(W);
+        EXPECT_EQ(s.applyCommandLine(withProgram(args)), std::vector<std::string>{line}) << args.back();
+        EXPECT_FALSE(s.hasWindowOffset());
+    }
+    ProjectSettings s(W);
+    EXPECT_TRUE(s.applyCommandLine(withProgram({"-scale", "0.05", "-resolution", "40x32", "-position", "0,0"})).empty());
 }
 
 TEST(CommandLineParse, FlagsWithoutSetters) {
@@ -136,7 +162,9 @@ TEST(CommandLineBuild, OrderMaskAndValues) {
              s.setShowConsole(false);
          },
          rsc, "-resolution 1280x720 -console disable"},
-        {[](ProjectSettings& s) { s.setWindowOffset(mg::Vec2(100, 0)); }, ProjectSettings::kArgPosition, ""},
+        {[](ProjectSettings&) {}, ProjectSettings::kArgPosition, ""},
+        {[](ProjectSettings& s) { s.setWindowOffset(mg::Vec2(100, 0)); }, ProjectSettings::kArgPosition,
+         "-position 100,0"},
         {[](ProjectSettings& s) { s.setWindowOffset(mg::Vec2(100.7f, 50.2f)); }, ProjectSettings::kArgPosition,
          "-position 100,50"},
         {[](ProjectSettings& s) { s.setWindowOffset(mg::Vec2(-20, 40)); }, ProjectSettings::kArgPosition,

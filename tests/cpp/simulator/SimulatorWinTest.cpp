@@ -150,7 +150,7 @@ TEST(SimulatorStartUp, WindowFrameZoomAndPaths) {
     };
     const Case cases[] = {
         {{"-workdir", dir, "-position", "100,50"}, 144, {800, 600}, 1.0f, {100, 50, 900, 680}, "Morrowgate - demo", true},
-        {{"-workdir", dir, "-retina-display", "-position", "100,0"}, 144, {1200, 900}, 1.0f, {0, 0, 1200, 930},
+        {{"-workdir", dir, "-retina-display", "-position", "100,0"}, 144, {1200, 900}, 1.0f, {100, 0, 1300, 930},
          "Morrowgate - demo", true},
         {{"-workdir", dir, "-scale", "0.5"}, 96, {800, 600}, 0.5f, {0, 0, 400, 320}, "Morrowgate - demo", true},
         // A lone directory argument: the project, read through its "config.json".
@@ -387,7 +387,7 @@ TEST(SimulatorRelaunch, ArgumentVectorsOfF5PresetsAndOrientation) {
     };
     const Case cases[] = {
         {"F5", landscape, {200, 100}, "F5", {"-position", "200,100"}, "960x640"},
-        {"F5 at x 0", landscape, {0, 100}, "F5", {}, "960x640"},
+        {"F5 at x 0", landscape, {0, 100}, "F5", {"-position", "0,100"}, "960x640"},
         {"Refresh", landscape, {200, 100}, "REFRESH_MENU", {"-position", "200,100"}, "960x640"},
         {"preset, landscape", landscape, {300, 400}, "VIEWSIZE_ITEM_MENU_9", {"-position", "300,400"}, "1280x720"},
         {"preset, portrait", portrait, {300, 400}, "VIEWSIZE_ITEM_MENU_9", {"-position", "300,400"}, "720x1280"},

@@ -132,13 +132,13 @@ private:
     std::string _saved;
 };
 
-// The bounds of the pixels darker than grey within the rectangle: left, top, width, height.
-std::vector<int> inkBounds(const WindowImage& image, int left, int top, int width, int height) {
+// The bounds of the pixels that `takes` within the rectangle: left, top, width, height.
+std::vector<int> boundsOf(const WindowImage& image, int left, int top, int width, int height,
+                          bool (*takes)(unsigned long pixel)) {
     int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
     for (int y = top; y < top + height; ++y)
         for (int x = left; x < left + width; ++x) {
-            const unsigned long p = image.at(x, y);
-            if ((p >> 16 & 0xFF) < 0x50 && (p >> 8 & 0xFF) < 0x50 && (p & 0xFF) < 0x50) {
+            if (takes(image.at(x, y))) {
                 x0 = std::min(x0, x);
                 y0 = std::min(y0, y);
                 x1 = std::max(x1, x);
@@ -146,6 +146,13 @@ std::vector<int> inkBounds(const WindowImage& image, int left, int top, int widt
             }
         }
     return x1 < 0 ? std::vector<int>{} : std::vector<int>{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// The bounds of the pixels darker than grey within the rectangle.
+std::vector<int> inkBounds(const WindowImage& image, int left, int top, int width, int height) {
+    return boundsOf(image, left, top, width, height, [](unsigned long p) {
+        return (p >> 16 & 0xFF) < 0x50 && (p >> 8 & 0xFF) < 0x50 && (p & 0xFF) < 0x50;
+    });
 }
 
 // A project that prints what its listeners hear, one "mark" line each.
@@ -212,8 +219,8 @@ protected:
     }
 
     // Starts the game and waits until its window shows frames with the menu bar.
-    void start() {
-        _sim.reset(new SimulatorProcess(_project.path()));
+    void start(const std::vector<std::string>& args = {}) {
+        _sim.reset(new SimulatorProcess(_project.path(), args));
         ASSERT_TRUE(_sim->started());
         const std::string ready = _sim->waitForLine("[LUA-print] mark ready ");
         ASSERT_FALSE(ready.empty()) << _sim->log();
@@ -225,7 +232,11 @@ protected:
         // The game keeps its frame times the zoom; the menu bar sits above it.
         _gameTop = geometry["HEIGHT"] - static_cast<int>(320 * _zoom);
         ASSERT_GT(_gameTop, 0) << "no room for the menu bar";
-        EXPECT_EQ(geometry["WIDTH"], static_cast<int>(480 * _zoom));
+        // As wide as the game, or as its menus when they need more.
+        if (_zoom >= 1)
+            EXPECT_EQ(geometry["WIDTH"], static_cast<int>(480 * _zoom));
+        else
+            EXPECT_GE(geometry["WIDTH"], static_cast<int>(480 * _zoom));
         run("xdotool windowfocus --sync " + _sim->window());
     }
 
@@ -365,18 +376,19 @@ TEST_F(WindowInUse, OpenMenuHasTheKeyboardAndTheMouse) {
     ASSERT_TRUE(menuOpen(false)) << "a click outside did not close the menu";
     run("xdotool mousemove" + w + windowPoint(300, 100) + " click 1");
     ASSERT_TRUE(marked("up 0 150 110")) << marks();
-    // Return picks "Zoom Out (75%)", 15 entries down; its release after the menu closed is not the game's.
+    // The first Down lights the first entry; Return picks "Zoom Out (75%)", the 16th; its release after the
+    // menu closed is not the game's.
     run("xdotool mousemove" + w + viewTitle + " click 1");
     ASSERT_TRUE(menuOpen(true));
     std::string down;
-    for (int i = 0; i < 15; ++i) down += " Down";
+    for (int i = 0; i < 16; ++i) down += " Down";
     run("xdotool key" + down + " keydown Return");
     ASSERT_TRUE(waitUntil([&] { return _sim->geometry()["WIDTH"] == 360; })) << marks();
     run("xdotool keyup Return");
     // Arrows move from the first entry, Return picks: the fourth is the preset "iPad (768x1024)".
     run("xdotool mousemove" + w + viewTitle + " click 1");
     ASSERT_TRUE(menuOpen(true));
-    run("xdotool key Down Down Down Down Up Return");
+    run("xdotool key Down Down Down Down Down Up Return");
     const std::string relaunch = _sim->waitForLine("SimulatorWin::openNewPlayerWithProjectConfig(): ");
     EXPECT_NE(relaunch.find(" -resolution 1024x768"), std::string::npos) << relaunch;
     ASSERT_TRUE(marked("relaunched 1024 768")) << marks();
@@ -385,6 +397,67 @@ TEST_F(WindowInUse, OpenMenuHasTheKeyboardAndTheMouse) {
                            "began 0 50 140\ndown 0 50 140\nended 50 140\nup 0 50 140\n"
                            "began 0 150 110\ndown 0 150 110\nended 150 110\nup 0 150 110\n"
                            "menu APP.EVENT\nmenu APP.EVENT\ntext []\nrelaunched 1024 768\n");
+}
+
+// In an open menu Left and Right open the neighbouring menu of the bar,
+// round from either end, with its first entry lit for Return to pick; the
+// game hears none of those keys.
+TEST_F(WindowInUse, LeftAndRightOpenTheNeighbouringMenu) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const std::string w = " --window " + _sim->window() + " ";
+    // Below the bar, x 10 is under File's menu only and x 150 under View's only.
+    const auto shows = [&](const char* menu) {
+        return waitUntil([&] {
+            const bool file = screenPixel(_left + 10, _top + _gameTop + 10) != 0;
+            const bool view = screenPixel(_left + 150, _top + _gameTop + 10) != 0;
+            return std::string(file && !view ? "File" : view && !file ? "View" : "") == menu;
+        });
+    };
+    run("xdotool mousemove" + w + "50 " + std::to_string(_gameTop / 2) + " click 1");
+    ASSERT_TRUE(shows("View")) << "the View menu did not open";
+    run("xdotool key Left");
+    ASSERT_TRUE(shows("File")) << "Left did not open File";
+    run("xdotool key Left");
+    ASSERT_TRUE(shows("View")) << "Left did not go round to View";
+    run("xdotool key Right");
+    ASSERT_TRUE(shows("File")) << "Right did not go round to File";
+    // File's first entry is Exit.
+    run("xdotool key Return");
+    EXPECT_TRUE(_sim->ended()) << "Return did not pick Exit";
+    EXPECT_EQ(marks(), "text []\nmenu APP.EVENT\n");
+}
+
+// Input for the bar waits for no frame of the game: a burst of keys in an
+// open menu is taken whole at the next frame, also at 2 frames a second.
+TEST_F(WindowInUse, KeysForTheMenusDoNotWaitForFrames) {
+    _project.write("src/main.lua", std::string(kListeningGame) + R"(
+director:setAnimationInterval(0.5)
+local frames = 0
+director:getScheduler():scheduleScriptFunc(function()
+    frames = frames + 1
+    print("frame " .. frames)
+end, 0, false)
+dispatcher:addEventListenerWithFixedPriority(mg.EventListenerCustom:create("APP.EVENT", function()
+    print("picked at frame " .. frames)
+end), 1)
+)");
+    ASSERT_NO_FATAL_FAILURE(start());
+    const std::string w = " --window " + _sim->window() + " ";
+    run("xdotool mousemove" + w + "50 " + std::to_string(_gameTop / 2) + " click 1");
+    ASSERT_TRUE(waitUntil([&] { return screenPixel(_left + 100, _top + _gameTop + 40) != 0; }))
+        << "the View menu did not open";
+    // Sixteen entries down, "Zoom Out (75%)".
+    std::string keys;
+    for (int i = 0; i < 16; ++i) keys += " Down";
+    run("xdotool key --delay 1" + keys + " Return");
+    const std::string log = _sim->log();
+    const size_t last = log.rfind("\n[LUA-print] frame ");
+    ASSERT_NE(last, std::string::npos) << log;
+    const int sent = std::atoi(log.c_str() + last + 19);
+    const std::string picked = _sim->waitForLine("[LUA-print] picked at frame ");
+    ASSERT_FALSE(picked.empty()) << marks();
+    EXPECT_LE(std::atoi(picked.c_str() + 28), sent + 2) << "sent by frame " << sent << "\n" << _sim->log();
+    EXPECT_TRUE(waitUntil([&] { return _sim->geometry()["WIDTH"] == 360; }));
 }
 
 // A touch begun in the game ends where the button is released, over the
@@ -460,9 +533,9 @@ TEST_F(WindowInUse, ViewMenuEntriesAreReachableAtEveryZoom) {
     struct Step {
         const char* entry;
         int rowsAboveBottom;  // of the entry, the menu scrolled to its end
-        int widthAfter;
+        int heightAfter;
     };
-    for (const Step& step : {Step{"Zoom Out (50%)", 55, 240}, Step{"Zoom Out (25%)", 38, 120}, Step{"Refresh", 17, 0}}) {
+    for (const Step& step : {Step{"Zoom Out (50%)", 55, 160 + bar}, Step{"Zoom Out (25%)", 38, 80 + bar}, Step{"Refresh", 17, 0}}) {
         SCOPED_TRACE(step.entry);
         auto geometry = _sim->geometry();
         const int width = geometry["WIDTH"], height = geometry["HEIGHT"];
@@ -474,8 +547,8 @@ TEST_F(WindowInUse, ViewMenuEntriesAreReachableAtEveryZoom) {
         for (int i = 0; i < 10; ++i) wheel += " click 5";
         run("xdotool mousemove" + w + "60 " + std::to_string(bar + 20) + wheel + " mousemove" + w + "60 " +
             std::to_string(height - step.rowsAboveBottom) + " click 1");
-        if (step.widthAfter) {
-            EXPECT_TRUE(waitUntil([&] { return _sim->geometry()["WIDTH"] == step.widthAfter; }));
+        if (step.heightAfter) {
+            EXPECT_TRUE(waitUntil([&] { return _sim->geometry()["HEIGHT"] == step.heightAfter; }));
         }
     }
     const std::string relaunch = _sim->waitForLine("SimulatorWin::openNewPlayerWithProjectConfig(): ");
@@ -505,6 +578,52 @@ TEST_F(WindowInUse, MenusFollowTheScreenScaleAt192Dpi) {
     EXPECT_NE(relaunch.find(" -resolution 960x640"), std::string::npos) << relaunch;
     EXPECT_TRUE(marked("relaunched 960 640")) << marks();
     EXPECT_TRUE(_sim->ended());
+}
+
+// Every menu entry shows whole, its check mark too, at the smallest zooms:
+// the window is as wide as its menus need. The first entry of the View menu,
+// "iPhone 3Gs (320x480)", is checked; its ink is that at zoom 1.
+TEST_F(WindowInUse, MenuEntriesShowWholeAtSmallZooms) {
+    // On white, the only ink below the bar is the menu's.
+    _project.write("src/main.lua", std::string("mg.Director:getInstance():setClearColor({r = 1, g = 1, b = 1, a = 1})\n") +
+                                       kListeningGame);
+    std::vector<int> whole;
+    for (const auto& [dpi, zoom] : {std::make_pair(96, "1"), std::make_pair(96, "0.1"), std::make_pair(192, "1"),
+                                    std::make_pair(192, "0.25")}) {
+        SCOPED_TRACE(std::to_string(dpi) + " DPI, zoom " + zoom);
+        DisplayDpi display(dpi);
+        ASSERT_NO_FATAL_FAILURE(start({"-scale", zoom}));
+        const int scale = dpi / 96, viewX = 50 * scale;
+        ASSERT_TRUE(waitUntil([&] { return _sim->geometry()["WIDTH"] > viewX + 20 * scale; })) << _sim->log();
+        run("xdotool mousemove --window " + _sim->window() + " " + std::to_string(viewX) + " " +
+            std::to_string(_gameTop / 2) + " click 1");
+        ASSERT_TRUE(waitUntil([&] { return screenPixel(_left + viewX + 10, _top + _gameTop + 4) != 0; }))
+            << "the View menu did not open";
+        // The entry's rows: the menu's margin and the entry, not the next one.
+        const WindowImage shown(_sim->window());
+        const std::vector<int> ink = inkBounds(shown, 0, _gameTop + 1, shown.width(), 24 * scale);
+        ASSERT_EQ(ink.size(), 4u);
+        if (std::string(zoom) == "1")
+            whole = ink;
+        else
+            EXPECT_EQ(std::vector<int>(ink.begin() + 2, ink.end()), std::vector<int>(whole.begin() + 2, whole.end()))
+                << "at " << ink[0] << " in a window " << shown.width() << " wide";
+    }
+}
+
+// Started without a project at 192 DPI, the window that the screen scale
+// zooms would not fit the 1280 x 1024 screen: it is zoomed to fit, as a line
+// says.
+TEST_F(WindowInUse, WithoutAProjectTheWindowFitsTheScreen) {
+    DisplayDpi dpi(192);
+    SimulatorProcess sim("");
+    ASSERT_FALSE(sim.window().empty()) << sim.log();
+    EXPECT_FALSE(sim.waitForLine("Zoom 2.00 replaced: the window would be 1920 x 1320 pixels on the 1280 x 1024 "
+                                 "screen; using 1.33").empty())
+        << sim.log();
+    auto geometry = sim.geometry();
+    EXPECT_EQ(geometry["WIDTH"], 1276);
+    EXPECT_EQ(geometry["HEIGHT"], 851 + 40);
 }
 
 // Offers one file to the window as a file manager does when a file is
@@ -610,7 +729,7 @@ protected:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         ASSERT_TRUE(display && *display) << "needs a display";
-        _view = mg::GLViewImpl::createWithRect("Dialogs", mg::Rect(0, 0, 480, 320), 1.0f);
+        _view = mg::GLViewImpl::createWithRect("Dialogs", mg::Rect(0, 0, _viewWidth, _viewHeight), 1.0f);
         ASSERT_NE(_view, nullptr);
         _view->retain();
         _window = _view->getNativeWindow();
@@ -646,6 +765,7 @@ protected:
         return result;
     }
 
+    float _viewWidth = 480, _viewHeight = 320;
     mg::GLViewImpl* _view = nullptr;
     desktop::Window* _window = nullptr;
     std::string _id;
@@ -867,12 +987,32 @@ TEST_F(WindowDialogs, QuickDoubleClicksInTheFileDialogAreNotLost) {
     EXPECT_NE(chosen.find("/file"), std::string::npos) << chosen;
 }
 
-// The view's dialogs and fields at screen scale 2.
+// The view's dialogs and fields at screen scale 2 (that of 192 DPI), in a
+// view room enough for them.
 class ScaledWindowDialogs : public WindowDialogs {
 protected:
     void SetUp() override {
         desktop::Display::setScreenScale(2);
+        _viewWidth = 960;
+        _viewHeight = 640;
         WindowDialogs::SetUp();
+    }
+    // The window as shown by the dialog that `show` opens, which Escape then closes.
+    template <class Show>
+    WindowImage shownDialog(Show show) {
+        std::unique_ptr<WindowImage> shown;
+        desktop::Process user;
+        int frames = 0;
+        _window->getPresenter()->setModalPump([&] {
+            if (++frames == 3) {
+                shown.reset(new WindowImage(_id));
+                EXPECT_TRUE(user.spawn({"xdotool", "key", "Escape"}, -1, -1, -1, false));
+            }
+        });
+        show();
+        uint32_t status = 0;
+        waitUntil([&] { return user.exitCode(status) && status != desktop::Process::StillActive; });
+        return shown ? *shown : WindowImage("");
     }
     void TearDown() override {
         WindowDialogs::TearDown();
@@ -908,6 +1048,53 @@ TEST_F(ScaledWindowDialogs, DialogsAndFieldsFollowTheScreenScale) {
     const std::vector<int> letters = inkBounds(shown, 20, 20, 40, 30);  // "El", not the caret
     ASSERT_EQ(letters.size(), 4u);
     EXPECT_GE(letters[3], 17);
+}
+
+// The bounds of the buttons' blue within the image.
+std::vector<int> buttonBounds(const WindowImage& image) {
+    return boundsOf(image, 0, 0, image.width(), image.height(),
+                    [](unsigned long p) { return (p & 0xFF) > (p >> 16 & 0xFF) + 0x30; });
+}
+
+// The columns from the first to the last pixel of the colour in a row of the image.
+int spanOf(const WindowImage& image, int y, unsigned long colour) {
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.at(x, y) == colour) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// A message box and the About box are twice as wide at scale 2 as at 1, and
+// so are their buttons, laid out in the screen's units: the box 360 pixels
+// wide at scale 1 with an OK button of 80 x 20, the About box 380 with one
+// of 94 x 29 (63 x 18 dialog units).
+TEST_F(ScaledWindowDialogs, MessageAndAboutBoxesFollowTheScreenScale) {
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        int width;                      // of the title bar, inside its border
+        int buttonWidth, buttonHeight;  // of the one button
+    };
+    player::PlayerMessageBoxServiceWin boxes(_window);
+    mg::Director::getInstance()->setOpenGLView(_view);
+    const Case cases[] = {
+        {"message box", [&] { boxes.showMessageBox("Question", "Go on?", 0); }, 718, 160, 40},
+        {"About box", [] { SimulatorWin::getInstance()->showAboutDialog(); }, 759, 189, 58},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowImage shown = shownDialog(c.show);
+        const std::vector<std::pair<int, int>> title = shown.rowsOf(480, kTitleColour);
+        ASSERT_EQ(title.size(), 1u);
+        EXPECT_NEAR(spanOf(shown, title[0].first + title[0].second / 2, kTitleColour), c.width, 2);
+        const std::vector<int> button = buttonBounds(shown);
+        ASSERT_EQ(button.size(), 4u);
+        EXPECT_NEAR(button[2], c.buttonWidth, 2);
+        EXPECT_NEAR(button[3], c.buttonHeight, 2);
+    }
 }
 
 }  // namespace

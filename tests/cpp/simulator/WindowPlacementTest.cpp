@@ -1,7 +1,8 @@
 // Where and how large the simulator's window shows: at the position asked
 // on the command line, also under a window manager and after F5, with the
 // pointer's place right from the first move; a position off the screen, a
-// zoom or a frame too small to show the game are refused.
+// zoom or a frame too small to show the game, and values that are none, are
+// refused in a line.
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
@@ -84,6 +85,9 @@ TEST_F(WindowPlaced, PositionOffTheScreenIsRefused) {
         {"1217,100", "Position 1217,100" + limit, 0, 0},
         {"-20,100", "Position -20,100" + limit, 0, 0},
         {"1216,960", "", 1216, 960},
+        // 0 is a coordinate like any other.
+        {"0,300", "", 0, 300},
+        {"300,0", "", 300, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
@@ -117,6 +121,12 @@ TEST(StartUpLimits, ZoomAndFrameBelowTheSmallestAreRefused) {
         {{"-resolution", "400x31"},
          "Frame size 400 x 31 refused: the smallest frame is 32 x 32 pixels; using 960 x 640", "960 x 640 / 1.00"},
         {{"-resolution", "32x32"}, "", "32 x 32 / 1.00"},
+        // Values that are no size or zoom at all.
+        {{"-scale", "0"}, "Zoom 0 refused: the smallest zoom is 0.10; using 1.00", "960 x 640 / 1.00"},
+        {{"-scale", "abc"}, "Zoom abc refused: it is not a number; using 1.00", "960 x 640 / 1.00"},
+        {{"-resolution", "0x0"}, "Frame size 0 x 0 refused: the smallest frame is 32 x 32 pixels; using 960 x 640",
+         "960 x 640 / 1.00"},
+        {{"-resolution", "960x"}, "Frame size 960x refused: it is not WxH; using 960 x 640", "960 x 640 / 1.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[1]);
