@@ -13,8 +13,12 @@ local shots = 0
 local function capture()
     shots = shots + 1
     local file, captured = ("%s/shot%d.png"):format(dir, shots), nil
+    -- The game waits while the picture is written, however long that takes.
+    local scheduler = mg.Director:getInstance():getScheduler()
+    scheduler:setTimeScale(0)
     mg.utils:captureScreen(function(ok) captured = ok end, file)
     assert(mgtest.stepUntil(function() return captured ~= nil end) and captured, "no capture")
+    scheduler:setTimeScale(1)
     local image = mg.Image:new()
     assert(image:initWithImageFile(file) and image:getWidth() == W and image:getHeight() == H)
     local bytes = mgtest.inspect(image).pixels
