@@ -6,7 +6,10 @@ namespace mg {
 class Ref;
 
 // Objects handed to autorelease() are released once when the pool is cleared;
-// the director clears the current pool at the end of every frame.
+// the director clears the current pool at the end of every frame. Containers
+// that can be an object's last owner (the action manager, the scheduler, the
+// event dispatcher, the scene stack, physics worlds, Lua's ownership) let go
+// through it, so no engine method still on the stack sees the object freed.
 class AutoreleasePool {
 public:
     AutoreleasePool();  // becomes the current pool until destroyed

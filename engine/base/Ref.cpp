@@ -45,6 +45,7 @@ void Ref::destroy() {
 }
 
 Ref* Ref::autorelease() {
+    if (_referenceCount == 0) return this;  // being destroyed
     PoolManager::getInstance()->getCurrentPool()->addObject(this);
     ++_autoreleaseCount;
     return this;

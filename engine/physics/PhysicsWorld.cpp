@@ -46,6 +46,18 @@ void addOnce(Vector<T*>& list, T* item) {
     if (!list.contains(item)) list.pushBack(item);
 }
 
+// What the world caught up with and no longer holds (a body out of it, a
+// shape off its body) goes to the autorelease pool: the method whose change
+// it was may still use it.
+template <class T, class Held>
+void letGo(const Vector<T*>& list, Held held) {
+    for (T* item : list)
+        if (!held(item)) {
+            item->retain();
+            item->autorelease();
+        }
+}
+
 PhysicsShape* shapeOf(cpShape* shape) { return static_cast<PhysicsShape*>(cpShapeGetUserData(shape)); }
 
 // Each engine shape once, in the order the solver found them.
@@ -316,13 +328,17 @@ void PhysicsWorld::flush() {
         Vector<PhysicsShape*> shapes = std::move(_changedShapes);
         _changedShapes.clear();
         for (PhysicsShape* shape : shapes) syncShape(shape);
+        letGo(shapes, [](PhysicsShape* shape) { return shape->getBody() != nullptr; });
         Vector<PhysicsBody*> bodies = std::move(_changedBodies);
         _changedBodies.clear();
         for (PhysicsBody* body : bodies) syncBody(body);
+        auto inAWorld = [](PhysicsBody* body) { return body->getWorld() != nullptr; };
+        letGo(bodies, inAWorld);
         Vector<PhysicsBody*> moved = std::move(_movedBodies);
         _movedBodies.clear();
         for (PhysicsBody* body : moved)
             if (body->space() == _space) cpSpaceReindexShapesForBody(_space, body->solverBody());
+        letGo(moved, inAWorld);
     }
     --_lockDepth;
 }

@@ -68,6 +68,16 @@ const DirectorView& views() { return *Provided<DirectorView>::get(); }
 
 Ref* viewRef(GLView* view) { return views().asRef(view); }
 
+// The director lets go of a scene (of the stack, or the running one) and of
+// its notification node through the autorelease pool: engine work that
+// replaced or popped it may go on using it until the end of the frame. This
+// puts next (retained) in the slot.
+void letGo(Scene*& slot, Scene* next) {
+    if (next) sceneRef(next)->retain();
+    if (slot) sceneRef(slot)->autorelease();
+    slot = next;
+}
+
 // A frame run inside engine work that called a script back would free and
 // purge what that work goes on using: such a frame is refused.
 bool insideCallback() {
@@ -190,7 +200,7 @@ void Director::setNotificationNode(Node* node) {
             nodes.onExit(old);
         }
         nodes.cleanup(old);
-        nodeRef(old)->release();
+        nodeRef(old)->autorelease();
     }
     if (!node || node != _notificationNode) return;
     RefHold hold(nodeRef(node));  // its enter handlers may replace it
@@ -233,7 +243,7 @@ void Director::replaceScene(Scene* scene) {
     }
     _sendCleanupToScene = true;
     sceneRef(scene)->retain();
-    sceneRef(_scenesStack.back())->release();
+    sceneRef(_scenesStack.back())->autorelease();
     _scenesStack.back() = scene;
     _nextScene = scene;
 }
@@ -243,7 +253,7 @@ void Director::popScene() {
     Scene* top = _scenesStack.back();
     _scenesStack.pop_back();
     if (top != _runningScene) scenes().cleanup(scenes().asNode(top));  // pushed, never ran
-    sceneRef(top)->release();
+    sceneRef(top)->autorelease();
     if (_scenesStack.empty()) {
         _nextScene = nullptr;
         end();
@@ -266,7 +276,7 @@ void Director::popToSceneStackLevel(int level) {
         if (scene == _nextScene) _nextScene = nullptr;  // popped, no longer pending
         // The running scene exits when the next one takes over; the others never ran.
         if (scene != _runningScene) scenes().cleanup(scenes().asNode(scene));
-        sceneRef(scene)->release();
+        sceneRef(scene)->autorelease();
     }
     if (_scenesStack.empty()) {  // cleanup handlers popped the rest, ending the director
         _nextScene = nullptr;
@@ -301,7 +311,7 @@ void Director::setNextScene() {
 
 void Director::switchTo(Scene* next, bool entered) {
     _nextScene = nullptr;
-    replaceRetained(_runningScene, next, sceneRef);
+    letGo(_runningScene, next);
     scenes().markSceneGraphChanged();
     if (!next || entered) return;
     Node* incoming = scenes().asNode(next);
@@ -322,10 +332,10 @@ void Director::dropScenes() {
         scenes().onExitTransitionDidStart(running);
         scenes().onExit(running);
         scenes().cleanup(running);
-        replaceRetained(_runningScene, nullptr, sceneRef);
+        letGo(_runningScene, nullptr);
     }
     _nextScene = nullptr;
-    for (Scene* scene : stack) sceneRef(scene)->release();
+    for (Scene* scene : stack) sceneRef(scene)->autorelease();
 }
 
 // ---------------------------------------------------------------- frames

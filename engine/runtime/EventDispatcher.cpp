@@ -27,10 +27,6 @@ unsigned long graphRevision() {
     return graph ? graph->revision() : 0;
 }
 
-void releaseAll(const std::vector<EventListener*>& listeners) {
-    for (auto* l : listeners) l->release();
-}
-
 }  // namespace
 
 EventDispatcher::EventDispatcher() { g_dispatchers.push_back(this); }
@@ -169,7 +165,7 @@ void EventDispatcher::unregister(EventListener* listener) {
     auto pending = std::find(_toAdd.begin(), _toAdd.end(), listener);
     if (pending != _toAdd.end()) {
         _toAdd.erase(pending);
-        listener->release();
+        listener->autorelease();
     }
 }
 
@@ -246,7 +242,7 @@ void EventDispatcher::purgeRemoved() {
         if (keep == listeners.end()) return;
         std::vector<EventListener*> removed(keep, listeners.end());
         listeners.erase(keep, listeners.end());
-        releaseAll(removed);
+        for (auto* l : removed) l->autorelease();
     };
     for (auto& entry : _builtIn) purge(entry.filed);
     for (auto it = _byName.begin(); it != _byName.end();) {

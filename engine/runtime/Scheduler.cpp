@@ -269,7 +269,7 @@ void Scheduler::purgeDead() {
                                           [](TimerTargetCallback* timer) { return !timer->isCancelled(); });
         std::vector<TimerTargetCallback*> dead(keep, timers.end());
         timers.erase(keep, timers.end());
-        for (auto* timer : dead) timer->release();
+        for (auto* timer : dead) timer->autorelease();
     }
     _targets.erase(std::remove_if(_targets.begin(), _targets.end(), [](const auto& t) { return t->timers.empty(); }),
                    _targets.end());
@@ -277,7 +277,7 @@ void Scheduler::purgeDead() {
                                       [](SchedulerScriptHandlerEntry* e) { return !e->isMarkedForDeletion(); });
     std::vector<SchedulerScriptHandlerEntry*> dead(keep, _scriptEntries.end());
     _scriptEntries.erase(keep, _scriptEntries.end());
-    for (auto* entry : dead) entry->release();
+    for (auto* entry : dead) entry->autorelease();
 }
 
 void Scheduler::update(float dt) {

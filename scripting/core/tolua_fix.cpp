@@ -770,7 +770,7 @@ bool toluafix_lua_owns(lua_State* L, void* object, bool disown) {
 bool toluafix_release_owned_object(lua_State* L, int index) {
     mg::Ref* object = engineObjectAt(L, index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(L) + index + 1 : index);
     if (!object || !toluafix_lua_owns(L, object, true)) return false;
-    object->release();
+    object->autorelease();  // a collection may run in the middle of engine work
     return true;
 }
 

@@ -1303,6 +1303,9 @@ do
         setContentOffset = false, setUserObject = {n = 1}, stop = {}, pause = {}, play = false, playWithIndex = {0},
         update = {DT}, clearTracks = {}, setAnimation = false, setTimeScale = false, detachWithIME = {},
         attachWithIME = {}, unscheduleScriptEntry = function() return pick(scheduledIds) end,
+        switchTo = function() return random(3) - 1 end, switchToAndReleaseMe = function() return random(3) - 1 end,
+        setActionTimeline = false, runAnimationsForSequenceNamed = function() return pick({"intro", "idle"}) end,
+        updateToFrameByTime = {0.05},
     }
     local disruptive = {}  -- per type: its methods named above
     local function disruptiveOf(typeName)
@@ -1755,11 +1758,87 @@ do
         return true
     end
 
+    -- Scenarios of engine work that goes on after it let its object's last
+    -- owner go (one table: the main chunk's locals are few).
+    local lettingGo = {}
+
+    -- Objects whose only owner is their running actions once the fuzzer lets
+    -- them go: a node or a timeline node, or a graph's root (its animation
+    -- manager its user object), taken out of the tree without cleanup. After
+    -- the next frame a call stops their actions and goes on with them.
+    function lettingGo.heldByActions()
+        local sequences = {"intro", "idle"}
+        local node, restart, reader
+        if chance(0.4) then
+            local graph = dataFile("fuzzgraph.graph", [==[
+            {"root": {"class": "Layer", "keyframes": {"intro": {"position": [[0, 0, 0], [0.1, 50, 0]]}}, "children": [
+               {"class": "Sprite", "keyframes": {"idle": {"rotation": [[0, 0], [0.1, 90]]}}}]},
+             "sequences": [
+               {"name": "intro", "duration": 0.1, "next": "idle", "callbacks": [{"time": 0.05, "name": "mid"}]},
+               {"name": "idle", "duration": 0.1, "callbacks": [{"time": 0.05, "name": "mid"}]}]}
+            ]==])
+            reader = select(2, send(create(mg.MGBProxy), "createMGBReader"))
+            local _, root = send(reader, "load", graph)
+            local _, manager = send(reader, "getActionManager")
+            if not alive(root) or not alive(manager) then return false end
+            send(manager, "setCallFuncForLuaCallbackNamed", create(mg.CallFunc, newCallback()), "1:mid")
+            send(manager, "runAnimationsForSequenceNamed", pick(sequences))
+            node = root
+            restart = function() send(manager, "runAnimationsForSequenceNamed", pick(sequences)) end
+        elseif chance(0.5) then
+            node = create(mgs.ActionTimelineNode, create(mg.Node), create(mgs.ActionTimeline))
+            restart = function() send(node, "setActionTimeline", create(mgs.ActionTimeline)) end
+        else
+            node = create(mg.Node)
+            restart = function() send(node, "runAction", callAction()) end
+        end
+        if not node then return false end
+        send(node, "registerScriptHandler", newCallback())
+        -- A graph's root runs its sequence, a timeline node its timeline: now
+        -- and then those alone hold them.
+        if tolua.type(node) == "mg.Node" or chance(0.5) then
+            send(node, "runAction", callAction())
+            send(node, "runAction", create(mg.RepeatForever, create(mg.RotateBy, DT, 10)))
+        end
+        send(running(), "addChild", node)
+        later[#later + 1] = function()
+            send(node, "removeFromParent", false)
+            direct("fuzz.letGo", letGo, node)
+            if alive(reader) then direct("fuzz.letGo", letGo, reader) end  -- it holds the graph's root
+            local stop = pick({"stopAllActions", "cleanup", "removeFromParent"})
+            if chance(0.5) then send(node, stop) end
+            restart()
+            later[#later + 1] = function() send(node, stop) end
+        end
+        return true
+    end
+
+    -- A layer multiplex whose layers' handlers call back, switched (and its
+    -- layers let go) now and after the next frame.
+    function lettingGo.multiplexed()
+        local switches = {"switchTo", "switchToAndReleaseMe"}
+        local layers = {}
+        for i = 1, 3 do
+            layers[i] = create(mg.Layer)
+            send(layers[i], "registerScriptHandler", newCallback())
+        end
+        local multiplex = create(mg.LayerMultiplex, unpack(layers))
+        if not multiplex then return false end
+        send(chance(0.8) and running() or objectOf("mg.Node"), "addChild", multiplex)
+        send(multiplex, pick(switches), random(3) - 1)
+        later[#later + 1] = function()
+            if chance(0.5) then direct("fuzz.letGo", letGo, multiplex) end
+            send(multiplex, pick(switches), random(3) - 1)
+        end
+        return true
+    end
+
     -- By name; --skip fuzz.NAME leaves one out.
     if reentrant then
         for name, scenario in pairs({handledNodes = handledNodes, handledScene = handledScene, listened = listened,
                                      scheduled = scheduled, physics = physics, tableView = tableView,
-                                     typedInto = typedInto, pressed = pressed, animated = animated}) do
+                                     typedInto = typedInto, pressed = pressed, animated = animated,
+                                     heldByActions = lettingGo.heldByActions, multiplexed = lettingGo.multiplexed}) do
             if not skipped["fuzz." .. name] then
                 reentrantScenarios[#reentrantScenarios + 1] = {name = name, run = scenario}
             end

@@ -54,7 +54,7 @@ void ActionManager::removeSlot(Element* element, size_t index) {
         element->actions[index] = nullptr;
     else
         element->actions.erase(element->actions.begin() + static_cast<long>(index));
-    action->release();
+    action->autorelease();
 }
 
 template <class Pred>
@@ -177,20 +177,18 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::purge() {
-    std::vector<Node*> released;
     for (auto it = _elements.begin(); it != _elements.end();) {
         auto& actions = (*it)->actions;
         actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
         if (actions.empty()) {
-            _byTarget.erase((*it)->target);
-            released.push_back((*it)->target);
+            Node* target = (*it)->target;
+            _byTarget.erase(target);
             it = _elements.erase(it);
+            target->autorelease();
         } else {
             ++it;
         }
     }
-    // Releasing a target may destroy it, and its destructor comes back here.
-    for (Node* target : released) target->release();
 }
 
 }  // namespace mg

@@ -16,7 +16,9 @@ class Node;
 // frame; each running action of a target that is not paused is stepped with
 // the frame's delta, and an action that is done (or whose target was
 // destroyed) is stopped and removed. A target and its actions are retained
-// while it has actions.
+// while it has actions; what the manager lets go (a stopped action, a target
+// left without actions) goes to the autorelease pool, so it lives to the end
+// of the frame.
 class ActionManager : public Ref {
 public:
     ActionManager() = default;

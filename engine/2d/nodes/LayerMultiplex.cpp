@@ -54,6 +54,7 @@ void LayerMultiplex::switchToAndReleaseMe(int n) {
     const int current = _enabledLayer;
     Layer* old = current < static_cast<int>(_layers.size()) ? _layers[current] : nullptr;
     if (!show(n, "switchToAndReleaseMe") || current == n || !old) return;
+    if (_layers[current] != old) return;  // the old layer's exit handlers let it go already
     _layers[current] = nullptr;
     old->release();
 }

@@ -5,6 +5,7 @@
 #include "engine/2d/nodes/Sprite.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Log.h"
+#include "engine/base/ReplaceRetained.h"
 
 namespace mg {
 
@@ -32,10 +33,8 @@ void ProgressTimer::setPercentage(float percentage) { _percentage = std::min(100
 
 void ProgressTimer::setSprite(Sprite* sprite) {
     if (!sprite || sprite == _sprite) return;
-    sprite->retain();
-    if (_sprite) _sprite->release();
-    _sprite = sprite;
     setContentSize(sprite->getContentSize());
+    replaceRetained(_sprite, sprite);  // last: the old sprite may be the timer's last owner
 }
 
 void ProgressTimer::setMidpoint(const Vec2& point) {

@@ -37,7 +37,11 @@ TEST_F(ActionManagerTest, StepsRemovesDoneActionsAndRetainsTargets) {
     EXPECT_FLOAT_EQ(node->getPositionX(), 10);
     EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 0);
     EXPECT_EQ(move->getTarget(), nullptr);  // stopped
+    EXPECT_EQ(node->getReferenceCount(), 2u);  // the manager let it go through the pool
+    node->retain();
+    pool.clear();
     EXPECT_EQ(node->getReferenceCount(), 1u);
+    node->release();
 }
 
 TEST_F(ActionManagerTest, RemovalInsideAStepIsSafe) {
@@ -49,7 +53,10 @@ TEST_F(ActionManagerTest, RemovalInsideAStepIsSafe) {
     manager->update(0.1f);
     EXPECT_EQ(other->steps, 0);  // removed before its turn
     EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 0);
+    node->retain();
+    pool.clear();
     EXPECT_EQ(node->getReferenceCount(), 1u);
+    node->release();
 }
 
 TEST_F(ActionManagerTest, TagsFlagsAndPausing) {

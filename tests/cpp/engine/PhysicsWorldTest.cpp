@@ -139,6 +139,7 @@ TEST_F(PhysicsScene, ANodeHoldsOneBodyAndHandsItOn) {
 
     b->setPhysicsBody(body);
     EXPECT_EQ(a->getPhysicsBody(), nullptr);
+    PoolManager::getInstance()->getCurrentPool()->clear();  // the world let go of it between the nodes
     EXPECT_EQ(body->getReferenceCount(), 2u);
     EXPECT_EQ(body->getNode(), b);
     EXPECT_EQ(body->getWorld(), world);
@@ -149,6 +150,7 @@ TEST_F(PhysicsScene, ANodeHoldsOneBodyAndHandsItOn) {
     b->setPhysicsBody(PhysicsBody::createBox(Size(4, 4)));
     EXPECT_EQ(body->getNode(), nullptr);
     EXPECT_EQ(body->getWorld(), nullptr);
+    PoolManager::getInstance()->getCurrentPool()->clear();
     EXPECT_EQ(body->getReferenceCount(), 1u);
     EXPECT_EQ(b->getPhysicsBody()->getWorld(), world);
 

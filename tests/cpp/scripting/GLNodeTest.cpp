@@ -45,8 +45,8 @@ TEST_F(GLNodeTest, QueuesItsCommandWhenTheFrameDrawsIt) {
 
 // A script that took ownership of a node that the scene also holds: Lua
 // took a reference of its own, and when Lua lets go (here when the state
-// closes) only that reference goes, for a class with a collector of its own
-// and for one without.
+// closes; the reference goes with the autorelease pool) only that reference
+// goes, for a class with a collector of its own and for one without.
 TEST_F(GLNodeTest, LuaOwnershipIsOneReference) {
     for (const char* type : {"GLNode", "Node"}) {
         SCOPED_TRACE(type);
@@ -60,6 +60,7 @@ TEST_F(GLNodeTest, LuaOwnershipIsOneReference) {
         mg::PoolManager::getInstance()->getCurrentPool()->clear();
         EXPECT_EQ(node->getReferenceCount(), 2u);
         mg::ScriptEngineManager::destroyInstance();
+        mg::PoolManager::getInstance()->getCurrentPool()->clear();
         ASSERT_EQ(parent->getChildrenCount(), 1);
         EXPECT_EQ(node->getReferenceCount(), 1u);
         parent->release();

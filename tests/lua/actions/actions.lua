@@ -51,7 +51,9 @@ mgtest.step(31)
 assert(mgtest.near(b:getPositionY(), 50, "targeted"))
 assert(a:getNumberOfRunningActions() == 1 and a:getActionByTag(7) == tagged)
 a:stopActionByTag(7)
-assert(a:getNumberOfRunningActions() == 0 and tolua.isnull(tagged))  -- the manager held the last reference
+assert(a:getNumberOfRunningActions() == 0 and not tolua.isnull(tagged))
+mgtest.step()
+assert(tolua.isnull(tagged))  -- the manager held the last reference: it went at the end of the frame
 
 -- Pausing a target holds its actions; the manager resumes them.
 local manager = freshNode():getActionManager()

@@ -1,17 +1,24 @@
 -- A multiplex switching layers removes the one shown; that layer's exit
 -- handler may take the multiplex out of its holder (its last owner) or
 -- switch to a third layer. The switch lives through it, and a switch made
--- by the handler stands: one layer is shown.
+-- by the handler stands: one layer is shown, and a layer let go by both
+-- switches is let go once.
 local scene = mgtest.runningScene()
 local mgr = ScriptHandlerMgr:getInstance()
--- {name, what the first layer's exit handler does, the layer shown after}
+local function switch(multiplex) multiplex:switchTo(1) end
+local function switchAndLetGo(multiplex) multiplex:switchToAndReleaseMe(1) end
+-- {name, the switch, what the first layer's exit handler does, the layer
+-- shown after, whether the first layer is gone}
 local cases = {
-    {"drops the multiplex", function(multiplex, holder) holder:removeFromParent() end, nil},
-    {"switches again", function(multiplex) multiplex:switchTo(2) end, 3},
-    {"switches and lets go", function(multiplex) multiplex:switchToAndReleaseMe(2) end, 3},
+    {"drops the multiplex", switch, function(multiplex, holder) holder:removeFromParent() end, nil, true},
+    {"switches again", switch, function(multiplex) multiplex:switchTo(2) end, 3, false},
+    {"switches and lets go", switch, function(multiplex) multiplex:switchToAndReleaseMe(2) end, 3, true},
+    {"lets go, switches again", switchAndLetGo, function(multiplex) multiplex:switchTo(2) end, 3, true},
+    {"lets go, switches and lets go", switchAndLetGo,
+        function(multiplex) multiplex:switchToAndReleaseMe(2) end, 3, true},
 }
 for _, case in ipairs(cases) do
-    local name, onExit, shown = case[1], case[2], case[3]
+    local name, act, onExit, shown, gone = case[1], case[2], case[3], case[4], case[5]
     local holder = mg.Node:create()
     scene:addChild(holder)
     local layers = {mg.Layer:create(), mg.Layer:create(), mg.Layer:create()}
@@ -25,8 +32,8 @@ for _, case in ipairs(cases) do
             onExit(multiplex, holder)
         end
     end, 0)
-    multiplex:switchTo(1)
-    assert(fired, name)
+    act(multiplex)
+    assert(fired and tolua.isnull(layers[1]) == gone, name)
     if shown then
         local children = multiplex:getChildren()
         assert(#children == 1 and children[1] == layers[shown], name)

@@ -32,6 +32,8 @@ gc(node)
 assert(node:getReferenceCount() == 1)
 tolua.takeownership(node)
 gc(node)
+assert(node:getReferenceCount() == 2)
+mgtest.step()  -- the collected reference goes at the end of the frame
 assert(node:getReferenceCount() == 1 and parent:getChildrenCount() == 1)
 gc(node)
 assert(node:getReferenceCount() == 1)
@@ -44,7 +46,8 @@ gc(files)
 assert(files:isFileExist("nothing-here.txt") == false)
 
 -- The hand-written collectors of reference-counted classes: given anything
--- but a value Lua owns they do nothing; given one, Lua's reference goes.
+-- but a value Lua owns they do nothing; given one, Lua's reference goes (at
+-- the end of the frame).
 local xhr = mg.XMLHttpRequest:new()
 xhr:retain()
 local drawn = mg.GLNode:create()
@@ -60,6 +63,8 @@ for _, case in ipairs({{mg.GLNode, drawn}, {mg.XMLHttpRequest, xhr}}) do
     assert(object:getReferenceCount() == 2)
     collect(object)
     collect(object)
+    assert(object:getReferenceCount() == 2)
+    mgtest.step()
     assert(object:getReferenceCount() == 1)
 end
 assert(parent:getChildrenCount() == 2 and drawn:getParent() == parent)

@@ -9,7 +9,7 @@ local function running(node)
 end
 
 -- cleanup and setActionManager stop the actions that keep the node: it goes
--- only once the call is over.
+-- at the end of the frame.
 for _, make in ipairs({
     function() return mg.Node:create() end,
     function() return mg.ProtectedNode:create() end,
@@ -17,14 +17,18 @@ for _, make in ipairs({
 }) do
     local node = running(make())
     node:cleanup()
+    assert(not tolua.isnull(node))
+    mgtest.step()
     assert(tolua.isnull(node))
     node = running(make())
     node:setActionManager(mg.ActionManager:new())
+    assert(not tolua.isnull(node))
+    mgtest.step()
     assert(tolua.isnull(node))
 end
 
--- A node that its enter handler takes out of its parent (dropping its last
--- reference) goes only once addChild is over.
+-- A node that its enter handler takes out of its parent (its actions
+-- stopped: their manager held it) goes at the end of the frame.
 do
     local scene = mgtest.runningScene()
     local node = running(mg.Node:create())
@@ -32,6 +36,8 @@ do
         if event == "enter" then node:removeFromParent() end
     end, 0)
     scene:addChild(node)
+    assert(not tolua.isnull(node) and node:getParent() == nil)
+    mgtest.step()
     assert(tolua.isnull(node))
 end
 

@@ -98,3 +98,14 @@ mgtest.failures({
      mg.ProgressTimer},
     {"invalid arguments in function 'lua_mg_ProgressTimer_create'", mg.ProgressTimer.create, mg.ProgressTimer, 5},
 })
+
+-- A timer held only by its old sprite (as the sprite's user object) lives
+-- through setSprite, which lets the old sprite go, then goes with it.
+do
+    local old = mg.Sprite:create("streak.png")
+    local held = mg.ProgressTimer:create(old)
+    old:setUserObject(held)
+    mgtest.step()  -- the pool lets go: the timer and its old sprite hold each other alone
+    held:setSprite(mg.Sprite:create("streak.png"))
+    assert(tolua.isnull(held) and tolua.isnull(old))
+end

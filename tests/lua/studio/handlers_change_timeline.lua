@@ -91,11 +91,15 @@ node:removeFromParent()
 
 -- A new root for an action timeline node whose old root's exit handler
 -- removes the node (its parent its last owner) or sets a root itself: the
--- node goes, or the last root set stays, once, and the node lets go of the
--- others.
+-- node goes (at the end of the frame: its running timeline held it too), or
+-- the last root set stays, once, and the node lets go of the others.
 for _, case in ipairs({
     {name = "removes the node", act = function(holder) holder:removeFromParent() end,
-     check = function(holder) assert(tolua.isnull(holder)) end},
+     check = function(holder)
+         assert(not tolua.isnull(holder))
+         mgtest.step()
+         assert(tolua.isnull(holder))
+     end},
     {name = "sets another root", act = function(holder, other) holder:setRoot(other) end,
      check = function(holder, given, other)
          assert(holder:getRoot() == other and other:getParent() == holder and holder:getChildrenCount() == 1)
