@@ -314,18 +314,22 @@ bool Director::isInSceneStack(const Scene* scene) const {
 }
 
 void Director::dropScenes() {
-    // The stack empties first, so a running transition exits its incoming scene too.
-    std::vector<Scene*> stack;
-    stack.swap(_scenesStack);
-    if (_runningScene) {
-        Node* running = scenes().asNode(_runningScene);
-        scenes().onExitTransitionDidStart(running);
-        scenes().onExit(running);
-        scenes().cleanup(running);
-        replaceRetained(_runningScene, nullptr, sceneRef);
+    // The running scene's exit and cleanup handlers may push scenes again:
+    // those go too.
+    while (_runningScene || !_scenesStack.empty()) {
+        // The stack empties first, so a running transition exits its incoming scene too.
+        std::vector<Scene*> stack;
+        stack.swap(_scenesStack);
+        if (_runningScene) {
+            Node* running = scenes().asNode(_runningScene);
+            scenes().onExitTransitionDidStart(running);
+            scenes().onExit(running);
+            scenes().cleanup(running);
+            replaceRetained(_runningScene, nullptr, sceneRef);
+        }
+        for (Scene* scene : stack) sceneRef(scene)->release();
     }
     _nextScene = nullptr;
-    for (Scene* scene : stack) sceneRef(scene)->release();
 }
 
 // ---------------------------------------------------------------- frames
