@@ -332,10 +332,20 @@ void LuaStack::keepScriptRunners() {
 }
 
 int LuaStack::runningLevels() const {
+    // Each lua_getstack walks down from the top: the deepest level is
+    // searched for, not counted up to.
     lua_Debug frame;
-    int levels = 0;
-    while (lua_getstack(_state, levels, &frame)) ++levels;
-    return levels;
+    if (!lua_getstack(_state, 0, &frame)) return 0;
+    int low = 0, high = 1;  // level low runs; level high may not
+    while (lua_getstack(_state, high, &frame)) {
+        low = high;
+        high *= 2;
+    }
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (lua_getstack(_state, middle, &frame) ? low : high) = middle;
+    }
+    return low + 1;
 }
 
 bool LuaStack::isInsideCallback() {
@@ -343,8 +353,10 @@ bool LuaStack::isInsideCallback() {
     if (_callbackDepth > 0) return true;
     if (!_state || !lua_getstack(_state, 0, &frame)) return false;  // the host asks
     if (_scriptBase < 0) return true;
-    // Level 0 is the C function asking; the script's deepest, its own function.
+    // Level 0 is the C function asking; the script's deepest, its own
+    // function. Deeper than kMaxWalkedLevels counts as inside.
     const int top = runningLevels() - _scriptBase - 1;
+    if (top > kMaxWalkedLevels) return true;
     for (int level = 1; level < top; ++level) {
         if (!lua_getstack(_state, level, &frame) || !lua_getinfo(_state, "Sf", &frame)) return true;
         const void* function = lua_topointer(_state, -1);

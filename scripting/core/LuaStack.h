@@ -124,8 +124,10 @@ public:
     // finalizer, a metamethod): Lua outside the scripts the host runs
     // (runFunction), or in the innermost of them below a C function other
     // than the one asking and pcall, xpcall, require, dofile and
-    // collectgarbage. False when no Lua runs.
+    // collectgarbage, or more than kMaxWalkedLevels calls deep in it. False
+    // when no Lua runs.
     bool isInsideCallback();
+    static constexpr int kMaxWalkedLevels = 1000;
     bool isDecryptionEnabled() const { return _decryptionEnabled; }
 
     // Compiles a chunk, deciphering it first when it carries the signature.

@@ -133,3 +133,11 @@ do
 end
 collectgarbage()
 assert(ran == "ran ran a frame ran", tostring(ran))
+
+-- The script's own code runs frames up to 1000 calls deep.
+local function deep(n)
+    if n == 0 then return askFrames() end
+    return (deep(n - 1))  -- not a tail call: each call is a level
+end
+local near, far = deep(900), deep(1100)
+assert(near == "ran ran a frame ran" and far == "refused refused", near .. ", " .. far)
