@@ -1760,7 +1760,8 @@ do
         -- Lua that the engine runs without a handler acts as a callback does:
         -- finalizers of values left for the collector (run by any allocation,
         -- the engine's included), and now and then the globals' metamethods
-        -- (the engine asks __index for the error hook as it sets up a call).
+        -- (the engine asks __index for the error hook as it sets up a call),
+        -- each one callback that acts less often the more often it runs.
         do
             local function unhandled(label)
                 handed = handed + 1
@@ -1776,13 +1777,14 @@ do
                 end}
             end
             if not skipped["fuzz.globals"] then
+                local index, newindex = unhandled("__index of the globals"), unhandled("__newindex of the globals")
                 setmetatable(_G, {
-                    __index = function(_, key)
-                        if reentrant and chance(0.02) then reenter(unhandled("__index " .. tostring(key))) end
+                    __index = function()
+                        if reentrant and chance(0.02) then reenter(index) end
                     end,
                     __newindex = function(t, key, value)
                         rawset(t, key, value)
-                        if reentrant and chance(0.02) then reenter(unhandled("__newindex " .. tostring(key))) end
+                        if reentrant and chance(0.02) then reenter(newindex) end
                     end,
                 })
             end
