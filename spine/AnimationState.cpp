@@ -87,31 +87,42 @@ int loopCountOf(double loops) {
 
 }  // namespace
 
-void AnimationState::advance(TrackEntry& entry, float delta, unsigned int& loopsLeft) {
+void AnimationState::noteCounted(Left& left, Kind kind, const std::shared_ptr<TrackEntry>& entry, int loopCount,
+                                 const Event& event) {
+    if (left.notes == 0) return;
+    --left.notes;
+    note(kind, entry, loopCount, event);
+}
+
+void AnimationState::advance(TrackEntry& entry, float delta, Left& left) {
     const std::shared_ptr<TrackEntry> held = _tracks[entry.trackIndex].current;
     const float duration = entry.animation->duration;
     const float last = entry.time;
     const float now = last + delta;
     entry.time = now;
     if (duration <= 0.0f) {  // nothing to cross; it completes once
-        if (entry.completions == 0) note(Kind::Complete, held, ++entry.completions);
+        if (entry.completions == 0) noteCounted(left, Kind::Complete, held, ++entry.completions);
         return;
     }
     // Each loop from the one holding last to the one holding now (the end
     // of a loop that is not repeated is as far as it goes). A looping entry
-    // takes them from the loops left to the update: of more, the first ones
-    // pass unnoted, counted as completed.
+    // takes as many as the loops and notes left to the update allow (one at
+    // least, while loops are left): of more, the first ones pass unnoted,
+    // counted as completed.
     double from = entry.loop ? std::floor(last / duration) : 0.0;
     const double to = entry.loop ? std::floor(now / duration) : 0.0;
     unsigned int count = 1;
     if (entry.loop) {
-        if (!(to - from < loopsLeft)) {  // also for a time beyond any count
-            from = to - loopsLeft + 1;
+        const size_t perLoop = entry.animation->events.size() + 1;
+        const auto window = static_cast<unsigned int>(
+            std::min<size_t>(left.loops, std::max<size_t>(1, left.notes / perLoop)));
+        if (!(to - from < window)) {  // also for a time beyond any count
+            from = to - window + 1;
             entry.completions = std::max(entry.completions, loopCountOf(from));
         }
         const double span = to - from + 1;
-        count = span >= loopsLeft ? loopsLeft : span > 0.0 ? static_cast<unsigned int>(span) : 0;
-        loopsLeft -= count;
+        count = span >= window ? window : span > 0.0 ? static_cast<unsigned int>(span) : 0;
+        left.loops -= count;
     }
     for (unsigned int i = 0; i < count; ++i) {
         const double loop = from + i;
@@ -120,29 +131,31 @@ void AnimationState::advance(TrackEntry& entry, float delta, unsigned int& loops
             const double at = base + key.time;
             if (at > last && at <= now) {
                 Event event{key.data, key.intValue, key.floatValue, key.hasString ? key.stringValue.c_str() : nullptr};
-                note(Kind::Event, held, 0, event);
+                noteCounted(left, Kind::Event, held, 0, event);
             }
         }
         const double end = base + duration;
-        if (end > last && end <= now && entry.completions <= loop)
-            note(Kind::Complete, held, entry.completions = loopCountOf(loop + 1));
+        if (end > last && end <= now && entry.completions <= loop) {
+            entry.completions = loopCountOf(loop + 1);
+            noteCounted(left, Kind::Complete, held, entry.completions);
+        }
     }
 }
 
 void AnimationState::update(float delta) {
     if (!std::isfinite(delta) || delta <= 0.0f) return;
-    unsigned int loopsLeft = kMaxLoopsPerUpdate;
+    Left left;
     for (size_t i = 0; i < _tracks.size(); ++i) {
         Track& track = _tracks[i];
         if (!track.current) continue;
-        advance(*track.current, delta, loopsLeft);
+        advance(*track.current, delta, left);
         // Queued entries whose delay has passed start, each after the one before.
         while (!track.queue.empty() && track.current && track.current->time >= track.queue.front()->delay) {
             auto next = track.queue.front();
             track.queue.pop_front();
             const float overflow = track.current->time - next->delay;
             start(track, next);
-            if (overflow > 0.0f) advance(*next, overflow, loopsLeft);
+            if (overflow > 0.0f) advance(*next, overflow, left);
         }
     }
 }

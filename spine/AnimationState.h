@@ -49,6 +49,10 @@ public:
     // all tracks, as a repeat action's turns are: of a step that covers
     // more, the first loops pass unnoted (counted in the loop count).
     static constexpr unsigned int kMaxLoopsPerUpdate = mg::Repeat::kMaxTurnsPerUpdate;
+    // The most events and completions one update notes, over all tracks: a
+    // looping entry notes fewer loops when its loops have many events, and
+    // past the bound an update notes no more (the loop count still counts).
+    static constexpr unsigned int kMaxNotesPerUpdate = 2 * kMaxLoopsPerUpdate;
 
     // Replaces the track's current entry and its queue; null (and nothing
     // changed) for a track index outside 0..kMaxTracks-1 or no animation.
@@ -71,7 +75,15 @@ private:
     Track* trackAt(int trackIndex, bool make);
     void start(Track& track, std::shared_ptr<TrackEntry> entry);
     void end(Track& track);
-    void advance(TrackEntry& entry, float delta, unsigned int& loopsLeft);
+    // What an update may still note.
+    struct Left {
+        unsigned int loops = kMaxLoopsPerUpdate;
+        unsigned int notes = kMaxNotesPerUpdate;
+    };
+    void advance(TrackEntry& entry, float delta, Left& left);
+    // Notes an event or a completion while the update may.
+    void noteCounted(Left& left, Kind kind, const std::shared_ptr<TrackEntry>& entry, int loopCount,
+                     const Event& event = {});
     void note(Kind kind, const std::shared_ptr<TrackEntry>& entry, int loopCount = 0, const Event& event = {});
 
     std::vector<Track> _tracks;

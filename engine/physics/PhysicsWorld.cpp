@@ -9,6 +9,7 @@
 
 #include "engine/2d/nodes/Scene.h"
 #include "engine/base/LevelGuard.h"
+#include "engine/base/Log.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
 #include "engine/physics/PhysicsBody.h"
@@ -174,7 +175,10 @@ void PhysicsWorld::setSubsteps(int steps) {
 
 void PhysicsWorld::step(float delta) {
     MG_ASSERT_RETURN(physics::positive(delta), "PhysicsWorld::step: the time must be positive and finite");
-    if (!isLocked()) simulate(delta);
+    if (isLocked())
+        log("PhysicsWorld::step: the world is inside its own step or query; the step is not taken");
+    else
+        simulate(delta);
 }
 
 void PhysicsWorld::update(float delta) {

@@ -62,8 +62,9 @@ public:
     void setDebugDrawMask(int mask) { _debugDrawMask = mask; }
     int getDebugDrawMask() const { return _debugDrawMask; }
 
-    // One step of delta seconds, at any auto-step setting; nothing inside a
-    // step or query. A gravity set meanwhile acts from the next step.
+    // One step of delta seconds, at any auto-step setting; inside a step or
+    // query none, with a log line that says so. A gravity set meanwhile acts
+    // from the next step.
     void step(float delta);
     // The scene's frame: an automatic step when it is due.
     void update(float delta);

@@ -324,18 +324,22 @@ bool Director::isInSceneStack(const Scene* scene) const {
 }
 
 void Director::dropScenes() {
-    // The stack empties first, so a running transition exits its incoming scene too.
-    std::vector<Scene*> stack;
-    stack.swap(_scenesStack);
-    if (_runningScene) {
-        Node* running = scenes().asNode(_runningScene);
-        scenes().onExitTransitionDidStart(running);
-        scenes().onExit(running);
-        scenes().cleanup(running);
-        letGo(_runningScene, nullptr);
+    // The running scene's exit and cleanup handlers may push scenes again:
+    // those go too.
+    while (_runningScene || !_scenesStack.empty()) {
+        // The stack empties first, so a running transition exits its incoming scene too.
+        std::vector<Scene*> stack;
+        stack.swap(_scenesStack);
+        if (_runningScene) {
+            Node* running = scenes().asNode(_runningScene);
+            scenes().onExitTransitionDidStart(running);
+            scenes().onExit(running);
+            scenes().cleanup(running);
+            letGo(_runningScene, nullptr);
+        }
+        for (Scene* scene : stack) sceneRef(scene)->autorelease();
     }
     _nextScene = nullptr;
-    for (Scene* scene : stack) sceneRef(scene)->autorelease();
 }
 
 // ---------------------------------------------------------------- frames

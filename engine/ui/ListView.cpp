@@ -51,7 +51,7 @@ void ListView::removeChild(Node* child, bool cleanup) {
 void ListView::removeAllChildrenWithCleanup(bool cleanup) {
     RefHold hold(this);
     ScrollView::removeAllChildrenWithCleanup(cleanup);
-    _items.clear();
+    dropLostItems();  // items the children's exit handlers added meanwhile stay
     _curSelectedIndex = -1;
     _refreshViewDirty = true;
 }

@@ -71,9 +71,11 @@ void PageView::removePageAtIndex(ssize_t index) { removePage(getPage(index)); }
 void PageView::removeAllPages() {
     RefHold hold(this);  // the pages' exit handlers may let the view go
     for (Layout* page : Vector<Layout*>(getPages())) removeChild(page);
-    _pages.clear();
+    // Pages those handlers added meanwhile stay.
     _curPageIdx = 0;
     _offset = 0.0f;
+    dropLostPages();
+    placePages();
 }
 
 Layout* PageView::getPage(ssize_t index) {

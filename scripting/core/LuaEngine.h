@@ -32,7 +32,7 @@ public:
     int executeNamedGlobal(const char* name) override;
     int dispatchScriptEvent(EngineEventRecord* record) override;
     bool reportAssert(const char* message) override;
-    bool isRunningCallback() override { return _stack->getCallbackDepth() > 0; }
+    bool isRunningCallback() override { return _stack->isInsideCallback(); }
     bool forwardConfigToScript(int kind, const std::string& text) override;
 
     virtual void addScriptPath(const char* path);

@@ -1,9 +1,11 @@
 #include "scripting/core/LuaStack.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "engine/base/Data.h"
@@ -162,6 +164,7 @@ LuaStack::~LuaStack() {
 bool LuaStack::attachState(lua_State* L) {
     _state = L;
     forgetKeptValues();
+    if (_state) keepScriptRunners();
     return true;
 }
 
@@ -170,6 +173,7 @@ bool LuaStack::openState() {
     forgetKeptValues();
     if (!_state) return false;
     luaL_openlibs(_state);
+    keepScriptRunners();
     toluafix_create_tables(_state);
     // The tolua layer is open before anything reads its tables.
     toluafix_open(_state);
@@ -316,6 +320,54 @@ void LuaStack::reserveRegistrySlots() {
     keepText(_tracebackName);
 }
 
+void LuaStack::keepScriptRunners() {
+    static const char* const names[kScriptRunners] = {"pcall", "xpcall", "require", "dofile", "collectgarbage"};
+    lua_createtable(_state, kScriptRunners, 0);
+    for (int i = 0; i < kScriptRunners; ++i) {
+        lua_getglobal(_state, names[i]);
+        _scriptRunners[i] = lua_topointer(_state, -1);
+        lua_rawseti(_state, -2, i + 1);
+    }
+    lua_setfield(_state, LUA_REGISTRYINDEX, "mg.scriptRunners");  // they live as long as the state
+}
+
+int LuaStack::runningLevels() const {
+    // Each lua_getstack walks down from the top: the deepest level is
+    // searched for, not counted up to.
+    lua_Debug frame;
+    if (!lua_getstack(_state, 0, &frame)) return 0;
+    int low = 0, high = 1;  // level low runs; level high may not
+    while (lua_getstack(_state, high, &frame)) {
+        low = high;
+        high *= 2;
+    }
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (lua_getstack(_state, middle, &frame) ? low : high) = middle;
+    }
+    return low + 1;
+}
+
+bool LuaStack::isInsideCallback() {
+    lua_Debug frame;
+    if (_callbackDepth > 0) return true;
+    if (!_state || !lua_getstack(_state, 0, &frame)) return false;  // the host asks
+    if (_scriptBase < 0) return true;
+    // Level 0 is the C function asking; the script's deepest, its own
+    // function. Deeper than kMaxWalkedLevels counts as inside.
+    const int top = runningLevels() - _scriptBase - 1;
+    if (top > kMaxWalkedLevels) return true;
+    for (int level = 1; level < top; ++level) {
+        if (!lua_getstack(_state, level, &frame) || !lua_getinfo(_state, "Sf", &frame)) return true;
+        const void* function = lua_topointer(_state, -1);
+        lua_pop(_state, 1);
+        if (std::strcmp(frame.what, "C") == 0 &&
+            std::find(std::begin(_scriptRunners), std::end(_scriptRunners), function) == std::end(_scriptRunners))
+            return true;
+    }
+    return false;
+}
+
 void LuaStack::keepHandlerTable() {
     toluafix_push_function_table(_state);
     if (lua_istable(_state, -1))
@@ -460,11 +512,14 @@ int LuaStack::protectedCall(int numArgs, int numResults, int hook, bool asScript
     const int callbacks = asScript ? 0 : 1;
     ++_callDepth;
     _callbackDepth += callbacks;
+    const int scriptBase = _scriptBase;
+    if (asScript) _scriptBase = runningLevels();
     int status;
     {
         LoggedAssertions::Suspended raised;  // the function's assertions are its errors
         status = lua_pcall(_state, numArgs, numResults, hook);
     }
+    _scriptBase = scriptBase;
     _callbackDepth -= callbacks;
     --_callDepth;
     if (status != 0) {

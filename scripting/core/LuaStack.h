@@ -119,6 +119,15 @@ public:
     // it back without end stops there instead of overflowing the C stack.
     int getCallbackDepth() const { return _callbackDepth; }
     static constexpr int kMaxCallbackDepth = 200;
+    // Whether the Lua that runs now runs inside engine work: a function the
+    // engine called back, or Lua the engine ran without a handler (a
+    // finalizer, a metamethod): Lua outside the scripts the host runs
+    // (runFunction), or in the innermost of them below a C function other
+    // than the one asking and pcall, xpcall, require, dofile and
+    // collectgarbage, or more than kMaxWalkedLevels calls deep in it. False
+    // when no Lua runs.
+    bool isInsideCallback();
+    static constexpr int kMaxWalkedLevels = 1000;
     bool isDecryptionEnabled() const { return _decryptionEnabled; }
 
     // Compiles a chunk, deciphering it first when it carries the signature.
@@ -144,6 +153,11 @@ private:
     int keepTop();
     // Keeps a reference to the table of handler functions, when there is one.
     void keepHandlerTable();
+    // Notes the standard library's functions that run a script's own code
+    // (pcall, xpcall, require, dofile, and collectgarbage its finalizers).
+    void keepScriptRunners();
+    // How many Lua call levels are running.
+    int runningLevels() const;
     // Pushes the global "__G__TRACKBACK__" read raw; answers its Lua type.
     int pushRawTraceback();
     // Puts the hook the globals' metamethods give, when it is a function, in
@@ -182,6 +196,12 @@ private:
     int _handlerTable = 0;   // registry reference to the table of handler functions, 0 until first used
     int _callDepth = 0;
     int _callbackDepth = 0;
+    // The Lua call levels below the innermost script the host runs
+    // (runFunction); -1 while none runs.
+    int _scriptBase = -1;
+    // Those functions of the state, kept in the registry.
+    static constexpr int kScriptRunners = 5;
+    const void* _scriptRunners[kScriptRunners] = {};
     bool _decryptionEnabled = false;
     char* _key = nullptr;
     int _keyLength = 0;

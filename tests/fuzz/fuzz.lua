@@ -1835,6 +1835,38 @@ do
 
     -- By name; --skip fuzz.NAME leaves one out.
     if reentrant then
+        -- Lua that the engine runs without a handler acts as a callback does:
+        -- finalizers of values left for the collector (run by any allocation,
+        -- the engine's included), and now and then the globals' metamethods
+        -- (the engine asks __index for the error hook as it sets up a call),
+        -- each one callback that acts less often the more often it runs.
+        do
+            local function unhandled(label)
+                handed = handed + 1
+                return {id = handed, call = calls, label = label, position = 0, holders = {}}
+            end
+            if not skipped["fuzz.finalized"] then
+                reentrantScenarios[#reentrantScenarios + 1] = {name = "finalized", run = function()
+                    for _ = 1, random(3) do
+                        local info = unhandled("finalizer")
+                        getmetatable(newproxy(true)).__gc = function() if reentrant then reenter(info) end end
+                    end
+                    return true
+                end}
+            end
+            if not skipped["fuzz.globals"] then
+                local index, newindex = unhandled("__index of the globals"), unhandled("__newindex of the globals")
+                setmetatable(_G, {
+                    __index = function()
+                        if reentrant and chance(0.02) then reenter(index) end
+                    end,
+                    __newindex = function(t, key, value)
+                        rawset(t, key, value)
+                        if reentrant and chance(0.02) then reenter(newindex) end
+                    end,
+                })
+            end
+        end
         for name, scenario in pairs({handledNodes = handledNodes, handledScene = handledScene, listened = listened,
                                      scheduled = scheduled, physics = physics, tableView = tableView,
                                      typedInto = typedInto, pressed = pressed, animated = animated,

@@ -392,7 +392,7 @@ bool Node::insertChild(Vector<Node*>& list, Node* child, int z, int tag, const s
     if (child->_usingNormalizedPosition) child->setNormalizedPosition(child->_normalizedPosition);
     RefHold hold(child);  // its enter handlers may take it out again
     if (_running) {
-        child->onEnter();
+        enterChild(child, false);
         if (_isTransitionFinished && child->_running && child->_lister == this) child->onEnterTransitionDidFinish();
     }
     if (_cascadeColorEnabled) child->updateDisplayedColor(_displayedColor);
@@ -573,9 +573,19 @@ void Node::setGLProgramState(GLProgramState* state) {
 // (entering a running node, exiting one that is not running).
 
 void Node::enterListed(const Vector<Node*>& list) {
-    forEachOf(list, [this](Node* child) {
-        if (child->_lister == this && !child->_running) child->onEnter();
+    const bool entering = !_running;  // the walk before this node runs
+    forEachOf(list, [this, entering](Node* child) {
+        if (child->_lister == this && !child->_running) enterChild(child, entering);
     });
+}
+
+void Node::enterChild(Node* child, bool entering) {
+    child->onEnter();
+    // Its handlers may have taken it out of the running tree: out of this
+    // node, or this node out of its parent. It leaves it again.
+    const Node* lister = child->_lister;
+    const bool inTree = lister && (lister->_running || (lister == this && entering));
+    if (child->_running && !inTree) exitNode(child);
 }
 
 void Node::onEnter() {

@@ -379,6 +379,10 @@ protected:
     // also those taken out meanwhile) that are in the state the walk
     // leaves (enter: not running; the others: running).
     void enterListed(const Vector<Node*>& list);
+    // Enters child, one this node lists, and exits it again when its handlers
+    // took it out of the running tree meanwhile. entering: this node enters
+    // its children before it runs itself, and counts as running.
+    void enterChild(Node* child, bool entering);
     void finishEnterListed(const Vector<Node*>& list);
     void startExitListed(const Vector<Node*>& list);
     static void exitAll(const Vector<Node*>& list);

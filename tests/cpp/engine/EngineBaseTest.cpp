@@ -166,6 +166,26 @@ TEST(Scheduler, UnscheduleFromInsideCallbackAndPause) {
     EXPECT_EQ(perFrame, 6);
 }
 
+// An update run inside another (from C++: scripts are refused frames there)
+// leaves the entries and timers the outer one walks alive until it ends.
+TEST(Scheduler, NestedUpdateKeepsTheOuterEntries) {
+    mg::Scheduler scheduler;
+    int a = 0, b = 0, c = 0, nested = 0, laterCalls = 0, timerCalls = 0;
+    scheduler.schedulePerFrame([&](float) {
+        if (nested++ > 0) return;
+        scheduler.unscheduleUpdate(&b);
+        scheduler.unschedule("t", &c);
+        scheduler.update(0.1f);
+    }, &a, 0, false);
+    scheduler.schedulePerFrame([&](float) { ++laterCalls; }, &b, 1, false);
+    scheduler.schedule([&](float) { ++timerCalls; }, &c, 0.0f, false, "t");
+    scheduler.update(0.1f);
+    scheduler.update(0.1f);
+    EXPECT_EQ(nested, 3);
+    EXPECT_EQ(laterCalls, 0);
+    EXPECT_EQ(timerCalls, 0);
+}
+
 TEST(Scheduler, PerFrameOrderFollowsPriority) {
     mg::Scheduler scheduler;
     int a = 0, b = 0, c = 0;

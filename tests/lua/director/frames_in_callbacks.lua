@@ -1,19 +1,28 @@
 -- A frame asked for while a function the engine called back runs (a node
 -- handler, an update handler, a timer, a listener, an action's function, and
--- any script run from one) is refused: mainLoop and drawScene raise an error
--- naming the call and run no frame. The script's own top level, and a chunk
--- it runs, run frames.
+-- any script run from one), or Lua the engine runs in its own work without a
+-- handler (a finalizer, a metamethod of the globals), is refused: mainLoop
+-- and drawScene raise an error naming the call and run no frame. The
+-- script's own top level, and a chunk it runs, run frames.
 local d = mg.Director:getInstance()
 local mgr = ScriptHandlerMgr:getInstance()
 local scene = mgtest.runningScene()
 
--- Asks for both frames; answers what each call did.
+-- Asks for both frames; answers what each call did. Lua that runs in a
+-- frame's own work without a handler has the refusal logged, as the frame's
+-- failed assertions are, instead of raised.
 local function askFrames()
     local answers, frames = {}, d:getTotalFrames()
     for _, call in ipairs({"mainLoop", "drawScene"}) do
+        local refusal = "Director:" .. call .. " can't run a frame inside a callback"
+        mgtest.clearLog()
         local ok, message = pcall(d[call], d)
-        local refusal = "ASSERT FAILED ON LUA EXECUTE: Director:" .. call .. " can't run a frame inside a callback"
-        answers[#answers + 1] = ok and "ran" or message == refusal and "refused" or message
+        local logged = table.concat(mgtest.lines(), "\n"):find("Assert failed: " .. refusal, 1, true)
+        if ok then
+            answers[#answers + 1] = logged and "refused" or "ran"
+        else
+            answers[#answers + 1] = message == "ASSERT FAILED ON LUA EXECUTE: " .. refusal and "refused" or message
+        end
     end
     if d:getTotalFrames() ~= frames then answers[#answers + 1] = "a frame ran" end
     return table.concat(answers, " ")
@@ -68,9 +77,67 @@ for _, case in ipairs(cases) do
     assert(answer == "refused refused", name .. ": " .. tostring(answer))
 end
 
--- From the top level and from a chunk it runs, frames run.
+-- Lua that the engine runs while it sets up an update handler's call, in a
+-- frame the script runs: a finalizer that the set-up's allocation runs (every
+-- allocation collects everything meanwhile), and the globals' metamethod
+-- asked for the error hook.
+local function duringFrame(prepare)
+    local node = mg.Node:create()
+    scene:addChild(node)
+    node:scheduleUpdateWithPriorityLua(function() end, 0)
+    local answer, asking
+    local function ask()
+        if asking then return end
+        asking = true
+        answer = askFrames()
+    end
+    local undo = prepare(ask)
+    mgtest.step()
+    undo()
+    node:removeFromParent()
+    return answer
+end
+local finalizer = duringFrame(function(ask)
+    rawset(_G, "__G__TRACKBACK__", function(message) return message end)  -- the call's set-up allocates
+    local proxy = newproxy(true)
+    getmetatable(proxy).__gc = ask
+    local pause, stepmul = collectgarbage("setpause", 0), collectgarbage("setstepmul", 0)
+    local function undo()
+        collectgarbage("setpause", pause)
+        collectgarbage("setstepmul", stepmul)
+        rawset(_G, "__G__TRACKBACK__", nil)
+    end
+    collectgarbage("restart")  -- from the next allocation on, the engine's in the frame
+    proxy = nil
+    return undo
+end)
+assert(finalizer == "refused refused", "finalizer: " .. tostring(finalizer))
+local metamethod = duringFrame(function(ask)
+    setmetatable(_G, {__index = function(_, key) if key == "__G__TRACKBACK__" then ask() end end})
+    return function() setmetatable(_G, nil) end
+end)
+assert(metamethod == "refused refused", "metamethod: " .. tostring(metamethod))
+
+-- From the top level and from a chunk it runs, frames run; a finalizer that
+-- runs there runs them too.
 local frames = d:getTotalFrames()
 d:mainLoop()
 d:drawScene()
 mgtest.runScriptText("mg.Director:getInstance():mainLoop()")
 assert(d:getTotalFrames() == frames + 3)
+local ran
+do
+    local proxy = newproxy(true)
+    getmetatable(proxy).__gc = function() ran = askFrames() end
+    proxy = nil
+end
+collectgarbage()
+assert(ran == "ran ran a frame ran", tostring(ran))
+
+-- The script's own code runs frames up to 1000 calls deep.
+local function deep(n)
+    if n == 0 then return askFrames() end
+    return (deep(n - 1))  -- not a tail call: each call is a level
+end
+local near, far = deep(900), deep(1100)
+assert(near == "ran ran a frame ran" and far == "refused refused", near .. ", " .. far)

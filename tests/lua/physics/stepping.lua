@@ -32,3 +32,28 @@ world:setUpdateRate(1)
 world:setSpeed(2)
 got = frames(2)
 assert(got == "2.000 4.000", got)
+
+-- A step asked for inside the world's own step or query is not taken, and a
+-- log line says so; one outside them is taken without a word.
+do
+    local line = "PhysicsWorld::step: the world is inside its own step or query; the step is not taken"
+    local function logged()
+        local n = 0
+        for _, l in ipairs(mgtest.lines()) do n = n + (l:find(line, 1, true) and 1 or 0) end
+        return n
+    end
+    world:setSpeed(1)
+    world:setAutoStep(false)
+    body:setVelocity({x = 60, y = 0})
+    mgtest.clearLog()
+    local x, asked = node:getPositionX(), 0
+    world:queryPoint(function()
+        asked = asked + 1
+        world:step(1)
+        return true
+    end, {x = x, y = node:getPositionY()})
+    assert(asked == 1 and logged() == 1 and node:getPositionX() == x, logged())
+    world:step(0.5)
+    assert(logged() == 1 and mgtest.near(node:getPositionX() - x, 30))
+    world:setAutoStep(true)
+end

@@ -1,8 +1,9 @@
 -- Skeleton animations under long steps and under track handlers that change
 -- the tracks or the node: one update notes at most 10000 loops of looping
--- animations (over all tracks; the loops before those pass unnoted, counted
--- in the loop count), and notes that handlers cause come with the next
--- update, so a handler that sets its track again is called once a frame.
+-- animations and 20000 events and completions (over all tracks; the loops
+-- before those pass unnoted, counted in the loop count), and notes that
+-- handlers cause come with the next update, so a handler that sets its track
+-- again is called once a frame.
 local dir = mgtest.tmpdir()
 local skeletonFile, atlasFile = dir .. "/hero.json", dir .. "/hero.atlas"
 mgtest.writeFile(skeletonFile, [[
@@ -10,7 +11,12 @@ mgtest.writeFile(skeletonFile, [[
  "events": {"step": {}},
  "animations": {
    "walk": {"duration": 0.5, "events": [{"time": 0.25, "name": "step"}]},
-   "jump": {"duration": 0.25}}}
+   "jump": {"duration": 0.25},
+   "drum": {"duration": 1, "events": [
+     {"time": 0.05, "name": "step"}, {"time": 0.1, "name": "step"}, {"time": 0.2, "name": "step"},
+     {"time": 0.3, "name": "step"}, {"time": 0.4, "name": "step"}, {"time": 0.5, "name": "step"},
+     {"time": 0.6, "name": "step"}, {"time": 0.7, "name": "step"}, {"time": 0.8, "name": "step"},
+     {"time": 0.9, "name": "step"}]}}}
 ]])
 mgtest.writeFile(atlasFile, "hero.png\nsize: 64,64\n")
 local scene = mgtest.runningScene()
@@ -23,6 +29,18 @@ local function skeleton()
     return node
 end
 
+-- What the node's notes count from now on: completions, events, and the
+-- last loop count a completion gave.
+local function counted(node)
+    local count = {completions = 0, events = 0, lastLoop = 0}
+    node:registerSpineEventHandler(function(e)
+        count.completions = count.completions + 1
+        count.lastLoop = math.max(count.lastLoop, e.loopCount)
+    end, COMPLETE)
+    node:registerSpineEventHandler(function() count.events = count.events + 1 end, EVENT)
+    return count
+end
+
 -- A long step: the notes of one update stay within the loops allowed, the
 -- last completion counts every loop, and the pose keeps the time.
 for _, case in ipairs({
@@ -33,17 +51,32 @@ for _, case in ipairs({
     local node = skeleton()
     for track = 0, case.tracks - 1 do node:setAnimation(track, "walk", true) end
     mgtest.step(1)
-    local completions, events, lastLoop = 0, 0, 0
-    node:registerSpineEventHandler(function(e)
-        completions = completions + 1
-        lastLoop = math.max(lastLoop, e.loopCount)
-    end, COMPLETE)
-    node:registerSpineEventHandler(function() events = events + 1 end, EVENT)
+    local count = counted(node)
     node:setTimeScale(case.scale)
     case.step(node)
+    local completions, events, lastLoop = count.completions, count.events, count.lastLoop
     assert(completions <= LOOPS and events <= LOOPS, case.name .. ": " .. completions .. " " .. events)
     assert(completions >= LOOPS - 2 and events >= LOOPS - 2, case.name .. ": " .. completions .. " " .. events)
     assert(lastLoop >= case.loops, case.name .. ": " .. lastLoop)
+    node:removeFromParent()
+end
+
+-- The notes of one long update, counted exactly: {animation, update, events,
+-- completions, the last loop count}. Of 20000.7 loops of "walk" the last
+-- 10000 are noted: the event of the loop under way is among them, its end
+-- is not. Of 100000 loops of ten events the last 1818 are noted (20000
+-- notes at most allow no more); the one under way has crossed none.
+for _, case in ipairs({
+    {"walk", 20000.7 * 0.5, 10000, 9999, 20000},
+    {"drum", 1e5, 18170, 1817, 100000},
+}) do
+    local name, step, wantEvents, wantCompletions, wantLoop = case[1], case[2], case[3], case[4], case[5]
+    local node = skeleton()
+    node:setAnimation(0, name, true)
+    local count = counted(node)
+    node:update(step)
+    local got = ("%s: %d events, %d completions, loop %d"):format(name, count.events, count.completions, count.lastLoop)
+    assert(count.events == wantEvents and count.completions == wantCompletions and count.lastLoop == wantLoop, got)
     node:removeFromParent()
 end
 
