@@ -33,6 +33,7 @@ constexpr auto kAway = std::chrono::milliseconds(250);
 constexpr auto kTick = std::chrono::milliseconds(50);
 
 std::atomic<bool> g_pending{false};
+std::atomic<bool> g_asked{false};
 std::atomic<bool> g_ended{false};     // the loop has ended
 std::atomic<unsigned> g_takes{0};     // counts the requests taken back
 std::atomic<unsigned> g_interruptFor{0};  // the count of takes when the watch asked for an interruption
@@ -50,7 +51,10 @@ std::atomic<GLFWwindow*> g_window{nullptr};
 
 int64_t now() { return Clock::now().time_since_epoch().count(); }
 
-void request() { g_pending.store(true); }
+void request() {
+    g_asked.store(true);
+    g_pending.store(true);
+}
 
 // SIGINT and SIGTERM, on whichever thread they reach.
 void onRequest(int) { request(); }
@@ -194,6 +198,8 @@ void loopEnded() {
     InterruptHeldOff heldOff;
     scriptinterrupt::clear();
 }
+
+bool asked() { return g_asked.load(); }
 
 void watch(GLFWwindow* window) {
     std::lock_guard<std::mutex> lock(g_watchMutex);

@@ -27,6 +27,8 @@ bool take();
 // For the main thread once its loop has ended: later requests interrupt no
 // script and end nothing; the interruption is taken back.
 void loopEnded();
+// Whether a request came since install, taken or not.
+bool asked();
 // The display window whose closing is watched (one at a time); unwatch
 // forgets it when it is still the one watched.
 void watch(GLFWwindow* window);

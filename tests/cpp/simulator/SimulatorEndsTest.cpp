@@ -1,7 +1,7 @@
 // How the simulator ends: SIGTERM, SIGINT and closing the window end a game
 // without an error when its scripts return, and interrupt a script that runs
-// on; an entry script that refuses the launch is named; every simulator a
-// test starts, relaunched ones too, ends with the test.
+// on; an entry script that refuses the launch is named; a relaunch stays the
+// process that was started.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -332,27 +332,48 @@ TEST_F(WindowEnds, ClosingTheWindowEndsARunawayScript) {
     expectRunawayEnds(kInterpretedLoopInTick, close);
 }
 
-TEST_F(WindowEnds, RelaunchedSimulatorsEndWithTheTest) {
+// A relaunch stays the program that was started, as a terminal sees it: the
+// same process, in its process group, that a Ctrl-C ends and whose status
+// is the relaunched game's.
+TEST_F(WindowEnds, RelaunchStaysTheProgramThatWasStarted) {
     TempDir project;
+    // A launch after the first fails when the project asks for it.
     project.write("src/main.lua", R"(
+if io.open('launched') and io.open('fail-relaunch') then return true end
+io.open('launched', 'w'):close()
 local director = mg.Director:getInstance()
 director:runWithScene(mg.Scene:create())
 print('mark ready')
 )");
-    {
-        SimulatorProcess sim(project.path());
+    const auto relaunched = [](SimulatorProcess& sim) {
         ASSERT_FALSE(sim.waitForLine("[LUA-print] mark ready").empty()) << sim.log();
         ASSERT_FALSE(sim.window().empty()) << sim.log();
         simtest::run("xdotool windowfocus --sync " + sim.window() + " key F5");
-        // The new simulator writes to the same log.
+        ASSERT_FALSE(sim.waitForLine("SimulatorWin::openNewPlayerWithProjectConfig(): ").empty()) << sim.log();
+    };
+    {
+        SimulatorProcess sim(project.path());
+        ASSERT_NO_FATAL_FAILURE(relaunched(sim));
+        // The relaunched game writes to the same log, from the same process.
         ASSERT_TRUE(simtest::waitUntil([&] {
             const std::string log = sim.log();
             return log.find("mark ready") != log.rfind("mark ready");
         })) << sim.log();
-        EXPECT_TRUE(sim.ended()) << "the relaunch ends the simulator it relaunches";
+        EXPECT_FALSE(sim.ended(std::chrono::milliseconds(0))) << sim.log();
         EXPECT_EQ(processesWith(project.path()), 1);
+        ::kill(-sim.pid(), SIGINT);  // as a terminal's Ctrl-C
+        ASSERT_NO_FATAL_FAILURE(expectEnds(sim, 0));
+        EXPECT_EQ(processesWith(project.path()), 0);
     }
-    EXPECT_EQ(processesWith(project.path()), 0);
+    project.write("fail-relaunch", "");
+    std::filesystem::remove(project.path() + "launched");
+    {
+        SimulatorProcess sim(project.path());
+        ASSERT_NO_FATAL_FAILURE(relaunched(sim));
+        ASSERT_NO_FATAL_FAILURE(expectEnds(sim, 1));
+        EXPECT_NE(sim.log().find("returned true or a nonzero number"), std::string::npos) << sim.log();
+        EXPECT_EQ(processesWith(project.path()), 0);
+    }
 }
 
 }  // namespace

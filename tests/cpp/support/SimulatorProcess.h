@@ -84,8 +84,8 @@ inline bool groupRuns(pid_t group) {
 
 // The simulator on a project with the extra arguments, its log in a file
 // (its standard output elsewhere when `output` is given), with its window. It
-// leads a process group of its own, in which the simulators it relaunches run
-// too: the group ends with this object, pass or fail.
+// leads a process group of its own, in which the programs it starts run too:
+// the group ends with this object, pass or fail.
 class SimulatorProcess {
 public:
     explicit SimulatorProcess(const std::string& project, const std::vector<std::string>& extra = {},
@@ -137,9 +137,10 @@ public:
         _process.exitCode(status);
         return status;
     }
-    // The window's id, once it is shown.
-    std::string window() {
-        if (_window.empty())
+    // The window's id, once it is shown; looked up anew after a relaunch
+    // when `again` (the relaunched simulator shows a window of its own).
+    std::string window(bool again = false) {
+        if (_window.empty() || again)
             _window = run("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(_process.getPid()) +
                           " | head -n 1");
         while (!_window.empty() && _window.back() == '\n') _window.pop_back();
