@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -108,6 +110,34 @@ bool Process::spawn(const std::vector<std::string>& argv, int stdinFd, int stdou
     _reaped = false;
     _exitCode = 0;
     return true;
+}
+
+bool Process::canRun(const std::string& path) {
+    if (FailPoint::trigger(FailPoint::Op::ProcessSpawn)) return false;
+    if (::access(path.c_str(), X_OK) == 0) return true;
+    setLastError(static_cast<uint32_t>(errno));
+    return false;
+}
+
+bool Process::replaceCurrent(const std::vector<std::string>& argv) {
+    if (argv.empty() || argv.front().empty()) {
+        setLastError(errc::InvalidParameter);
+        return false;
+    }
+    if (::close_range(3, ~0u, CLOSE_RANGE_CLOEXEC) != 0) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+            const int fd = std::atoi(entry.path().filename().c_str());
+            if (fd > 2) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        }
+    }
+    std::vector<char*> args;
+    args.reserve(argv.size() + 1);
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    ::execv(args[0], args.data());
+    setLastError(static_cast<uint32_t>(errno));
+    return false;
 }
 
 bool Process::exitCode(uint32_t& code) {

@@ -24,6 +24,16 @@ public:
     // False on failure, with the system error as the last error.
     bool spawn(const std::vector<std::string>& argv, int stdinFd, int stdoutFd, int stderrFd, bool ownGroup);
 
+    // Whether the program at the path can be started now; false, with the
+    // system error as the last error, when it cannot.
+    static bool canRun(const std::string& path);
+    // Runs the program at argv[0] (a path) with argv in this process's
+    // place: the process id, its group and session, the standard streams,
+    // the signals the calling thread blocks and those pending stay; every
+    // other descriptor closes. Returns only on failure: false, with the
+    // system error as the last error.
+    static bool replaceCurrent(const std::vector<std::string>& argv);
+
     bool isSet() const { return _pid > 0; }
     pid_t getPid() const { return _pid; }
 

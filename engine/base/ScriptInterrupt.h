@@ -3,14 +3,17 @@
 namespace mg {
 
 // How a script that runs on is stopped: the script layer sets the two
-// functions, the view asks when the user wants the program to end while a
-// script runs (a signal, the window closed). request is safe in a signal
-// handler and on any thread; clear runs on the main thread.
+// functions while there is a script to reach, the view asks when the user
+// wants the program to end and the loop has not taken the request in time
+// (see CloseRequests).
 namespace scriptinterrupt {
-// request makes the running script raise an error soon and answers whether
-// there are scripts to reach (false before they can run); clear takes that back.
-void setHandlers(bool (*request)(), void (*clear)());
-bool request();
+// request makes the running script raise an error soon, clear takes that
+// back; null ones (the default) mean there is no script to reach.
+void setHandlers(void (*request)(), void (*clear)());
+// Whether there is a script to reach; on any thread.
+bool available();
+// On the thread that runs the scripts only, also in a signal handler there.
+void request();
 void clear();
 }  // namespace scriptinterrupt
 

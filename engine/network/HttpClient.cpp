@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/base/SignalMask.h"
 #include "engine/network/HttpSyntax.h"
 #include "engine/runtime/MainThreadChannel.h"
 
@@ -131,7 +132,7 @@ void HttpClient::sendImmediate(HttpRequest* request) {
         std::lock_guard<std::mutex> lock(_mutex);
         _incoming.push_back(e);
     }
-    if (!_thread.joinable()) _thread = std::thread(&HttpClient::run, this);
+    if (!_thread.joinable()) _thread = SignalMask::startThread(&HttpClient::run, this);
     curl_multi_wakeup(_multi);
 }
 

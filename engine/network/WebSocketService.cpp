@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/base/SignalMask.h"
 #include "engine/network/WebSocketConnection.h"
 
 namespace mg {
@@ -123,7 +124,7 @@ WebSocketService::WebSocketService() {
     info.options = LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
     info.fd_limit_per_thread = 1024;
     _context = lws_create_context(&info);
-    if (_context) _thread = std::thread(&WebSocketService::run, this);
+    if (_context) _thread = SignalMask::startThread(&WebSocketService::run, this);
 }
 
 WebSocketService::~WebSocketService() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Provided.h"
+#include "engine/base/SignalMask.h"
 #include "engine/platform/MainThreadQueue.h"
 
 namespace mg {
@@ -118,7 +119,7 @@ void AsyncTaskPool::enqueue(TaskType type, const TaskCallBack& callback, void* c
     {
         std::lock_guard<std::mutex> lock(queue.mutex);
         queue.jobs.emplace_back(number, std::move(task));
-        if (!queue.thread.joinable()) queue.thread = std::thread(&Queue::work, &queue);
+        if (!queue.thread.joinable()) queue.thread = SignalMask::startThread(&Queue::work, &queue);
     }
     queue.wake.notify_one();
     askForDelivery(_state);

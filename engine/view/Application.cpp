@@ -9,6 +9,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
+#include "engine/view/CloseRequests.h"
 #include "engine/view/GLView.h"
 #include "desktop/Process.h"
 
@@ -50,6 +51,8 @@ int Application::run() {
         else
             std::this_thread::sleep_until(next);
     }
+    // Requests to end from now on find the scripts' handlers at the end uninterrupted.
+    closerequests::loopEnded();
     // The window was closed: the director still cleans up.
     if (!director->isEnded()) {
         director->end();

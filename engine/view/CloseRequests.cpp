@@ -2,18 +2,21 @@
 
 #include <GLFW/glfw3.h>
 #include <X11/Xlib.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
-#include "engine/base/Log.h"
 #include "engine/base/ScriptInterrupt.h"
+#include "engine/base/SignalMask.h"
 
 // GLFW's native access on X11 (its header would also need the Xrandr headers).
 extern "C" Display* glfwGetX11Display(void);
@@ -30,11 +33,18 @@ constexpr auto kAway = std::chrono::milliseconds(250);
 constexpr auto kTick = std::chrono::milliseconds(50);
 
 std::atomic<bool> g_pending{false};
-std::atomic<bool> g_armed{false};   // the last request reached the scripts
-std::atomic<unsigned> g_serial{0};  // counts the requests
-std::atomic<int64_t> g_lastTake{0};  // when the loop last called take, in ticks of Clock
+std::atomic<bool> g_asked{false};
+std::atomic<bool> g_ended{false};     // the loop has ended
+std::atomic<unsigned> g_takes{0};     // counts the requests taken back
+std::atomic<unsigned> g_interruptFor{0};  // the count of takes when the watch asked for an interruption
+std::atomic<int64_t> g_lastTake{0};   // when the loop last called take, in ticks of Clock
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free,
-              "set in signal handlers");
+              "read in signal handlers");
+
+// The thread that runs the scripts, and the signal through which the watch
+// has it interrupt them; set once by install.
+pthread_t g_scriptThread;
+int g_interruptSignal = 0;
 
 std::mutex g_watchMutex;  // guards g_window while the watch reads the display
 std::atomic<GLFWwindow*> g_window{nullptr};
@@ -42,12 +52,38 @@ std::atomic<GLFWwindow*> g_window{nullptr};
 int64_t now() { return Clock::now().time_since_epoch().count(); }
 
 void request() {
-    g_serial.fetch_add(1);
-    g_armed.store(scriptinterrupt::request());
+    g_asked.store(true);
     g_pending.store(true);
 }
 
-void onSignal(int) { request(); }
+// SIGINT and SIGTERM, on whichever thread they reach.
+void onRequest(int) { request(); }
+
+// The watch's signal, on the thread that runs the scripts: interrupts the
+// running script while the request the watch saw is still the one pending.
+void onInterrupt(int) {
+    const int saved = errno;
+    if (!g_ended.load() && g_pending.load() && g_takes.load() == g_interruptFor.load()) scriptinterrupt::request();
+    errno = saved;
+}
+
+// Holds the watch's signal off the calling thread while it lives, so that
+// its handler never runs in the middle of taking an interruption back.
+class InterruptHeldOff {
+public:
+    InterruptHeldOff() {
+        sigset_t set;
+        sigemptyset(&set);
+        if (g_interruptSignal) sigaddset(&set, g_interruptSignal);
+        pthread_sigmask(SIG_BLOCK, &set, &_previous);
+    }
+    ~InterruptHeldOff() { pthread_sigmask(SIG_SETMASK, &_previous, nullptr); }
+    InterruptHeldOff(const InterruptHeldOff&) = delete;
+    InterruptHeldOff& operator=(const InterruptHeldOff&) = delete;
+
+private:
+    sigset_t _previous;
+};
 
 struct CloseOf {
     Window window;
@@ -74,24 +110,50 @@ bool windowClosed() {
            XCheckIfEvent(display, &event, isCloseOf, reinterpret_cast<XPointer>(&close)) == True;
 }
 
+// Ends the process after a line on the standard output, written there
+// directly: the logger belongs to the main thread, and a full pipe must not
+// hold the end up.
+[[noreturn]] void endProcess() {
+    char line[128];
+    const int length = std::snprintf(
+        line, sizeof line, "The running script did not stop within %d ms of the request to end: the process ends now\n",
+        kGraceMilliseconds);
+    pollfd out{STDOUT_FILENO, POLLOUT, 0};
+    if (length > 0 && ::poll(&out, 1, 0) == 1 && (out.revents & POLLOUT) != 0 &&
+        ::write(STDOUT_FILENO, line, static_cast<size_t>(length)) < 0) {
+        // Nothing more to say.
+    }
+    _exit(1);
+}
+
 void watchLoop() {
-    unsigned seen = 0;
+    bool following = false, interrupted = false;
+    unsigned takes = 0;
     Clock::time_point since;
-    for (;;) {
+    while (!g_ended.load()) {
         std::this_thread::sleep_for(kTick);
         const auto away = Clock::duration(now() - g_lastTake.load());
         if (!g_pending.load() && away > kAway && windowClosed()) request();
-        if (!g_pending.load() || !g_armed.load()) continue;
-        const unsigned serial = g_serial.load();
-        if (serial != seen) {
-            seen = serial;
-            since = Clock::now();
-        } else if (Clock::now() - since > std::chrono::milliseconds(kGraceMilliseconds)) {
-            log("The running script did not stop within %d ms of the request to end: the process ends now",
-                kGraceMilliseconds);
-            std::fflush(nullptr);
-            _exit(1);
+        // A request counts from the first look that finds it pending with a script to reach.
+        const unsigned taken = g_takes.load();
+        if (!g_pending.load() || !scriptinterrupt::available()) {
+            following = false;
+            continue;
         }
+        if (!following || taken != takes) {
+            following = true;
+            interrupted = false;
+            takes = taken;
+            since = Clock::now();
+            continue;
+        }
+        const auto waited = Clock::now() - since;
+        if (!interrupted && waited >= std::chrono::milliseconds(kInterruptMilliseconds)) {
+            interrupted = true;
+            g_interruptFor.store(takes);
+            pthread_kill(g_scriptThread, g_interruptSignal);
+        }
+        if (waited >= std::chrono::milliseconds(kGraceMilliseconds) && !g_ended.load()) endProcess();
     }
 }
 
@@ -102,22 +164,42 @@ void install() {
     if (installed) return;
     installed = true;
     g_lastTake.store(now());
+    g_scriptThread = pthread_self();
+    g_interruptSignal = SIGRTMIN;
+    // A request leaves the calls under way alone; the interruption breaks
+    // off a wait in one, so that the script comes back to be interrupted.
     struct sigaction action {};
-    action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    action.sa_handler = onRequest;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    action.sa_flags = 0;
+    action.sa_handler = onInterrupt;
+    sigaction(g_interruptSignal, &action, nullptr);
     // A fork finds the display free of the watch.
     pthread_atfork([] { g_watchMutex.lock(); }, [] { g_watchMutex.unlock(); }, [] { g_watchMutex.unlock(); });
-    std::thread(watchLoop).detach();
+    SignalMask::startThread(watchLoop).detach();
+    SignalMask::unblockRequests();
 }
 
 bool take() {
     g_lastTake.store(now());
+    if (!g_pending.load()) return false;
+    InterruptHeldOff heldOff;
     if (!g_pending.exchange(false)) return false;
+    g_takes.fetch_add(1);
     scriptinterrupt::clear();
     return true;
 }
+
+void loopEnded() {
+    g_ended.store(true);
+    InterruptHeldOff heldOff;
+    scriptinterrupt::clear();
+}
+
+bool asked() { return g_asked.load(); }
 
 void watch(GLFWwindow* window) {
     std::lock_guard<std::mutex> lock(g_watchMutex);

@@ -154,7 +154,7 @@ LuaStack* LuaStack::wrapState(lua_State* L) {
 
 LuaStack::~LuaStack() {
     lua_State* open = _state;
-    g_interruptible.compare_exchange_strong(open, nullptr);
+    if (open && g_interruptible.compare_exchange_strong(open, nullptr)) scriptinterrupt::setHandlers(nullptr, nullptr);
     if (_state) lua_close(_state);
     _state = nullptr;
     wipeAndFree(_key, _keyLength);
@@ -484,13 +484,15 @@ void LuaStack::setHookedErrorObserver(HookedErrorObserver observer) { g_hookedEr
 
 void LuaStack::setInterruptible(lua_State* L) {
     g_interruptible.store(L);
-    scriptinterrupt::setHandlers(&LuaStack::requestInterrupt, &LuaStack::clearInterrupt);
+    if (L)
+        scriptinterrupt::setHandlers(&LuaStack::requestInterrupt, &LuaStack::clearInterrupt);
+    else
+        scriptinterrupt::setHandlers(nullptr, nullptr);
 }
 
-bool LuaStack::requestInterrupt() {
+void LuaStack::requestInterrupt() {
     lua_State* L = g_interruptible.load();
     if (L) lua_sethook(L, interruptHook, LUA_MASKCALL | LUA_MASKRET | LUA_MASKCOUNT, 1);
-    return L != nullptr;
 }
 
 void LuaStack::clearInterrupt() {

@@ -102,10 +102,10 @@ public:
     static void setInterruptible(lua_State* L);
     // Makes the script that runs on that state raise the error "interrupted",
     // at its next instruction and again every 1000 instructions, until
-    // clearInterrupt; false when there is no such state. Safe in a signal
-    // handler and on another thread. A loop that the JIT compiler made
-    // machine code runs no hook and goes on.
-    static bool requestInterrupt();
+    // clearInterrupt. Only on the thread that runs the state (also in a
+    // signal handler there). A loop that the JIT compiler made machine code
+    // runs no hook and goes on.
+    static void requestInterrupt();
     static void clearInterrupt();
 
     bool openState();

@@ -17,6 +17,8 @@
 #include "engine/runtime/EventListenerCustom.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/base/SignalMask.h"
+#include "engine/view/CloseRequests.h"
 #include "engine/view/GLViewImpl.h"
 #include "simulator/app/AppDelegate.h"
 #include "desktop/Dialogs.h"
@@ -37,6 +39,8 @@ SimulatorWin* g_instance = nullptr;
 std::vector<std::string> g_arguments;
 // The game window's procedure before start-up hooked it.
 desktop::WindowProcedure g_previousProcedure;
+// What this process runs in its own place once its loop has ended; empty for nothing.
+std::vector<std::string> g_successor;
 
 const char kMenuEventName[] = "APP.EVENT";
 const char kDropEventName[] = "APP.EVENT.DROP";
@@ -343,7 +347,18 @@ int SimulatorWin::startAndRun() {
     g_previousProcedure = _hwnd->setProcedure(&SimulatorWin::handleWindowMessage);
     growByMenuBar(_hwnd);
     view->show();  // before the entry script, which may take long
-    return app->run();
+    const int status = app->run();
+    if (g_successor.empty()) return status;
+    // A request to end that comes from now on waits for the successor; one
+    // that came before, after the relaunch maybe, ends the program here.
+    mg::SignalMask::blockRequests();
+    if (mg::closerequests::asked()) return status;
+    std::fflush(nullptr);
+    desktop::Process::replaceCurrent(g_successor);
+    std::string command = ProjectSettings::quoteArgument(g_successor.front());
+    for (size_t i = 1; i < g_successor.size(); ++i) command += " " + ProjectSettings::quoteArgument(g_successor[i]);
+    mg::log("PlayerTaskWin::run() - create process failed, for execute %s", command.c_str());
+    return 1;
 }
 
 void SimulatorWin::loadProjectSettings(ProjectSettings& target) {
@@ -535,26 +550,34 @@ void SimulatorWin::restartSimulator() {
     const int top = windowTop();
     const int left = windowLeft();
     _project.setWindowOffset(mg::Vec2(static_cast<float>(left), static_cast<float>(top)));
-    if (openNewPlayerWithProjectConfig(_project)) closeSimulator();
+    relaunch(_project);
 }
 
 void SimulatorWin::spawnPlayer() { openNewPlayerWithProjectConfig(_project); }
 
 bool SimulatorWin::openNewPlayerWithProjectConfig(const ProjectSettings& settings) {
+    return launch(settings, _spawner);
+}
+
+bool SimulatorWin::launch(const ProjectSettings& settings, const Spawner& starter) {
     const std::string executable = executablePath();
     std::vector<std::string> argv{executable};
     for (auto& arg : settings.buildArgumentList(ProjectSettings::kArgAll)) argv.push_back(std::move(arg));
     const std::string command =
         ProjectSettings::quoteArgument(executable) + " " + settings.buildArgumentString(ProjectSettings::kArgAll);
     mg::log("SimulatorWin::openNewPlayerWithProjectConfig(): %s", command.c_str());
-    if (_spawner && _spawner(argv)) return true;
+    if (starter && starter(argv)) return true;
     mg::log("PlayerTaskWin::run() - create process failed, for execute %s", command.c_str());
     return false;
 }
 
-void SimulatorWin::switchProject(ProjectSettings& settings) {
-    if (openNewPlayerWithProjectConfig(settings)) closeSimulator();
+bool SimulatorWin::relaunch(const ProjectSettings& settings) {
+    if (!launch(settings, _relauncher)) return false;
+    closeSimulator();
+    return true;
 }
+
+void SimulatorWin::switchProject(ProjectSettings& settings) { relaunch(settings); }
 
 int SimulatorWin::windowLeft() { return _hwnd ? _hwnd->getRect().left : 0; }
 
@@ -574,6 +597,12 @@ bool SimulatorWin::spawnProcess(const std::vector<std::string>& argv) {
     const bool started = process.spawn(argv, -1, -1, -1, false);
     process.close();  // not waited for
     return started;
+}
+
+bool SimulatorWin::replaceOnEnd(const std::vector<std::string>& argv) {
+    if (argv.empty() || !desktop::Process::canRun(argv.front())) return false;
+    g_successor = argv;
+    return true;
 }
 
 std::string SimulatorWin::executablePath() {

@@ -36,7 +36,9 @@ public:
     static void setArguments(std::vector<std::string> arguments);
 
     // The start-up, then the application's loop; answers the loop's exit code,
-    // or 1 when the game window cannot be made.
+    // or 1 when the game window cannot be made. A relaunch's successor (see
+    // replaceOnEnd) then takes this process's place, unless the program was
+    // asked to end meanwhile (see CloseRequests).
     int startAndRun();
     // Fills the target from the project's "config.json", the project being
     // found through the command line.
@@ -48,12 +50,13 @@ public:
     virtual void closeSimulator();
     // Relaunches with the current settings at the current window position,
     // then closes; a relaunch that cannot start leaves this simulator running.
+    // The relaunched simulator runs in this process once the loop has ended.
     virtual void restartSimulator();
     // Starts another simulator with these settings; this one keeps running.
     virtual void spawnPlayer();
     // Starts a new simulator process for the settings; false when it could not start.
     virtual bool openNewPlayerWithProjectConfig(const ProjectSettings& settings);
-    // Starts a simulator for the settings and closes this one (unless the start failed).
+    // Relaunches with the settings and closes, as restartSimulator does.
     virtual void switchProject(ProjectSettings& settings);
     virtual int windowLeft();
     virtual int windowTop();
@@ -82,8 +85,17 @@ public:
     // Starts a process from an argument vector (the program first), not waiting for it.
     using Spawner = std::function<bool(const std::vector<std::string>& argv)>;
     static bool spawnProcess(const std::vector<std::string>& argv);
-    // Replaces the way relaunches are started (spawnProcess by default).
+    // Makes the argument vector (the program first) what this process runs
+    // once its loop has ended, in its own place (same process, process group
+    // and standard streams), so that a relaunch stays the program of the
+    // terminal that started the first simulator; false when the program
+    // cannot be started.
+    static bool replaceOnEnd(const std::vector<std::string>& argv);
+    // Replaces the way another simulator is started beside this one (spawnPlayer;
+    // spawnProcess by default) and the way a relaunch's successor is started
+    // (replaceOnEnd by default).
     void setSpawner(Spawner spawner) { _spawner = std::move(spawner); }
+    void setRelauncher(Spawner relauncher) { _relauncher = std::move(relauncher); }
 
     ProjectSettings& getProjectSettings() { return _project; }
     desktop::Window* getWindow() const { return _hwnd; }
@@ -92,6 +104,10 @@ protected:
     SimulatorWin();
 
     static std::vector<std::string> argumentList();
+    // Starts a simulator for the settings through the starter, with a log line.
+    bool launch(const ProjectSettings& settings, const Spawner& starter);
+    // Relaunches with the settings and closes; false when the relaunch cannot start.
+    bool relaunch(const ProjectSettings& settings);
 
     ProjectSettings _project;
     desktop::Window* _hwnd = nullptr;
@@ -100,4 +116,5 @@ protected:
     // The zoom entries, 100% to 25%, among which the check mark moves.
     std::vector<player::PlayerMenuItem*> _zoomItems;
     Spawner _spawner = &SimulatorWin::spawnProcess;
+    Spawner _relauncher = &SimulatorWin::replaceOnEnd;
 };

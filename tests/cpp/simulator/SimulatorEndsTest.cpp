@@ -1,19 +1,24 @@
-// How the simulator ends: SIGTERM, SIGINT and closing the window end it
-// also while a script runs on, an entry script that refuses the launch is
-// named, and every simulator a test starts, relaunched ones too, ends with
-// the test.
+// How the simulator ends: SIGTERM, SIGINT and closing the window end a game
+// without an error when its scripts return, and interrupt a script that runs
+// on; an entry script that refuses the launch is named; a relaunch stays the
+// process that was started.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
+#include "desktop/Handle.h"
+#include "desktop/Pipe.h"
 #include "tests/cpp/support/SimulatorProcess.h"
 #include "tests/cpp/support/TempDir.h"
 
@@ -27,6 +32,7 @@ struct Runaway {
     const char* name;
     const char* main;
     const char* error;  // the end of the script error the interruption raises; null when the process is ended
+    const char* askAfter = "[LUA-print] mark looping";  // the line after which the end is asked for
 };
 
 const Runaway kLoopInMain = {"loop in main.lua", "print('mark looping')\nwhile true do end\n", nullptr};
@@ -42,6 +48,21 @@ director:getScheduler():scheduleScriptFunc(function()
 end, 0, false)
 )",
                                         "src/main.lua\"]:6: interrupted"};
+// Asked while the simulator starts, before any script can run.
+const Runaway kLoopAskedAtStart = {"loop in main.lua, asked at start-up", kInterpretedLoopInMain.main,
+                                   kInterpretedLoopInMain.error, "SCREEN DPI"};
+// The interruption comes again after the script has caught it.
+const Runaway kLoopThatCatches = {"loop that catches the interruption", R"(jit.off()
+print('mark looping')
+local caught, message = pcall(function() while true do end end)
+assert(not caught and message:find('interrupted'))
+while true do end
+)",
+                                  "src/main.lua\"]:5: interrupted"};
+// A C call that lasts longer than the loop's time to take the request: the
+// script is interrupted once it is back.
+const Runaway kCCall = {"C call", "print('mark looping')\nos.execute('sleep 0.8')\nprint('mark back')\n",
+                        "src/main.lua\"]:3: interrupted"};
 
 const char kEnded[] = "The running script did not stop within 1500 ms of the request to end: the process ends now";
 
@@ -49,8 +70,15 @@ bool hasLine(const std::string& log, const std::string& line) {
     return ("\n" + log).find("\n" + line + "\n") != std::string::npos;
 }
 
+// Waits for the simulator to end (the bound only tells a hang from a loaded
+// machine) and checks its exit code.
+void expectEnds(SimulatorProcess& sim, uint32_t code) {
+    ASSERT_TRUE(sim.ended(std::chrono::seconds(30))) << "still running:\n" << sim.log();
+    EXPECT_EQ(sim.exitCode(), code) << sim.log();
+}
+
 // Starts the runaway script, asks the simulator to end with `ask` once the
-// script loops, and checks that the process ended as the script allows:
+// log shows the runaway's line, and checks that the process ended as the script allows:
 // the loop ends after the script error "interrupted", or, for a loop no
 // interruption reaches, the process ends with status 1 after a line saying so.
 void expectRunawayEnds(const Runaway& runaway, const std::function<void(SimulatorProcess&)>& ask) {
@@ -59,17 +87,14 @@ void expectRunawayEnds(const Runaway& runaway, const std::function<void(Simulato
     project.write("src/main.lua", runaway.main);
     SimulatorProcess sim(project.path());
     ASSERT_TRUE(sim.started());
-    ASSERT_FALSE(sim.waitForLine("[LUA-print] mark looping").empty()) << sim.log();
+    ASSERT_FALSE(sim.waitForLine(runaway.askAfter).empty()) << sim.log();
     ask(sim);
-    // Shortly after; the bound only tells a hang from a loaded machine.
-    ASSERT_TRUE(sim.ended(std::chrono::seconds(30))) << "still running:\n" << sim.log();
+    ASSERT_NO_FATAL_FAILURE(expectEnds(sim, runaway.error ? 0 : 1));
     const std::string log = sim.log();
     if (runaway.error) {
-        EXPECT_EQ(sim.exitCode(), 0u) << log;
         EXPECT_NE(log.find(std::string(runaway.error) + "\n"), std::string::npos) << log;
         EXPECT_EQ(log.find(kEnded), std::string::npos) << log;
     } else {
-        EXPECT_EQ(sim.exitCode(), 1u) << log;
         EXPECT_TRUE(hasLine(log, kEnded)) << log;
     }
 }
@@ -79,12 +104,171 @@ protected:
     void SetUp() override { unsetenv("DISPLAY"); }
 };
 
+std::function<void(SimulatorProcess&)> signal(int number) {
+    return [number](SimulatorProcess& sim) { ::kill(sim.pid(), number); };
+}
+
 TEST_F(SimulatorEnds, SignalsEndARunawayScript) {
-    const auto signal = [](int number) { return [number](SimulatorProcess& sim) { ::kill(sim.pid(), number); }; };
     expectRunawayEnds(kLoopInMain, signal(SIGTERM));
     expectRunawayEnds(kInterpretedLoopInMain, signal(SIGTERM));
     expectRunawayEnds(kInterpretedLoopInTick, signal(SIGINT));
     expectRunawayEnds(kLoopInMain, signal(SIGINT));
+    expectRunawayEnds(kLoopAskedAtStart, signal(SIGTERM));
+    expectRunawayEnds(kLoopThatCatches, signal(SIGTERM));
+    expectRunawayEnds(kCCall, signal(SIGTERM));
+}
+
+// A game whose frames run script most of the time: each request finds a
+// script running, and the loop takes it after that script has returned.
+TEST_F(SimulatorEnds, GameThatReturnsPromptlyEndsWithoutAnError) {
+    TempDir project;
+    project.write("src/main.lua", R"(jit.off()
+local director = mg.Director:getInstance()
+local scene, node = mg.Scene:create(), mg.GLNode:create()
+local function busy(seconds)
+    local until_ = os.clock() + seconds
+    while os.clock() < until_ do end
+end
+node:registerScriptDrawHandler(function() busy(0.01) end)
+scene:addChild(node)
+scene:registerScriptHandler(function(event) print('mark ' .. event) end)
+director:runWithScene(scene)
+local frames = 0
+director:getScheduler():scheduleScriptFunc(function()
+    busy(0.01)
+    frames = frames + 1
+    if frames == 5 then print('mark running') end
+end, 0, false)
+)");
+    for (int number : {SIGTERM, SIGINT, SIGTERM}) {
+        SCOPED_TRACE(number);
+        SimulatorProcess sim(project.path());
+        ASSERT_FALSE(sim.waitForLine("[LUA-print] mark running").empty()) << sim.log();
+        ::kill(sim.pid(), number);
+        ASSERT_NO_FATAL_FAILURE(expectEnds(sim, 0));
+        const std::string log = sim.log();
+        EXPECT_EQ(log.find("[LUA ERROR]"), std::string::npos) << log;
+        EXPECT_TRUE(hasLine(log, "[LUA-print] mark cleanup")) << log;
+    }
+}
+
+// The scene's handlers at the end run uninterrupted, also long ones, after
+// an interruption the loop has taken and after a request that comes once the
+// loop has ended.
+TEST_F(SimulatorEnds, HandlersAtTheEndRunUninterrupted) {
+    TempDir project;
+    project.write("src/main.lua", R"(jit.off()
+local director = mg.Director:getInstance()
+local scene = mg.Scene:create()
+local function sum()
+    local n = 0
+    for i = 1, 100000 do n = n + i end
+    return n
+end
+scene:registerScriptHandler(function(event)
+    if event == 'exit' then
+        print('mark exit ' .. sum())
+        os.execute('sleep 2')
+    end
+    if event == 'cleanup' then print('mark cleanup ' .. sum()) end
+end)
+director:runWithScene(scene)
+director:getScheduler():scheduleScriptFunc(function()
+    print('mark looping')
+    while true do end
+end, 0, false)
+)");
+    SimulatorProcess sim(project.path());
+    ASSERT_FALSE(sim.waitForLine("[LUA-print] mark looping").empty()) << sim.log();
+    ::kill(sim.pid(), SIGTERM);
+    ASSERT_FALSE(sim.waitForLine("[LUA-print] mark exit").empty()) << sim.log();
+    // A second request, while the exit handler waits.
+    ::kill(sim.pid(), SIGTERM);
+    ASSERT_NO_FATAL_FAILURE(expectEnds(sim, 0));
+    const std::string log = sim.log();
+    EXPECT_TRUE(hasLine(log, "[LUA-print] mark exit 5000050000")) << log;
+    EXPECT_TRUE(hasLine(log, "[LUA-print] mark cleanup 5000050000")) << log;
+    EXPECT_EQ(log.find("interrupted"), log.rfind("interrupted")) << "one interruption only:\n" << log;
+    EXPECT_EQ(log.find(kEnded), std::string::npos) << log;
+}
+
+// The signal numbers the thread blocks, from its "SigBlk" line.
+uint64_t blockedSignals(const std::filesystem::path& status) {
+    std::ifstream file(status);
+    for (std::string line; std::getline(file, line);)
+        if (line.rfind("SigBlk:", 0) == 0) return std::stoull(line.substr(7), nullptr, 16);
+    return 0;
+}
+
+// SIGINT and SIGTERM reach the thread that runs the scripts only: every
+// other thread, the engine's workers included, blocks them.
+TEST_F(SimulatorEnds, OnlyTheScriptThreadTakesRequests) {
+    TempDir project;
+    project.write("src/main.lua", R"(
+local director = mg.Director:getInstance()
+director:runWithScene(mg.Scene:create())
+director:getTextureCache():addImageAsync('missing.png', function() end)
+local request = mg.XMLHttpRequest:new()
+request:open('GET', 'http://127.0.0.1:9/')
+request:send()
+local socket = mg.WebSocket:create('ws://127.0.0.1:9/')
+print('mark started')
+)");
+    SimulatorProcess sim(project.path());
+    ASSERT_FALSE(sim.waitForLine("[LUA-print] mark started").empty()) << sim.log();
+    const uint64_t requests = (1ull << (SIGINT - 1)) | (1ull << (SIGTERM - 1));
+    const std::filesystem::path tasks = "/proc/" + std::to_string(sim.pid()) + "/task";
+    int others = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        const bool main = task.path().filename() == std::to_string(sim.pid());
+        SCOPED_TRACE(simtest::readFile((task.path() / "comm").string()));
+        EXPECT_EQ(blockedSignals(task.path() / "status") & requests, main ? 0 : requests);
+        others += !main;
+    }
+    // The watch, the task pool and HTTP at least (WebSocket's may be gone).
+    EXPECT_GE(others, 3);
+}
+
+// Fills a pipe to its last byte and keeps it full: its writer waits there
+// until the pipe is read, as at the end, which lets it go.
+class PipeFiller {
+public:
+    PipeFiller(const desktop::Handle& readEnd, const desktop::Handle& writeEnd) : _readEnd(readEnd) {
+        _writer = std::thread([this, fd = writeEnd.get()] {
+            while (_filling.load() && ::write(fd, "x", 1) == 1) {
+            }
+        });
+    }
+    ~PipeFiller() {
+        _filling.store(false);
+        char bytes[4096];
+        while (desktop::Pipe::available(_readEnd) > 0) desktop::Pipe::read(_readEnd, bytes, sizeof bytes);
+        _writer.join();
+    }
+    bool full() const {
+        return static_cast<long>(desktop::Pipe::available(_readEnd)) >= ::fcntl(_readEnd.get(), F_GETPIPE_SZ);
+    }
+
+private:
+    const desktop::Handle& _readEnd;
+    std::atomic<bool> _filling{true};
+    std::thread _writer;
+};
+
+// A runaway script no interruption reaches still ends 1.5 s after the
+// request when the standard output is a full pipe: the line that says so is
+// left out rather than waited for.
+TEST_F(SimulatorEnds, FullOutputPipeDoesNotHoldTheEndUp) {
+    TempDir project;
+    project.write("src/main.lua", "io.stderr:write('mark looping\\n')\nwhile true do end\n");
+    desktop::Handle readEnd, writeEnd;
+    ASSERT_TRUE(desktop::Pipe::create(readEnd, writeEnd));
+    SimulatorProcess sim(project.path(), {}, writeEnd.get());
+    ASSERT_FALSE(sim.waitForLine("mark looping").empty()) << sim.log();
+    PipeFiller filler(readEnd, writeEnd);
+    ASSERT_TRUE(simtest::waitUntil([&] { return filler.full(); }));
+    ::kill(sim.pid(), SIGTERM);
+    expectEnds(sim, 1);
 }
 
 TEST_F(SimulatorEnds, EntryScriptThatRefusesTheLaunchIsNamed) {
@@ -148,27 +332,48 @@ TEST_F(WindowEnds, ClosingTheWindowEndsARunawayScript) {
     expectRunawayEnds(kInterpretedLoopInTick, close);
 }
 
-TEST_F(WindowEnds, RelaunchedSimulatorsEndWithTheTest) {
+// A relaunch stays the program that was started, as a terminal sees it: the
+// same process, in its process group, that a Ctrl-C ends and whose status
+// is the relaunched game's.
+TEST_F(WindowEnds, RelaunchStaysTheProgramThatWasStarted) {
     TempDir project;
+    // A launch after the first fails when the project asks for it.
     project.write("src/main.lua", R"(
+if io.open('launched') and io.open('fail-relaunch') then return true end
+io.open('launched', 'w'):close()
 local director = mg.Director:getInstance()
 director:runWithScene(mg.Scene:create())
 print('mark ready')
 )");
-    {
-        SimulatorProcess sim(project.path());
+    const auto relaunched = [](SimulatorProcess& sim) {
         ASSERT_FALSE(sim.waitForLine("[LUA-print] mark ready").empty()) << sim.log();
         ASSERT_FALSE(sim.window().empty()) << sim.log();
         simtest::run("xdotool windowfocus --sync " + sim.window() + " key F5");
-        // The new simulator writes to the same log.
+        ASSERT_FALSE(sim.waitForLine("SimulatorWin::openNewPlayerWithProjectConfig(): ").empty()) << sim.log();
+    };
+    {
+        SimulatorProcess sim(project.path());
+        ASSERT_NO_FATAL_FAILURE(relaunched(sim));
+        // The relaunched game writes to the same log, from the same process.
         ASSERT_TRUE(simtest::waitUntil([&] {
             const std::string log = sim.log();
             return log.find("mark ready") != log.rfind("mark ready");
         })) << sim.log();
-        EXPECT_TRUE(sim.ended()) << "the relaunch ends the simulator it relaunches";
+        EXPECT_FALSE(sim.ended(std::chrono::milliseconds(0))) << sim.log();
         EXPECT_EQ(processesWith(project.path()), 1);
+        ::kill(-sim.pid(), SIGINT);  // as a terminal's Ctrl-C
+        ASSERT_NO_FATAL_FAILURE(expectEnds(sim, 0));
+        EXPECT_EQ(processesWith(project.path()), 0);
     }
-    EXPECT_EQ(processesWith(project.path()), 0);
+    project.write("fail-relaunch", "");
+    std::filesystem::remove(project.path() + "launched");
+    {
+        SimulatorProcess sim(project.path());
+        ASSERT_NO_FATAL_FAILURE(relaunched(sim));
+        ASSERT_NO_FATAL_FAILURE(expectEnds(sim, 1));
+        EXPECT_NE(sim.log().find("returned true or a nonzero number"), std::string::npos) << sim.log();
+        EXPECT_EQ(processesWith(project.path()), 0);
+    }
 }
 
 }  // namespace

@@ -44,20 +44,22 @@ const char kDemoConfig[] = R"({"init_cfg": {"name": "demo", "width": 800, "heigh
 
 // Runs the simulator headless in this process with the arguments after the
 // program path. Frame i of its loop runs frames[i]; the frame after the last
-// ends the director. Relaunches go to the spawner (none expected by default).
-int runSimulator(const Argv& args, const std::vector<Frame>& frames, SimulatorWin::Spawner spawner = nullptr) {
+// ends the director. Relaunches go to the relauncher (none expected by
+// default), other simulators to no spawner.
+int runSimulator(const Argv& args, const std::vector<Frame>& frames, SimulatorWin::Spawner relauncher = nullptr) {
     unsetenv("DISPLAY");
     Argv argv{"morrowgate-sim"};
     argv.insert(argv.end(), args.begin(), args.end());
     SimulatorWin::setArguments(argv);
     SimulatorWin* sim = SimulatorWin::getInstance();
-    if (spawner)
-        sim->setSpawner(std::move(spawner));
-    else
-        sim->setSpawner([](const Argv&) {
-            ADD_FAILURE() << "unexpected relaunch";
+    const auto unexpected = [](const char* what) {
+        return [what](const Argv&) {
+            ADD_FAILURE() << "unexpected " << what;
             return false;
-        });
+        };
+    };
+    sim->setRelauncher(relauncher ? std::move(relauncher) : unexpected("relaunch"));
+    sim->setSpawner(unexpected("simulator beside this one"));
     static int target;
     size_t next = 0;
     mg::Director::getInstance()->getScheduler()->schedulePerFrame(
@@ -474,7 +476,7 @@ TEST(SimulatorRelaunch, FailedStartIsLoggedAndTheSimulatorKeepsRunning) {
                           sim.spawnPlayer();
                       },
                       [&](SimulatorWin&) { EXPECT_EQ(spawned.at(0), SimulatorWin::executablePath()); }},
-                     &SimulatorWin::spawnProcess);
+                     &SimulatorWin::replaceOnEnd);
         EXPECT_TRUE(stillRunning);
         size_t failures = 0;
         const std::string prefix = "PlayerTaskWin::run() - create process failed, for execute " +

@@ -188,17 +188,16 @@ TEST_F(WindowManaged, WindowShowsWhereAskedAlsoAfterF5) {
     ASSERT_NO_FATAL_FAILURE(start({"-position", "100,50"}));
     EXPECT_EQ(screenOrigin(_sim->window()), std::make_pair(100, 50));
 
-    // F5 starts a simulator with the window's position and ends this one.
+    // F5 relaunches the simulator with the window's position.
     run("xdotool windowactivate --sync " + _sim->window() + " key F5");
     const std::string relaunch = _sim->waitForLine("SimulatorWin::openNewPlayerWithProjectConfig(): ");
     EXPECT_NE(relaunch.find(" -position 100,50"), std::string::npos) << relaunch;
-    ASSERT_TRUE(_sim->ended()) << _sim->log();
-    std::string window;
     ASSERT_TRUE(waitUntil([&] {
-        window = run("xdotool search --onlyvisible --name '^Morrowgate - placed$'");
-        return !window.empty();
-    }));
-    window.pop_back();
+        const std::string log = _sim->log();
+        return log.find("mark ready") != log.rfind("mark ready");
+    })) << _sim->log();
+    const std::string window = _sim->window(true);
+    ASSERT_FALSE(window.empty()) << _sim->log();
     EXPECT_EQ(screenOrigin(window), std::make_pair(100, 50));
 }
 

@@ -82,18 +82,19 @@ inline bool groupRuns(pid_t group) {
     return false;
 }
 
-// The simulator on a project with the extra arguments, its log in a file,
-// with its window. It leads a process group of its own, in which the
-// simulators it relaunches run too: the group ends with this object, pass or
-// fail.
+// The simulator on a project with the extra arguments, its log in a file
+// (its standard output elsewhere when `output` is given), with its window. It
+// leads a process group of its own, in which the programs it starts run too:
+// the group ends with this object, pass or fail.
 class SimulatorProcess {
 public:
-    explicit SimulatorProcess(const std::string& project, const std::vector<std::string>& extra = {}) {
+    explicit SimulatorProcess(const std::string& project, const std::vector<std::string>& extra = {},
+                              int output = -1) {
         _log = _out.path() + "log.txt";
         const int fd = ::open(_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         std::vector<std::string> argv{MG_SIM_EXECUTABLE, "-workdir", project};
         argv.insert(argv.end(), extra.begin(), extra.end());
-        _started = _process.spawn(argv, -1, fd, fd, true);
+        _started = _process.spawn(argv, -1, output >= 0 ? output : fd, fd, true);
         ::close(fd);
     }
     ~SimulatorProcess() {
@@ -115,7 +116,7 @@ public:
     std::string waitForLine(const std::string& start) const {
         std::string line;
         waitUntil([&] {
-            const std::string text = log();
+            const std::string text = "\n" + log();
             const size_t at = text.find("\n" + start);
             if (at == std::string::npos) return false;
             const size_t end = text.find('\n', at + 1);
@@ -136,9 +137,10 @@ public:
         _process.exitCode(status);
         return status;
     }
-    // The window's id, once it is shown.
-    std::string window() {
-        if (_window.empty())
+    // The window's id, once it is shown; looked up anew after a relaunch
+    // when `again` (the relaunched simulator shows a window of its own).
+    std::string window(bool again = false) {
+        if (_window.empty() || again)
             _window = run("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(_process.getPid()) +
                           " | head -n 1");
         while (!_window.empty() && _window.back() == '\n') _window.pop_back();
