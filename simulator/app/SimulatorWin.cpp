@@ -269,6 +269,12 @@ int SimulatorWin::startAndRun() {
         _project.setProjectDir(args[1]);
         _project.setDebuggerType(ProjectSettings::kDebuggerCodeIde);
     }
+    // Named from the root: the simulator works, and relaunches, in the project folder.
+    if (!_project.getProjectDir().empty()) {
+        std::error_code noPath;
+        const auto dir = std::filesystem::absolute(_project.getProjectDir(), noPath).lexically_normal();
+        _project.setProjectDir(dir.string());
+    }
 
     _app = new AppDelegate();
 

@@ -352,7 +352,12 @@ print('mark ready')
         ASSERT_FALSE(sim.waitForLine("SimulatorWin::openNewPlayerWithProjectConfig(): ").empty()) << sim.log();
     };
     {
-        SimulatorProcess sim(project.path());
+        // Named from the folder above it: the relaunch, which starts in the project's, finds it too.
+        const std::filesystem::path folder = std::filesystem::path(project.path()).parent_path();
+        const auto here = std::filesystem::current_path();
+        std::filesystem::current_path(folder.parent_path());
+        SimulatorProcess sim(folder.filename().string());
+        std::filesystem::current_path(here);
         ASSERT_NO_FATAL_FAILURE(relaunched(sim));
         // The relaunched game writes to the same log, from the same process.
         ASSERT_TRUE(simtest::waitUntil([&] {
