@@ -66,16 +66,22 @@ bool LuaEngine::initStack() {
 
 // ---- forwarding ----
 
+// These three run in destructors, where no error can pass.
 void LuaEngine::dropScriptObject(Ref* object) {
+    LuaStack::CollectorHold hold(_stack);
     _stack->dropScriptObject(object);
     ScriptHandlerMgr::getInstance()->removeObjectAllHandlers(object);
 }
 
 void LuaEngine::dropPlainObject(void* object, const std::type_info& type) {
+    LuaStack::CollectorHold hold(_stack);
     toluafix_remove_plain_object(_stack->getState(), object, luaTypeNameByTypeId.lookup(type));
 }
 
-void LuaEngine::releaseHandler(int handler) { _stack->releaseHandler(handler); }
+void LuaEngine::releaseHandler(int handler) {
+    LuaStack::CollectorHold hold(_stack);
+    _stack->releaseHandler(handler);
+}
 
 int LuaEngine::rebindHandler(int handler) {
     return keepingStack(_stack, [&] { return _stack->rebindHandler(handler); });
