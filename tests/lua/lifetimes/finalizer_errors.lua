@@ -1,8 +1,10 @@
 -- Finalizers that raise an error, pending while the script's own call frees
--- engine objects that Lua holds: the destructors run none of them, the host
--- lives on, and the error comes in the script's call at its next allocation.
+-- engine objects that Lua holds or runs the engine's work (a frame, the
+-- physics solver's step): the engine's destructors and work run none of
+-- them, the host lives on, and the error comes where a script runs: in the
+-- script's call at its next allocation, or in the next handler's call.
 local director = mg.Director:getInstance()
-local scene = mg.Scene:create()
+local scene = mg.Scene:createWithPhysics()
 director:runWithScene(scene)
 mgtest.step()
 local step, popScene = mgtest.step, director.popScene
@@ -70,3 +72,40 @@ for _, case in ipairs(frees) do
 end
 assert(director:getRunningScene() == scene and parent:getChildrenCount() == 0)
 
+-- A ball resting on the ground: each post-solve call leaves finalizers, and
+-- the next one (in a frame the script runs, or in a step it asks for)
+-- reports their error. The solver goes on: a body added afterwards falls.
+local ground = mg.Node:create()
+ground:setPhysicsBody(mg.PhysicsBody:createEdgeSegment({x = -500, y = 0}, {x = 500, y = 0}))
+scene:addChild(ground)
+local ball = mg.Node:create()
+local body = mg.PhysicsBody:createCircle(10)
+body:setContactTestBitmask(-1)
+ball:setPhysicsBody(body)
+ball:setPosition(0, 10)
+scene:addChild(ball)
+local solved = 0
+local listener = mg.EventListenerPhysicsContact:create()
+listener:registerScriptHandler(function()
+    solved = solved + 1
+    local _ = {}  -- runs what the call before left
+    leaveErroringFinalizers()
+end, 55)
+scene:getEventDispatcher():addEventListenerWithFixedPriority(listener, 1)
+local world = scene:getPhysicsWorld()
+local stepWorld = world.step
+for _, run in ipairs({function() step(4) end, function() for _ = 1, 4 do stepWorld(world, 1 / 60) end end}) do
+    local before = solved
+    mgtest.expectError("finalizer boom", function()
+        run()
+        settle()
+    end)
+    assert(solved >= before + 3, solved)
+end
+scene:getEventDispatcher():removeEventListener(listener)
+local dropped = mg.Node:create()
+dropped:setPhysicsBody(mg.PhysicsBody:createCircle(5))
+dropped:setPosition(100, 300)
+scene:addChild(dropped)
+mgtest.step(5)
+assert(dropped:getPositionY() < 300, dropped:getPositionY())
