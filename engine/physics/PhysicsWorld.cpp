@@ -9,6 +9,7 @@
 
 #include "engine/2d/nodes/Scene.h"
 #include "engine/base/LevelGuard.h"
+#include "engine/base/LoggedAssertions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
@@ -200,6 +201,7 @@ void PhysicsWorld::simulate(double delta) {
     flush();                // what is still waiting reaches the solver first
     {
         Lock lock(*this);
+        LoggedAssertions logged;  // no script error may break off the solver's step
         cpSpaceSetGravity(_space, toCp(_gravity));
         cpSpaceStep(_space, delta);
         for (PhysicsBody* body : _bodies)

@@ -2,6 +2,7 @@
 
 #include "engine/2d/nodes/Node.h"
 #include "engine/base/Log.h"
+#include "engine/base/LoggedAssertions.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
 #include "engine/deprecated/__NotificationCenter.h"
@@ -42,6 +43,17 @@ int keepingStack(LuaStack* stack, Operation operation) {
     return result;
 }
 
+// Engine work that no script error may break off (a frame, a destructor, a
+// solver's step) holds the collector; the calls it makes let it run.
+void holdDuringLoggedAssertions(bool open) {
+    LuaStack* stack = g_instance ? g_instance->getStack() : nullptr;
+    if (!stack) return;
+    if (open)
+        stack->holdCollector();
+    else
+        stack->releaseCollector();
+}
+
 }  // namespace
 
 LuaEngine* LuaEngine::getInstance() {
@@ -53,6 +65,7 @@ LuaEngine* LuaEngine::getInstance() {
 }
 
 LuaEngine::~LuaEngine() {
+    if (g_instance == this) LoggedAssertions::setWatcher(nullptr);
     MG_SAFE_RELEASE(_stack);
     _stack = nullptr;
     if (g_instance == this) g_instance = nullptr;
@@ -61,21 +74,31 @@ LuaEngine::~LuaEngine() {
 bool LuaEngine::initStack() {
     _stack = LuaStack::create();
     _stack->retain();
+    if (g_instance == this) {
+        LoggedAssertions::setWatcher(holdDuringLoggedAssertions);
+        if (LoggedAssertions::open()) _stack->holdCollector();  // released when the open one closes
+    }
     return true;
 }
 
 // ---- forwarding ----
 
+// These three run in destructors, where no error can pass.
 void LuaEngine::dropScriptObject(Ref* object) {
+    LuaStack::CollectorHold hold(_stack);
     _stack->dropScriptObject(object);
     ScriptHandlerMgr::getInstance()->removeObjectAllHandlers(object);
 }
 
 void LuaEngine::dropPlainObject(void* object, const std::type_info& type) {
+    LuaStack::CollectorHold hold(_stack);
     toluafix_remove_plain_object(_stack->getState(), object, luaTypeNameByTypeId.lookup(type));
 }
 
-void LuaEngine::releaseHandler(int handler) { _stack->releaseHandler(handler); }
+void LuaEngine::releaseHandler(int handler) {
+    LuaStack::CollectorHold hold(_stack);
+    _stack->releaseHandler(handler);
+}
 
 int LuaEngine::rebindHandler(int handler) {
     return keepingStack(_stack, [&] { return _stack->rebindHandler(handler); });

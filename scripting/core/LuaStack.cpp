@@ -163,14 +163,14 @@ LuaStack::~LuaStack() {
 
 bool LuaStack::attachState(lua_State* L) {
     _state = L;
-    forgetKeptValues();
+    beginState();
     if (_state) keepScriptRunners();
     return true;
 }
 
 bool LuaStack::openState() {
     _state = luaL_newstate();
-    forgetKeptValues();
+    beginState();
     if (!_state) return false;
     luaL_openlibs(_state);
     keepScriptRunners();
@@ -300,11 +300,26 @@ void LuaStack::pushVariantList(const LuaValueList& list) {
 
 // ---- handlers and calls ----
 
-void LuaStack::forgetKeptValues() {
+void LuaStack::beginState() {
     static unsigned long serials = 0;
     _stateSerial = ++serials;
     _handlerTable = 0;
     _reservedUsed = kReservedSlots;
+    _collectorHolds = 0;  // the host holds the collector outside the calls
+    if (_state) holdCollector();
+}
+
+void LuaStack::holdCollector() {
+    if (_collectorHolds++ > 0 || !_state) return;
+    _collectorWasRunning = lua_gc(_state, LUA_GCISRUNNING, 0) != 0;
+    if (_collectorWasRunning) lua_gc(_state, LUA_GCSTOP, 0);
+}
+
+void LuaStack::releaseCollector() {
+    if (_collectorHolds == 0 || --_collectorHolds > 0 || !_state) return;
+    // The threshold is set to the memory in use: the collector's next step
+    // comes with the next allocation.
+    if (_collectorWasRunning) lua_gc(_state, LUA_GCRESTART, 0);
 }
 
 void LuaStack::reserveRegistrySlots() {
@@ -516,10 +531,21 @@ int LuaStack::protectedCall(int numArgs, int numResults, int hook, bool asScript
     _callbackDepth += callbacks;
     const int scriptBase = _scriptBase;
     if (asScript) _scriptBase = runningLevels();
+    // The collector runs for the call, however the host holds it outside:
+    // a finalizer's error is then the call's.
+    const int holds = _collectorHolds;
+    if (holds > 0) {
+        _collectorHolds = 1;
+        releaseCollector();
+    }
     int status;
     {
         LoggedAssertions::Suspended raised;  // the function's assertions are its errors
         status = lua_pcall(_state, numArgs, numResults, hook);
+    }
+    if (holds > 0) {
+        holdCollector();
+        _collectorHolds = holds;
     }
     _scriptBase = scriptBase;
     _callbackDepth -= callbacks;

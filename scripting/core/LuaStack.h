@@ -18,6 +18,11 @@ using LuaResultReader = std::function<void(lua_State*, int)>;
 // depth is above 0 becomes a Lua error. A call of a function the engine calls
 // back (a handler, a listener, a timer: every call but a script's run) also
 // raises the callback depth: engine work is under way below it.
+//
+// Lua's collector runs only inside the protected calls: outside them, and
+// wherever a hold is in force, it is stopped, so that no finalizer runs where
+// its error (which the collector hands to whatever allocation ran it) cannot
+// be taken. Restarted for a call, it steps at the call's first allocation.
 class LuaStack : public Ref {
 public:
     static LuaStack* create();
@@ -110,6 +115,24 @@ public:
 
     bool openState();
     bool attachState(lua_State* L);
+
+    // Holds the collector while it lives: for host work with Lua that an
+    // error cannot cross (a destructor, engine work no script error may break
+    // off). Holds nest; a protected call made meanwhile lets the collector
+    // run for the call. A collector the scripts stopped stays stopped.
+    class CollectorHold {
+    public:
+        explicit CollectorHold(LuaStack* stack) : _stack(stack) { _stack->holdCollector(); }
+        ~CollectorHold() { _stack->releaseCollector(); }
+        CollectorHold(const CollectorHold&) = delete;
+        CollectorHold& operator=(const CollectorHold&) = delete;
+
+    private:
+        LuaStack* _stack;
+    };
+    // A hold as two calls, for holds that no scope encloses.
+    void holdCollector();
+    void releaseCollector();
     lua_State* getState() const { return _state; }
     int getCallDepth() const { return _callDepth; }
     // How many functions the engine called back are running now. A call
@@ -181,9 +204,9 @@ private:
     int protectedCall(int numArgs, int numResults, int hook, bool asScript = false);
     // callFunction and runFunction.
     int callTop(int numArgs, bool asScript);
-    // Gives the new state a serial of its own and forgets the references
-    // kept for the one before.
-    void forgetKeptValues();
+    // Readies the stack for a new state: a serial of its own, the references
+    // kept for the one before forgotten, its collector held.
+    void beginState();
 
     lua_State* _state = nullptr;
     KeptText _tracebackName{"__G__TRACKBACK__"};
@@ -195,6 +218,9 @@ private:
     int _reservedUsed = kReservedSlots;
     int _handlerTable = 0;   // registry reference to the table of handler functions, 0 until first used
     int _callDepth = 0;
+    // Holds in force, and whether the collector ran when the first was taken.
+    int _collectorHolds = 0;
+    bool _collectorWasRunning = false;
     int _callbackDepth = 0;
     // The Lua call levels below the innermost script the host runs
     // (runFunction); -1 while none runs.

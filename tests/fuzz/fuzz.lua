@@ -1849,7 +1849,13 @@ do
                 reentrantScenarios[#reentrantScenarios + 1] = {name = "finalized", run = function()
                     for _ = 1, random(3) do
                         local info = unhandled("finalizer")
-                        getmetatable(newproxy(true)).__gc = function() if reentrant then reenter(info) end end
+                        -- The collector runs only inside calls; one that runs in the
+                        -- fuzzer's own code (no call of its under way) keeps its error,
+                        -- which would stop the fuzzer instead of reaching the engine.
+                        getmetatable(newproxy(true)).__gc = function()
+                            if not reentrant then return end
+                            if depth > 0 then reenter(info) else pcall(reenter, info) end
+                        end
                     end
                     return true
                 end}

@@ -368,6 +368,58 @@ TEST_F(SimulatorRun, ViewThatCannotBeCreatedEndsTheRunWithAnError) {
     EXPECT_EQ(run.output.find("never"), std::string::npos);
 }
 
+TEST_F(SimulatorRun, FinalizerErrorsAreReportedByTheCallsThatRunThem) {
+    // A timer of the host's loop, and a contact handler, leave finalizers that
+    // raise an error to a collector that collects everything at each
+    // allocation; the host's own work between the calls (pushing a contact,
+    // the solver's step, the end's destructors) runs none of them.
+    const char* const timer = R"(
+local director = mg.Director:getInstance()
+local endToLua = director.endToLua
+local function leave()
+    collectgarbage("stop")
+    for _ = 1, 2 do getmetatable(newproxy(true)).__gc = function() error("finalizer boom") end end
+    collectgarbage("setpause", 0)
+    collectgarbage("setstepmul", 0)
+    collectgarbage("restart")
+end
+local scene = mg.Scene:createWithPhysics()
+director:runWithScene(scene)
+local frames = 0
+director:getScheduler():scheduleScriptFunc(function()
+    frames = frames + 1
+    if frames >= 30 then
+        leave()
+        return endToLua(director)
+    end
+    local _ = {}
+    leave()
+end, 0, false)
+)";
+    const char* const contacts = R"(
+local ground = mg.Node:create()
+ground:setPhysicsBody(mg.PhysicsBody:createEdgeSegment({x = -500, y = 0}, {x = 500, y = 0}))
+scene:addChild(ground)
+local ball, body = mg.Node:create(), mg.PhysicsBody:createCircle(10)
+body:setContactTestBitmask(-1)
+ball:setPhysicsBody(body)
+ball:setPosition(0, 10)
+scene:addChild(ball)
+local listener = mg.EventListenerPhysicsContact:create()
+listener:registerScriptHandler(function() local _ = {}; leave() end, 55)
+scene:getEventDispatcher():addEventListenerWithFixedPriority(listener, 1)
+)";
+    for (const std::string& main : {std::string(timer), std::string(timer) + contacts}) {
+        TempDir project;
+        project.write("src/main.lua", main);
+        const SimRun run = runSimulator({project.path()});
+        EXPECT_EQ(run.status, 0u) << run.output;
+        EXPECT_NE(run.output.find("\"]:6: finalizer boom\n"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("PANIC"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("terminate"), std::string::npos) << run.output;
+    }
+}
+
 // Runs only under the virtual display of the test "simulator/display" (144 DPI).
 TEST(SimulatorDisplay, RunsInARealWindow) {
     const char* display = std::getenv("DISPLAY");

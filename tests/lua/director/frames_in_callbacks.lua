@@ -77,14 +77,14 @@ for _, case in ipairs(cases) do
     assert(answer == "refused refused", name .. ": " .. tostring(answer))
 end
 
--- Lua that the engine runs while it sets up an update handler's call, in a
--- frame the script runs: a finalizer that the set-up's allocation runs (every
--- allocation collects everything meanwhile), and the globals' metamethod
--- asked for the error hook.
+-- Lua that runs while the engine sets up an update handler's call, in a
+-- frame the script runs, or in the call: the globals' metamethod asked for
+-- the error hook, and a finalizer pending then (every allocation collects
+-- everything meanwhile), which the set-up's allocations leave to the call's.
 local function duringFrame(prepare)
     local node = mg.Node:create()
     scene:addChild(node)
-    node:scheduleUpdateWithPriorityLua(function() end, 0)
+    node:scheduleUpdateWithPriorityLua(function() local _ = {} end, 0)
     local answer, asking
     local function ask()
         if asking then return end
