@@ -298,6 +298,27 @@ end
 
 -- How deep calls run in one another (calls from callbacks are nested).
 local depth = 0
+-- Whether the fuzzer's own code runs (false while the engine's function of a
+-- call runs, until it calls back): a finalizer or metamethod run there keeps
+-- its error from the fuzzer's bookkeeping, which it would break off.
+local own = true
+-- xpcall(intoEngine.run, intoEngine.onError, fn, ...) runs fn(...) as the
+-- engine's function of a call.
+local intoEngine = {}
+do
+    local function ownAgain(...)
+        own = true
+        return ...
+    end
+    function intoEngine.run(fn, ...)
+        own = false
+        return ownAgain(fn(...))
+    end
+    function intoEngine.onError(message)
+        own = true
+        return message
+    end
+end
 -- The object the current joining step wants passed wherever it fits.
 local preferred
 -- Types that a call wanted an object of when the pool had none.
@@ -341,23 +362,24 @@ end
 -- ---- argument values ----
 local numbers = {0, -1, 0 / 0, 1 / 0, -1 / 0, 2 ^ 31, -2 ^ 63, 1e308, 1, 2, 3, 0.5, 10, 100, 255, 1e-7, -0.25, 4096,
                  2 ^ 31 - 1, -2 ^ 31, -2 ^ 31 - 1, 2 ^ 32, 2 ^ 32 + 1, 2 ^ 53, 1.2e8, 1e9, -2, 65535, 65536, 16, 64}
-local long = ("long string "):rep(8192)
 -- Relative names only: file functions meet them too.
-local strings = {"", long, "zero\0byte", "%s%d%n%x%p%%", "name", "mg.Node", "Node", "1", "a/b/c.png"}
+local strings = {"", ("long string "):rep(8192), "zero\0byte", "%s%d%n%x%p%%", "name", "mg.Node", "Node", "1", "a/b/c.png"}
 -- The values of GL's enums, read from its header: numbers for the functions
 -- of the gl table, which has no constants of its own.
 local glEnums = {}
-local header = options.glHeader ~= "" and io.open(options.glHeader)
-if header then
-    local seen = {}
-    for line in header:lines() do
-        local value = tonumber(line:match("^#define GL_[%w_]+ (0x%x+)%s*$"))
-        if value and not seen[value] then
-            seen[value] = true
-            glEnums[#glEnums + 1] = value
+do
+    local header = options.glHeader ~= "" and io.open(options.glHeader)
+    if header then
+        local seen = {}
+        for line in header:lines() do
+            local value = tonumber(line:match("^#define GL_[%w_]+ (0x%x+)%s*$"))
+            if value and not seen[value] then
+                seen[value] = true
+                glEnums[#glEnums + 1] = value
+            end
         end
+        header:close()
     end
-    header:close()
 end
 -- Per function of the gl table and argument position, numbers of calls that
 -- GL took without an error (glTaken[fn][position]: a list).
@@ -832,7 +854,7 @@ local function call(record, hasFirst, first, nested)
     if taken then pcall(glGetError) end
     local before = collectgarbage("count")
     depth = depth + 1
-    local results = {pcall(fn, unpack(args, 1, total))}
+    local results = {xpcall(intoEngine.run, intoEngine.onError, fn, unpack(args, 1, total))}
     depth = depth - 1
     if not nested then
         left(number, record.form, entry.label, before, askedLength(results, 2, args, total))
@@ -1045,7 +1067,7 @@ local function direct(label, fn, ...)
     local infos = handedOver(number, label, args, n, 0)
     local before = collectgarbage("count")
     depth = depth + 1
-    local ok, result = pcall(fn, ...)
+    local ok, result = xpcall(intoEngine.run, intoEngine.onError, fn, ...)
     depth = depth - 1
     if nested then ended() else left(number, "scenario", label, before) end
     if ok and infos then holdersAlso(infos, {result}, 1) end
@@ -1412,7 +1434,8 @@ do
 
     reenter = function(info, ...)
         if not info.call then return nil end
-        local outerPreferred, outerForced = preferred, forced
+        local outerPreferred, outerForced, outerOwn = preferred, forced, own
+        own = true
         info.turns = (info.turns or 0) + 1
         local acts = reentrant and #inCallbacks < 2 and random(info.turns) <= 4
         inCallbacks[#inCallbacks + 1] = info
@@ -1430,10 +1453,13 @@ do
             -- The fuzzer's own fault: a finding, so that it is seen.
             fuzz.findings = fuzz.findings + 1
             report(("fuzz: FINDING fuzz.lua failed in callback %d: %s"):format(info.id, tostring(results[2])))
+            own = outerOwn
             return nil
         end
+        local last = table.maxn(results)
+        own = outerOwn
         if raises then error(raises) end
-        return unpack(results, 3, table.maxn(results))
+        return unpack(results, 3, last)
     end
 
     -- ---- scenarios of the re-entrant kind: callbacks the engine soon calls ----
@@ -1841,20 +1867,21 @@ do
         -- (the engine asks __index for the error hook as it sets up a call),
         -- each one callback that acts less often the more often it runs.
         do
+            -- A callback's run: where the fuzzer's own code runs, it keeps its
+            -- error to itself.
             local function unhandled(label)
                 handed = handed + 1
-                return {id = handed, call = calls, label = label, position = 0, holders = {}}
+                local info = {id = handed, call = calls, label = label, position = 0, holders = {}}
+                return function()
+                    if own then pcall(reenter, info) else reenter(info) end
+                end
             end
             if not skipped["fuzz.finalized"] then
                 reentrantScenarios[#reentrantScenarios + 1] = {name = "finalized", run = function()
                     for _ = 1, random(3) do
-                        local info = unhandled("finalizer")
-                        -- The collector runs only inside calls; one that runs in the
-                        -- fuzzer's own code (no call of its under way) keeps its error,
-                        -- which would stop the fuzzer instead of reaching the engine.
+                        local run = unhandled("finalizer")
                         getmetatable(newproxy(true)).__gc = function()
-                            if not reentrant then return end
-                            if depth > 0 then reenter(info) else pcall(reenter, info) end
+                            if reentrant then run() end
                         end
                     end
                     return true
@@ -1864,11 +1891,11 @@ do
                 local index, newindex = unhandled("__index of the globals"), unhandled("__newindex of the globals")
                 setmetatable(_G, {
                     __index = function()
-                        if reentrant and chance(0.02) then reenter(index) end
+                        if reentrant and chance(0.02) then index() end
                     end,
                     __newindex = function(t, key, value)
                         rawset(t, key, value)
-                        if reentrant and chance(0.02) then reenter(newindex) end
+                        if reentrant and chance(0.02) then newindex() end
                     end,
                 })
             end
