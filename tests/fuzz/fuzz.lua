@@ -52,14 +52,17 @@ local skipped = {
 for _, label in ipairs(options.skip) do skipped[label] = "skipped on the command line" end
 
 -- ---- random numbers: xorshift32, from the seed only ----
-local bit = require("bit")
-local state = bit.tobit(options.seed * 2654435761 % 4294967296)
-if state == 0 then state = 1 end
-local function random(n)
-    state = bit.bxor(state, bit.lshift(state, 13))
-    state = bit.bxor(state, bit.rshift(state, 17))
-    state = bit.bxor(state, bit.lshift(state, 5))
-    return state % n + 1
+local random
+do
+    local bit = require("bit")
+    local state = bit.tobit(options.seed * 2654435761 % 4294967296)
+    if state == 0 then state = 1 end
+    function random(n)
+        state = bit.bxor(state, bit.lshift(state, 13))
+        state = bit.bxor(state, bit.rshift(state, 17))
+        state = bit.bxor(state, bit.lshift(state, 5))
+        return state % n + 1
+    end
 end
 local function chance(p) return random(1000) <= p * 1000 end
 local function pick(list) return list[random(#list)] end
@@ -722,10 +725,15 @@ local function askedLength(results, first, args, total)
     return length
 end
 
+-- What the calls made from callbacks within the current call grew Lua's
+-- memory by: the Mbytes their answers as long as asked may take, and the call
+-- that grew it most (its Mbytes and "number (text)").
+local inside = {allowed = 0, grew = 0}
+
 -- The current call ended: a slow one is a finding, and so is one whose
 -- results (still held) and what it left in Lua's memory grew that memory by
 -- more than the bound, from the Kbytes held before it, beyond 16 bytes a
--- value of an answer as long as asked.
+-- value of an answer as long as asked, its own or one of a call made inside it.
 local function left(number, form, label, before, asked)
     local took = fuzz.leave()
     if took > slow then
@@ -733,9 +741,10 @@ local function left(number, form, label, before, asked)
         report(("fuzz: FINDING slow call %d (%s) %s: %.0f ms"):format(number, form, label, took * 1000))
     end
     local grew = (collectgarbage("count") - before) / 1024
-    if grew > options.memory + (asked or 0) * 16 / 2 ^ 20 then
+    if grew > options.memory + (asked or 0) * 16 / 2 ^ 20 + inside.allowed then
         fuzz.findings = fuzz.findings + 1
-        report(("fuzz: FINDING large call %d (%s) %s: %.0f Mbytes"):format(number, form, label, grew))
+        local most = inside.call and (", %.0f of them in call %s"):format(inside.grew, inside.call) or ""
+        report(("fuzz: FINDING large call %d (%s) %s: %.0f Mbytes%s"):format(number, form, label, grew, most))
     end
 end
 
@@ -790,18 +799,25 @@ local function begin(form, owner, name, args, n, nested)
         innerCalls[#innerCalls + 1] = {calls, text}
         fuzz.inner(("in call %d (%s)"):format(calls, text))
     else
+        inside.allowed, inside.grew, inside.call = 0, 0, nil
         fuzz.enter(calls, form, owner, name)
     end
     return calls
 end
 
--- A call made from a callback returned.
-local function ended()
+-- A call made from a callback returned; what it grew Lua's memory by, from
+-- the Kbytes before it, is noted when they are given.
+local function ended(before, asked)
     local done = table.remove(innerCalls)
     local outer = innerCalls[#innerCalls]
     local text = ("after call %d (%s) returned"):format(done[1], done[2])
     if outer then text = ("in call %d (%s), %s"):format(outer[1], outer[2], text) end
     fuzz.inner(text)
+    if before then
+        local grew = (collectgarbage("count") - before) / 1024
+        inside.allowed = inside.allowed + (asked or 0) * 16 / 2 ^ 20
+        if grew > inside.grew then inside.grew, inside.call = grew, ("%d (%s)"):format(done[1], done[2]) end
+    end
 end
 
 -- The numbers of a gl call that GL took without an error.
@@ -859,7 +875,7 @@ local function call(record, hasFirst, first, nested)
     if not nested then
         left(number, record.form, entry.label, before, askedLength(results, 2, args, total))
     elseif number then
-        ended()
+        ended(before, askedLength(results, 2, args, total))
     end
     local ok = table.remove(results, 1)
     if ok and taken then noteTaken(taken, args, shift, n) end
@@ -1069,7 +1085,7 @@ local function direct(label, fn, ...)
     depth = depth + 1
     local ok, result = xpcall(intoEngine.run, intoEngine.onError, fn, ...)
     depth = depth - 1
-    if nested then ended() else left(number, "scenario", label, before) end
+    if nested then ended(before) else left(number, "scenario", label, before) end
     if ok and infos then holdersAlso(infos, {result}, 1) end
     called[fn] = true
     if ok then
