@@ -725,9 +725,11 @@ local function askedLength(results, first, args, total)
     return length
 end
 
--- What the calls made from callbacks within the current call grew Lua's
--- memory by: the Mbytes their answers as long as asked may take, and the call
--- that grew it most (its Mbytes and "number (text)").
+-- What the callbacks within the current call may grow Lua's memory by, in
+-- Mbytes: a Kbyte a callback for the values the engine hands it (a
+-- skeleton's update hands 20,000 event tables at most), and the answers as
+-- long as asked of the calls made from them; and the call made from them that
+-- grew it most (its Mbytes and "number (text)").
 local inside = {allowed = 0, grew = 0}
 
 -- The current call ended: a slow one is a finding, and so is one whose
@@ -1450,6 +1452,7 @@ do
 
     reenter = function(info, ...)
         if not info.call then return nil end
+        inside.allowed = inside.allowed + 1 / 1024
         local outerPreferred, outerForced, outerOwn = preferred, forced, own
         own = true
         info.turns = (info.turns or 0) + 1
