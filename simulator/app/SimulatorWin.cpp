@@ -273,7 +273,7 @@ int SimulatorWin::startAndRun() {
     if (!_project.getProjectDir().empty()) {
         std::error_code noPath;
         const auto dir = std::filesystem::absolute(_project.getProjectDir(), noPath).lexically_normal();
-        _project.setProjectDir(dir.string());
+        if (!noPath) _project.setProjectDir(dir.string());
     }
 
     _app = new AppDelegate();
