@@ -307,6 +307,24 @@ int main(int argc, char** argv) {
             });
         });
 
+    // The collector's share of a callback: with 200,000 live tables, a node
+    // event whose handler makes one small table against one that makes none.
+    if (luaL_dostring(L, R"(
+            live = {} for i = 1, 200000 do live[i] = {i} end
+            keeper = mg.Node:create() keeper:retain()
+            keeper:registerScriptHandler(function(event) last = {event} end))") != 0)
+        fail(L);
+    lua_getglobal(L, "keeper");
+    auto* keeper = static_cast<mg::Node*>(tolua_tousertype(L, -1, nullptr));
+    lua_pop(L, 1);
+    mg::ObjectValueRecord keeperData(keeper, &action);
+    mg::EngineEventRecord keeperEvent(mg::EngineEventKind::Node, &keeperData);
+    std::printf("\n%-40s %16s %16s %7s\n", "collector, large live heap", "makes a table", "makes none", "ratio");
+    compare(
+        "node event, the handler keeps a table", count,
+        [&](long n) { return measureLoop(n, [&] { engine->dispatchScriptEvent(&keeperEvent); }); },
+        [&](long n) { return measureLoop(n, [&] { engine->dispatchScriptEvent(&nodeEvent); }); });
+
     mg::PoolManager::getInstance()->getCurrentPool()->clear();
     return 0;
 }

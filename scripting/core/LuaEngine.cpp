@@ -1,8 +1,9 @@
 #include "scripting/core/LuaEngine.h"
 
+#include <vector>
+
 #include "engine/2d/nodes/Node.h"
 #include "engine/base/Log.h"
-#include "engine/base/LoggedAssertions.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
 #include "engine/deprecated/__NotificationCenter.h"
@@ -43,17 +44,6 @@ int keepingStack(LuaStack* stack, Operation operation) {
     return result;
 }
 
-// Engine work that no script error may break off (a frame, a destructor, a
-// solver's step) holds the collector; the calls it makes let it run.
-void holdDuringLoggedAssertions(bool open) {
-    LuaStack* stack = g_instance ? g_instance->getStack() : nullptr;
-    if (!stack) return;
-    if (open)
-        stack->holdCollector();
-    else
-        stack->releaseCollector();
-}
-
 }  // namespace
 
 LuaEngine* LuaEngine::getInstance() {
@@ -65,7 +55,6 @@ LuaEngine* LuaEngine::getInstance() {
 }
 
 LuaEngine::~LuaEngine() {
-    if (g_instance == this) LoggedAssertions::setWatcher(nullptr);
     MG_SAFE_RELEASE(_stack);
     _stack = nullptr;
     if (g_instance == this) g_instance = nullptr;
@@ -74,30 +63,25 @@ LuaEngine::~LuaEngine() {
 bool LuaEngine::initStack() {
     _stack = LuaStack::create();
     _stack->retain();
-    if (g_instance == this) {
-        LoggedAssertions::setWatcher(holdDuringLoggedAssertions);
-        if (LoggedAssertions::open()) _stack->holdCollector();  // released when the open one closes
-    }
     return true;
 }
 
 // ---- forwarding ----
 
-// These three run in destructors, where no error can pass.
+// These three run in destructors, where no error can pass: their work on
+// the Lua state runs under protection.
 void LuaEngine::dropScriptObject(Ref* object) {
-    LuaStack::CollectorHold hold(_stack);
-    _stack->dropScriptObject(object);
+    _stack->runProtected([&] { _stack->dropScriptObject(object); });
     ScriptHandlerMgr::getInstance()->removeObjectAllHandlers(object);
 }
 
 void LuaEngine::dropPlainObject(void* object, const std::type_info& type) {
-    LuaStack::CollectorHold hold(_stack);
-    toluafix_remove_plain_object(_stack->getState(), object, luaTypeNameByTypeId.lookup(type));
+    _stack->runProtected(
+        [&] { toluafix_remove_plain_object(_stack->getState(), object, luaTypeNameByTypeId.lookup(type)); });
 }
 
 void LuaEngine::releaseHandler(int handler) {
-    LuaStack::CollectorHold hold(_stack);
-    _stack->releaseHandler(handler);
+    _stack->runProtected([&] { _stack->releaseHandler(handler); });
 }
 
 int LuaEngine::rebindHandler(int handler) {
@@ -119,16 +103,18 @@ int LuaEngine::executeNamedGlobal(const char* name) {
 bool LuaEngine::reportAssert(const char* message) { return _stack->reportAssert(message); }
 
 bool LuaEngine::forwardConfigToScript(int kind, const std::string& text) {
-    lua_State* L = _stack->getState();
-    lua_getglobal(L, "__onParseConfig");
-    if (!lua_isfunction(L, -1)) {
-        log("[LUA ERROR] name '%s' does not represent a Lua function", "__onParseConfig");
-        lua_pop(L, 1);
-        return false;
-    }
-    _stack->pushIntValue(kind);
-    _stack->pushText(text.c_str());
-    return _stack->callFunction(2) != 0;
+    return _stack->callPushedFunction(
+               [&](lua_State* L) {
+                   lua_getglobal(L, "__onParseConfig");
+                   if (!lua_isfunction(L, -1)) {
+                       log("[LUA ERROR] name '%s' does not represent a Lua function", "__onParseConfig");
+                       return -1;
+                   }
+                   lua_pushinteger(L, kind);
+                   lua_pushlstring(L, text.data(), text.size());
+                   return 2;
+               },
+               false) != 0;
 }
 
 void LuaEngine::addScriptPath(const char* path) { _stack->addScriptPath(path); }
@@ -140,8 +126,10 @@ int LuaEngine::reloadScriptModule(const char* moduleName) { return _stack->reloa
 int LuaEngine::runNotificationHandler(__NotificationCenter* center, const char* name) {
     const int handler = center && name ? center->getObserverHandlerByName(name) : 0;
     if (!handler) return 0;
-    _stack->pushText(name);
-    return _stack->callHandler(handler, 1);
+    return _stack->callHandlerWith(handler, [&](lua_State*) {
+        _stack->pushText(name);
+        return 1;
+    });
 }
 
 int LuaEngine::runScheduleHandler(int handler, float elapsed, Node* /*node*/) {
@@ -153,9 +141,12 @@ int LuaEngine::runScheduleHandler(int handler, float elapsed, Node* /*node*/) {
 }
 
 int LuaEngine::runEventHandler(int handler, const char* eventName, Ref* source, const char* sourceTypeName) {
-    _stack->pushText(eventName);
-    if (source) _stack->pushRefObject(source, sourceTypeName ? sourceTypeName : "mg.Ref");
-    return _stack->callHandler(handler, source ? 2 : 1);
+    return _stack->callHandlerWith(handler, [&](lua_State*) {
+        _stack->pushText(eventName);
+        if (!source) return 1;
+        _stack->pushRefObject(source, sourceTypeName ? sourceTypeName : "mg.Ref");
+        return 2;
+    });
 }
 
 // ---- script events ----
@@ -196,9 +187,11 @@ int LuaEngine::runMenuClickEvent(void* data) {
     const int handler = findHandler(r->object, HandlerType::MenuItemTap);
     if (!handler) return 0;
     auto* item = static_cast<Node*>(asRef(r->object));
-    _stack->pushIntValue(item->getTag());
-    _stack->pushRefObject(item, "mg.MenuItem");
-    return _stack->callHandler(handler, 2);
+    return _stack->callHandlerWith(handler, [&](lua_State*) {
+        _stack->pushIntValue(item->getTag());
+        _stack->pushRefObject(item, "mg.MenuItem");
+        return 2;
+    });
 }
 
 int LuaEngine::runCallFuncEvent(void* data) {
@@ -207,8 +200,11 @@ int LuaEngine::runCallFuncEvent(void* data) {
     const int handler = findHandler(r->object, HandlerType::CallFuncAction);
     if (!handler) return 0;
     auto* target = static_cast<Node*>(r->value);
-    if (target) _stack->pushRefObject(target, "mg.Node");
-    return _stack->callHandler(handler, target ? 1 : 0);
+    return _stack->callHandlerWith(handler, [&](lua_State*) {
+        if (!target) return 0;
+        _stack->pushRefObject(target, "mg.Node");
+        return 1;
+    });
 }
 
 int LuaEngine::runSchedulerEvent(void* data) {
@@ -223,10 +219,12 @@ int LuaEngine::runLayerTouchEvent(void* data) {
     const int handler = findHandler(r->layer, HandlerType::LayerTouches);
     if (!handler || r->action < 0 || r->action > 3) return 0;
     const Vec2 point = Director::getInstance()->convertToGL(r->touch->getLocationInView());
+    LuaStack::HandlerCall call;  // pushes that allocate nothing
+    if (!_stack->openHandlerCall(handler, call)) return 0;
     _stack->pushKeptText(_touchPhaseNames[r->action]);
     _stack->pushFloatValue(point.x);
     _stack->pushFloatValue(point.y);
-    return _stack->callHandler(handler, 3);
+    return _stack->finishHandlerCall(call);
 }
 
 int LuaEngine::runLayerTouchesEvent(void* data) {
@@ -234,21 +232,27 @@ int LuaEngine::runLayerTouchesEvent(void* data) {
     if (!r || !r->layer || !r->touches || r->touches->empty()) return 0;
     const int handler = findHandler(r->layer, HandlerType::LayerTouches);
     if (!handler || r->action < 0 || r->action > 3) return 0;
-    lua_State* L = _stack->getState();
-    _stack->pushKeptText(_touchPhaseNames[r->action]);
-    lua_createtable(L, static_cast<int>(r->touches->size() * 3), 0);
-    int key = 1;
+    // The points are taken before the table is made: a finalizer run by its
+    // allocation may change the list.
+    std::vector<float> values;
+    values.reserve(r->touches->size() * 3);
     auto* director = Director::getInstance();
     for (Touch* touch : *r->touches) {
         const Vec2 point = director->convertToGL(touch->getLocationInView());
-        lua_pushnumber(L, point.x);
-        lua_rawseti(L, -2, key++);
-        lua_pushnumber(L, point.y);
-        lua_rawseti(L, -2, key++);
-        lua_pushinteger(L, touch->getID());
-        lua_rawseti(L, -2, key++);
+        values.insert(values.end(), {point.x, point.y, static_cast<float>(touch->getID())});
     }
-    return _stack->callHandler(handler, 2);
+    return _stack->callHandlerWith(handler, [&](lua_State* L) {
+        _stack->pushKeptText(_touchPhaseNames[r->action]);
+        lua_createtable(L, static_cast<int>(values.size()), 0);
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (i % 3 == 2)
+                lua_pushinteger(L, static_cast<lua_Integer>(values[i]));
+            else
+                lua_pushnumber(L, values[i]);
+            lua_rawseti(L, -2, static_cast<int>(i + 1));
+        }
+        return 2;
+    });
 }
 
 int LuaEngine::runKeypadEvent(void* data) {
@@ -257,8 +261,11 @@ int LuaEngine::runKeypadEvent(void* data) {
     const int handler = findHandler(r->layer, HandlerType::LayerKeypad);
     if (!handler) return 0;
     const char* key = r->keyCode == 7 ? "backClicked" : r->keyCode == 18 ? "menuClicked" : nullptr;
-    if (key) _stack->pushText(key);
-    return _stack->callHandler(handler, key ? 1 : 0);
+    return _stack->callHandlerWith(handler, [&](lua_State*) {
+        if (!key) return 0;
+        _stack->pushText(key);
+        return 1;
+    });
 }
 
 int LuaEngine::runAccelerometerEvent(void* data) {
@@ -267,8 +274,10 @@ int LuaEngine::runAccelerometerEvent(void* data) {
     const int handler = findHandler(r->object, HandlerType::LayerAccelerometer);
     if (!handler) return 0;
     auto* a = static_cast<Acceleration*>(r->value);
+    LuaStack::HandlerCall call;  // pushes that allocate nothing
+    if (!_stack->openHandlerCall(handler, call)) return 0;
     for (double v : {a->x, a->y, a->z, a->timestamp}) _stack->pushFloatValue(static_cast<float>(v));
-    return _stack->callHandler(handler, 4);
+    return _stack->finishHandlerCall(call);
 }
 
 int LuaEngine::runControlEvent(void* data) {
@@ -281,9 +290,11 @@ int LuaEngine::runControlEvent(void* data) {
         if (!(mask & (1 << bit))) continue;
         const int handler = findHandler(r->object, static_cast<int>(HandlerType::ControlEvent) + bit);
         if (!handler) continue;
-        _stack->pushRefObject(asRef(r->object), "mg.Ref");
-        _stack->pushIntValue(mask);
-        result = _stack->callHandler(handler, 2);
+        result = _stack->callHandlerWith(handler, [&](lua_State*) {
+            _stack->pushRefObject(asRef(r->object), "mg.Ref");
+            _stack->pushIntValue(mask);
+            return 2;
+        });
     }
     return result;
 }
@@ -291,10 +302,12 @@ int LuaEngine::runControlEvent(void* data) {
 int LuaEngine::runCommonEvent(void* data) {
     auto* r = static_cast<CommonEventRecord*>(data);
     if (!r || !r->handler) return 0;
-    _stack->pushText(r->eventName);
-    if (r->eventSource)
+    return _stack->callHandlerWith(r->handler, [&](lua_State*) {
+        _stack->pushText(r->eventName);
+        if (!r->eventSource) return 1;
         _stack->pushRefObject(r->eventSource, r->eventSourceClassName[0] ? r->eventSourceClassName : "mg.Ref");
-    return _stack->callHandler(r->handler, r->eventSource ? 2 : 1);
+        return 2;
+    });
 }
 
 // ---- handler events ----
@@ -329,9 +342,12 @@ int LuaEngine::runScrollViewEvent(int type, ObjectValueRecord* record) {
     if (cellEvent && !cell) return 0;
     const int handler = handlerFor(record, type);
     if (!handler) return 0;
-    _stack->pushRefObject(asRef(record->object), "mg.TableView");
-    if (cellEvent) _stack->pushRefObject(asRef(cell), "mg.TableViewCell");
-    return _stack->callHandler(handler, cellEvent ? 2 : 1);
+    return _stack->callHandlerWith(handler, [&](lua_State*) {
+        _stack->pushRefObject(asRef(record->object), "mg.TableView");
+        if (!cellEvent) return 1;
+        _stack->pushRefObject(asRef(cell), "mg.TableViewCell");
+        return 2;
+    });
 }
 
 int LuaEngine::runTableDataSourceEvent(int type, ObjectValueRecord* record, int numResults,
@@ -339,19 +355,27 @@ int LuaEngine::runTableDataSourceEvent(int type, ObjectValueRecord* record, int 
     if (numResults <= 0) return 0;
     const int handler = handlerFor(record, type);
     if (!handler) return 0;
-    _stack->pushRefObject(asRef(record->object), "mg.TableView");
-    if (type == 29) return _stack->callHandlerWithResults(handler, 1, 1, reader);
     auto* index = static_cast<long*>(static_cast<PointerPayloadRecord*>(record->value)->pointer);
-    _stack->pushLongValue(index ? *index : 0);
-    return _stack->callHandlerWithResults(handler, 2, type == 27 ? 2 : 1, reader);
+    const long indexValue = index ? *index : 0;
+    auto push = [&](lua_State*) {
+        _stack->pushRefObject(asRef(record->object), "mg.TableView");
+        if (type == 29) return 1;
+        _stack->pushLongValue(indexValue);
+        return 2;
+    };
+    auto read = [&](lua_State* L, int n) {
+        if (reader) reader(L, n);
+    };
+    return _stack->callHandlerWith(handler, type == 29 ? 1 : type == 27 ? 2 : 1, push, read);
 }
 
 int LuaEngine::runAssetsManagerEvent(int type, ObjectValueRecord* record) {
     const int handler = handlerFor(record, type);
     if (!handler) return 0;
-    if (type == 32) return _stack->callHandler(handler, 0);
-    _stack->pushIntValue(static_cast<IntPayloadRecord*>(record->value)->value);
-    return _stack->callHandler(handler, 1);
+    LuaStack::HandlerCall call;  // pushes that allocate nothing
+    if (!_stack->openHandlerCall(handler, call)) return 0;
+    if (type != 32) _stack->pushIntValue(static_cast<IntPayloadRecord*>(record->value)->value);
+    return _stack->finishHandlerCall(call);
 }
 
 int LuaEngine::runArmatureEvent(int type, ObjectValueRecord* record) {
@@ -362,25 +386,32 @@ int LuaEngine::runArmatureEvent(int type, ObjectValueRecord* record) {
     switch (event->kind) {
         case 0: {
             auto* movement = static_cast<ArmatureMovementRecord*>(event->data);
-            _stack->pushRefObject(reinterpret_cast<Ref*>(movement->armature), "mgs.Armature");
-            _stack->pushIntValue(movement->movementType);
-            _stack->pushText(movement->movementId.c_str());
-            _stack->callHandler(handler, 3);
+            _stack->callHandlerWith(handler, [&](lua_State*) {
+                _stack->pushRefObject(reinterpret_cast<Ref*>(movement->armature), "mgs.Armature");
+                _stack->pushIntValue(movement->movementType);
+                _stack->pushText(movement->movementId.c_str());
+                return 3;
+            });
             break;
         }
         case 1: {
             auto* frame = static_cast<ArmatureFrameRecord*>(event->data);
-            _stack->pushRefObject(reinterpret_cast<Ref*>(frame->bone), "mgs.Bone");
-            _stack->pushText(frame->frameEventName.c_str());
-            _stack->pushIntValue(frame->originFrameIndex);
-            _stack->pushIntValue(frame->currentFrameIndex);
-            _stack->callHandler(handler, 4);
+            _stack->callHandlerWith(handler, [&](lua_State*) {
+                _stack->pushRefObject(reinterpret_cast<Ref*>(frame->bone), "mgs.Bone");
+                _stack->pushText(frame->frameEventName.c_str());
+                _stack->pushIntValue(frame->originFrameIndex);
+                _stack->pushIntValue(frame->currentFrameIndex);
+                return 4;
+            });
             break;
         }
-        case 2:
+        case 2: {
+            LuaStack::HandlerCall call;  // a push that allocates nothing
+            if (!_stack->openHandlerCall(handler, call)) break;
             _stack->pushFloatValue(*static_cast<float*>(event->data));
-            _stack->callHandler(handler, 1);
+            _stack->finishHandlerCall(call);
             break;
+        }
         default: break;
     }
     return 0;
@@ -390,71 +421,74 @@ int LuaEngine::runAccelerationListenerEvent(int type, ObjectValueRecord* record)
     auto* payload = record ? static_cast<AccelerationEventRecord*>(record->value) : nullptr;
     if (!payload || !payload->acceleration || !payload->event) return 0;
     const int handler = handlerFor(record, type);
-    LuaStack::HandlerCall call;
-    if (!handler || !_stack->openHandlerCall(handler, call)) return 0;
-    lua_State* L = _stack->getState();
-    _stack->pushRefObject(payload->event, "mg.Event");
-    const Acceleration* a = payload->acceleration;
-    for (double v : {a->x, a->y, a->z, a->timestamp}) lua_pushnumber(L, v);
-    return _stack->finishHandlerCall(call);
+    if (!handler) return 0;
+    return _stack->callHandlerWith(handler, [&](lua_State* L) {
+        _stack->pushRefObject(payload->event, "mg.Event");
+        const Acceleration* a = payload->acceleration;
+        for (double v : {a->x, a->y, a->z, a->timestamp}) lua_pushnumber(L, v);
+        return 5;
+    });
 }
 
 int LuaEngine::runCustomListenerEvent(int type, ObjectValueRecord* record) {
     const int handler = handlerFor(record, type);
-    LuaStack::HandlerCall call;
-    if (!handler || !_stack->openHandlerCall(handler, call)) return 0;
-    _stack->pushRefObject(static_cast<EventCustom*>(record->value), "mg.EventCustom");
-    return _stack->finishHandlerCall(call);
+    if (!handler) return 0;
+    return _stack->callHandlerWith(handler, [&](lua_State*) {
+        _stack->pushRefObject(static_cast<EventCustom*>(record->value), "mg.EventCustom");
+        return 1;
+    });
 }
 
 int LuaEngine::runKeyboardListenerEvent(int type, ObjectValueRecord* record) {
     auto* payload = record ? static_cast<KeyEventRecord*>(record->value) : nullptr;
     if (!payload || !payload->event) return 0;
     const int handler = handlerFor(record, type);
-    LuaStack::HandlerCall call;
-    if (!handler || !_stack->openHandlerCall(handler, call)) return 0;
-    lua_pushinteger(_stack->getState(), payload->keyCode);
-    _stack->pushRefObject(payload->event, "mg.Event");
-    return _stack->finishHandlerCall(call);
+    if (!handler) return 0;
+    return _stack->callHandlerWith(handler, [&](lua_State* L) {
+        lua_pushinteger(L, payload->keyCode);
+        _stack->pushRefObject(payload->event, "mg.Event");
+        return 2;
+    });
 }
 
 int LuaEngine::runTouchListenerEvent(int type, ObjectValueRecord* record) {
     auto* payload = record ? static_cast<TouchEventRecord*>(record->value) : nullptr;
     if (!payload || !payload->touch || !payload->event) return 0;
     const int handler = handlerFor(record, type);
-    LuaStack::HandlerCall call;
-    if (!handler || !_stack->openHandlerCall(handler, call)) return 0;
-    _stack->pushRefObject(payload->touch, "mg.Touch");
-    _stack->pushRefObject(payload->event, "mg.Event");
-    return _stack->finishHandlerCall(call);
+    if (!handler) return 0;
+    return _stack->callHandlerWith(handler, [&](lua_State*) {
+        _stack->pushRefObject(payload->touch, "mg.Touch");
+        _stack->pushRefObject(payload->event, "mg.Event");
+        return 2;
+    });
 }
 
 int LuaEngine::runTouchesListenerEvent(int type, ObjectValueRecord* record) {
     auto* payload = record ? static_cast<TouchesEventRecord*>(record->value) : nullptr;
     if (!payload || !payload->event || payload->touches.empty()) return 0;
     const int handler = handlerFor(record, type);
-    LuaStack::HandlerCall call;
-    if (!handler || !_stack->openHandlerCall(handler, call)) return 0;
-    lua_State* L = _stack->getState();
-    lua_createtable(L, static_cast<int>(payload->touches.size()), 0);
-    int key = 1;
-    for (Touch* touch : payload->touches) {
-        _stack->pushIntValue(key++);
-        _stack->pushRefObject(touch, "mg.Touch");
-        lua_rawset(L, -3);
-    }
-    _stack->pushRefObject(payload->event, "mg.Event");
-    return _stack->finishHandlerCall(call);
+    if (!handler) return 0;
+    return _stack->callHandlerWith(handler, [&](lua_State* L) {
+        lua_createtable(L, static_cast<int>(payload->touches.size()), 0);
+        // By index: a finalizer run by a push may change the list.
+        for (size_t i = 0; i < payload->touches.size(); ++i) {
+            _stack->pushRefObject(payload->touches[i], "mg.Touch");
+            lua_rawseti(L, -2, static_cast<int>(i + 1));
+        }
+        _stack->pushRefObject(payload->event, "mg.Event");
+        return 2;
+    });
 }
 
 int LuaEngine::runMouseListenerEvent(int type, ObjectValueRecord* record) {
     auto* payload = record ? static_cast<EventOnlyRecord*>(record->value) : nullptr;
     if (!payload || !payload->event) return 0;
     const int handler = handlerFor(record, type);
-    LuaStack::HandlerCall call;
-    if (!handler || !_stack->openHandlerCall(handler, call)) return 0;
-    _stack->pushRefObject(payload->event, "mg.Event");
-    return _stack->finishHandlerCall(call);
+    if (!handler) return 0;
+    return _stack->callHandlerWith(handler, [&](lua_State*) {
+        _stack->pushRefObject(payload->event, "mg.Event");
+        return 1;
+    });
 }
 
 }  // namespace mg

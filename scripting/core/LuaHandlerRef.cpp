@@ -8,11 +8,6 @@ namespace mg {
 
 LuaHandlerRef::~LuaHandlerRef() { release(); }
 
-void LuaHandlerRef::callOnce(int numArgs) {
-    LuaEngine::getInstance()->getStack()->callHandler(_handler, numArgs);
-    release();
-}
-
 void LuaHandlerRef::release() {
     if (_released) return;
     _released = true;

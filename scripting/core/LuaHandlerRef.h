@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "scripting/core/LuaEngine.h"
+
 namespace mg {
 
 // A Lua function (handler id) owned by an engine callback that captures a
@@ -15,9 +17,14 @@ public:
     LuaHandlerRef& operator=(const LuaHandlerRef&) = delete;
 
     int handler() const { return _handler; }
-    // Calls the function with the numArgs values on top of the main Lua
-    // stack, then releases it: a later call finds no function.
-    void callOnce(int numArgs);
+    // Calls the function with what push pushes (inside the call, see
+    // LuaStack::callHandlerWith), then releases it: a later call finds no
+    // function.
+    template <class Push>
+    void callOnce(Push&& push) {
+        LuaEngine::getInstance()->getStack()->callHandlerWith(_handler, push);
+        release();
+    }
 
 private:
     void release();

@@ -51,28 +51,9 @@ void interruptHook(lua_State* L, lua_Debug*) {
     lua_error(L);
 }
 
-// The message handler that stands in for the scripts' hook (upvalue 1) while
-// an observer watches: the observer hears of the error, then the hook runs
-// and what it answers is the handler's answer.
-int observedHook(lua_State* L) {
-    lua_settop(L, 1);
-    if (g_hookedErrorObserver) {
-        // A copy is made text, so that the hook gets the error as it was.
-        const int type = lua_type(L, 1);
-        if (type == LUA_TSTRING || type == LUA_TNUMBER)
-            lua_pushvalue(L, 1);
-        else
-            lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
-        size_t length = 0;
-        const char* text = lua_tolstring(L, 2, &length);
-        g_hookedErrorObserver(text, length);
-        lua_settop(L, 1);
-    }
-    lua_pushvalue(L, lua_upvalueindex(1));
-    lua_insert(L, 1);
-    lua_call(L, 1, 1);
-    return 1;
-}
+// Answered by the message handler when the scripts' hook took the error.
+int g_hookRanMark;
+void* const kHookRan = &g_hookRanMark;
 
 // Stands in for a function called back too deep inside other callbacks.
 int refuseNestedCallback(lua_State* L) {
@@ -173,6 +154,7 @@ bool LuaStack::openState() {
     beginState();
     if (!_state) return false;
     luaL_openlibs(_state);
+    _resumes.install(_state);
     keepScriptRunners();
     toluafix_create_tables(_state);
     // The tolua layer is open before anything reads its tables.
@@ -227,16 +209,24 @@ int releasePrintToLog(lua_State* L) { return printToLog(L); }
 
 int LuaStack::runScriptText(const char* text) {
     if (!text) return 0;
-    luaL_loadstring(_state, text);
-    return runFunction(0);
+    return callPushedFunction(
+        [&](lua_State* L) {
+            if (luaL_loadstring(L, text) == 0) return 0;
+            log("value at stack [%d] is not function", -1);
+            return -1;
+        },
+        true);
 }
 
 int LuaStack::executeNamedGlobal(const char* name) {
-    lua_getfield(_state, LUA_GLOBALSINDEX, name);
-    if (lua_isfunction(_state, -1)) return runFunction(0);
-    log("[LUA ERROR] name '%s' does not represent a Lua function", name);
-    lua_pop(_state, 1);
-    return 0;
+    return callPushedFunction(
+        [&](lua_State* L) {
+            lua_getfield(L, LUA_GLOBALSINDEX, name);
+            if (lua_isfunction(L, -1)) return 0;
+            log("[LUA ERROR] name '%s' does not represent a Lua function", name);
+            return -1;
+        },
+        true);
 }
 
 void LuaStack::clearStack() { lua_settop(_state, 0); }
@@ -305,21 +295,19 @@ void LuaStack::beginState() {
     _stateSerial = ++serials;
     _handlerTable = 0;
     _reservedUsed = kReservedSlots;
-    _collectorHolds = 0;  // the host holds the collector outside the calls
-    if (_state) holdCollector();
+    _messageHandler = _trampoline = _globalLookUp = 0;
+    _resumes.clear();
+    if (_state) keepCallFunctions();
 }
 
-void LuaStack::holdCollector() {
-    if (_collectorHolds++ > 0 || !_state) return;
-    _collectorWasRunning = lua_gc(_state, LUA_GCISRUNNING, 0) != 0;
-    if (_collectorWasRunning) lua_gc(_state, LUA_GCSTOP, 0);
-}
-
-void LuaStack::releaseCollector() {
-    if (_collectorHolds == 0 || --_collectorHolds > 0 || !_state) return;
-    // The threshold is set to the memory in use: the collector's next step
-    // comes with the next allocation.
-    if (_collectorWasRunning) lua_gc(_state, LUA_GCRESTART, 0);
+void LuaStack::keepCallFunctions() {
+    lua_pushlightuserdata(_state, this);
+    lua_pushcclosure(_state, handleError, 1);
+    _messageHandler = luaL_ref(_state, LUA_REGISTRYINDEX);
+    lua_pushcfunction(_state, pushedCall);
+    _trampoline = luaL_ref(_state, LUA_REGISTRYINDEX);
+    lua_pushcfunction(_state, lookUpGlobal);
+    _globalLookUp = luaL_ref(_state, LUA_REGISTRYINDEX);
 }
 
 void LuaStack::reserveRegistrySlots() {
@@ -346,41 +334,62 @@ void LuaStack::keepScriptRunners() {
     lua_setfield(_state, LUA_REGISTRYINDEX, "mg.scriptRunners");  // they live as long as the state
 }
 
-int LuaStack::runningLevels() const {
-    // Each lua_getstack walks down from the top: the deepest level is
-    // searched for, not counted up to.
+namespace {
+
+// How many Lua call levels run on L. Each lua_getstack walks down from the
+// top: the deepest level is searched for, not counted up to.
+int levelsOf(lua_State* L) {
     lua_Debug frame;
-    if (!lua_getstack(_state, 0, &frame)) return 0;
+    if (!lua_getstack(L, 0, &frame)) return 0;
     int low = 0, high = 1;  // level low runs; level high may not
-    while (lua_getstack(_state, high, &frame)) {
+    while (lua_getstack(L, high, &frame)) {
         low = high;
         high *= 2;
     }
     while (high - low > 1) {
         const int middle = low + (high - low) / 2;
-        (lua_getstack(_state, middle, &frame) ? low : high) = middle;
+        (lua_getstack(L, middle, &frame) ? low : high) = middle;
     }
     return low + 1;
 }
 
+}  // namespace
+
+int LuaStack::runningLevels() const { return levelsOf(_state); }
+
 bool LuaStack::isInsideCallback() {
     lua_Debug frame;
     if (_callbackDepth > 0) return true;
-    if (!_state || !lua_getstack(_state, 0, &frame)) return false;  // the host asks
-    if (_scriptBase < 0) return true;
-    // Level 0 is the C function asking; the script's deepest, its own
-    // function. Deeper than kMaxWalkedLevels counts as inside.
-    const int top = runningLevels() - _scriptBase - 1;
-    if (top > kMaxWalkedLevels) return true;
-    for (int level = 1; level < top; ++level) {
-        if (!lua_getstack(_state, level, &frame) || !lua_getinfo(_state, "Sf", &frame)) return true;
-        const void* function = lua_topointer(_state, -1);
-        lua_pop(_state, 1);
-        if (std::strcmp(frame.what, "C") == 0 &&
-            std::find(std::begin(_scriptRunners), std::end(_scriptRunners), function) == std::end(_scriptRunners))
-            return true;
+    if (!_state) return false;
+    // From the running thread down the threads that resumed it to the main
+    // one, whose walk ends at the innermost script the host runs. Level 0 of
+    // the running thread is the C function asking.
+    const auto& chain = _resumes.threads();
+    int budget = kMaxWalkedLevels;
+    bool first = true;
+    for (auto thread = chain.rbegin();; ++thread) {
+        lua_State* L = thread == chain.rend() ? _state : *thread;
+        const bool main = L == _state;
+        if (first && !lua_getstack(L, 0, &frame)) return false;  // the host asks
+        if (main && _scriptBase < 0) return true;
+        const int levels = levelsOf(L) - (main ? _scriptBase : 0);
+        // The innermost script's own function (main thread) is its deepest level.
+        const int end = main ? levels - 1 : levels;
+        if (end - budget > 0) return true;
+        budget -= end;
+        for (int level = first ? 1 : 0; level < end; ++level) {
+            if (!lua_getstack(L, level, &frame) || !lua_getinfo(L, "Sf", &frame)) return true;
+            const int f = lua_gettop(L);
+            const bool runner = std::find(std::begin(_scriptRunners), std::end(_scriptRunners),
+                                          lua_topointer(L, f)) != std::end(_scriptRunners) ||
+                                _resumes.isResumeFunction(L, f);
+            lua_pop(L, 1);
+            if (std::strcmp(frame.what, "C") == 0 && !runner) return true;
+        }
+        first = false;
+        if (main) return false;
+        if (thread == chain.rend()) return false;
     }
-    return false;
 }
 
 void LuaStack::keepHandlerTable() {
@@ -429,25 +438,89 @@ bool LuaStack::pushHandlerFunction(int handler) {
 
 bool LuaStack::openHandlerCall(int handler, HandlerCall& call) {
     call.base = lua_gettop(_state);
-    // The hook's raw lookup comes first (it has no effects), so that its value
-    // is already in the slot below the function.
-    const int hook = pushRawTraceback();
+    pushKept(_messageHandler);
     if (!pushFunctionOf(handler)) {
         lua_settop(_state, call.base);
         return false;
     }
     lua_replace(_state, -2);
-    call.hook = hook == LUA_TFUNCTION || (hook == LUA_TNIL && tracebackFromMetatable(call.base + 1))
-                    ? call.base + 1
-                    : 0;
     return true;
 }
 
 int LuaStack::finishHandlerCall(const HandlerCall& call) {
     const int numArgs = lua_gettop(_state) - call.base - 2;
-    const int result = protectedCall(numArgs, 1, call.hook) == 0 ? resultAsInt() : 0;
+    const int result = protectedCall(numArgs, 1, call.base + 1) == 0 ? resultAsInt(_state) : 0;
     lua_settop(_state, call.base);
     return result;
+}
+
+int LuaStack::runPushedCall(PushedCall& call, bool asScript) {
+    const int base = lua_gettop(_state);
+    call.stack = this;
+    call.refused = !asScript && _callbackDepth >= kMaxCallbackDepth;
+    pushKept(_messageHandler);
+    pushKept(_trampoline);
+    lua_pushlightuserdata(_state, &call);
+    const int status = protectedCall(1, 0, base + 1, asScript);
+    lua_settop(_state, base);
+    return status;
+}
+
+int LuaStack::pushedCall(lua_State* L) {
+    auto& call = *static_cast<PushedCall*>(lua_touserdata(L, 1));
+    lua_settop(L, 0);
+    if (call.handler != kPushedFunction) {
+        if (!call.stack->pushFunctionOf(call.handler)) {
+            call.missing = true;
+            return 0;
+        }
+        lua_remove(L, 1);  // the table of handler functions
+    }
+    const int numArgs = call.push(call.pushContext, L);
+    if (numArgs < 0) return 0;
+    if (call.refused) return refuseNestedCallback(L);
+    lua_call(L, numArgs, call.numResults);
+    if (call.read)
+        call.read(call.readContext, L, call.numResults);
+    else if (call.numResults == 1)
+        call.result = resultAsInt(L);
+    return 0;
+}
+
+int LuaStack::handleError(lua_State* L) {
+    auto* stack = static_cast<LuaStack*>(lua_touserdata(L, lua_upvalueindex(1)));
+    lua_settop(L, 1);
+    // The hook is looked up now: raw first, then through the globals'
+    // metamethods, asked under protection (globals that refuse unknown names
+    // mean no hook).
+    stack->pushKeptText(stack->_tracebackName);
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    if (lua_isnil(L, 2) && lua_getmetatable(L, LUA_GLOBALSINDEX)) {
+        lua_settop(L, 1);
+        stack->pushKept(stack->_globalLookUp);
+        stack->pushKeptText(stack->_tracebackName);
+        if (lua_pcall(L, 1, 1, 0) != 0) lua_pushnil(L), lua_replace(L, 2);
+    }
+    if (lua_type(L, 2) != LUA_TFUNCTION) {
+        lua_settop(L, 1);
+        return 1;  // logged by the caller
+    }
+    if (g_hookedErrorObserver) {
+        // A copy is made text, so that the hook gets the error as it was.
+        const int type = lua_type(L, 1);
+        if (type == LUA_TSTRING || type == LUA_TNUMBER)
+            lua_pushvalue(L, 1);
+        else
+            lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+        size_t length = 0;
+        const char* text = lua_tolstring(L, -1, &length);
+        g_hookedErrorObserver(text, length);
+        lua_pop(L, 1);
+    }
+    lua_pushvalue(L, 1);
+    lua_call(L, 1, 0);
+    lua_pushlightuserdata(L, kHookRan);
+    return 1;
 }
 
 int LuaStack::rebindHandler(int handler) {
@@ -459,38 +532,8 @@ void LuaStack::releaseHandler(int handler) { toluafix_remove_function(_state, ha
 
 int LuaStack::dropScriptObject(Ref* object) { return toluafix_remove_object(_state, object ? object->_luaID : 0); }
 
-int LuaStack::pushRawTraceback() {
-    // The global's name is kept as a Lua string: a lookup by it hashes nothing.
-    pushKeptText(_tracebackName);
-    lua_rawget(_state, LUA_GLOBALSINDEX);
-    return lua_type(_state, -1);
-}
-
-bool LuaStack::tracebackFromMetatable(int slot) {
-    if (!lua_getmetatable(_state, LUA_GLOBALSINDEX)) return false;
-    // Only the globals' metamethods can give the hook now. They are asked under
-    // protection: one that fails (globals that refuse unknown names) means no
-    // hook, never an error thrown through the engine's frames.
-    lua_pop(_state, 1);
-    lua_pushcfunction(_state, lookUpGlobal);
-    pushKeptText(_tracebackName);
-    if (lua_pcall(_state, 1, 1, 0) != 0 || lua_type(_state, -1) != LUA_TFUNCTION) {
-        lua_pop(_state, 1);
-        return false;
-    }
-    lua_replace(_state, slot);
-    return true;
-}
-
-bool LuaStack::pushTraceback() {
-    const int hook = pushRawTraceback();
-    if (hook == LUA_TFUNCTION || (hook == LUA_TNIL && tracebackFromMetatable(lua_gettop(_state)))) return true;
-    lua_pop(_state, 1);
-    return false;
-}
-
-int LuaStack::insertTraceback(int numArgs) {
-    if (!pushTraceback()) return 0;
+int LuaStack::insertMessageHandler(int numArgs) {
+    pushKept(_messageHandler);
     lua_insert(_state, -(numArgs + 2));
     return lua_gettop(_state) - numArgs - 1;
 }
@@ -515,12 +558,7 @@ void LuaStack::clearInterrupt() {
     if (L && lua_gethook(L) == interruptHook) lua_sethook(L, nullptr, 0, 0);
 }
 
-int LuaStack::protectedCall(int numArgs, int numResults, int hook, bool asScript) {
-    if (hook != 0 && g_hookedErrorObserver) {
-        lua_pushvalue(_state, hook);
-        lua_pushcclosure(_state, observedHook, 1);
-        lua_replace(_state, hook);
-    }
+int LuaStack::protectedCall(int numArgs, int numResults, int handler, bool asScript) {
     if (!asScript && _callbackDepth >= kMaxCallbackDepth) {
         lua_pushcfunction(_state, refuseNestedCallback);
         lua_replace(_state, -(numArgs + 2));
@@ -531,33 +569,19 @@ int LuaStack::protectedCall(int numArgs, int numResults, int hook, bool asScript
     _callbackDepth += callbacks;
     const int scriptBase = _scriptBase;
     if (asScript) _scriptBase = runningLevels();
-    // The collector runs for the call, however the host holds it outside:
-    // a finalizer's error is then the call's.
-    const int holds = _collectorHolds;
-    if (holds > 0) {
-        _collectorHolds = 1;
-        releaseCollector();
-    }
     int status;
     {
+        ResumeChain::Scope running(_resumes, _state);
         LoggedAssertions::Suspended raised;  // the function's assertions are its errors
-        status = lua_pcall(_state, numArgs, numResults, hook);
-    }
-    if (holds > 0) {
-        holdCollector();
-        _collectorHolds = holds;
+        status = lua_pcall(_state, numArgs, numResults, handler);
     }
     _scriptBase = scriptBase;
     _callbackDepth -= callbacks;
     --_callDepth;
     if (status != 0) {
         // The scripts' hook has seen the error; without one it is logged here.
-        if (hook != 0) {
-            lua_pop(_state, 2);
-        } else {
-            log("[LUA ERROR] %s", errorText(_state, -1));
-            lua_pop(_state, 1);
-        }
+        if (lua_touserdata(_state, -1) != kHookRan) log("[LUA ERROR] %s", errorText(_state, -1));
+        lua_pop(_state, 2);
     }
     return status;
 }
@@ -574,18 +598,18 @@ int LuaStack::callTop(int numArgs, bool asScript) {
         return 0;
     }
     const int base = lua_gettop(_state) - numArgs - 1;
-    const int hook = insertTraceback(numArgs);
-    const int result = protectedCall(numArgs, 1, hook, asScript) == 0 ? resultAsInt() : 0;
+    const int handler = insertMessageHandler(numArgs);
+    const int result = protectedCall(numArgs, 1, handler, asScript) == 0 ? resultAsInt(_state) : 0;
     lua_settop(_state, base);
     return result;
 }
 
-int LuaStack::resultAsInt() {
+int LuaStack::resultAsInt(lua_State* L) {
     // A number (or a numeric string) as an int, a boolean as 0 or 1, anything else 0.
-    const int type = lua_type(_state, -1);
-    if (type == LUA_TNUMBER || (type == LUA_TSTRING && lua_isnumber(_state, -1)))
-        return static_cast<int>(lua_tointeger(_state, -1));
-    if (type == LUA_TBOOLEAN) return lua_toboolean(_state, -1);
+    const int type = lua_type(L, -1);
+    if (type == LUA_TNUMBER || (type == LUA_TSTRING && lua_isnumber(L, -1)))
+        return static_cast<int>(lua_tointeger(L, -1));
+    if (type == LUA_TBOOLEAN) return lua_toboolean(L, -1);
     return 0;
 }
 
@@ -598,13 +622,12 @@ int LuaStack::callHandler(int handler, int numArgs) {
         lua_settop(_state, base > 0 ? base : 0);
         return 0;
     }
-    // The hook (or the table) and the function go below the arguments.
+    // The message handler and the function go below the arguments.
     if (numArgs > 0) {
         lua_insert(_state, base + 1);
         lua_insert(_state, base + 1);
     }
     call.base = base;
-    if (call.hook != 0) call.hook = base + 1;
     return finishHandlerCall(call);
 }
 
@@ -615,8 +638,8 @@ int LuaStack::callHandlerWithResults(int handler, int numArgs, int numResults, c
         return 1;
     }
     if (numArgs > 0) lua_insert(_state, -(numArgs + 1));
-    const int hook = insertTraceback(numArgs);
-    if (protectedCall(numArgs, numResults, hook) != 0) return 0;
+    const int handlerIndex = insertMessageHandler(numArgs);
+    if (protectedCall(numArgs, numResults, handlerIndex) != 0) return 0;
     if (numResults > 0 && reader) reader(_state, numResults);
     lua_settop(_state, base > 0 ? base : 0);
     return 1;
@@ -624,7 +647,9 @@ int LuaStack::callHandlerWithResults(int handler, int numArgs, int numResults, c
 
 bool LuaStack::reportAssert(const char* message) {
     if (_callDepth == 0) return false;
-    luaL_error(_state, "ASSERT FAILED ON LUA EXECUTE: %s", message ? message : "unknown");
+    // Raised on the thread that runs: a coroutine's error is its own.
+    lua_State* L = _resumes.running() ? _resumes.running() : _state;
+    luaL_error(L, "ASSERT FAILED ON LUA EXECUTE: %s", message ? message : "unknown");
     return true;
 }
 
@@ -696,8 +721,11 @@ int LuaStack::executeScriptFile(const char* filename) {
     const std::string fullPath = files->fullPathForFilename(chosen);
     Data data = files->getDataFromFile(fullPath);
     if (data.isNull()) return 0;
-    if (loadScriptBuffer(_state, data.getBytes(), data.getSize(), fullPath.c_str()) != 0) return 0;
-    return runFunction(0);
+    return callPushedFunction(
+        [&](lua_State* L) {
+            return loadScriptBuffer(L, data.getBytes(), data.getSize(), fullPath.c_str()) == 0 ? 0 : -1;
+        },
+        true);
 }
 
 void LuaStack::addScriptPath(const char* path) {
@@ -735,18 +763,19 @@ int LuaStack::reloadScriptModule(const char* moduleName) {
         log("moudulFileName is null");
         return 1;
     }
-    lua_getglobal(_state, "package");
-    lua_getfield(_state, -1, "loaded");
-    lua_getfield(_state, -1, moduleName);
-    if (!lua_isnil(_state, -1)) {
-        lua_pushnil(_state);
-        lua_setfield(_state, -3, moduleName);
-    }
-    lua_pop(_state, 3);
     // require is called with the name as a value: no source text is built from it.
-    lua_pushcfunction(_state, requireModule);
-    lua_pushstring(_state, moduleName);
-    return runFunction(1);
+    return callPushedFunction(
+        [&](lua_State* L) {
+            lua_getglobal(L, "package");
+            lua_getfield(L, -1, "loaded");
+            lua_pushnil(L);
+            lua_setfield(L, -2, moduleName);
+            lua_settop(L, 0);
+            lua_pushcfunction(L, requireModule);
+            lua_pushstring(L, moduleName);
+            return 1;
+        },
+        true);
 }
 
 int scriptModuleLoader(lua_State* L) {
@@ -879,8 +908,8 @@ int LuaStack::callHandlerIntoArray(int handler, int numArgs, int numResults, __A
     };
     if (!pushHandlerFunction(handler)) return finish(1);
     if (numArgs > 0) lua_insert(_state, -(numArgs + 1));
-    const int hook = insertTraceback(numArgs);
-    if (protectedCall(numArgs, numResults, hook) != 0) return finish(0);
+    const int handlerIndex = insertMessageHandler(numArgs);
+    if (protectedCall(numArgs, numResults, handlerIndex) != 0) return finish(0);
     if (numResults <= 0) return finish(0);
 
     // From the last result to the first; only engine objects enter as objects.

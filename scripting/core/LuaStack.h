@@ -2,9 +2,11 @@
 #include <lua.hpp>
 
 #include <functional>
+#include <type_traits>
 
 #include "engine/base/Ref.h"
 #include "scripting/core/LuaValue.h"
+#include "scripting/core/ResumeChain.h"
 
 namespace mg {
 class __Array;
@@ -19,10 +21,12 @@ using LuaResultReader = std::function<void(lua_State*, int)>;
 // back (a handler, a listener, a timer: every call but a script's run) also
 // raises the callback depth: engine work is under way below it.
 //
-// Lua's collector runs only inside the protected calls: outside them, and
-// wherever a hold is in force, it is stopped, so that no finalizer runs where
-// its error (which the collector hands to whatever allocation ran it) cannot
-// be taken. Restarted for a call, it steps at the call's first allocation.
+// Lua's collector keeps its own pace. A finalizer can run at any allocation
+// on the Lua heap and its error leaves from there, so the host allocates on
+// the Lua heap only inside a protected call: the pushes of a call's arguments
+// run inside the call (callHandlerWith, callPushedFunction), and their error
+// is the call's. Each protected call's message handler looks the scripts'
+// hook "__G__TRACKBACK__" up when an error comes, not before the call.
 class LuaStack : public Ref {
 public:
     static LuaStack* create();
@@ -53,20 +57,57 @@ public:
     virtual void pushVariantList(const LuaValueList& list);
     virtual bool pushHandlerFunction(int handler);
 
-    // A handler call set up before its arguments are pushed, so that nothing
-    // is moved below them:
+    // Calls the handler with what push pushes inside the protected call, so
+    // that an error raised while the arguments are made (a finalizer run by
+    // an allocation, a metamethod) is the handler's own:
+    //     stack->callHandlerWith(handler, [&](lua_State* L) { ...push...; return numArgs; });
+    // Answers the first result as an int (0 without a function or on an
+    // error). The form with read reads numResults results (read(L, n)) inside
+    // the call and answers 0 on an error, else 1 (also without a function).
+    template <class Push>
+    int callHandlerWith(int handler, Push&& push) {
+        PushedCall call{handler, 1, &pushThrough<Push>, &push};
+        runPushedCall(call, false);
+        return call.result;
+    }
+    template <class Push, class Read>
+    int callHandlerWith(int handler, int numResults, Push&& push, Read&& read) {
+        PushedCall call{handler, numResults, &pushThrough<Push>, &push, &readThrough<Read>, &read};
+        return runPushedCall(call, false) == 0 || call.missing ? 1 : 0;
+    }
+    // Calls what push pushes: the function, then its arguments; push answers
+    // their count, or -1 to call nothing (it has logged why). asScript as
+    // for runFunction. Answers the first result as an int.
+    template <class Push>
+    int callPushedFunction(Push&& push, bool asScript) {
+        PushedCall call{kPushedFunction, 1, &pushThrough<Push>, &push};
+        runPushedCall(call, asScript);
+        return call.result;
+    }
+    // Runs host work on the Lua state (push, answering -1) inside a
+    // protected call, for work no error may leave (a destructor's): an error
+    // raised meanwhile goes to the scripts' hook or the log.
+    template <class Work>
+    void runProtected(Work&& work) {
+        auto push = [&](lua_State*) {
+            work();
+            return -1;
+        };
+        callPushedFunction(push, false);
+    }
+
+    // A handler call whose arguments allocate nothing on the Lua heap
+    // (numbers, booleans, kept texts), set up before they are pushed:
     //     LuaStack::HandlerCall call;
     //     if (!stack->openHandlerCall(handler, call)) return 0;
     //     ...push the arguments...
     //     return stack->finishHandlerCall(call);
-    // open pushes two values (the error hook "__G__TRACKBACK__" or a filler,
-    // then the function); without a function it logs, pushes nothing and
-    // answers false. finish calls the function with what was pushed after
-    // them, with one result answered as callHandler does, and leaves the
-    // stack as open found it.
+    // open pushes two values (the message handler, then the function);
+    // without a function it logs, pushes nothing and answers false. finish
+    // calls the function with what was pushed after them, with one result
+    // answered as callHandler does, and leaves the stack as open found it.
     struct HandlerCall {
         int base = 0;  // stack height before open
-        int hook = 0;  // stack index of the error hook, 0 without one
     };
     bool openHandlerCall(int handler, HandlerCall& call);
     int finishHandlerCall(const HandlerCall& call);
@@ -82,6 +123,9 @@ public:
         if (kept.state != _stateSerial) keepText(kept);
         lua_rawgeti(_state, LUA_REGISTRYINDEX, kept.ref);
     }
+    // These call a function with arguments the caller pushed already: for
+    // arguments that allocate nothing on the Lua heap, or a caller inside a
+    // script's own call (whose error an allocation's would be).
     virtual int callHandlerWithResults(int handler, int numArgs, int numResults, const LuaResultReader& reader);
     // Calls the function below the numArgs arguments as engine work calls a
     // script back (counted in the callback depth); runFunction calls it as a
@@ -116,23 +160,6 @@ public:
     bool openState();
     bool attachState(lua_State* L);
 
-    // Holds the collector while it lives: for host work with Lua that an
-    // error cannot cross (a destructor, engine work no script error may break
-    // off). Holds nest; a protected call made meanwhile lets the collector
-    // run for the call. A collector the scripts stopped stays stopped.
-    class CollectorHold {
-    public:
-        explicit CollectorHold(LuaStack* stack) : _stack(stack) { _stack->holdCollector(); }
-        ~CollectorHold() { _stack->releaseCollector(); }
-        CollectorHold(const CollectorHold&) = delete;
-        CollectorHold& operator=(const CollectorHold&) = delete;
-
-    private:
-        LuaStack* _stack;
-    };
-    // A hold as two calls, for holds that no scope encloses.
-    void holdCollector();
-    void releaseCollector();
     lua_State* getState() const { return _state; }
     int getCallDepth() const { return _callDepth; }
     // How many functions the engine called back are running now. A call
@@ -146,9 +173,10 @@ public:
     // engine called back, or Lua the engine ran without a handler (a
     // finalizer, a metamethod): Lua outside the scripts the host runs
     // (runFunction), or in the innermost of them below a C function other
-    // than the one asking and pcall, xpcall, require, dofile and
-    // collectgarbage, or more than kMaxWalkedLevels calls deep in it. False
-    // when no Lua runs.
+    // than the one asking and pcall, xpcall, require, dofile, collectgarbage
+    // and the resumes of coroutines, in the running coroutine or in any
+    // thread that resumed it, or more than kMaxWalkedLevels calls deep in
+    // them. False when no Lua runs.
     bool isInsideCallback();
     static constexpr int kMaxWalkedLevels = 1000;
     bool isDecryptionEnabled() const { return _decryptionEnabled; }
@@ -162,10 +190,42 @@ public:
     // the stack into package.preload; one boolean result.
     static int luaLoadChunksFromZIP(lua_State* L);
 
+    // The Lua threads running now (coroutines the scripts resume).
+    const ResumeChain& resumes() const { return _resumes; }
+
 protected:
     LuaStack() = default;
 
 private:
+    // A call whose pushes run inside its protected call.
+    static constexpr int kPushedFunction = -1;  // no handler id is negative
+    struct PushedCall {
+        int handler;  // kPushedFunction: push pushes the function too
+        int numResults;
+        int (*push)(void* context, lua_State* L);
+        void* pushContext;
+        void (*read)(void* context, lua_State* L, int numResults) = nullptr;
+        void* readContext = nullptr;
+        int result = 0;
+        bool missing = false;  // the handler had no function
+        bool refused = false;  // nested too deep: the function's place is an error
+        LuaStack* stack = nullptr;
+    };
+    template <class Push>
+    static int pushThrough(void* context, lua_State* L) {
+        return (*static_cast<std::remove_reference_t<Push>*>(context))(L);
+    }
+    template <class Read>
+    static void readThrough(void* context, lua_State* L, int numResults) {
+        (*static_cast<std::remove_reference_t<Read>*>(context))(L, numResults);
+    }
+    // Calls call under protection through the kept trampoline; answers the status.
+    int runPushedCall(PushedCall& call, bool asScript);
+    static int pushedCall(lua_State* L);
+    // The message handler of every protected call (see handleError).
+    static int handleError(lua_State* L);
+    // Pushes a C function kept in the registry at slot (no allocation).
+    void pushKept(int slot) { lua_rawgeti(_state, LUA_REGISTRYINDEX, slot); }
     bool hasSignature(const unsigned char* data, size_t size) const;
     // Makes kept's reference on the current state.
     void keepText(KeptText& kept);
@@ -181,32 +241,27 @@ private:
     void keepScriptRunners();
     // How many Lua call levels are running.
     int runningLevels() const;
-    // Pushes the global "__G__TRACKBACK__" read raw; answers its Lua type.
-    int pushRawTraceback();
-    // Puts the hook the globals' metamethods give, when it is a function, in
-    // the stack's slot; answers whether it did. The stack is left as it was
-    // otherwise.
-    bool tracebackFromMetatable(int slot);
-    // Pushes the global "__G__TRACKBACK__" when it is a function; answers whether it did.
-    bool pushTraceback();
-    // Inserts "__G__TRACKBACK__" below the function at index -(numArgs + 1) when
-    // it is a function; answers its stack index, 0 when it did not.
-    int insertTraceback(int numArgs);
+    // Inserts the message handler below the function at index
+    // -(numArgs + 1); answers its stack index.
+    int insertMessageHandler(int numArgs);
     // Pushes the handler function table and the handler's function; without a
     // function, logs, pushes nothing and answers false.
     bool pushFunctionOf(int handler);
     // The value at the top as the int a call answers.
-    int resultAsInt();
-    // Calls the function below the numArgs arguments with the hook at stack
-    // index hook (0: none) as message handler, counted as a callback unless
-    // asScript; on an error pops the message and the hook, or logs and pops
-    // the message.
-    int protectedCall(int numArgs, int numResults, int hook, bool asScript = false);
+    static int resultAsInt(lua_State* L);
+    // Calls the function below the numArgs arguments with the message
+    // handler at stack index handler, counted as a callback unless asScript;
+    // on an error logs the message when no hook took it, and pops it and the
+    // message handler.
+    int protectedCall(int numArgs, int numResults, int handler, bool asScript = false);
     // callFunction and runFunction.
     int callTop(int numArgs, bool asScript);
     // Readies the stack for a new state: a serial of its own, the references
-    // kept for the one before forgotten, its collector held.
+    // kept for the one before forgotten.
     void beginState();
+    // Keeps the C functions the calls push (message handler, trampoline,
+    // global look-up) in reserved registry slots.
+    void keepCallFunctions();
 
     lua_State* _state = nullptr;
     KeptText _tracebackName{"__G__TRACKBACK__"};
@@ -218,9 +273,12 @@ private:
     int _reservedUsed = kReservedSlots;
     int _handlerTable = 0;   // registry reference to the table of handler functions, 0 until first used
     int _callDepth = 0;
-    // Holds in force, and whether the collector ran when the first was taken.
-    int _collectorHolds = 0;
-    bool _collectorWasRunning = false;
+    // Registry slots of the message handler, the trampoline of pushed calls
+    // and the protected global look-up.
+    int _messageHandler = 0;
+    int _trampoline = 0;
+    int _globalLookUp = 0;
+    ResumeChain _resumes;
     int _callbackDepth = 0;
     // The Lua call levels below the innermost script the host runs
     // (runFunction); -1 while none runs.

@@ -140,8 +140,22 @@ void openHeldState(lua_State* L) {
     for (int i = 63; i >= 0; --i) luaL_unref(L, LUA_REGISTRYINDEX, refs[i]);
 }
 
-void pushRegistryTable(lua_State* L, const char* key) {
+// Pushes the string key, kept in the registry under the key's own address
+// from its first use on: a push that makes no string runs no collector step,
+// so that the removals destructors make run no finalizer.
+void pushKey(lua_State* L, const char* key) {
+    lua_pushlightuserdata(L, const_cast<char*>(key));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_type(L, -1) == LUA_TSTRING) return;
+    lua_pop(L, 1);
     lua_pushstring(L, key);
+    lua_pushlightuserdata(L, const_cast<char*>(key));
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+void pushRegistryTable(lua_State* L, const char* key) {
+    pushKey(L, key);
     lua_rawget(L, LUA_REGISTRYINDEX);
 }
 
@@ -161,7 +175,7 @@ void fileUnderAddress(lua_State* L, const char* name, const char* address) {
 // metatable stays below it.
 void pushUbox(lua_State* L) {
     if (lua_istable(L, -1)) {
-        lua_pushstring(L, kUbox);
+        pushKey(L, kUbox);
         lua_rawget(L, -2);
         if (lua_istable(L, -1)) return;
         lua_pop(L, 1);

@@ -54,8 +54,10 @@ int lua_mg_3d_Sprite3D_createAsync(lua_State* L) {
     auto handler = mg::LuaHandlerRef::create(toluafix_store_function(L, argc + 1, 0));
     auto loaded = [handler](mg::Sprite3D* sprite, void*) {
         mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-        stack->pushRefObject(sprite, "mg.Sprite3D");
-        stack->callHandler(handler->handler(), 1);
+        stack->callHandlerWith(handler->handler(), [&](lua_State*) {
+            stack->pushRefObject(sprite, "mg.Sprite3D");
+            return 1;
+        });
     };
     if (argc == 3)
         mg::Sprite3D::createAsync(modelPath, texturePath, loaded, nullptr);

@@ -48,9 +48,11 @@ int lua_mg_audioengine_AudioEngine_setFinishCallback(lua_State* L) {
     auto handler = std::make_shared<FinishHandler>(toluafix_store_function(L, 3, 0));
     AudioEngine::setFinishCallback(audioID, [handler](int id, const std::string& filePath) {
         mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-        stack->pushIntValue(id);
-        stack->pushText(filePath.c_str());
-        stack->callHandler(handler->id(), 2);
+        stack->callHandlerWith(handler->id(), [&](lua_State*) {
+            stack->pushIntValue(id);
+            stack->pushText(filePath.c_str());
+            return 2;
+        });
     });
     return call.results(0);
 }

@@ -40,8 +40,10 @@ int lua_mg_Extension_EventListenerAssetsManagerEx_create(lua_State* L) {
     auto handler = mg::LuaHandlerRef::create(toluafix_store_function(L, 3, 0));
     auto* listener = EventListenerAssetsManagerEx::create(manager, [handler](EventAssetsManagerEx* event) {
         mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-        objectToLua<EventAssetsManagerEx>(stack->getState(), "mg.EventAssetsManagerEx", event);
-        stack->callHandler(handler->handler(), 1);
+        stack->callHandlerWith(handler->handler(), [&](lua_State* L) {
+            objectToLua<EventAssetsManagerEx>(L, "mg.EventAssetsManagerEx", event);
+            return 1;
+        });
     });
     objectToLua<EventListenerAssetsManagerEx>(L, "mg.EventListenerAssetsManagerEx", listener);
     return call.results(1);

@@ -29,13 +29,12 @@ void GLNode::runDrawHandler(const mg::Mat4& transform, uint32_t flags) {
     const int handler = ScriptHandlerMgr::getInstance()->findObjectHandler(this, ScriptHandlerMgr::HandlerType::GLNodeDraw);
     if (!handler) return;
     mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-    lua_State* L = stack->getState();
     // The stack is left as it was found: the frame may run inside a binding.
-    const int top = lua_gettop(L);
-    mat4ToLua(L, transform);
-    stack->pushIntValue(static_cast<int>(flags));
-    stack->callHandler(handler, 2);
-    lua_settop(L, top);
+    stack->callHandlerWith(handler, [&](lua_State* L) {
+        mat4ToLua(L, transform);
+        stack->pushIntValue(static_cast<int>(flags));
+        return 2;
+    });
 }
 
 using mgbind::HandCall;

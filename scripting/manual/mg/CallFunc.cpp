@@ -56,20 +56,21 @@ mg::LuaCallFunc::Callback callFuncCallback(std::shared_ptr<ScriptTableRef> table
             ScriptHandlerMgr::getInstance()->findObjectHandler(action, ScriptHandlerMgr::HandlerType::CallFuncAction);
         if (!handler) return;
         mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-        lua_State* L = stack->getState();
-        int args = 1;
-        if (target)
-            stack->pushRefObject(target, "mg.Node");
-        else
-            stack->pushNilValue();
-        if (table) {
-            lua_rawgeti(L, LUA_REGISTRYINDEX, table->ref());
-            if (lua_istable(L, -1))
-                ++args;
+        stack->callHandlerWith(handler, [&](lua_State* L) {
+            int args = 1;
+            if (target)
+                stack->pushRefObject(target, "mg.Node");
             else
-                lua_pop(L, 1);
-        }
-        stack->callHandler(handler, args);
+                stack->pushNilValue();
+            if (table) {
+                lua_rawgeti(L, LUA_REGISTRYINDEX, table->ref());
+                if (lua_istable(L, -1))
+                    ++args;
+                else
+                    lua_pop(L, 1);
+            }
+            return args;
+        });
     };
 }
 

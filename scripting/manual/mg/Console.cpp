@@ -62,9 +62,11 @@ int lua_mg_Console_addCommand(lua_State* L) {
         mg::ScriptHandlerMgr::getInstance()->bindCustomHandler(console, handler);
         console->addCommand({entry("name"), entry("help"), [handler](int fd, const std::string& args) {
                                  mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-                                 stack->pushIntValue(fd);
-                                 stack->pushTextWithLength(args.data(), args.size());
-                                 stack->callHandler(handler, 2);
+                                 stack->callHandlerWith(handler, [&](lua_State*) {
+                                     stack->pushIntValue(fd);
+                                     stack->pushTextWithLength(args.data(), args.size());
+                                     return 2;
+                                 });
                              }});
     }
     return call.returnSelf();

@@ -29,9 +29,11 @@ using mgbind::HandCall;
 mg::EventListenerFocus::FocusCallback focusCallback(int handler) {
     return [handler](mg::ui::Widget* lost, mg::ui::Widget* gained) {
         mg::LuaStack* stack = engineStack();
-        objectToLua<mg::ui::Widget>(stack->getState(), "mgui.Widget", lost);
-        objectToLua<mg::ui::Widget>(stack->getState(), "mgui.Widget", gained);
-        stack->callHandler(handler, 2);
+        stack->callHandlerWith(handler, [&](lua_State* L) {
+            objectToLua<mg::ui::Widget>(L, "mgui.Widget", lost);
+            objectToLua<mg::ui::Widget>(L, "mgui.Widget", gained);
+            return 2;
+        });
     };
 }
 

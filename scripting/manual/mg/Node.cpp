@@ -134,8 +134,10 @@ int lua_mg_Node_enumerateChildren(lua_State* L) {
     const int id = handler.handler();
     self->enumerateChildren(name, [id](mg::Node* child) {
         mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-        stack->pushRefObject(child, "mg.Node");
-        return stack->callHandler(id, 1) != 0;
+        return stack->callHandlerWith(id, [&](lua_State*) {
+            stack->pushRefObject(child, "mg.Node");
+            return 1;
+        }) != 0;
     });
     return call.returnSelf();
 }

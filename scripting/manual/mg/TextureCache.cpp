@@ -29,9 +29,10 @@ int lua_mg_TextureCache_addImageAsync(lua_State* L) {
     const std::string path = tolua_tostring(L, 2, "");
     auto handler = mg::LuaHandlerRef::create(toluafix_store_function(L, 3, 0));
     cache->addImageAsync(path, [handler](mg::Texture2D* texture) {
-        mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-        stack->pushRefObject(texture, "mg.Texture2D");
-        handler->callOnce(1);
+        handler->callOnce([&](lua_State*) {
+            mg::LuaEngine::getInstance()->getStack()->pushRefObject(texture, "mg.Texture2D");
+            return 1;
+        });
     });
     return call.results(0);
 }

@@ -52,10 +52,11 @@ int lua_mg_utils_captureScreen(lua_State* L) {
     const std::string fileName = tolua_tocppstring(L, 3, "");
     mg::utils::captureScreen(
         [handler](bool succeeded, const std::string& outputFile) {
-            mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-            stack->pushBoolValue(succeeded);
-            stack->pushTextWithLength(outputFile.data(), outputFile.size());
-            handler->callOnce(2);
+            handler->callOnce([&](lua_State* L) {
+                lua_pushboolean(L, succeeded);
+                lua_pushlstring(L, outputFile.data(), outputFile.size());
+                return 2;
+            });
         },
         fileName);
     return call.results(0);

@@ -32,17 +32,18 @@ void LuaWebSocket::handleMessage(mg::network::WebSocket* ws, const mg::network::
     auto* engine = dynamic_cast<mg::LuaEngine*>(mg::ScriptEngineManager::getInstance()->getScriptEngine());
     mg::LuaStack* stack = engine ? engine->getStack() : nullptr;
     if (!handler || !stack || !stack->getState() || !data.bytes) return;
-    if (!data.isBinary) {
-        stack->pushTextWithLength(data.bytes, static_cast<size_t>(data.len));
-    } else {
-        lua_State* L = stack->getState();
-        lua_createtable(L, static_cast<int>(data.len), 0);
-        for (ssize_t i = 0; i < data.len; ++i) {
-            lua_pushinteger(L, static_cast<unsigned char>(data.bytes[i]));
-            lua_rawseti(L, -2, static_cast<int>(i + 1));
+    stack->callHandlerWith(handler, [&](lua_State* L) {
+        if (!data.isBinary) {
+            stack->pushTextWithLength(data.bytes, static_cast<size_t>(data.len));
+        } else {
+            lua_createtable(L, static_cast<int>(data.len), 0);
+            for (ssize_t i = 0; i < data.len; ++i) {
+                lua_pushinteger(L, static_cast<unsigned char>(data.bytes[i]));
+                lua_rawseti(L, -2, static_cast<int>(i + 1));
+            }
         }
-    }
-    stack->callHandler(handler, 1);
+        return 1;
+    });
 }
 
 void LuaWebSocket::handleClose(mg::network::WebSocket* ws) { notify(ws, HandlerType::WebSocketClosed); }

@@ -25,9 +25,12 @@ using HandlerType = mg::ScriptHandlerMgr::HandlerType;
 bool callContactHandler(int handler, mg::PhysicsContact& contact, const void* solve = nullptr,
                         const char* solveType = nullptr) {
     mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-    stack->pushRefObject(&contact, "mg.PhysicsContact");
-    if (solve) tolua_pushusertype_flagged(stack->getState(), const_cast<void*>(solve), solveType, 0);
-    return stack->callHandler(handler, solve ? 2 : 1) != 0;
+    return stack->callHandlerWith(handler, [&](lua_State* L) {
+        stack->pushRefObject(&contact, "mg.PhysicsContact");
+        if (!solve) return 1;
+        tolua_pushusertype_flagged(L, const_cast<void*>(solve), solveType, 0);
+        return 2;
+    }) != 0;
 }
 
 void installContactHandler(mg::EventListenerPhysicsContact* listener, HandlerType kind, int handler) {

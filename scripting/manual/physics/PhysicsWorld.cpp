@@ -47,10 +47,11 @@ namespace {
 template <class PushArgument>
 bool callQueryHandler(int handler, mg::PhysicsWorld& world, PushArgument pushArgument) {
     mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-    lua_State* L = stack->getState();
-    objectToLua(L, "mg.PhysicsWorld", &world);
-    pushArgument(L);
-    return stack->callHandler(handler, 2) != 0;
+    return stack->callHandlerWith(handler, [&](lua_State* L) {
+        objectToLua(L, "mg.PhysicsWorld", &world);
+        pushArgument(L);
+        return 2;
+    }) != 0;
 }
 
 // The frame of the three queries: the handler lives for the call, the

@@ -52,23 +52,26 @@ int sendSpineEventToLua(spine::SkeletonAnimation* node, int handler, int type, i
                         const spine::Event* event) {
     if (!node || !handler) return 0;
     mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-    lua_State* L = stack ? stack->getState() : nullptr;
-    if (!L) return 0;
+    if (!stack || !stack->getState()) return 0;
+    // Read before the pushes: a finalizer run by one may change the tracks.
     const spine::TrackEntry* entry = node->getCurrent(trackIndex);
-    lua_createtable(L, 0, event ? 5 : 4);
-    setField(L, "type", type >= 0 && type <= 3 ? kTypeTexts[type] : "");
-    setField(L, "trackIndex", trackIndex);
-    setField(L, "animation", entry && entry->animation ? entry->animation->name.c_str() : "");
-    setField(L, "loopCount", loopCount);
-    if (event) {
-        lua_createtable(L, 0, 4);
-        setField(L, "name", event->data ? event->data->name.c_str() : "");
-        setField(L, "intValue", event->intValue);
-        setField(L, "floatValue", event->floatValue);
-        setField(L, "stringValue", event->stringValue);
-        lua_setfield(L, -2, "eventData");
-    }
-    return stack->callHandler(handler, 1);
+    const std::string animation = entry && entry->animation ? entry->animation->name : "";
+    return stack->callHandlerWith(handler, [&](lua_State* L) {
+        lua_createtable(L, 0, event ? 5 : 4);
+        setField(L, "type", type >= 0 && type <= 3 ? kTypeTexts[type] : "");
+        setField(L, "trackIndex", trackIndex);
+        setField(L, "animation", animation.c_str());
+        setField(L, "loopCount", loopCount);
+        if (event) {
+            lua_createtable(L, 0, 4);
+            setField(L, "name", event->data ? event->data->name.c_str() : "");
+            setField(L, "intValue", event->intValue);
+            setField(L, "floatValue", event->floatValue);
+            setField(L, "stringValue", event->stringValue);
+            lua_setfield(L, -2, "eventData");
+        }
+        return 1;
+    });
 }
 
 // Installs the node's listener of the type, calling the handler.

@@ -32,8 +32,10 @@ using mgstudio::timeline::Frame;
 ActionTimeline::FrameEventCallback frameEventCallback(std::shared_ptr<mg::LuaHandlerRef> handler) {
     return [handler](Frame* frame) {
         mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-        stack->pushRefObject(frame, "mgs.Frame");
-        stack->callHandler(handler->handler(), 1);
+        stack->callHandlerWith(handler->handler(), [&](lua_State*) {
+            stack->pushRefObject(frame, "mgs.Frame");
+            return 1;
+        });
     };
 }
 

@@ -53,7 +53,8 @@ void CustomGUIReader::initWithHandlers(const std::string& className, int createH
 mg::Ref* CustomGUIReader::makeWidget() {
     mg::Ref* result = nullptr;
     mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-    stack->callHandlerWithResults(_createHandler, 0, 1, [&result](lua_State* L, int) {
+    auto noArguments = [](lua_State*) { return 0; };
+    stack->callHandlerWith(_createHandler, 1, noArguments, [&result](lua_State* L, int) {
         // tolua's type check needs an absolute index.
         const int top = lua_gettop(L);
         tolua_Error err;
@@ -71,10 +72,12 @@ void CustomGUIReader::applyCustomProperties(const std::string& classType, mg::Re
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     customOptions.Accept(writer);
     mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-    stack->pushTextWithLength(classType.data(), classType.size());
-    stack->pushRefObject(widget, "mg.Ref");
-    stack->pushTextWithLength(buffer.GetString(), buffer.GetSize());
-    stack->callHandler(_setPropertiesHandler, 3);
+    stack->callHandlerWith(_setPropertiesHandler, [&](lua_State*) {
+        stack->pushTextWithLength(classType.data(), classType.size());
+        stack->pushRefObject(widget, "mg.Ref");
+        stack->pushTextWithLength(buffer.GetString(), buffer.GetSize());
+        return 3;
+    });
 }
 
 }  // namespace mgstudio

@@ -35,9 +35,11 @@ void pushSender(mg::LuaStack* stack, mg::Ref* sender) {
 
 int sendWidgetEventToLua(int handler, mg::Ref* sender, int eventType) {
     mg::LuaStack* stack = engineStack();
-    pushSender(stack, sender);
-    stack->pushIntValue(eventType);
-    stack->callHandler(handler, 2);
+    stack->callHandlerWith(handler, [&](lua_State*) {
+        pushSender(stack, sender);
+        stack->pushIntValue(eventType);
+        return 2;
+    });
     return 0;
 }
 
@@ -57,8 +59,10 @@ int lua_mg_Widget_addClickEventListener(lua_State* L) {
                                              [](mg::ui::Widget* widget, int handler) {
                                                  widget->addClickEventListener([handler](mg::Ref* sender) {
                                                      mg::LuaStack* stack = engineStack();
-                                                     pushSender(stack, sender);
-                                                     stack->callHandler(handler, 1);
+                                                     stack->callHandlerWith(handler, [&](lua_State*) {
+                                                         pushSender(stack, sender);
+                                                         return 1;
+                                                     });
                                                  });
                                              });
 }

@@ -154,8 +154,12 @@ TEST_F(LuaStackTest, KeptTextsAreMadeAgainOnAnotherState) {
 
     // The new state's registry holds something else under the same reference.
     lua_State* second = luaL_newstate();
-    lua_pushstring(second, "something else");
-    ASSERT_EQ(luaL_ref(second, LUA_REGISTRYINDEX), kept.ref);
+    int ref = 0;
+    while (ref < kept.ref) {
+        lua_pushstring(second, "something else");
+        ref = luaL_ref(second, LUA_REGISTRYINDEX);
+    }
+    ASSERT_EQ(ref, kept.ref);
     other->attachState(second);
     other->pushKeptText(kept);
     EXPECT_STREQ(lua_tostring(second, -1), "enter");

@@ -221,22 +221,26 @@ TEST_F(SimulatorRun, ProjectsFromEntryScriptToExit) {
 }
 
 TEST_F(SimulatorRun, EntryScriptErrorsAreLogged) {
-    // The traceback hook is looked up when a call starts, so the one the entry
-    // script defines serves later calls, not the entry script itself.
-    const std::pair<const char*, const char*> cases[] = {
-        {"", "[LUA ERROR] [string \"$P/src/main.lua\"]:2: boom"},
+    // The traceback hook is looked up when an error comes, so the one the
+    // entry script defines takes the entry script's own later errors too.
+    struct Case {
+        const char* hook;
+        const char* line;
+        const char* absent;
+    } cases[] = {
+        {"", "[LUA ERROR] [string \"$P/src/main.lua\"]:2: boom", "traced"},
         {"function __G__TRACKBACK__(message) print('traced: ' .. message) end\n",
-         "[LUA ERROR] [string \"$P/src/main.lua\"]:3: boom"},
+         "[LUA-print] traced: [string \"$P/src/main.lua\"]:3: boom", "[LUA ERROR]"},
     };
-    for (const auto& [hook, line] : cases) {
+    for (const auto& c : cases) {
         TempDir project;
-        project.write("src/main.lua", std::string(hook) + kEnd + "error('boom')\n");
-        std::string expected = line;
+        project.write("src/main.lua", std::string(c.hook) + kEnd + "error('boom')\n");
+        std::string expected = c.line;
         expected.replace(expected.find("$P/"), 3, project.path());
         const SimRun run = runSimulator({project.path()});
         EXPECT_EQ(run.status, 0u);
         EXPECT_NE(run.output.find("\n" + expected + "\n"), std::string::npos) << run.output;
-        EXPECT_EQ(run.output.find("traced"), std::string::npos);
+        EXPECT_EQ(run.output.find(c.absent), std::string::npos) << run.output;
     }
 }
 

@@ -1,6 +1,6 @@
--- Lua's collector runs in the scripts' calls (held in the host's work
--- between them): garbage that handlers make frame after frame is collected,
--- and a script's own stop and restart stay in force from call to call.
+-- Lua's collector keeps its own pace: garbage that handlers make frame after
+-- frame is collected, and a script's own stop and restart stay in force from
+-- call to call.
 local director = mg.Director:getInstance()
 local scene = mg.Scene:create()
 director:runWithScene(scene)
@@ -33,3 +33,39 @@ seen = {}
 mgtest.step(2)
 assert(collectgarbage("isrunning") and seen[1] and seen[2])
 scheduler:unscheduleScriptEntry(id)
+
+-- Strict globals (a metatable on _G whose __index raises for unknown names)
+-- cost handlers that allocate nothing no memory: the error hook is looked up
+-- only when an error comes.
+setmetatable(_G, {__index = function(_, key) error("unknown global " .. tostring(key) .. " " .. os.clock(), 2) end})
+local ids, calls = {}, 0
+for i = 1, 50 do ids[i] = scheduler:scheduleScriptFunc(function() calls = calls + 1 end, 0, false) end
+mgtest.step(2)
+collectgarbage()
+base, calls = collectgarbage("count"), 0
+mgtest.step(2000)
+assert(calls == 50 * 2000, calls)
+assert(collectgarbage("count") < base + 1024, collectgarbage("count") - base)
+setmetatable(_G, nil)
+
+-- A finalizer's error comes in the call whose allocation ran it; the frame's
+-- other handlers all run.
+calls = 0
+for i = 1, 50 do
+    scheduler:unscheduleScriptEntry(ids[i])
+    ids[i] = scheduler:scheduleScriptFunc(function() calls = calls + 1; local _ = {} end, 0, false)
+end
+mgtest.step()  -- timers run from the frame after the one they were scheduled in
+calls = 0
+mgtest.expectError("finalizer boom", function()
+    collectgarbage("stop")
+    for _ = 1, 3 do getmetatable(newproxy(true)).__gc = function() error("finalizer boom") end end
+    local pause, stepmul = collectgarbage("setpause", 0), collectgarbage("setstepmul", 0)
+    collectgarbage("restart")
+    mgtest.step()
+    collectgarbage("setpause", pause)
+    collectgarbage("setstepmul", stepmul)
+    while not pcall(collectgarbage) do end
+end)
+assert(calls == 50, calls)
+for i = 1, 50 do scheduler:unscheduleScriptEntry(ids[i]) end

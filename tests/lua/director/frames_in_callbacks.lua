@@ -77,14 +77,17 @@ for _, case in ipairs(cases) do
     assert(answer == "refused refused", name .. ": " .. tostring(answer))
 end
 
--- Lua that runs while the engine sets up an update handler's call, in a
--- frame the script runs, or in the call: the globals' metamethod asked for
--- the error hook, and a finalizer pending then (every allocation collects
--- everything meanwhile), which the set-up's allocations leave to the call's.
-local function duringFrame(prepare)
+-- Lua that runs in an update handler's call, in a frame the script runs:
+-- the globals' metamethod asked for the error hook when the handler fails,
+-- and a finalizer pending then (every allocation collects everything
+-- meanwhile).
+local function duringFrame(prepare, fails)
     local node = mg.Node:create()
     scene:addChild(node)
-    node:scheduleUpdateWithPriorityLua(function() local _ = {} end, 0)
+    node:scheduleUpdateWithPriorityLua(function()
+        local _ = {}
+        if fails then error("update fails") end
+    end, 0)
     local answer, asking
     local function ask()
         if asking then return end
@@ -92,7 +95,11 @@ local function duringFrame(prepare)
         answer = askFrames()
     end
     local undo = prepare(ask)
-    mgtest.step()
+    if fails then
+        mgtest.expectError("update fails", function() mgtest.step() end)
+    else
+        mgtest.step()
+    end
     undo()
     node:removeFromParent()
     return answer
@@ -115,7 +122,7 @@ assert(finalizer == "refused refused", "finalizer: " .. tostring(finalizer))
 local metamethod = duringFrame(function(ask)
     setmetatable(_G, {__index = function(_, key) if key == "__G__TRACKBACK__" then ask() end end})
     return function() setmetatable(_G, nil) end
-end)
+end, true)
 assert(metamethod == "refused refused", "metamethod: " .. tostring(metamethod))
 
 -- From the top level and from a chunk it runs, frames run; a finalizer that
