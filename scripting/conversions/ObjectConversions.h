@@ -70,9 +70,12 @@ T* engineObjectAt(lua_State* L, int index) {
 template <class T>
 void vectorToLua(lua_State* L, const mg::Vector<T*>& objects) {
     if (!L) return;
+    // A copy that holds the objects: a finalizer run by a push may change the
+    // engine's container or let one of them go.
+    const mg::Vector<T*> held(objects);
     lua_newtable(L);
     int position = 1;
-    for (T* object : objects) {
+    for (T* object : held) {
         lua_pushnumber(L, position);
         if (conv::setPushed(L, [&] { return pushObjectOfOwnType(L, object); })) ++position;
     }
@@ -83,8 +86,9 @@ void vectorToLua(lua_State* L, const mg::Vector<T*>& objects) {
 template <class T>
 void stringKeyMapToLua(lua_State* L, const mg::Map<std::string, T*>& objects) {
     if (!L) return;
+    const mg::Map<std::string, T*> held(objects);  // as in vectorToLua
     lua_newtable(L);
-    for (const auto& entry : objects) {
+    for (const auto& entry : held) {
         lua_pushlstring(L, entry.first.data(), entry.first.size());
         conv::setPushed(L, [&] { return pushObjectOfOwnType(L, entry.second); });
     }
