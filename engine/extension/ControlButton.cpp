@@ -5,6 +5,7 @@
 #include "engine/2d/labels/Label.h"
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/RefHold.h"
+#include "engine/base/ScopedFlag.h"
 #include "engine/runtime/Touch.h"
 #include "engine/ui/Scale9Sprite.h"
 
@@ -81,10 +82,10 @@ void ControlButton::show(WeakPtr<Node>& shown, Node* node, int z) {
 
 void ControlButton::needsLayout() {
     // Setting the label's text may lay the button out again.
-    if (_inLayout) return;
     // The parts' exit and enter handlers may change the button or let it go.
     RefHold hold(this);
-    _inLayout = true;
+    ScopedFlag layout(_inLayout);
+    if (!layout.entered()) return;
     // The parts shown leave first; what to show is read after their handlers.
     hide(_shownLabel, getTitleLabelForState(getState()));
     hide(_shownBackground, getBackgroundSpriteForState(getState()));
@@ -113,7 +114,6 @@ void ControlButton::needsLayout() {
     }
     if (label) label->setPosition(size.width * _labelAnchorPoint.x, size.height * _labelAnchorPoint.y);
     setContentSize(size);
-    _inLayout = false;
 }
 
 void ControlButton::setTitleForState(const std::string& title, State state) {

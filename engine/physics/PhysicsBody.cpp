@@ -10,6 +10,7 @@
 #include "engine/base/InitAutoreleased.h"
 #include "engine/base/Macros.h"
 #include "engine/base/Provided.h"
+#include "engine/base/ScopedFlag.h"
 #include "engine/physics/NodePhysicsImpl.h"
 #include "engine/physics/PhysicsHelper.h"
 #include "engine/physics/PhysicsJoint.h"
@@ -489,10 +490,9 @@ void PhysicsBody::moveNode() {
     const Node* parent = _node->getParent();
     const Vec2 position = getPosition() - _positionOffset;
     const float parentRotation = parent ? sceneRotation(parent) : 0.0f;
-    _movingNode = true;
+    ScopedFlag moving(_movingNode);
     _node->setPosition(parent ? parent->convertToNodeSpace(position) : position);
     _node->setRotation(getRotation() - _rotationOffset - parentRotation);
-    _movingNode = false;
 }
 
 // ---------------------------------------------------------------- tag, group and bitmasks

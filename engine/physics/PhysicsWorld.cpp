@@ -320,7 +320,7 @@ void PhysicsWorld::flush() {
     // Removing shapes reports separations, whose handlers may change more:
     // that waits for the next round. They may also let the scene go.
     RefHold hold(&_scene);
-    ++_lockDepth;
+    LevelGuard locked(_lockDepth, INT_MAX);
     for (int round = 0; round < kMaxFlushRounds; ++round) {
         if (_changedJoints.empty() && _dyingJoints.empty() && _changedShapes.empty() && _changedBodies.empty() &&
             _movedBodies.empty())
@@ -346,7 +346,6 @@ void PhysicsWorld::flush() {
             if (body->space() == _space) cpSpaceReindexShapesForBody(_space, body->solverBody());
         letGo(moved, inAWorld);
     }
-    --_lockDepth;
 }
 
 bool PhysicsWorld::belongs(const PhysicsBody* body) const {
@@ -431,7 +430,12 @@ void PhysicsWorld::removeFromSpace(PhysicsJoint* joint) {
 
 // ---------------------------------------------------------------- contacts
 
+// The solver calls these from inside its step and from removing a shape:
+// its frames cannot be unwound, so no assertion may raise a script error here
+// (a listener's own errors stay inside its protected call).
+
 unsigned char PhysicsWorld::contactBegin(cpArbiter* arbiter, cpSpace*, void* world) {
+    LoggedAssertions logged;
     return static_cast<PhysicsWorld*>(world)->begin(arbiter);
 }
 
@@ -457,6 +461,7 @@ bool PhysicsWorld::begin(cpArbiter* arbiter) {
 }
 
 unsigned char PhysicsWorld::contactPreSolve(cpArbiter* arbiter, cpSpace*, void* world) {
+    LoggedAssertions logged;
     auto* self = static_cast<PhysicsWorld*>(world);
     auto* contact = static_cast<PhysicsContact*>(cpArbiterGetUserData(arbiter));
     if (!contact) return cpTrue;
@@ -468,6 +473,7 @@ unsigned char PhysicsWorld::contactPreSolve(cpArbiter* arbiter, cpSpace*, void* 
 }
 
 void PhysicsWorld::contactPostSolve(cpArbiter* arbiter, cpSpace*, void* world) {
+    LoggedAssertions logged;
     auto* contact = static_cast<PhysicsContact*>(cpArbiterGetUserData(arbiter));
     if (!contact) return;
     contact->postSolve().setArbiter(arbiter);
@@ -476,6 +482,7 @@ void PhysicsWorld::contactPostSolve(cpArbiter* arbiter, cpSpace*, void* world) {
 }
 
 void PhysicsWorld::contactSeparate(cpArbiter* arbiter, cpSpace*, void* world) {
+    LoggedAssertions logged;
     auto* self = static_cast<PhysicsWorld*>(world);
     auto* contact = static_cast<PhysicsContact*>(cpArbiterGetUserData(arbiter));
     if (!contact) return;

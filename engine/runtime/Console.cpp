@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/base/RefHold.h"
+#include "engine/base/ScopedFlag.h"
+
 namespace mg {
 namespace {
 const size_t kMaxLines = 1000;
@@ -92,8 +95,8 @@ void Console::addCommand(const Command& command) {
 void Console::poll() {
     // A command may poll again (through the director) or drop the last reference.
     if (_polling || !isRunning()) return;
-    _polling = true;
-    retain();
+    RefHold hold(this);
+    ScopedFlag polling(_polling);
     acceptClients();
     std::vector<Line> lines;
     for (Client& client : _clients)
@@ -104,8 +107,6 @@ void Console::poll() {
     auto closed = std::remove_if(_clients.begin(), _clients.end(), [](const Client& c) { return !c.open; });
     for (auto c = closed; c != _clients.end(); ++c) close(c->fd);
     _clients.erase(closed, _clients.end());
-    _polling = false;
-    release();
 }
 
 void Console::acceptClients() {

@@ -1,9 +1,11 @@
 #include "engine/runtime/Director.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/LevelGuard.h"
 #include "engine/base/LoggedAssertions.h"
 #include "engine/base/Macros.h"
 #include "engine/base/Provided.h"
@@ -80,6 +82,9 @@ void letGo(Scene*& slot, Scene* next) {
 
 // A frame run inside engine work that called a script back would free and
 // purge what that work goes on using: such a frame is refused.
+// Frames open inside one another (a drawScene inside a mainLoop).
+int g_frameLevels = 0;
+
 bool insideCallback() {
     ScriptEngineProtocol* engine = ScriptEngineManager::getInstance()->getScriptEngine();
     return engine && engine->isRunningCallback();
@@ -370,6 +375,7 @@ void Director::calculateDeltaTime() {
 void Director::drawScene() {
     MG_ASSERT_RETURN(!insideCallback(), "Director:drawScene can't run a frame inside a callback");
     if (_renderer->isRendering()) return;
+    LevelGuard frame(g_frameLevels, INT_MAX);
     LoggedAssertions logged;  // no script error may break off the frame's work
     calculateDeltaTime();
     if (!_paused) _scheduler->update(_deltaTime);
@@ -383,6 +389,8 @@ void Director::drawScene() {
     ++_totalFrames;
     _secondsPerFrame = _deltaTime;
     _frameRate = _deltaTime > 0 ? 1.0f / _deltaTime : 0.0f;
+    // What the frame's work let go of goes at the end of the outermost frame.
+    if (g_frameLevels == 1) PoolManager::getInstance()->getCurrentPool()->clear();
 }
 
 bool Director::makeGLContextCurrent() { return _openGLView && views().makeContextCurrent(_openGLView); }
@@ -412,6 +420,7 @@ void Director::render() {
 void Director::mainLoop() {
     MG_ASSERT_RETURN(!insideCallback(), "Director:mainLoop can't run a frame inside a callback");
     if (_renderer->isRendering()) return;
+    LevelGuard frame(g_frameLevels, INT_MAX);
     LoggedAssertions logged;  // no script error may break off the frame's work
     if (_purgeDirectorInNextLoop) {
         _purgeDirectorInNextLoop = false;
@@ -427,7 +436,7 @@ void Director::mainLoop() {
     }
     if (_invalid) return;
     drawScene();
-    PoolManager::getInstance()->getCurrentPool()->clear();
+    if (g_frameLevels == 1) PoolManager::getInstance()->getCurrentPool()->clear();
 }
 
 void Director::purgeDirector() {

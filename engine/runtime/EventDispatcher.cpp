@@ -342,6 +342,12 @@ void EventDispatcher::dispatchEvent(Event* event) {
     // A listener may drop the last reference to this dispatcher or to the event.
     RefHold hold(this), holdEvent(event);
     DispatchBuffers& buffers = enterDispatch();
+    // Closed also when an error unwinds the listeners: the outermost files
+    // the listeners added meanwhile and releases those removed.
+    struct Closing {
+        EventDispatcher& dispatcher;
+        ~Closing() { dispatcher.endDispatch(); }
+    } closing{*this};
     event->resetStopped();
     if (event->getType() == Event::Type::TOUCH) {
         dispatchTouchEvent(static_cast<EventTouch*>(event), buffers);
@@ -353,7 +359,6 @@ void EventDispatcher::dispatchEvent(Event* event) {
         });
     }
     event->setCurrentTarget(nullptr);
-    endDispatch();
 }
 
 void EventDispatcher::dispatchTouchEvent(EventTouch* event, DispatchBuffers& buffers) {

@@ -496,10 +496,14 @@ void Node::detachChild(Node* child, bool cleanup) { detachChild(_children, child
 void Node::detachChild(Vector<Node*>& list, Node* child, bool cleanup) {
     // Life-cycle handlers may remove the child on their own, or drop this node's last owner.
     RefHold hold(child), holdThis(this);
+    // Added again and entered by the handlers after this exit: that later change stands.
+    const bool exitsHere = child->_running && child->_exiting == 0;
+    auto enteredAgain = [child, exitsHere] { return exitsHere && child->_running; };
     exitNode(child);
+    if (enteredAgain()) return;
     if (cleanup) child->cleanup();
     ssize_t index = list.getIndex(child);
-    if (index >= 0) {
+    if (index >= 0 && !enteredAgain()) {
         child->setParent(nullptr);
         child->_lister = nullptr;
         list.erase(index);

@@ -79,6 +79,26 @@ TEST(AutoreleasePool, ClearReleasesOncePerAutorelease) {
     EXPECT_EQ(deaths, 1);
 }
 
+// An object whose destruction lets it go through the pool (what a container
+// does that it leaves, from its destructor) is not put in it: the pool would
+// release it freed.
+TEST(AutoreleasePool, AnObjectBeingDestroyedStaysOut) {
+    struct LetGoWhileDying : Probe {
+        using Probe::Probe;
+        ~LetGoWhileDying() override {
+            retain();
+            autorelease();
+        }
+    };
+    int deaths = 0;
+    mg::AutoreleasePool pool;
+    auto* p = new LetGoWhileDying(&deaths);
+    p->release();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(pool.size(), 0u);
+    pool.clear();
+}
+
 // A release that would leave the pool releasing a freed object is refused
 // (outside scripts the assertion is only logged); the pool's releases free it.
 TEST(AutoreleasePool, ReleaseBelowThePoolsShareIsRefused) {
@@ -213,6 +233,30 @@ TEST(EventDispatcher, CustomEventsInPriorityOrderWithRemovalDuringDispatch) {
     EXPECT_EQ(dispatcher.listenerCount("ping"), 1u);
     dispatcher.dispatchCustomEvent("other");
     EXPECT_EQ(seen, "1:x");
+}
+
+// An error that leaves a listener (a script error unwinds so) closes the
+// dispatch: a listener added during it and one added later are filed, and
+// one removed during it goes.
+TEST(EventDispatcher, AnErrorLeavingAListenerClosesTheDispatch) {
+    mg::AutoreleasePool pool;
+    mg::EventDispatcher dispatcher;
+    std::string seen;
+    auto* during = mg::EventListenerCustom::create("ping", [&](mg::EventCustom*) { seen += "d"; });
+    auto* removed = mg::EventListenerCustom::create("ping", [&](mg::EventCustom*) { seen += "r"; });
+    auto* failing = mg::EventListenerCustom::create("ping", [&](mg::EventCustom*) {
+        dispatcher.addEventListenerWithFixedPriority(during, 3);
+        dispatcher.removeEventListener(removed);
+        throw std::runtime_error("listener failed");
+    });
+    dispatcher.addEventListenerWithFixedPriority(failing, 1);
+    dispatcher.addEventListenerWithFixedPriority(removed, 2);
+    EXPECT_THROW(dispatcher.dispatchCustomEvent("ping"), std::runtime_error);
+    dispatcher.removeEventListener(failing);
+    dispatcher.addCustomEventListener("ping", [&](mg::EventCustom*) { seen += "l"; });
+    dispatcher.dispatchCustomEvent("ping");
+    EXPECT_EQ(seen, "ld");
+    EXPECT_EQ(dispatcher.listenerCount("ping"), 2u);
 }
 
 TEST(EventDispatcher, FocusEventsReachFocusListeners) {

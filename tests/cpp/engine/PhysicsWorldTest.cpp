@@ -6,6 +6,7 @@
 
 #include "engine/2d/nodes/Scene.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Macros.h"
 #include "engine/physics/EventListenerPhysicsContactWithGroup.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"
@@ -251,6 +252,34 @@ TEST_F(PhysicsScene, ContactsArriveInPhasesAndBeginCanRefuse) {
     steps(60);
     EXPECT_LT(ghost->getPositionY(), -10);  // passed through the ground
     EXPECT_EQ(phases, (std::vector<std::string>{"begin", "separate"}));
+}
+
+// The solver reports a separation from inside its removal of a shape, whose
+// frames are never unwound: an assertion failed by a listener there is
+// logged, not raised, even by a script engine that raises assertions. The
+// world then still steps and reports, and its scene goes without trouble.
+TEST_F(PhysicsScene, AnAssertionInASeparationIsLoggedAndTheWorldGoesOn) {
+    auto* failing = EventListenerPhysicsContact::create();
+    failing->onContactSeparate = [](PhysicsContact&) { MG_ASSERT(false, "separation refused"); };
+    listen(failing);
+    Node* node = ball(Vec2(0, 10));
+    node->getPhysicsBody()->setContactTestBitmask(-1);
+    steps(10);
+    engine->raiseAsserts = true;
+    EXPECT_NO_THROW(node->removeFromParent());
+    engine->raiseAsserts = false;
+    EXPECT_TRUE(engine->asserts.empty());
+    EXPECT_FALSE(world->isLocked());
+
+    recorder();
+    Node* next = ball(Vec2(0, 40));
+    next->getPhysicsBody()->setContactTestBitmask(-1);
+    steps(60);
+    EXPECT_LT(next->getPositionY(), 40);
+    ASSERT_FALSE(phases.empty());
+    EXPECT_EQ(phases.front(), "begin");
+    scene->removeAllChildren();
+    EXPECT_EQ(phases.back(), "separate");
 }
 
 TEST_F(PhysicsScene, GroupListenerHearsItsGroupOnly) {

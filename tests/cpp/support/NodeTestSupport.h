@@ -3,6 +3,7 @@
 // events it gets, and a small interval action.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,11 @@ public:
     int executeScriptFile(const char*) override { return 0; }
     int executeNamedGlobal(const char*) override { return 0; }
     int dispatchScriptEvent(mg::EngineEventRecord* record) override;
+    // With raiseAsserts, an assertion leaves by an exception, as a script
+    // engine's error unwinds.
     bool reportAssert(const char* message) override {
         asserts.push_back(message);
+        if (raiseAsserts) throw std::runtime_error(message);
         return true;
     }
     bool forwardConfigToScript(int, const std::string&) override { return false; }
@@ -35,6 +39,7 @@ public:
     std::vector<float> deltas;
     std::vector<int> released;
     std::vector<std::string> asserts;
+    bool raiseAsserts = false;
 };
 
 // Installs a RecordingEngine for the test's lifetime.

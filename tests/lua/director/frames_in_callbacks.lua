@@ -148,3 +148,19 @@ local function deep(n)
 end
 local near, far = deep(900), deep(1100)
 assert(near == "ran ran a frame ran" and far == "refused refused", near .. ", " .. far)
+
+-- A function that a C function calls (string.gsub, table.sort) is refused
+-- frames; tostring calls __tostring as a tail call, so a frame asked for
+-- there is asked for from tostring's caller, and runs.
+local sorted, replaced, shown
+table.sort({2, 1}, function(a, b)
+    sorted = sorted or askFrames()
+    return a < b
+end)
+string.gsub("x", "x", function() replaced = askFrames() end)
+tostring(setmetatable({}, {__tostring = function()
+    shown = askFrames()
+    return ""
+end}))
+assert(sorted == "refused refused" and replaced == "refused refused", tostring(sorted) .. ", " .. tostring(replaced))
+assert(shown == "ran ran a frame ran", tostring(shown))

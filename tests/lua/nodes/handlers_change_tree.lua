@@ -105,3 +105,63 @@ do
     parent:removeFromParent()
     assert(not first:isRunning() and not added:isRunning())
 end
+
+-- A child whose exit or cleanup handler adds it back to the parent removing
+-- it stays there, running, with its parent: the handler's add is the later
+-- change. One added elsewhere runs there.
+do
+    local removals = {
+        removeChild = function(parent, child) parent:removeChild(child, true) end,
+        removeFromParent = function(_, child) child:removeFromParent() end,
+    }
+    for name, remove in pairs(removals) do
+        for _, event in ipairs({"exit", "cleanup"}) do
+            for _, elsewhere in ipairs({false, true}) do
+                local parent = mg.Node:create()
+                local other = mg.Node:create()
+                scene:addChild(parent)
+                scene:addChild(other)
+                local child = mg.Node:create()
+                parent:addChild(child)
+                local enters, added = 0, false
+                mgr:registerScriptHandler(child, function(e)
+                    if e == "enter" then enters = enters + 1 end
+                    if e == event and not added then
+                        added = true
+                        child:removeFromParent()
+                        ;(elsewhere and other or parent):addChild(child)
+                    end
+                end, 0)
+                remove(parent, child)
+                local home = elsewhere and other or parent
+                local label = name .. ", " .. event .. (elsewhere and ", added elsewhere" or "")
+                assert(added and enters == 1, label)
+                assert(child:getParent() == home and child:isRunning(), label)
+                assert(home:getChildrenCount() == 1 and home:getChildren()[1] == child, label)
+                parent:removeFromParent()
+                other:removeFromParent()
+            end
+        end
+    end
+end
+
+-- A child moved, while its parent enters, under a node that does not run
+-- (by a handler of its own child, before it runs itself) does not run
+-- afterwards, nor do its children.
+do
+    local parent, child, grandchild, aside = mg.Node:create(), mg.Node:create(), mg.Node:create(), mg.Node:create()
+    parent:addChild(child)
+    child:addChild(grandchild)
+    local moved = false
+    mgr:registerScriptHandler(grandchild, function(e)
+        if e == "enter" and not moved then
+            moved = true
+            child:removeFromParent()
+            aside:addChild(child)
+        end
+    end, 0)
+    scene:addChild(parent)
+    assert(moved and child:getParent() == aside and parent:getChildrenCount() == 0)
+    assert(not child:isRunning() and not grandchild:isRunning() and parent:isRunning())
+    parent:removeFromParent()
+end
