@@ -2,6 +2,13 @@
 
 LuaTypeNameMap luaTypeNameByTypeId;
 std::unordered_map<std::string, std::string> luaTypeNameByClassName;
+std::unordered_map<std::string, LuaInstanceCheck> luaInstanceCheckByType;
+
+LuaInstanceCheck findLuaInstanceCheck(const char* luaType) {
+    if (!luaType) return {nullptr, false};
+    auto it = luaInstanceCheckByType.find(luaType);
+    return it == luaInstanceCheckByType.end() ? LuaInstanceCheck{nullptr, false} : it->second;
+}
 
 void LuaTypeNameMap::fill(Slot& slot, const std::type_info& type) const {
     auto it = _names.find(type);

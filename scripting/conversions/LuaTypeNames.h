@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <typeindex>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -68,6 +69,34 @@ private:
 extern LuaTypeNameMap luaTypeNameByTypeId;
 // Bare class name -> Lua type name; read only by the old-style cast.
 extern std::unordered_map<std::string, std::string> luaTypeNameByClassName;
+
+namespace mg {
+class Ref;
+}
+
+// Whether an engine object is an instance of one class (its dynamic type is
+// that class or derives from it).
+template <class T>
+bool isLuaInstance(const mg::Ref* object) {
+    return dynamic_cast<const T*>(object) != nullptr;
+}
+// What the cast knows of a registered class: whether an engine object is an
+// instance of it, and whether the class is reference counted (only engine
+// objects are its instances).
+struct LuaInstanceCheck {
+    bool (*isInstance)(const mg::Ref* object);
+    bool counted;
+};
+template <class T>
+constexpr LuaInstanceCheck luaInstanceCheck() {
+    return {&isLuaInstance<T>, std::is_base_of<mg::Ref, T>::value};
+}
+// Lua type name -> the check of the native class registered under it; the
+// cast reads it. Class registrations write it:
+//   luaInstanceCheckByType["mg.Node"] = luaInstanceCheck<mg::Node>();
+extern std::unordered_map<std::string, LuaInstanceCheck> luaInstanceCheckByType;
+// The check registered under luaType; {nullptr, false} when there is none.
+LuaInstanceCheck findLuaInstanceCheck(const char* luaType);
 
 // The Lua type name registered for the native class of object: its most
 // derived class when T has virtual functions, else T itself. defaultType when

@@ -23,6 +23,10 @@ const char* const kUbox = "tolua_ubox";
 // a lookup by a light userdata key takes no string work.
 const char kValueRootKey = 0;
 const char kFunctionMappingKey = 0;
+// The userdata of engine objects that Lua owns (tolua.takeownership), as
+// weak keys: such a userdata is not in the value root, so that Lua's
+// collection can reach it.
+const char kOwnedKey = 0;
 
 int g_functionRefId = 0;
 
@@ -217,20 +221,12 @@ int iskindof(lua_State* L) {
     return 1;
 }
 
-// tolua.cast that refuses types nobody registered (the packaged one crashes on them).
+// tolua.cast(value, type name): the type name is converted before the value
+// is read.
 int checkedCast(lua_State* L) {
-    void* value = tolua_tousertype(L, 1, nullptr);
-    const char* type = tolua_tostring(L, 2, nullptr);
-    if (value && type) {
-        luaL_getmetatable(L, type);
-        const bool known = lua_istable(L, -1);
-        lua_pop(L, 1);
-        if (known) {
-            tolua_pushusertype(L, value, type);
-            return 1;
-        }
-    }
-    lua_pushnil(L);
+    const int nameType = lua_type(L, 2);
+    const char* type = nameType == LUA_TSTRING || nameType == LUA_TNUMBER ? lua_tostring(L, 2) : nullptr;
+    toluafix_push_cast(L, 1, type);
     return 1;
 }
 
@@ -258,10 +254,39 @@ int checkedInherit(lua_State* L) {
     return callPackaged(L);
 }
 
+// Whether the userdata at index (absolute) is one that Lua owns.
+bool isOwnedUserdata(lua_State* L, int index) {
+    pushByAddress(L, &kOwnedKey);
+    bool owned = false;
+    if (lua_istable(L, -1)) {
+        lua_pushvalue(L, index);
+        lua_rawget(L, -2);
+        owned = lua_toboolean(L, -1);
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return owned;
+}
+
+// Marks the userdata at index (absolute) as owned by Lua, or not.
+void setOwnedUserdata(lua_State* L, int index, bool owned) {
+    pushByAddress(L, &kOwnedKey);
+    if (lua_istable(L, -1)) {
+        lua_pushvalue(L, index);
+        if (owned)
+            lua_pushboolean(L, 1);
+        else
+            lua_pushnil(L);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+}
+
 // The engine object whose address the userdata at index (absolute) holds,
 // when that object is live: the push of an mg::Ref files its one value in the
-// value root under the object's address, which no other push does. Null for
-// anything else.
+// value root under the object's address, which no other push does, and a
+// value Lua owns is marked as such (the destruction of its object empties
+// it). Null for anything else.
 mg::Ref* engineObjectAt(lua_State* L, int index) {
     void** slot = userdataSlot(L, index);
     if (!slot || !*slot) return nullptr;
@@ -275,6 +300,7 @@ mg::Ref* engineObjectAt(lua_State* L, int index) {
         lua_pop(L, 1);
     }
     lua_pop(L, 1);
+    if (!live) live = isOwnedUserdata(L, index);
     return live ? static_cast<mg::Ref*>(*slot) : nullptr;
 }
 
@@ -289,36 +315,152 @@ bool hasCollector(lua_State* L, int index) {
     return found;
 }
 
+void forgetHeldUserdata(lua_State* L, int refid);
+
+// Files the userdata at index (absolute) of object in the value root unless
+// a value is filed there.
+void rootUserdata(lua_State* L, int index, mg::Ref* object) {
+    pushByAddress(L, &kValueRootKey);
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, object);
+        lua_rawget(L, -2);
+        const bool filed = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (!filed) {
+            lua_pushlightuserdata(L, object);
+            lua_pushvalue(L, index);
+            lua_rawset(L, -3);
+        }
+    }
+    lua_pop(L, 1);
+}
+
+// Takes the userdata at index (absolute) of object out of the value root and
+// out of the state's held-object index: only scripts keep it then.
+void unrootUserdata(lua_State* L, int index, mg::Ref* object) {
+    pushByAddress(L, &kValueRootKey);
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, object);
+        lua_rawget(L, -2);
+        const bool filed = lua_rawequal(L, -1, index);
+        lua_pop(L, 1);
+        if (filed) {
+            lua_pushlightuserdata(L, object);
+            lua_pushnil(L);
+            lua_rawset(L, -3);
+        }
+    }
+    lua_pop(L, 1);
+    if (object->_luaID != 0) forgetHeldUserdata(L, object->_luaID);
+    object->_luaRef = 0;
+}
+
+// Lua gives up the ownership of the engine object of the userdata at index
+// (absolute), which stays that object's value. Lua's reference goes at the
+// end of the frame (autoreleased): a collection may run in the middle of
+// engine work, and the script can still hand the object on.
+void disownEngineObject(lua_State* L, int index, mg::Ref* object) {
+    setOwnedUserdata(L, index, false);
+    rootUserdata(L, index, object);
+    object->autorelease();
+}
+
+// __gc of a userdata that Lua owns, at index 1: true when it is one. A
+// collected value no longer refers to its object (a finalizer of the same
+// collection may still reach it). When the engine still holds the object,
+// a new value takes the old one's place, metatable and peer, so that the
+// object's next push finds them. A script can call __gc on a live value:
+// Lua then only gives the ownership up.
+bool collectOwnedUserdata(lua_State* L) {
+    if (!isOwnedUserdata(L, 1)) return false;
+    void** slot = userdataSlot(L, 1);
+    auto* object = static_cast<mg::Ref*>(slot ? *slot : nullptr);
+    if (!object) {
+        setOwnedUserdata(L, 1, false);
+        return true;
+    }
+    const int top = lua_gettop(L);
+    lua_getmetatable(L, 1);
+    pushUbox(L);  // mt ubox
+    lua_pushlightuserdata(L, object);
+    lua_rawget(L, -2);  // mt ubox filed
+    if (lua_rawequal(L, -1, 1)) {
+        lua_settop(L, top);
+        disownEngineObject(L, 1, object);
+        return true;
+    }
+    setOwnedUserdata(L, 1, false);
+    if (lua_isnil(L, -1) && object->getReferenceCount() > 1) {
+        lua_pop(L, 1);
+        *static_cast<void**>(lua_newuserdata(L, sizeof(void*))) = object;  // mt ubox copy
+        lua_pushvalue(L, -3);
+        lua_setmetatable(L, -2);
+        lua_getfenv(L, 1);
+        lua_setfenv(L, -2);
+        lua_pushlightuserdata(L, object);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, -4);  // ubox[object] = copy
+        rootUserdata(L, lua_gettop(L), object);
+    } else if (lua_type(L, -1) == LUA_TUSERDATA) {
+        // Pushed again in the middle of the collection: the newer value
+        // takes the peer unless it has one of its own.
+        lua_getfenv(L, -1);
+        const bool bare = lua_rawequal(L, -1, LUA_REGISTRYINDEX);
+        lua_pop(L, 1);
+        if (bare) {
+            lua_getfenv(L, 1);
+            lua_setfenv(L, -2);
+        }
+    }
+    lua_settop(L, top);
+    *slot = nullptr;
+    lua_pushvalue(L, LUA_REGISTRYINDEX);
+    lua_setfenv(L, 1);
+    object->autorelease();
+    return true;
+}
+
 // tolua.takeownership(value): Lua's collection becomes responsible for the
 // object. An engine object is reference counted: Lua takes a reference of its
-// own, which the collection releases. An object whose class has no collector
-// stays with the native code that made it: false, and nothing changes.
+// own, and its userdata leaves the value root, so that the collection of the
+// last script reference releases that reference. An object whose class has
+// no collector stays with the native code that made it: false, and nothing
+// changes.
 int checkedTakeownership(lua_State* L) {
     lua_settop(L, 1);
+    if (mg::Ref* object = engineObjectAt(L, 1)) {
+        const bool taken = !isOwnedUserdata(L, 1);
+        if (taken) {
+            setOwnedUserdata(L, 1, true);
+            object->retain();
+            unrootUserdata(L, 1, object);
+        }
+        lua_pushboolean(L, taken);
+        return 1;
+    }
     void** slot = userdataSlot(L, 1);
-    if (!slot || !*slot || (!engineObjectAt(L, 1) && !hasCollector(L, 1))) {
+    if (!slot || !*slot || !hasCollector(L, 1)) {
         lua_pushboolean(L, 0);
         return 1;
     }
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_pushvalue(L, 1);
     lua_call(L, 1, 1);
-    // Looked up again: the packaged function runs a full collection first.
-    if (lua_toboolean(L, -1))
-        if (mg::Ref* object = engineObjectAt(L, 1)) object->retain();
     return 1;
 }
 
-// tolua.releaseownership(value): Lua's collection gives the object up. Lua's
-// reference to an engine object goes at the end of the frame (autoreleased),
-// so that the script can still hand the object on.
+// tolua.releaseownership(value): Lua's collection gives the object up. An
+// engine object's userdata is rooted again, and Lua's reference goes at the
+// end of the frame.
 int checkedReleaseownership(lua_State* L) {
     lua_settop(L, 1);
-    mg::Ref* object = engineObjectAt(L, 1);
+    if (engineObjectAt(L, 1)) {
+        lua_pushboolean(L, toluafix_release_owned_object(L, 1));
+        return 1;
+    }
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_pushvalue(L, 1);
     lua_call(L, 1, 1);
-    if (object && lua_toboolean(L, -1) && engineObjectAt(L, 1) == object) object->autorelease();
     return 1;
 }
 
@@ -367,16 +509,16 @@ const char* const kClassGc = "mg_class_gc";
 // __gc of class metatables (upvalue 1: tolua's). The class table is open to
 // scripts, so a script can call it with anything: only a tolua value (a full
 // userdata whose metatable names a registered type) that Lua owns is
-// collected. An engine object loses Lua's reference; another object goes to
-// tolua's collection when its class has a collector, and is only given up
-// otherwise.
+// collected. An engine object loses Lua's reference (collectOwnedUserdata);
+// another object goes to tolua's collection when its class has a collector,
+// and is only given up otherwise.
 int classGc(lua_State* L) {
     void** slot = userdataSlot(L, 1);
     if (!slot || !lua_getmetatable(L, 1)) return 0;
     lua_rawget(L, LUA_REGISTRYINDEX);
     const bool typed = lua_type(L, -1) == LUA_TSTRING;
     lua_pop(L, 1);
-    if (!typed || !toluafix_lua_owns(L, *slot) || toluafix_release_owned_object(L, 1)) return 0;
+    if (!typed || collectOwnedUserdata(L) || !toluafix_lua_owns(L, *slot)) return 0;
     if (!hasCollector(L, 1)) {
         toluafix_lua_owns(L, *slot, true);
         return 0;
@@ -469,6 +611,18 @@ void toluafix_open(lua_State* L) {
         lua_rawset(L, LUA_REGISTRYINDEX);
     }
     fileUnderAddress(L, kValueRoot, &kValueRootKey);
+    pushByAddress(L, &kOwnedKey);
+    const bool hasOwned = lua_istable(L, -1);
+    lua_pop(L, 1);
+    if (!hasOwned) {
+        lua_pushlightuserdata(L, const_cast<char*>(&kOwnedKey));
+        lua_newtable(L);
+        lua_createtable(L, 0, 1);
+        lua_pushstring(L, "k");
+        lua_setfield(L, -2, "__mode");
+        lua_setmetatable(L, -2);
+        lua_rawset(L, LUA_REGISTRYINDEX);
+    }
     lua_rawgeti(L, LUA_REGISTRYINDEX, kHeldIndexKey);
     const bool hasIndex = lua_istable(L, -1);
     lua_pop(L, 1);
@@ -651,8 +805,13 @@ void forgetHeldUserdata(lua_State* L, int refid) {
         lua_rawset(L, -3);
         lua_pop(L, 1);
     }
-    tolua_pushusertype_rooted(L, ptr, type);
-    if (!first) indexHeldUserdata(L, object, *p_refid, type, typeNumber);
+    tolua_pushusertype_flagged(L, ptr, type, 0);
+    // A value Lua owns stays out of the roots.
+    if (first || !isOwnedUserdata(L, lua_gettop(L))) {
+        lua_pushvalue(L, -1);
+        tolua_value_root_add(L, ptr);
+        if (!first) indexHeldUserdata(L, object, *p_refid, type, typeNumber);
+    }
 }
 
 }  // namespace
@@ -782,10 +941,63 @@ bool toluafix_lua_owns(lua_State* L, void* object, bool disown) {
 }
 
 bool toluafix_release_owned_object(lua_State* L, int index) {
-    mg::Ref* object = engineObjectAt(L, index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(L) + index + 1 : index);
-    if (!object || !toluafix_lua_owns(L, object, true)) return false;
-    object->autorelease();  // a collection may run in the middle of engine work
+    if (index < 0 && index > LUA_REGISTRYINDEX) index = lua_gettop(L) + index + 1;
+    mg::Ref* object = engineObjectAt(L, index);
+    if (!object || !isOwnedUserdata(L, index)) return false;
+    disownEngineObject(L, index, object);
     return true;
+}
+
+void toluafix_push_cast(lua_State* L, int index, const char* type) {
+    if (index < 0 && index > LUA_REGISTRYINDEX) index = lua_gettop(L) + index + 1;
+    const int top = lua_gettop(L);
+    if (type) luaL_getmetatable(L, type);  // mt
+    if (!type || !lua_istable(L, -1)) {
+        lua_settop(L, top);
+        lua_pushnil(L);
+        return;
+    }
+    const LuaInstanceCheck check = findLuaInstanceCheck(type);
+    if (mg::Ref* object = engineObjectAt(L, index)) {
+        // The object's own class decides; its value keeps a metatable of a
+        // class derived from type.
+        const bool typed = lua_getmetatable(L, index);  // mt udmt
+        bool derived = typed && lua_rawequal(L, -1, -2);
+        if (typed && !derived) {
+            pushRegistryTable(L, "tolua_super");
+            lua_pushvalue(L, -2);
+            lua_rawget(L, -2);  // mt udmt super super[udmt]
+            if (lua_istable(L, -1)) {
+                lua_pushstring(L, type);
+                lua_rawget(L, -2);
+                derived = lua_toboolean(L, -1);
+            }
+        }
+        lua_settop(L, top + 1);  // mt
+        if (check.isInstance ? !check.isInstance(object) : !derived) {
+            lua_settop(L, top);
+            lua_pushnil(L);
+            return;
+        }
+        if (!derived) lua_setmetatable(L, index);
+        lua_settop(L, top);
+        lua_pushvalue(L, index);
+        return;
+    }
+    lua_settop(L, top);
+    // A raw pointer or a plain value: what it points at is not known, so it
+    // never becomes an engine object.
+    void* value = nullptr;
+    if (lua_type(L, index) == LUA_TLIGHTUSERDATA) {
+        value = lua_touserdata(L, index);
+    } else if (void** slot = userdataSlot(L, index)) {
+        value = *slot;
+    }
+    if (!value || check.counted) {
+        lua_pushnil(L);
+        return;
+    }
+    tolua_pushusertype_flagged(L, value, type, 0);
 }
 
 int toluafix_store_function(lua_State* L, int lo, int /*def*/) {

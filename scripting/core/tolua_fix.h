@@ -6,9 +6,10 @@
 #include <tolua++.h>
 
 // Opens the tolua layer with the project's additions; safe to call again.
-// tolua.takeownership of an engine object takes a reference for Lua, which
-// Lua's collection (or tolua.releaseownership, at the end of the frame)
-// releases; an object whose class has no collector is not taken.
+// tolua.takeownership of an engine object takes a reference for Lua and
+// leaves its userdata to scripts alone: the collection of that userdata (or
+// tolua.releaseownership) releases the reference at the end of the frame.
+// Another object whose class has no collector is not taken.
 void toluafix_open(lua_State* L);
 
 // The three registry tables: script id -> pointer, script id -> Lua type,
@@ -38,8 +39,17 @@ int toluafix_remove_plain_object(lua_State* L, void* ptr, const char* type);
 bool toluafix_lua_owns(lua_State* L, void* object, bool disown = false);
 // When the value at index is that of a live engine object that Lua owns
 // (tolua.takeownership took a reference for Lua): Lua gives the ownership up
-// and releases its reference; true then, false (nothing done) otherwise.
+// (the value is rooted again) and releases its reference at the end of the
+// frame; true then, false (nothing done) otherwise.
 bool toluafix_release_owned_object(lua_State* L, int index);
+
+// tolua.cast: pushes the value at index under the Lua type named type, or
+// nil. An engine object is cast only to a class it is an instance of (its
+// dynamic type tells, through the check registered for the class), and its
+// one value keeps a more derived class; a raw pointer or a plain value is
+// never cast to the class of engine objects. nil for an unregistered type,
+// a missing or destroyed object.
+void toluafix_push_cast(lua_State* L, int index, const char* type);
 
 // Handler ids come from one process-wide counter: the first is 1, none is reused.
 int toluafix_store_function(lua_State* L, int lo, int def);

@@ -170,6 +170,7 @@ void registerClass(lua_State* L, const ClassSpec& spec) {
     mg::DerivedSet::fileClass(L, spec.luaType);
     luaTypeNameByTypeId[std::type_index(*spec.type)] = spec.luaType;
     luaTypeNameByClassName[spec.name] = spec.luaType;
+    luaInstanceCheckByType[spec.luaType] = spec.isInstance;
 }
 
 void addToClass(lua_State* L, const char* luaType, const Entry* functions, size_t count) {

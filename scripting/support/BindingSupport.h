@@ -145,12 +145,14 @@ struct ClassSpec {
     const Entry* functions;
     size_t functionCount;
     const std::type_info* type;   // engine class
+    LuaInstanceCheck isInstance;
 };
 
 // Declares the Lua type and class, registers the functions in order (each
 // holding the class table, its objects' metatable, and the class's
 // DerivedSet as upvalues: self's fast path), files the class in the sets of
-// its bases and enters it in the two type-name maps.
+// its bases and enters it in the two type-name maps (and its check in
+// luaInstanceCheckByType).
 void registerClass(lua_State* L, const ClassSpec& spec);
 
 // A manual registration: when the Lua registry holds a table under luaType

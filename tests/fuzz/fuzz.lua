@@ -46,7 +46,6 @@ local skipped = {
     ["mg.Console.wait"] = "sleeps for the seconds given, by design",
     ["mg.Ref.retain"] = "a retain without its release leaks the object",
     ["mg.Ref.release"] = "a release the script does not own frees an object that others hold",
-    ["tolua.cast"] = "casts without a class check, by design: calls on the result reach the engine as that class",
 }
 
 for _, label in ipairs(options.skip) do skipped[label] = "skipped on the command line" end

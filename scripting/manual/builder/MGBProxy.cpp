@@ -179,5 +179,6 @@ int lua_mg_mgbuilder_MGBProxy_register(lua_State* L) {
     tolua_beginmodule(L, "MGBProxy");
     tolua_endmodule(L);
     luaTypeNameByTypeId[std::type_index(typeid(mg::MGBProxy))] = "mg.MGBProxy";
+    luaInstanceCheckByType["mg.MGBProxy"] = luaInstanceCheck<mg::MGBProxy>();
     return 1;
 }

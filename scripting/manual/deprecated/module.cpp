@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/deprecated/__Array.h"
+#include "engine/deprecated/__String.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
@@ -34,14 +36,15 @@ struct OldClass {
     const char* base;
     lua_CFunction collector;
     void (*rows)(lua_State*);
+    LuaInstanceCheck isInstance;
 };
 
 const OldClass kOldClasses[] = {
-    {"MGPoint", "", collectPoint, lua_mg_MGPoint_manual_rows},
-    {"MGRect", "", nullptr, lua_mg_MGRect_manual_rows},
-    {"MGSize", "", nullptr, lua_mg_MGSize_manual_rows},
-    {"MGArray", "MGObject", nullptr, lua_mg_MGArray_manual_rows},
-    {"MGString", "mg.Ref", nullptr, lua_mg_MGString_manual_rows},
+    {"MGPoint", "", collectPoint, lua_mg_MGPoint_manual_rows, luaInstanceCheck<mg::Vec2>()},
+    {"MGRect", "", nullptr, lua_mg_MGRect_manual_rows, luaInstanceCheck<mg::Rect>()},
+    {"MGSize", "", nullptr, lua_mg_MGSize_manual_rows, luaInstanceCheck<mg::Size>()},
+    {"MGArray", "MGObject", nullptr, lua_mg_MGArray_manual_rows, luaInstanceCheck<mg::__Array>()},
+    {"MGString", "mg.Ref", nullptr, lua_mg_MGString_manual_rows, luaInstanceCheck<mg::__String>()},
 };
 
 // ---- cast ----
@@ -56,12 +59,6 @@ bool shortened(const char* name) {
     return true;
 }
 
-// Argument 1 as a raw pointer or a typed object; null when there is none.
-void* castObject(lua_State* L) {
-    if (lua_type(L, 1) == LUA_TLIGHTUSERDATA) return lua_touserdata(L, 1);
-    return tolua_tousertype(L, 1, nullptr);
-}
-
 }  // namespace
 
 // ---- cast ----
@@ -74,7 +71,7 @@ int lua_mg_deprecated_cast(lua_State* L) {
     }
     const std::string name = tolua_tostring(L, 2, "");
     if (shortened(name.c_str())) {
-        tolua_pushusertype_flagged(L, castObject(L), name.size() > 2 ? name.c_str() + 2 : nullptr, 0);
+        toluafix_push_cast(L, 1, name.size() > 2 ? name.c_str() + 2 : nullptr);
         return 1;
     }
     auto found = luaTypeNameByClassName.find(name);
@@ -84,7 +81,7 @@ int lua_mg_deprecated_cast(lua_State* L) {
         lua_pushstring(L, found->second.c_str());
         lua_replace(L, 2);
     }
-    tolua_pushusertype_flagged(L, castObject(L), tolua_tostring(L, 2, nullptr), 0);
+    toluafix_push_cast(L, 1, lua_tostring(L, 2));
     return 1;
 }
 
@@ -97,6 +94,7 @@ int lua_mg_deprecated_register_module(lua_State* L) {
     for (const OldClass& c : kOldClasses) {
         tolua_usertype(L, c.name);
         tolua_cclass(L, c.name, c.name, c.base, c.collector);
+        luaInstanceCheckByType[c.name] = c.isInstance;
         c.rows(L);
     }
     lua_mg_LabelBMFont_register(L);

@@ -3,6 +3,7 @@
 #include <tolua++.h>
 
 #include "scripting/auto/lua_gl_auto.h"
+#include "scripting/conversions/LuaTypeNames.h"
 #include "scripting/manual/gl/GLNode.h"
 #include "scripting/manual/lua_module_register.h"
 
@@ -15,6 +16,7 @@ int lua_mg_gl_register_module(lua_State* L) {
     tolua_module(L, "mg", 0);
     tolua_beginmodule(L, "mg");
     tolua_cclass(L, "GLNode", "mg.GLNode", "mg.Node", lua_mg_GLNode_collect);
+    luaInstanceCheckByType["mg.GLNode"] = luaInstanceCheck<GLNode>();
     tolua_endmodule(L);
     tolua_endmodule(L);
     lua_mg_DrawPrimitives_register(L);

@@ -9,6 +9,7 @@
 
 #include "scripting/auto/lua_network_auto.h"
 #include "scripting/auto/lua_network_auto_texts.h"
+#include "scripting/conversions/LuaTypeNames.h"
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
@@ -239,6 +240,7 @@ int lua_mg_XMLHttpRequest_unregisterScriptHandler(lua_State* L) {
 
 int lua_mg_XMLHttpRequest_register(lua_State* L) {
     mgnet::beginClass(L, "XMLHttpRequest", kType, "mg.Ref", lua_mg_XMLHttpRequest_collect);
+    luaInstanceCheckByType[kType] = luaInstanceCheck<LuaMinXmlHttpRequest>();
     lua_mg_XMLHttpRequest_variables(L);
     mgnet::endClass(L);
     lua_mg_XMLHttpRequest_manual_register(L);

@@ -104,6 +104,6 @@ int lua_mg_CustomGUIReader_create(lua_State* L) {
 // with the manual registration.
 int lua_mg_studio_CustomGUIReader_register(lua_State* L) {
     mgbind::registerClass(L, {nullptr, "CustomGUIReader", "mgs.CustomGUIReader", "mg.Ref", nullptr, nullptr, 0,
-                              &typeid(mgstudio::CustomGUIReader)});
+                              &typeid(mgstudio::CustomGUIReader), luaInstanceCheck<mgstudio::CustomGUIReader>()});
     return 1;
 }

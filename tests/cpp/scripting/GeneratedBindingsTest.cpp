@@ -145,7 +145,7 @@ TEST_F(GeneratedBindings, ClassesRegisteredLater) {
                  {{"Latest", "fx.Latest", "fx.Later"}, &typeid(Latest)},
                  {{"Aside", "fx.Aside", "mg.Ref"}, &typeid(Aside)}};
     for (const auto& k : later)
-        mgbind::registerClass(L, {"fx", k.names[0], k.names[1], k.names[2], nullptr, nullptr, 0, k.type});
+        mgbind::registerClass(L, {"fx", k.names[0], k.names[1], k.names[2], nullptr, nullptr, 0, k.type, {}});
     tolua_beginmodule(L, nullptr);
     tolua_module(L, "fx", 0);
     tolua_beginmodule(L, "fx");
@@ -196,8 +196,8 @@ TEST_F(GeneratedBindings, ClassesRegisteredAfterTheirBasesSetsWereReplaced) {
     )"), "");
     struct Later {};
     struct Aside {};
-    mgbind::registerClass(L, {"fx", "Later", "fx.Later", "fx.Counter", nullptr, nullptr, 0, &typeid(Later)});
-    mgbind::registerClass(L, {"fx", "Aside", "fx.Aside", "mg.Ref", nullptr, nullptr, 0, &typeid(Aside)});
+    mgbind::registerClass(L, {"fx", "Later", "fx.Later", "fx.Counter", nullptr, nullptr, 0, &typeid(Later), {}});
+    mgbind::registerClass(L, {"fx", "Aside", "fx.Aside", "mg.Ref", nullptr, nullptr, 0, &typeid(Aside), {}});
     std::vector<fx::Counter*> objects;
     for (const char* type : {"fx.Later", "fx.Aside"}) {
         objects.push_back(fx::Counter::make(0));

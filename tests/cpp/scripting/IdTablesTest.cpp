@@ -10,6 +10,7 @@ namespace {
 
 struct TestSprite : mg::Node {};
 struct UnmappedNode : mg::Node {};
+struct UnmappedSprite : TestSprite {};
 
 class IdTablesTest : public luatest::LuaEngineFixture {
 protected:
@@ -18,6 +19,9 @@ protected:
         ensureClass("mg.Ref", "", typeid(mg::Ref));
         ensureClass("mg.Node", "mg.Ref", typeid(mg::Node));
         ensureClass("mg.Sprite", "mg.Node", typeid(TestSprite));
+        luaInstanceCheckByType["mg.Ref"] = luaInstanceCheck<mg::Ref>();
+        luaInstanceCheckByType["mg.Node"] = luaInstanceCheck<mg::Node>();
+        luaInstanceCheckByType["mg.Sprite"] = luaInstanceCheck<TestSprite>();
         luaTypeNameByTypeId.erase(typeid(UnmappedNode));
     }
     void push(mg::Ref* object, const char* type, const char* global) {
@@ -111,16 +115,23 @@ TEST_F(IdTablesTest, HeldObjectsTakeTheTypeOfTheirClass) {
     EXPECT_EQ(eval("rawequal(a, b) and rawequal(a, c) and getmetatable(c) == mg.Sprite"), "true");
     luaTypeNameByTypeId.erase(typeid(UnmappedNode));
 
-    // Re-typed by a cast: a derived type stays, a base type gives way to the object's own.
-    auto* node = mg::Node::create();
+    // Re-typed by a cast: a derived type stays, a base type gives way to the
+    // object's own; a class the object is not an instance of is refused.
+    auto* node = new UnmappedSprite();
     push(node, "mg.Node", "n");
     run("s = tolua.cast(n, 'mg.Sprite')");
     push(node, "mg.Node", "n2");
-    EXPECT_EQ(eval("rawequal(n, n2) and getmetatable(n2) == mg.Sprite"), "true");
+    EXPECT_EQ(eval("rawequal(n, n2) and rawequal(s, n) and getmetatable(n2) == mg.Sprite"), "true");
     run("debug.setmetatable(n, mg.Ref)");
     push(node, "mg.Node", "n3");
     EXPECT_EQ(eval("rawequal(n, n3) and getmetatable(n3) == mg.Node"), "true");
+    auto* plain = new UnmappedNode();
+    push(plain, "mg.Node", "u");
+    EXPECT_EQ(eval("tolua.cast(u, 'mg.Sprite') == nil and getmetatable(u) == mg.Node"), "true");
+    EXPECT_EQ(eval("rawequal(tolua.cast(u, 'mg.Ref'), u) and getmetatable(u) == mg.Node"), "true");
     late->release();
+    node->release();
+    plain->release();
 }
 
 // Each state holds its own userdata of an object pushed in both, under a

@@ -54,21 +54,29 @@ assert(mg.Node.getTag(carried) == 11 and mg.Sprite.getAtlasIndex(carried) == spr
 mgtest.fails(wrongSelf("lua_mg_Sprite_getAtlasIndex", "mg.Label", "mg.Sprite"), mg.Sprite.getAtlasIndex,
             setmetatable({[".c_instance"] = label}, getmetatable(sprite)))
 
--- Casts: to a base class the object keeps its class; to an unrelated class
--- it takes that class until cast back; a base object cast to a derived
--- class passes its own class's functions.
-assert(tolua.cast(sprite, "mg.Node") == sprite and tolua.type(sprite) == "mg.Sprite")
+-- Casts: to its own class or a base the object keeps its class; a class it
+-- is not an instance of is refused (nil), as an unregistered one is, and
+-- the object's value keeps its class.
+local timeline = mgs.Timeline:create()
+for _, case in ipairs({
+    {sprite, "mg.Node", "mg.Sprite"},
+    {sprite, "mg.Sprite", "mg.Sprite"},
+    {sprite, "mg.Ref", "mg.Sprite"},
+    {sprite, "mg.Texture2D"},
+    {sprite, "mgui.Button"},
+    {mg.Node:create(), "mg.Sprite"},
+    {timeline, "mg.Node"},
+    {timeline, "mg.Sprite"},
+    {timeline, "mgs.Timeline", "mgs.Timeline"},
+    {mg.Director:getInstance(), "mg.Scene"},
+}) do
+    local value, name, result = unpack(case)
+    local own = tolua.type(value)
+    local cast = tolua.cast(value, name)
+    assert(rawequal(cast, result and value or nil) and tolua.type(value) == (result or own), name)
+end
 assert(mg.Node.getTag(sprite) == 11 and mg.Sprite.getAtlasIndex(sprite) == sprite:getAtlasIndex())
-local other = mg.Sprite:create()
-other:setTag(21)
-assert(tolua.cast(other, "mg.Texture2D") == other and tolua.type(other) == "mg.Texture2D")
-mgtest.fails(wrongSelf("lua_mg_Node_getTag", "mg.Texture2D", "mg.Node"), mg.Node.getTag, other)
-mgtest.fails(wrongSelf("lua_mg_Sprite_getAtlasIndex", "mg.Texture2D", "mg.Sprite"), mg.Sprite.getAtlasIndex, other)
-assert(tolua.cast(other, "mg.Sprite") == other and mg.Node.getTag(other) == 21)
-local plain = mg.Node:create()
-plain:setTag(22)
-assert(tolua.cast(plain, "mg.Sprite") == plain and tolua.type(plain) == "mg.Sprite")
-assert(mg.Node.getTag(plain) == 22)
+mgtest.fails(wrongSelf("lua_mg_Node_getParent", "mgs.Timeline", "mg.Node"), mg.Node.getParent, timeline)
 
 -- Destroyed objects of derived classes, through base and own functions and
 -- through a script instance.

@@ -53,24 +53,29 @@ mgtest.failures({
 })
 assert(isIdentity(top()))
 
--- tolua.cast: a bare class name goes to its Lua type, with a log line.
+-- tolua.cast: a bare class name goes to its Lua type, with a log line; an
+-- object that is no instance of that class is not cast.
 local node = mg.Node:create()
 local castLine = "Cast name Sprite doesn't include modular name which it belongs to,please add the modular name"
 mgtest.clearLog()
-assert(tolua.type(tolua.cast(node, "Sprite")) == "mg.Sprite")
+local sprite = mg.Sprite:create()
+assert(rawequal(tolua.cast(sprite, "Sprite"), sprite) and tolua.type(sprite) == "mg.Sprite")
 assert(mgtest.count(castLine) == 1 and #mgtest.lines() == 1)
+assert(tolua.cast(node, "Sprite") == nil and tolua.type(node) == "mg.Node")
 mgtest.clearLog()
 local node2 = mg.Node:create()
 assert(rawequal(tolua.cast(node2, "mg.Node"), node2) and tolua.type(node2) == "mg.Node")
 -- The old labels are in the class-name map.
-assert(tolua.type(tolua.cast(mg.Node:create(), "LabelTTF")) == "mg.LabelTTF")
-assert(mgtest.count("Cast name LabelTTF doesn't include modular name which it belongs to,please add the modular name") == 1)
+local label = mg.LabelTTF:create("x", "Arial", 12)
+assert(rawequal(tolua.cast(label, "LabelTTF"), label) and tolua.type(label) == "mg.LabelTTF")
+assert(tolua.cast(mg.Node:create(), "LabelTTF") == nil)
+assert(mgtest.count("Cast name LabelTTF doesn't include modular name which it belongs to,please add the modular name") == 2)
 mgtest.clearLog()
 -- Old names are kept; others that start with "MG" lose it.
 local arr = MGArray:create()
 mgtest.clearLog()
 assert(tolua.type(tolua.cast(arr, "MGArray")) == "MGArray")
-assert(tolua.type(tolua.cast(mg.Node:create(), "MGPoint")) == "MGPoint")
+assert(tolua.cast(mg.Node:create(), "MGPoint") == nil)
 assert(tolua.cast(node, "MGSprite") == nil and tolua.cast(node, "MG") == nil)
 assert(#mgtest.lines() == 0)
 -- Nothing to cast, or nothing to cast to.

@@ -25,8 +25,55 @@ tolua.releaseownership(loose)
 mgtest.step()
 assert(tolua.isnull(loose))
 
--- The collection of a class (its metatable's __gc) releases Lua's reference
--- of an engine object it owns, and nothing of one it does not.
+-- Owned objects that no script reaches any more go with Lua's collection.
+local function liveObjects() return mgtest.registryCount("toluafix_refid_ptr_mapping") end
+local function collect()
+    collectgarbage("collect")
+    collectgarbage("collect")
+    mgtest.step()
+end
+collect()
+local before = liveObjects()
+for _ = 1, 200 do
+    local owned = mg.Node:create()
+    assert(tolua.takeownership(owned))
+end
+collect()
+assert(liveObjects() == before, ("%d owned objects left"):format(liveObjects() - before))
+
+-- An owned object that the engine still holds outlives its value: pushed
+-- again it has its metatable and peer, and can be owned again.
+local kept = mg.Sprite:create()
+parent:addChild(kept)
+tolua.takeownership(kept)
+kept.score = 7
+assert(rawequal(parent:getChildren()[2], kept))
+kept = nil
+collect()
+kept = parent:getChildren()[2]
+assert(tolua.type(kept) == "mg.Sprite" and kept.score == 7 and kept:getReferenceCount() == 1)
+assert(rawequal(parent:getChildren()[2], kept))
+assert(tolua.takeownership(kept) == true and kept:getReferenceCount() == 2)
+kept:removeFromParent()
+kept = nil
+collect()
+assert(parent:getChildrenCount() == 1 and liveObjects() == before)
+
+-- Given up before the collection, the object stays with its value.
+local given = mg.Node:create()
+parent:addChild(given)
+tolua.takeownership(given)
+tolua.releaseownership(given)
+given.mark = "given"
+given = nil
+collect()
+assert(parent:getChildrenCount() == 2 and parent:getChildren()[2].mark == "given")
+parent:getChildren()[2]:removeFromParent()
+mgtest.step()
+
+-- The collection of a class (its metatable's __gc), called by a script,
+-- releases Lua's reference of an engine object it owns, and nothing of one
+-- it does not.
 local gc = getmetatable(node).__gc
 gc(node)
 assert(node:getReferenceCount() == 1)

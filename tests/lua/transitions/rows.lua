@@ -68,9 +68,8 @@ end
 -- A re-typed transition reaches its own easing; one without easing has none.
 local eased = tolua.cast(mg.TransitionShrinkGrow:create(1, scene()), "mg.TransitionEaseScene")
 mgtest.callEach(eased, "mg.TransitionEaseScene", {rows.easeOut})
-local plain = tolua.cast(mg.TransitionFade:create(1, scene()), "mg.TransitionEaseScene")
-mgtest.fails("invalid 'cobj' in function 'lua_mg_TransitionEaseScene_easeActionWithAction'",
-    plain.easeActionWithAction, plain, move())
+local plain = mg.TransitionFade:create(1, scene())
+assert(tolua.cast(plain, "mg.TransitionEaseScene") == nil and tolua.type(plain) == "mg.TransitionFade")
 
 -- A base class's function runs the object's own operation.
 local function actionOf(base, name, class, ...)

@@ -239,10 +239,11 @@ class Emitter:
         else:
             fns, count = "nullptr", "0"
         collect = "%s%s_collect" % (m.prefix, cls.name) if cls.collector else "nullptr"
-        out.append("    mgbind::registerClass(L, {%s, %s, %s, %s, %s, %s, %s, &typeid(%s)});" % (
+        check = "luaInstanceCheck<%s>()" % cls.cpp
+        out.append("    mgbind::registerClass(L, {%s, %s, %s, %s, %s, %s, %s, &typeid(%s), %s});" % (
             c_string(m.name) if m.open_module else "nullptr",
             c_string(cls.name), c_string(cls.lua_type), c_string(cls.base or ""),
-            collect, fns, count, cls.cpp))
+            collect, fns, count, cls.cpp, check))
         out.append("    return 1;")
         out.append("}")
         return "\n".join(out)
