@@ -67,12 +67,15 @@ T* engineObjectAt(lua_State* L, int index) {
 }
 
 // An array of the elements whose own class has a Lua type, in order, dense.
+// A push can run a finalizer that changes the vector, lets its objects go or
+// its owner: the elements are pushed from a retained copy made first.
 template <class T>
 void vectorToLua(lua_State* L, const mg::Vector<T*>& objects) {
     if (!L) return;
+    const mg::Vector<T*> held(objects);
     lua_newtable(L);
     int position = 1;
-    for (T* object : objects) {
+    for (T* object : held) {
         lua_pushnumber(L, position);
         if (conv::setPushed(L, [&] { return pushObjectOfOwnType(L, object); })) ++position;
     }
@@ -83,8 +86,9 @@ void vectorToLua(lua_State* L, const mg::Vector<T*>& objects) {
 template <class T>
 void stringKeyMapToLua(lua_State* L, const mg::Map<std::string, T*>& objects) {
     if (!L) return;
+    const mg::Map<std::string, T*> held(objects);  // as for vectors
     lua_newtable(L);
-    for (const auto& entry : objects) {
+    for (const auto& entry : held) {
         lua_pushlstring(L, entry.first.data(), entry.first.size());
         conv::setPushed(L, [&] { return pushObjectOfOwnType(L, entry.second); });
     }
