@@ -51,6 +51,13 @@ void* checkedSelf(lua_State* L, const char* luaType, const char* fn) {
     return selfOrFail(L, luaType, fn, "invalid 'cobj' in function '%s'");
 }
 
+// Raised with no position: after Lua ran within the call, the caller's line
+// would be taken for the function's own.
+int selfGone(lua_State* L, const char* fn) {
+    lua_pushfstring(L, "invalid 'cobj' in function '%s'", fn);
+    return lua_error(L);
+}
+
 void checkClass(lua_State* L, const char* luaType, const char* fn) {
     tolua_Error error;
     if (!tolua_isusertable(L, 1, luaType, 0, &error) && !isScriptClassOf(L, luaType)) raiseFerror(L, fn, &error);

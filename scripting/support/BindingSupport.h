@@ -55,6 +55,22 @@ inline void* self(lua_State* L, const char* luaType, const char* fn) {
     }
     return checkedSelf(L, luaType, fn);
 }
+// The engine object of the value at index, taken again after reading other
+// arguments ran Lua (a metamethod, a finalizer) that may have let it go:
+// null when it is gone. Reads nothing through a metamethod for a userdata.
+inline void* objectAgain(lua_State* L, int index) {
+    if (lua_type(L, index) == LUA_TUSERDATA) return *static_cast<void**>(lua_touserdata(L, index));
+    return tolua_tousertype(L, index, nullptr);
+}
+// Raises "invalid 'cobj' in function '<fn>'".
+int selfGone(lua_State* L, const char* fn);
+// Argument 1's engine object taken again, as objectAgain; "invalid 'cobj'
+// in function '<fn>'" when it is gone.
+inline void* selfAgain(lua_State* L, const char* fn) {
+    void* object = objectAgain(L, 1);
+    if (!object) selfGone(L, fn);
+    return object;
+}
 // Static functions: argument 1 must be the class table of exactly luaType,
 // or a script class table (".isclass" set) whose metatable is that table.
 void checkClass(lua_State* L, const char* luaType, const char* fn);

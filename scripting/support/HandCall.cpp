@@ -66,6 +66,13 @@ void* HandCall::existingSelfCalledOf(const char* word) const {
     return self;
 }
 
+int HandCall::gone(const char* word, const char* name, bool lineFeed) const {
+    // No position: after Lua ran within the call, the caller's line would be
+    // taken for the function's own.
+    lua_pushfstring(_L, "invalid '%s' in function '%s'%s", word, name, lineFeed ? "\n" : "");
+    return lua_error(_L);
+}
+
 int HandCall::wrongCountByLuaName(int expected) const {
     const char* dot = std::strrchr(_text.luaType, '.');
     return luaL_error(_L, "'%s' function of %s has wrong number of arguments: %d, was expecting %d\n", luaName(),

@@ -12,6 +12,28 @@
 
 namespace mgbind {
 
+class HandCall;
+
+// The object a hand-written function was called on, as its self check found
+// it: each use takes the engine object again from argument 1, since reading
+// the other arguments (a table's metamethods, a finalizer) can run Lua that
+// lets it go. A use after it went raises the check's own empty-object report.
+template <class T>
+class Taken {
+public:
+    Taken(const HandCall& call, const char* word, const char* name, bool lineFeed)
+        : _call(&call), _word(word), _name(name), _lineFeed(lineFeed) {}
+    T* get() const;
+    operator T*() const { return get(); }
+    T* operator->() const { return get(); }
+
+private:
+    const HandCall* _call;
+    const char* _word;
+    const char* _name;
+    bool _lineFeed;
+};
+
 class HandCall {
 public:
     HandCall(lua_State* L, const FunctionText& text) : _L(L), _text(text), _base(lua_gettop(L)) {}
@@ -27,14 +49,16 @@ public:
     // ("#ferror in function '<name>'."), whose engine object still exists
     // ("invalid 'self' in function '<name>'\n").
     template <class T>
-    T* self() const {
-        return static_cast<T*>(handSelf(_L, _text.luaType, _text.name));
+    Taken<T> self() const {
+        handSelf(_L, _text.luaType, _text.name);
+        return {*this, "self", _text.name, true};
     }
     // The same with the generated functions' empty-object report
     // ("invalid 'cobj' in function '<name>'").
     template <class T>
-    T* object() const {
-        return static_cast<T*>(mgbind::self(_L, _text.luaType, _text.name));
+    Taken<T> object() const {
+        mgbind::self(_L, _text.luaType, _text.name);
+        return {*this, "cobj", _text.name, false};
     }
     // That empty-object report, for an object that proves to be none the
     // function serves; raises.
@@ -42,14 +66,16 @@ public:
     // As self(), with no line feed after the empty-object report
     // ("invalid 'self' in function '<name>'").
     template <class T>
-    T* selfUnfed() const {
-        return static_cast<T*>(selfUnfedOf());
+    Taken<T> selfUnfed() const {
+        selfUnfedOf();
+        return {*this, "self", _text.name, false};
     }
     // As self(), for the functions whose "#ferror" report names the Lua
     // function ("#ferror in function '<Lua name>'.") rather than the binding.
     template <class T>
-    T* selfByLuaName() const {
-        return static_cast<T*>(selfByLuaNameOf());
+    Taken<T> selfByLuaName() const {
+        selfByLuaNameOf();
+        return {*this, "self", _text.name, true};
     }
     // The Lua function's name: the label after its class.
     const char* luaName() const;
@@ -103,14 +129,16 @@ public:
     void classTableLineFed() const;
     int failLineFed(tolua_Error* error) const;
     template <class T>
-    T* selfLineFed(const char* ferrorName) const {
-        return static_cast<T*>(selfLineFedOf(ferrorName));
+    Taken<T> selfLineFed(const char* ferrorName) const {
+        selfLineFedOf(ferrorName);
+        return {*this, "self", _text.name, true};
     }
     // As object(), with a line feed after the empty-object report
     // ("invalid 'cobj' in function '<name>'\n").
     template <class T>
-    T* objectLineFed() const {
-        return static_cast<T*>(objectLineFedOf());
+    Taken<T> objectLineFed() const {
+        objectLineFedOf();
+        return {*this, "cobj", _text.name, true};
     }
     // For the functions that check all their arguments before they ask for
     // their object: tolua++'s checks that argument 1 is an object of the
@@ -118,6 +146,7 @@ public:
     bool isSelf(tolua_Error* error) const { return tolua_isusertype(_L, 1, _text.luaType, 0, error); }
     bool isClassTable(tolua_Error* error) const { return tolua_isusertable(_L, 1, _text.luaType, 0, error); }
     // Argument 1's engine object once isSelf passed: null when it is gone.
+    // Taken at once: use it before anything that can run Lua.
     template <class T>
     T* selfOrNull() const {
         return static_cast<T*>(tolua_tousertype(_L, 1, nullptr));
@@ -125,22 +154,35 @@ public:
     // The same, raising "invalid 'self' in function '<name>'" (no line feed)
     // when it is gone.
     template <class T>
-    T* existingSelf() const {
-        return static_cast<T*>(existingSelfOf());
+    Taken<T> existingSelf() const {
+        existingSelfOf();
+        return {*this, "self", _text.name, false};
     }
     // The same, raising "invalid '<word>' in function '<name>'\n" when it is
     // gone, for the functions whose report calls their object by a word of
     // its own.
     template <class T>
-    T* existingSelfCalled(const char* word) const {
-        return static_cast<T*>(existingSelfCalledOf(word));
+    Taken<T> existingSelfCalled(const char* word) const {
+        existingSelfCalledOf(word);
+        return {*this, word, _text.name, true};
     }
     // As object(), for the functions whose empty-object report names another
     // binding ("invalid 'cobj' in function '<emptyName>'").
     template <class T>
-    T* objectReportedAs(const char* emptyName) const {
-        return static_cast<T*>(objectOf(std::string("invalid 'cobj' in function '") + emptyName + "'"));
+    Taken<T> objectReportedAs(const char* emptyName) const {
+        objectOf(std::string("invalid 'cobj' in function '") + emptyName + "'");
+        return {*this, "cobj", emptyName, false};
     }
+    // The engine object of argument index taken again once the arguments are
+    // read (reading can run Lua that lets it go): null when it is gone.
+    template <class T>
+    T* objectAgain(int index) const {
+        return static_cast<T*>(mgbind::objectAgain(_L, index));
+    }
+    // Raises "invalid '<word>' in function '<name>'", with a line feed after
+    // it when asked: the report of an object that went during the call.
+    int gone(const char* word, const char* name, bool lineFeed) const;
+
     // "#ferror" unless the value at index is a Lua function.
     void function(int index) const { checkFunction(_L, index, _text.name); }
     // The same under the Lua function's name.
@@ -185,5 +227,12 @@ private:
     const FunctionText& _text;
     int _base;
 };
+
+template <class T>
+T* Taken<T>::get() const {
+    void* object = mgbind::objectAgain(_call->state(), 1);
+    if (!object) _call->gone(_word, _name, _lineFeed);
+    return static_cast<T*>(object);
+}
 
 }  // namespace mgbind

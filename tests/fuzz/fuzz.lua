@@ -472,6 +472,10 @@ local function kindOf(v)
     return t
 end
 
+-- Now and then a table argument reads through metamethods that make hostile
+-- calls (see below): tables.hostile(t) answers the table to hand over.
+tables.hostile = function(t) return t end
+
 -- A value of a kind ("object" may name a type: "object:mg.Node"; "table:3"
 -- names a table shape), and the kind that says how to make that value again.
 local function valueOf(kind)
@@ -491,7 +495,7 @@ local function valueOf(kind)
     elseif kind == "boolean" then return chance(0.5), kind
     elseif kind == "table" then
         local shape = random(#tables)
-        return tables[shape](), "table:" .. shape
+        return tables.hostile(tables[shape]()), "table:" .. shape
     elseif kind == "function" then return reentrant and newCallback() or pick(functions), kind
     elseif kind == "dead" then return #dead > 0 and pick(dead) or nil, kind
     elseif kind == "class" then return pick(classes).table, kind
@@ -503,7 +507,7 @@ local function valueOf(kind)
         return o, o == nil and "nil" or kindOf(o)
     end
     local shape = kind:match("^table:(%d+)")
-    if shape then return tables[tonumber(shape)](), kind end
+    if shape then return tables.hostile(tables[tonumber(shape)]()), kind end
     local typeName = kind:match("^object:(.*)")
     local o
     if type(currentFirst) == "userdata" and chance(0.15) and
@@ -1875,6 +1879,48 @@ do
             send(multiplex, pick(switches), random(3) - 1)
         end
         return true
+    end
+
+    -- A table argument whose reads run Lua while the binding converts it: a
+    -- proxy whose every read goes through __index, or the table itself with
+    -- an __index for the keys it lacks. A read now and then acts on the
+    -- object the call is made on (or on any of the pool): takes it out of
+    -- its parent, lets the fuzzer's hold of it go and collects, runs a frame;
+    -- in the re-entrant kind it is a callback as any other.
+    do
+        local hostileActs = 0
+        local function hostileAct(first)
+            local o = alive(first) and chance(0.7) and first or objectOf()
+            if reentrant then
+                handed = handed + 1
+                local info = {id = handed, call = calls, label = "__index of an argument", position = 0, holders = {o}}
+                if own then pcall(reenter, info, o) else reenter(info, o) end
+                return
+            end
+            local r = random(4)
+            if r == 1 and alive(o) and type(o.removeFromParent) == "function" then pcall(o.removeFromParent, o)
+            elseif r == 2 and alive(o) then
+                drop(o)
+                collectgarbage()
+            elseif r == 3 then pcall(director.mainLoop, director)
+            elseif alive(o) and type(o.removeAllChildren) == "function" then pcall(o.removeAllChildren, o) end
+        end
+        tables.hostile = function(t)
+            if skipped["fuzz.hostileTables"] or not chance(0.1) then return t end
+            local first, reads = currentFirst, 0
+            local function index(_, key)
+                reads = reads + 1
+                if reads <= 3 and hostileActs < 50 and chance(0.5) then
+                    hostileActs = hostileActs + 1
+                    hostileAct(first)
+                    hostileActs = hostileActs - 1
+                end
+                return rawget(t, key)
+            end
+            if chance(0.5) then return setmetatable({}, {__index = index}) end
+            if t == loop or getmetatable(t) then return t end
+            return setmetatable(t, {__index = index})
+        end
     end
 
     -- By name; --skip fuzz.NAME leaves one out.

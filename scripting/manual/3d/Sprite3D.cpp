@@ -20,7 +20,7 @@ int lua_mg_3d_Sprite3D_setBlendFunc01(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_3d_Sprite3D_setBlendFunc01);
     tolua_Error error;
     if (tolua_isusertype(L, 1, call.text().luaType, 0, &error)) {
-        auto* sprite = call.object<mg::Sprite3D>();
+        auto sprite = call.object<mg::Sprite3D>();
         if (call.argc() == 2) {
             if (!mgbind::setBlendFuncNumbers(call, sprite)) return call.results(0);
             return call.returnSelf();
@@ -33,7 +33,7 @@ int lua_mg_3d_Sprite3D_setBlendFunc01(lua_State* L) {
 // reaches it once the sprite is gone.
 int lua_mg_3d_Sprite3D_getAABB(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_3d_Sprite3D_getAABB);
-    auto* sprite = call.object<mg::Sprite3D>();
+    auto sprite = call.object<mg::Sprite3D>();
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
     objectToLua<mg::AABB>(L, "mg.AABB", &sprite->aabb());
     return call.results(1);

@@ -23,7 +23,7 @@ using mgbind::HandCall;
 template <class Check, class Set>
 int setProfile(lua_State* L, const mgbind::FunctionText& text, Check check, Set set) {
     HandCall call(L, text);
-    AudioProfile* profile = call.self<AudioProfile>();
+    auto profile = call.self<AudioProfile>();
     if (call.argc() != 1) return call.results(0);
     tolua_Error error;
     call.check(check(L, 2, 0, &error), &error);

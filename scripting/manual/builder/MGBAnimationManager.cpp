@@ -17,7 +17,7 @@ using mgbuilder::MGBAnimationManager;
 // ("<channel>:<name>"); nil forgets it.
 int tolua_mg_MGBAnimationManager_setCallFuncForLuaCallbackNamed(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_MGBAnimationManager_setCallFuncForLuaCallbackNamed);
-    auto* manager = call.self<MGBAnimationManager>();
+    auto manager = call.self<MGBAnimationManager>();
     if (call.argc() != 2) return call.wrongCount(2);
     tolua_Error error;
     call.check(tolua_isusertype(L, 2, "mg.CallFunc", 0, &error), &error);

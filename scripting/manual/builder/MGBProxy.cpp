@@ -117,7 +117,7 @@ int tolua_mg_MGBProxy_create(lua_State* L) {
 
 int tolua_mg_MGBProxy_createMGBReader(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_MGBProxy_createMGBReader);
-    auto* proxy = call.self<mg::MGBProxy>();
+    auto proxy = call.self<mg::MGBProxy>();
     if (call.argc() != 0) return call.wrongCount(kProxyCount, 0);
     objectToLua<MGBReader>(L, "mg.MGBReader", proxy->createMGBReader());
     return call.results(1);
@@ -127,7 +127,7 @@ int tolua_mg_MGBProxy_createMGBReader(lua_State* L) {
 // 4 is given and false (or nil).
 int tolua_mg_MGBProxy_readMGBFromFile(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_MGBProxy_readMGBFromFile);
-    auto* proxy = call.self<mg::MGBProxy>();
+    auto proxy = call.self<mg::MGBProxy>();
     const int argc = call.argc();
     if (argc != 2 && argc != 3) return call.wrongCount(kProxyCount, 2);
     tolua_Error error;
@@ -143,7 +143,7 @@ int tolua_mg_MGBProxy_readMGBFromFile(lua_State* L) {
 
 int tolua_mg_MGBProxy_getNodeTypeName(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_MGBProxy_getNodeTypeName);
-    auto* proxy = call.self<mg::MGBProxy>();
+    auto proxy = call.self<mg::MGBProxy>();
     if (call.argc() != 1) return call.wrongCount(kBlankCount, 1);
     tolua_Error error;
     call.check(tolua_isusertype(L, 2, "mg.Node", 0, &error), &error);
@@ -157,7 +157,7 @@ int tolua_mg_MGBProxy_getNodeTypeName(lua_State* L) {
 // nothing and keep no function.
 int tolua_mg_MGBProxy_setCallback(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_MGBProxy_setCallback);
-    auto* proxy = call.self<mg::MGBProxy>();
+    auto proxy = call.self<mg::MGBProxy>();
     const int argc = call.argc();
     if (argc != 2 && argc != 3) return call.wrongCount(kBlankCount, 2);
     tolua_Error error;

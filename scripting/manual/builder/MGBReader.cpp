@@ -20,7 +20,7 @@ using mgbuilder::MGBReader;
 // (file name [, owner [, parent size]]): the root of the graph read.
 int tolua_mg_MGBReader_load(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_MGBReader_load);
-    auto* reader = call.self<MGBReader>();
+    auto reader = call.self<MGBReader>();
     const int argc = call.argc();
     call.count(1, 3, 1);
     std::string name;

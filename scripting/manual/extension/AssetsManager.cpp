@@ -29,7 +29,7 @@ using mg::extension::AssetsManager;
 // indexes other than 0 to 2 file nothing.
 int lua_mg_AssetsManager_setDelegate(lua_State* L) {
     mgbind::HandCall call(L, mgtext::lua_mg_AssetsManager_setDelegate);
-    auto* manager = call.self<AssetsManager>();
+    auto manager = call.self<AssetsManager>();
     if (call.argc() != 2) return call.wrongCount(2);
     call.function(2);
     call.number(3);

@@ -38,7 +38,7 @@ ScriptHandlerMgr::HandlerType controlKind(int bit) {
 // of its own, so unregistering one kind leaves the others working.
 int tolua_mg_Control_registerControlEventHandler(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_Control_registerControlEventHandler);
-    auto* control = call.self<Control>();
+    auto control = call.self<Control>();
     if (call.argc() != 2)
         return call.wrongCount("%s function of Control has wrong number of arguments: %d, was expecting %d\n", 2);
     call.function(2);
@@ -50,7 +50,7 @@ int tolua_mg_Control_registerControlEventHandler(lua_State* L) {
 // set bit of the nine.
 int tolua_mg_control_unregisterControlEventHandler(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_control_unregisterControlEventHandler);
-    auto* control = call.self<Control>();
+    auto control = call.self<Control>();
     if (call.argc() != 1)
         return call.wrongCount("%s function of Control  has wrong number of arguments: %d, was expecting %d\n", 1);
     const int mask = maskAt(call, 2);

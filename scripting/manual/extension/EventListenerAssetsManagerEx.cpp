@@ -38,6 +38,11 @@ int lua_mg_Extension_EventListenerAssetsManagerEx_create(lua_State* L) {
         return call.results(1);
     }
     auto handler = mg::LuaHandlerRef::create(toluafix_store_function(L, 3, 0));
+    manager = call.objectAgain<AssetsManagerEx>(2);  // the store can run a finalizer
+    if (!manager) {
+        lua_pushnil(L);
+        return call.results(1);
+    }
     auto* listener = EventListenerAssetsManagerEx::create(manager, [handler](EventAssetsManagerEx* event) {
         mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
         stack->callHandlerWith(handler->handler(), [&](lua_State* L) {

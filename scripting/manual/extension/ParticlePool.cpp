@@ -13,7 +13,7 @@
 // "position" (x, y, z) and "timeToLive".
 int lua_mg_extension_ParticlePool_getActiveDataList(lua_State* L) {
     mgbind::HandCall call(L, mgtext::lua_mg_extension_ParticlePool_getActiveDataList);
-    auto* pool = call.object<mg::ParticlePool>();
+    auto pool = call.object<mg::ParticlePool>();
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
     const auto& active = pool->getActiveDataList();
     lua_createtable(L, static_cast<int>(active.size()), 0);

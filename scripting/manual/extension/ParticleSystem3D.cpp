@@ -12,7 +12,7 @@
 // value when it goes.
 int lua_mg_extension_ParticleSystem3D_getParticlePool(lua_State* L) {
     mgbind::HandCall call(L, mgtext::lua_mg_extension_ParticleSystem3D_getParticlePool);
-    auto* system = call.object<mg::ParticleSystem3D>();
+    auto system = call.object<mg::ParticleSystem3D>();
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
     objectToLua<mg::ParticlePool>(L, "mg.ParticlePool", &system->getParticlePool());
     return call.results(1);

@@ -24,7 +24,7 @@ using mg::extension::ScrollView;
 // scrolling and zooming. The delegate is the view's user object.
 int tolua_mg_ScrollView_setDelegate(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_ScrollView_setDelegate);
-    auto* view = call.selfByLuaName<ScrollView>();
+    auto view = call.selfByLuaName<ScrollView>();
     if (call.argc() != 0)
         return call.wrongCountByLuaName("'%s' function of ScrollView wrong number of arguments: %d, was expecting %d\n", 0);
     auto* delegate = new LuaScrollViewDelegate();

@@ -42,7 +42,7 @@ mg::__Dictionary* tableHolder(TableView* table, const char* binding) {
 // and handed to install.
 template <class T, class Install>
 int installInTable(const HandCall& call, const char* key, Install install) {
-    auto* table = call.selfByLuaName<TableView>();
+    auto table = call.selfByLuaName<TableView>();
     if (call.argc() != 0)
         return call.wrongCountByLuaName("'%s' function of TableView wrong number of arguments: %d, was expecting %d\n", 0);
     mg::__Dictionary* holder = tableHolder(table, call.name());

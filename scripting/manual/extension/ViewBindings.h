@@ -26,7 +26,7 @@ inline int viewKind(const mgbind::HandCall& call, int index) {
 
 // view:registerScriptHandler(f, n): f becomes the view's handler of kind 21 + n.
 inline int registerViewHandler(const mgbind::HandCall& call, const char* countFormat) {
-    void* view = call.self<void>();
+    auto view = call.self<void>();
     if (call.argc() != 2) return call.wrongCount(countFormat, 2);
     call.function(2);
     const int kind = viewKind(call, 3);
@@ -38,7 +38,7 @@ inline int registerViewHandler(const mgbind::HandCall& call, const char* countFo
 
 // view:unregisterScriptHandler(n): drops the view's handler of kind 21 + n.
 inline int unregisterViewHandler(const mgbind::HandCall& call, const char* countFormat) {
-    void* view = call.self<void>();
+    auto view = call.self<void>();
     if (call.argc() != 1) return call.wrongCount(countFormat, 1);
     const int kind = viewKind(call, 2);
     if (kind) ScriptHandlerMgr::getInstance()->unbindObjectHandler(view, static_cast<ScriptHandlerMgr::HandlerType>(kind));

@@ -22,7 +22,7 @@ using mg::Vec3;
 // An ordinary function's object, after the type, object and count checks.
 template <class T>
 T* selfWithCount(const mgbind::HandCall& call, int expected) {
-    T* self = call.object<T>();
+    auto self = call.object<T>();
     if (call.argc() != expected) call.wrongCount(mgbind::kInstance, expected);
     return self;
 }
@@ -86,7 +86,7 @@ int containPoint(lua_State* L, const mgbind::FunctionText& text) {
 template <class T>
 int intersects(lua_State* L, const mgbind::FunctionText& text) {
     const mgbind::HandCall call(L, text);
-    T* self = call.self<T>();
+    auto self = call.self<T>();
     if (call.argc() != 1) return call.wrongCount(mgbind::kInstance, 1);
     OBB* other = nullptr;
     if (!luaval_to_object<OBB>(L, 2, "mg.OBB", &other) || !other) return call.results(0);
@@ -105,7 +105,7 @@ int getVector(lua_State* L, const mgbind::FunctionText& text, Vec3 T::*member) {
 template <class T>
 int setVector(lua_State* L, const mgbind::FunctionText& text, Vec3 T::*member) {
     const mgbind::HandCall call(L, text);
-    T* self = call.self<T>();
+    auto self = call.self<T>();
     if (call.argc() != 1) return call.results(0);
     tolua_Error error;
     call.check(tolua_istable(L, 2, 0, &error), &error);

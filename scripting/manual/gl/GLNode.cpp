@@ -54,7 +54,7 @@ int lua_mg_GLNode_setShaderProgram(lua_State* L) {
     tolua_Error err;
     call.check(call.isSelf(&err) && tolua_isusertype(L, 2, "mg.GLProgram", 0, &err) && tolua_isnoobj(L, 3, &err),
                &err);
-    auto* node = call.existingSelf<GLNode>();
+    auto node = call.existingSelf<GLNode>();
     node->setGLProgram(static_cast<mg::GLProgram*>(tolua_tousertype(L, 2, nullptr)));
     return call.results(0);
 }
@@ -66,7 +66,7 @@ int lua_mg_GLNode_registerScriptDrawHandler(lua_State* L) {
     call.check(call.isSelf(&err) && !tolua_isvaluenil(L, 2, &err) &&
                    toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &err) && tolua_isnoobj(L, 3, &err),
                &err);
-    auto* node = call.existingSelf<GLNode>();
+    auto node = call.existingSelf<GLNode>();
     const int handler = toluafix_store_function(L, 2, 0);
     ScriptHandlerMgr::getInstance()->bindObjectHandler(node, handler, ScriptHandlerMgr::HandlerType::GLNodeDraw);
     return call.results(0);

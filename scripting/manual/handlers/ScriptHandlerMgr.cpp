@@ -41,7 +41,7 @@ int tolua_Mg_ScriptHandlerMgr_registerScriptHandler00(lua_State* L) {
                             toluafix_check_function(L, 3, "LUA_FUNCTION", 0, &error) &&
                             tolua_isnumber(L, 4, 0, &error) && tolua_isnoobj(L, 5, &error),
                         &error);
-    auto* self = call.existingSelfCalled<ScriptHandlerMgr>(kRegistryWord);
+    auto self = call.existingSelfCalled<ScriptHandlerMgr>(kRegistryWord);
     // A nil object files nothing, so the function is not kept either.
     if (void* object = tolua_tousertype(L, 2, nullptr)) {
         const ScriptHandlerMgr::HandlerType type = handlerTypeAt(L, 4);
@@ -57,7 +57,7 @@ int tolua_Mg_ScriptHandlerMgr_unregisterScriptHandler00(lua_State* L) {
     call.checkByLuaName(call.isSelf(&error) && tolua_isusertype(L, 2, "mg.Ref", 0, &error) &&
                             tolua_isnumber(L, 3, 0, &error) && tolua_isnoobj(L, 4, &error),
                         &error);
-    auto* self = call.existingSelfCalled<ScriptHandlerMgr>(kRegistryWord);
+    auto self = call.existingSelfCalled<ScriptHandlerMgr>(kRegistryWord);
     self->unbindObjectHandler(tolua_tousertype(L, 2, nullptr), handlerTypeAt(L, 3));
     return call.results(1);
 }
@@ -69,7 +69,7 @@ int tolua_Mg_ScriptHandlerMgr_removeObjectAllHandlers00(lua_State* L) {
     call.checkByLuaName(call.isSelf(&error) && tolua_isusertype(L, 2, "mg.Ref", 0, &error) &&
                             tolua_isnoobj(L, 3, &error),
                         &error);
-    auto* self = call.existingSelfCalled<ScriptHandlerMgr>(kRegistryWord);
+    auto self = call.existingSelfCalled<ScriptHandlerMgr>(kRegistryWord);
     self->removeObjectAllHandlers(tolua_tousertype(L, 2, nullptr));
     return call.results(1);
 }

@@ -137,7 +137,7 @@ int createBezier(lua_State* L, const Binding& binding) {
 template <class T>
 int reverse(lua_State* L, const Binding& binding) {
     HandCall call(L, binding);
-    auto* action = call.object<T>();
+    auto action = call.object<T>();
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
     mg::ActionInterval* reversed = action->reverse();
     mgbind::pushObject(L, dynamic_cast<T*>(reversed) ? binding.luaType : "mg.ActionInterval", reversed);

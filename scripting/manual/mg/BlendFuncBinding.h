@@ -12,9 +12,10 @@
 namespace mgbind {
 
 // Logs the old form and sets {src, dst} from arguments 2 and 3 on the object
-// when both read; answers whether it did.
-template <class T>
-bool setBlendFuncNumbers(const HandCall& call, T* object) {
+// when both read; answers whether it did. The object is a Taken one (or a
+// pointer), used after the reads.
+template <class Object>
+bool setBlendFuncNumbers(const HandCall& call, const Object& object) {
     mg::log("setBlendFunc of %s will deprecate two int parameter form,please pass a table like {src = xx, dst = xx} "
             "as a parameter",
             call.text().luaType);

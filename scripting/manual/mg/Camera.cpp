@@ -18,7 +18,7 @@
 int lua_mg_Camera_unproject(lua_State* L) {
     mgbind::HandCall call(L, mgtext::lua_mg_Camera_unproject);
     const char* label = call.label();
-    auto* camera = call.object<mg::Camera>();
+    auto camera = call.object<mg::Camera>();
     const int argc = call.argc();
     if (argc == 1) {
         mg::Vec3 source;

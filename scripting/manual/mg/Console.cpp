@@ -48,7 +48,7 @@ int lua_mg_Console_send(lua_State* L) {
 // under the console until the console goes. Answers the console.
 int lua_mg_Console_addCommand(lua_State* L) {
     mgbind::HandCall call(L, mgtext::lua_mg_Console_addCommand);
-    auto* console = call.object<mg::Console>();
+    auto console = call.object<mg::Console>();
     if (call.argc() != 2) return call.wrongCount(mgbind::kStaticOverloaded, 2);
     mg::ValueMap table;
     const bool ok = valueMapFromLua(L, 2, &table, call.label());

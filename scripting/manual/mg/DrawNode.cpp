@@ -62,7 +62,7 @@ bool readPoints(const HandCall& call, unsigned int count, std::vector<mg::Vec2>&
 template <class Draw>
 int countedPoints(const HandCall& call, int expected, Draw draw) {
     lua_State* L = call.state();
-    auto* node = call.selfUnfed<mg::DrawNode>();
+    auto node = call.selfUnfed<mg::DrawNode>();
     unsigned int count = 0;
     if (call.argc() != expected) return call.wrongCount(mgbind::kInstance, expected);
     if (!uint32FromLua(L, 3, &count, call.label())) return call.results(0);
@@ -89,7 +89,7 @@ mg::PointArray* pointArray(lua_State* L, const char* label) {
 
 int tolua_mg_DrawNode_drawPolygon(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_DrawNode_drawPolygon);
-    auto* node = call.self<mg::DrawNode>();
+    auto node = call.self<mg::DrawNode>();
     if (call.argc() != 5) return call.wrongCount(5);
     tolua_Error error;
     const bool table[] = {true, false, true, false, true};
@@ -112,7 +112,7 @@ int tolua_mg_DrawNode_drawPolygon(lua_State* L) {
 
 int lua_mg_DrawNode_drawSolidPoly(lua_State* L) {
     return countedPoints(HandCall(L, mgtext::lua_mg_DrawNode_drawSolidPoly), 3,
-                         [L](mg::DrawNode* node, const std::vector<mg::Vec2>& points, const char* label) {
+                         [L](auto node, const std::vector<mg::Vec2>& points, const char* label) {
                              mg::Color4F color;
                              if (color4FFromLua(L, 4, &color, label))
                                  node->drawSolidPoly(points.data(), static_cast<unsigned int>(points.size()), color);
@@ -121,7 +121,7 @@ int lua_mg_DrawNode_drawSolidPoly(lua_State* L) {
 
 int lua_mg_DrawNode_drawPoly(lua_State* L) {
     return countedPoints(HandCall(L, mgtext::lua_mg_DrawNode_drawPoly), 4,
-                         [L](mg::DrawNode* node, const std::vector<mg::Vec2>& points, const char* label) {
+                         [L](auto node, const std::vector<mg::Vec2>& points, const char* label) {
                              bool closed = false;
                              mg::Color4F color;
                              bool ok = boolFromLua(L, 4, &closed, label);
@@ -133,7 +133,7 @@ int lua_mg_DrawNode_drawPoly(lua_State* L) {
 
 int lua_mg_DrawNode_drawPoints(lua_State* L) {
     return countedPoints(HandCall(L, mgtext::lua_mg_DrawNode_drawPoints), 3,
-                         [L](mg::DrawNode* node, const std::vector<mg::Vec2>& points, const char* label) {
+                         [L](auto node, const std::vector<mg::Vec2>& points, const char* label) {
                              mg::Color4F color;
                              if (color4FFromLua(L, 4, &color, label))
                                  node->drawPoints(points.data(), static_cast<unsigned int>(points.size()), color);
@@ -142,7 +142,7 @@ int lua_mg_DrawNode_drawPoints(lua_State* L) {
 
 int lua_mg_DrawNode_drawCardinalSpline(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_DrawNode_drawCardinalSpline);
-    auto* node = call.selfUnfed<mg::DrawNode>();
+    auto node = call.selfUnfed<mg::DrawNode>();
     if (call.argc() != 4) return call.wrongCount(mgbind::kInstance, 4);
     mg::PointArray* points = pointArray(L, call.label());
     if (!points) return call.results(0);
@@ -158,7 +158,7 @@ int lua_mg_DrawNode_drawCardinalSpline(lua_State* L) {
 
 int lua_mg_DrawNode_drawCatmullRom(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_DrawNode_drawCatmullRom);
-    auto* node = call.selfUnfed<mg::DrawNode>();
+    auto node = call.selfUnfed<mg::DrawNode>();
     if (call.argc() != 3) return call.wrongCount(mgbind::kInstance, 3);
     mg::PointArray* points = pointArray(L, call.label());
     if (!points) return call.results(0);

@@ -56,7 +56,7 @@ int tolua_mg_EventListenerFocus_create(lua_State* L) {
 // listener's earlier function is released. No result.
 int tolua_mg_EventListenerFocus_registerScriptHandler(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_EventListenerFocus_registerScriptHandler);
-    auto* listener = call.self<mg::EventListenerFocus>();
+    auto listener = call.self<mg::EventListenerFocus>();
     if (call.argc() != 1) return call.wrongCount(1);
     call.function(2);
     const int handler = toluafix_store_function(L, 2, 0);
@@ -68,7 +68,7 @@ int tolua_mg_EventListenerFocus_registerScriptHandler(lua_State* L) {
 // listener:clone(): a new listener with its own reference to the same function.
 int tolua_mg_EventListenerFocus_clone(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_EventListenerFocus_clone);
-    auto* source = call.self<mg::EventListenerFocus>();
+    auto source = call.self<mg::EventListenerFocus>();
     if (call.argc() != 0) return call.wrongCount(0);
     mg::EventListenerFocus* copy = mg::EventListenerFocus::create();
     if (!copy) return call.results(0);

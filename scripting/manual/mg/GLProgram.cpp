@@ -34,7 +34,7 @@ template <class T>
 int setUniformArray(const HandCall& call, const char* arrayName, size_t width,
                     void (mg::GLProgram::*setter)(int, const T*, unsigned int)) {
     lua_State* L = call.state();
-    auto* program = call.object<mg::GLProgram>();
+    auto program = call.object<mg::GLProgram>();
     if (call.argc() != 3) return call.wrongCount(mgbind::kInstance, 3);
     int location = 0;
     unsigned int count = 0;
@@ -62,7 +62,7 @@ template <class Description>
 int describe(const HandCall& call, Description* (mg::GLProgram::*lookup)(const std::string&),
              void (*push)(lua_State*, const Description&)) {
     lua_State* L = call.state();
-    auto* program = call.object<mg::GLProgram>();
+    auto program = call.object<mg::GLProgram>();
     if (call.argc() != 1) return call.wrongCount(mgbind::kInstance, 1);
     std::string name;
     if (!stringFromLua(L, 2, &name, call.label())) return call.results(0);
@@ -91,7 +91,7 @@ int tolua_mg_GLProgram_create(lua_State* L) {
 
 int tolua_mg_GLProgram_getProgram(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_GLProgram_getProgram);
-    auto* program = call.self<mg::GLProgram>();
+    auto program = call.self<mg::GLProgram>();
     if (call.argc() != 0) return call.wrongCount(0);
     tolua_pushnumber(L, program->getProgram());
     return call.results(1);
@@ -100,7 +100,7 @@ int tolua_mg_GLProgram_getProgram(lua_State* L) {
 // One to four float values by the count of numbers after the location.
 int tolua_mg_GLProgram_setUniformLocationF32(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_GLProgram_setUniformLocationF32);
-    auto* program = call.self<mg::GLProgram>();
+    auto program = call.self<mg::GLProgram>();
     const int argc = call.argc();
     if (argc < 2 || argc > 5) return call.wrongCount(" %s has wrong number of arguments: %d, was expecting %d\n", 2);
     tolua_Error error;

@@ -21,7 +21,7 @@
 int lua_mg_GLProgramState_setVertexAttribPointer(lua_State* L) {
     mgbind::HandCall call(L, mgtext::lua_mg_GLProgramState_setVertexAttribPointer);
     const char* const label = call.label();
-    auto* state = call.object<mg::GLProgramState>();
+    auto state = call.object<mg::GLProgramState>();
     const int argc = call.argc();
     if (argc != 6 && argc != 7) return call.wrongCount(mgbind::kInstance, 6);
     std::string name;

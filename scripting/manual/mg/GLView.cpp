@@ -17,7 +17,7 @@
 // view:getAllTouches(): the touches down, as an array.
 int lua_mg_GLView_getAllTouches(lua_State* L) {
     mgbind::HandCall call(L, mgtext::lua_mg_GLView_getAllTouches);
-    auto* view = call.object<mg::GLView>();
+    auto view = call.object<mg::GLView>();
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
     const std::vector<mg::Touch*> touches = view->getAllTouches();
     lua_createtable(L, static_cast<int>(touches.size()), 0);

@@ -129,7 +129,7 @@ using mgbind::HandCall;
 
 int registerHandler(lua_State* L, const FunctionText& text, HandlerType type) {
     HandCall call(L, text);
-    auto* layer = call.self<Layer>();
+    auto layer = call.self<Layer>();
     call.count(1);
     call.function(2);
     ScriptHandlerMgr::getInstance()->bindObjectHandler(layer, toluafix_store_function(L, 2, 0), type);
@@ -141,7 +141,7 @@ int registerHandler(lua_State* L, const FunctionText& text, HandlerType type) {
 int unregisterHandler(lua_State* L, const FunctionText& text, std::initializer_list<const char*> keys,
                       HandlerType type) {
     HandCall call(L, text);
-    auto* layer = call.self<Layer>();
+    auto layer = call.self<Layer>();
     call.count(0);
     if (LayerInputSettings* settings = LayerInputSettings::of(layer, false))
         for (const char* key : keys) settings->removeListener(key, false);
@@ -153,7 +153,7 @@ int unregisterHandler(lua_State* L, const FunctionText& text, std::initializer_l
 template <class Push>
 int getSetting(lua_State* L, const FunctionText& text, Push push) {
     HandCall call(L, text);
-    auto* layer = call.self<Layer>();
+    auto layer = call.self<Layer>();
     call.count(0);
     LayerInputSettings* settings = LayerInputSettings::of(layer, false);
     if (!settings) return call.results(0);
@@ -165,7 +165,7 @@ int getSetting(lua_State* L, const FunctionText& text, Push push) {
 
 int tolua_mg_Layer_registerScriptTouchHandler(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_Layer_registerScriptTouchHandler);
-    auto* layer = call.self<Layer>();
+    auto layer = call.self<Layer>();
     call.count(1, 4, 1);
     call.function(2);
     const int argc = call.argc();
@@ -207,7 +207,7 @@ int tolua_mg_Layer_unregisterScriptAccelerateHandler(lua_State* L) {
 
 int lua_mg_Layer_setTouchEnabled(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Layer_setTouchEnabled);
-    auto* layer = call.self<Layer>();
+    auto layer = call.self<Layer>();
     call.count(1);
     rebuildLayerTouchListener(layer, call.boolean(2));
     return call.results(0);
@@ -220,7 +220,7 @@ int lua_mg_Layer_isTouchEnabled(lua_State* L) {
 
 int lua_mg_Layer_setTouchMode(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Layer_setTouchMode);
-    auto* layer = call.self<Layer>();
+    auto layer = call.self<Layer>();
     call.count(1);
     setNumberSetting(layer, kTouchMode, static_cast<int>(call.number(2)));
     return call.results(0);
@@ -233,7 +233,7 @@ int lua_mg_Layer_getTouchMode(lua_State* L) {
 
 int lua_mg_Layer_setSwallowsTouches(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Layer_setSwallowsTouches);
-    auto* layer = call.self<Layer>();
+    auto layer = call.self<Layer>();
     call.count(1);
     setFlagSetting(layer, kSwallowTouches, call.boolean(2));
     return call.results(0);
@@ -246,7 +246,7 @@ int lua_mg_Layer_isSwallowsTouches(lua_State* L) {
 
 int lua_mg_Layer_setKeyboardEnabled(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Layer_setKeyboardEnabled);
-    auto* layer = call.self<Layer>();
+    auto layer = call.self<Layer>();
     call.count(1);
     const bool enabled = call.boolean(2);
     LayerInputSettings* settings = LayerInputSettings::of(layer, true);
@@ -273,7 +273,7 @@ int lua_mg_Layer_isKeyboardEnabled(lua_State* L) {
 
 int lua_mg_Layer_setAccelerometerEnabled(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Layer_setAccelerometerEnabled);
-    auto* layer = call.self<Layer>();
+    auto layer = call.self<Layer>();
     call.count(1);
     const bool enabled = call.boolean(2);
     LayerInputSettings* settings = LayerInputSettings::of(layer, true);

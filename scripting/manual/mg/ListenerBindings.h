@@ -156,7 +156,7 @@ template <class T>
 int registerScriptHandler(lua_State* L) {
     const ListenerClass& c = kListener<T>;
     HandCall call(L, c.registerScriptHandler);
-    auto* self = call.self<T>();
+    auto self = call.self<T>();
     if (call.argc() != 2) return call.wrongCount(2);
     call.function(2);
     const int kind = conv::toInt32(call.number(3));
@@ -189,11 +189,11 @@ template <class T>
 int cloneListener(lua_State* L) {
     const ListenerClass& c = kListener<T>;
     HandCall call(L, c.clone);
-    auto* self = call.self<T>();
+    auto self = call.self<T>();
     if (call.argc() != 0) return call.wrongCount(0);
     T* clone = T::create();
     if (!clone) return call.results(0);
-    for (int i = 0; i <= c.last - c.first; ++i) copyListenerScriptHandlers(self, clone, c.cloneOrder[i]);
+    for (int i = 0; i <= c.last - c.first; ++i) copyListenerScriptHandlers<T>(self, clone, c.cloneOrder[i]);
     if constexpr (std::is_same<T, mg::EventListenerTouchOneByOne>::value)
         clone->setSwallowTouches(self->isSwallowTouches());
     objectToLua(L, call.text().luaType, clone);

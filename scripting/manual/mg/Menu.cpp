@@ -26,7 +26,7 @@ using menubind::pushNew;
 // "#ferror" report names ferrorName.
 template <class Align>
 int alignItems(const HandCall& call, const char* ferrorName, Align align) {
-    auto* menu = call.selfLineFed<mg::Menu>(ferrorName);
+    auto menu = call.selfLineFed<mg::Menu>(ferrorName);
     const int argc = call.argc();
     if (argc < 1)
         return luaL_error(call.state(), "'%s' has wrong number of arguments in tolua_mg_Menu_%s: %d, was expecting %d\n",

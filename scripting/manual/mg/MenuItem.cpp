@@ -26,7 +26,7 @@ using mgbind::HandCall;
 
 int tolua_mg_MenuItem_registerScriptTapHandler(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_MenuItem_registerScriptTapHandler);
-    auto* item = call.objectLineFed<mg::MenuItem>();
+    auto item = call.objectLineFed<mg::MenuItem>();
     if (call.argc() != 1) return call.wrongCount(1);
     call.function(2);
     ScriptHandlerMgr::getInstance()->bindObjectHandler(item, toluafix_store_function(L, 2, 0),
@@ -36,7 +36,7 @@ int tolua_mg_MenuItem_registerScriptTapHandler(lua_State* L) {
 
 int tolua_mg_MenuItem_unregisterScriptTapHandler(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_MenuItem_unregisterScriptTapHandler);
-    auto* item = call.objectLineFed<mg::MenuItem>();
+    auto item = call.objectLineFed<mg::MenuItem>();
     if (call.argc() != 0) return call.wrongCount(0);
     ScriptHandlerMgr::getInstance()->unbindObjectHandler(item, ScriptHandlerMgr::HandlerType::MenuItemTap);
     return call.results(0);

@@ -30,5 +30,9 @@ int tolua_mg_MenuItemSprite_create(lua_State* L) {
     auto* normal = objectAt<mg::Node>(call, 2, "mg.Node");
     auto* selected = objectAt<mg::Node>(call, 3, "mg.Node");
     auto* disabled = argc == 3 ? objectAt<mg::Node>(call, 4, "mg.Node") : nullptr;
+    // Each check can run a finalizer: the objects are taken again after the last.
+    normal = call.objectAgain<mg::Node>(2);
+    selected = call.objectAgain<mg::Node>(3);
+    if (disabled) disabled = call.objectAgain<mg::Node>(4);
     return pushNew(call, mg::MenuItemSprite::create(normal, selected, disabled));
 }

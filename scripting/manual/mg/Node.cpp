@@ -40,7 +40,7 @@ bool readPair(lua_State* L, int argc, const char* label, Read read, T* out) {
 
 int tolua_mg_Node_registerScriptHandler(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_Node_registerScriptHandler);
-    auto* self = call.self<mg::Node>();
+    auto self = call.self<mg::Node>();
     const int argc = call.argc();
     if (argc != 1) return call.wrongCount(1);
     call.function(2);
@@ -51,7 +51,7 @@ int tolua_mg_Node_registerScriptHandler(lua_State* L) {
 
 int tolua_mg_Node_unregisterScriptHandler(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_Node_unregisterScriptHandler);
-    auto* self = call.self<mg::Node>();
+    auto self = call.self<mg::Node>();
     const int argc = call.argc();
     if (argc != 0) return call.wrongCount(0);
     ScriptHandlerMgr::getInstance()->unbindObjectHandler(self, ScriptHandlerMgr::HandlerType::NodeEvent);
@@ -61,7 +61,7 @@ int tolua_mg_Node_unregisterScriptHandler(lua_State* L) {
 // The node keeps the handler and releases it when it unschedules the update.
 int tolua_Mg_Node_scheduleUpdateWithPriorityLua(lua_State* L) {
     HandCall call(L, mgtext::tolua_Mg_Node_scheduleUpdateWithPriorityLua);
-    auto* self = call.self<mg::Node>();
+    auto self = call.self<mg::Node>();
     const int argc = call.argc();
     if (argc != 2) return call.wrongCount(2);
     call.function(2);
@@ -74,7 +74,7 @@ int tolua_Mg_Node_scheduleUpdateWithPriorityLua(lua_State* L) {
 
 int tolua_mg_Node_unscheduleUpdate(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_Node_unscheduleUpdate);
-    auto* self = call.self<mg::Node>();
+    auto self = call.self<mg::Node>();
     const int argc = call.argc();
     if (argc != 0) return call.wrongCount(0);
     self->unscheduleUpdate();
@@ -85,7 +85,7 @@ int tolua_mg_Node_unscheduleUpdate(lua_State* L) {
 // and play no part.
 int tolua_mg_Node_getPosition(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_Node_getPosition);
-    auto* self = call.self<mg::Node>();
+    auto self = call.self<mg::Node>();
     const int argc = call.argc();
     if (argc > 2) return call.wrongCount(kGetPositionCount, 0);
     tolua_Error error;
@@ -99,7 +99,7 @@ int tolua_mg_Node_getPosition(lua_State* L) {
 
 int lua_mg_Node_setContentSize(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Node_setContentSize);
-    auto* self = call.object<mg::Node>();
+    auto self = call.object<mg::Node>();
     const int argc = call.argc();
     if (argc != 1 && argc != 2) return call.wrongCount(mgbind::kInstance, 1);
     mg::Size size;
@@ -110,7 +110,7 @@ int lua_mg_Node_setContentSize(lua_State* L) {
 
 int lua_mg_Node_setAnchorPoint(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Node_setAnchorPoint);
-    auto* self = call.object<mg::Node>();
+    auto self = call.object<mg::Node>();
     const int argc = call.argc();
     if (argc != 1 && argc != 2) return call.wrongCount(mgbind::kInstance, 1);
     mg::Vec2 point;
@@ -123,7 +123,7 @@ int lua_mg_Node_setAnchorPoint(lua_State* L) {
 // answers true; the function is let go when the enumeration ends.
 int lua_mg_Node_enumerateChildren(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Node_enumerateChildren);
-    auto* self = call.object<mg::Node>();
+    auto self = call.object<mg::Node>();
     const int argc = call.argc();
     if (argc != 2) return call.wrongCount(mgbind::kInstance, 2);
     tolua_Error error;
@@ -145,7 +145,7 @@ int lua_mg_Node_enumerateChildren(lua_State* L) {
 // A matrix (an array of 16 numbers) or else an affine transform.
 int lua_mg_Node_setAdditionalTransform(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Node_setAdditionalTransform);
-    auto* self = call.object<mg::Node>();
+    auto self = call.object<mg::Node>();
     const int argc = call.argc();
     if (argc == 1) {
         mg::Mat4 matrix;
@@ -164,7 +164,7 @@ int lua_mg_Node_setAdditionalTransform(lua_State* L) {
 
 int lua_mg_Node_setRotationQuat(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Node_setRotationQuat);
-    auto* self = call.object<mg::Node>();
+    auto self = call.object<mg::Node>();
     const int argc = call.argc();
     mg::Quaternion quat;
     if (argc == 1 && quaternionFromLua(L, 2, &quat, call.label())) {
@@ -177,7 +177,7 @@ int lua_mg_Node_setRotationQuat(lua_State* L) {
 // Physics: the node's body (any "mg.PhysicsBody", or nil for none) and the scene's world.
 int lua_mg_Node_setPhysicsBody(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Node_setPhysicsBody);
-    auto* self = call.object<mg::Node>();
+    auto self = call.object<mg::Node>();
     const int argc = call.argc();
     if (argc != 1) return call.wrongCount(mgbind::kInstance, 1);
     mg::PhysicsBody* body = nullptr;
@@ -188,7 +188,7 @@ int lua_mg_Node_setPhysicsBody(lua_State* L) {
 
 int lua_mg_Node_removeFromPhysicsWorld(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Node_removeFromPhysicsWorld);
-    auto* self = call.object<mg::Node>();
+    auto self = call.object<mg::Node>();
     const int argc = call.argc();
     if (argc != 0) return call.wrongCount(mgbind::kInstance, 0);
     self->removeFromPhysicsWorld();
@@ -197,7 +197,7 @@ int lua_mg_Node_removeFromPhysicsWorld(lua_State* L) {
 
 int lua_mg_Node_getPhysicsBody(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Node_getPhysicsBody);
-    auto* self = call.object<mg::Node>();
+    auto self = call.object<mg::Node>();
     const int argc = call.argc();
     if (argc != 0) return call.wrongCount(mgbind::kInstance, 0);
     objectToLua(L, "mg.PhysicsBody", self->getPhysicsBody());

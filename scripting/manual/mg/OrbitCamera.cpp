@@ -10,7 +10,7 @@
 // orbitCamera:sphericalRadius(radius, zenith, azimuth): the three as the camera gives them.
 int lua_mg_OrbitCamera_sphericalRadius(lua_State* L) {
     mgbind::HandCall call(L, mgtext::lua_mg_OrbitCamera_sphericalRadius);
-    auto* camera = call.object<mg::OrbitCamera>();
+    auto camera = call.object<mg::OrbitCamera>();
     if (call.argc() != 3) return call.wrongCount(mgbind::kInstance, 3);
     float radius = static_cast<float>(call.number(2));
     float zenith = static_cast<float>(call.number(3));

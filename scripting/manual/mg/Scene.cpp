@@ -13,7 +13,7 @@ using mgbind::HandCall;
 
 int lua_mg_Scene_getPhysicsWorld(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Scene_getPhysicsWorld);
-    auto* scene = call.object<mg::Scene>();
+    auto scene = call.object<mg::Scene>();
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
     objectToLua(L, "mg.PhysicsWorld", scene->getPhysicsWorld());
     return call.results(1);

@@ -16,7 +16,7 @@ using mgbind::HandCall;
 // The scheduler keeps the handler and releases it when the entry goes.
 int tolua_mg_Scheduler_scheduleScriptFunc(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_Scheduler_scheduleScriptFunc);
-    auto* self = call.self<mg::Scheduler>();
+    auto self = call.self<mg::Scheduler>();
     const int argc = call.argc();
     if (argc != 3) return call.wrongCount(3);
     tolua_Error error;
@@ -32,7 +32,7 @@ int tolua_mg_Scheduler_scheduleScriptFunc(lua_State* L) {
 
 int tolua_mg_Scheduler_unscheduleScriptEntry(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_Scheduler_unscheduleScriptEntry);
-    auto* self = call.self<mg::Scheduler>();
+    auto self = call.self<mg::Scheduler>();
     const int argc = call.argc();
     if (argc != 1) return call.wrongCount(1);
     tolua_Error error;

@@ -22,7 +22,7 @@ int tolua_mg_SpriteBatchNode_setBlendFunc(lua_State* L) {
 // The batch's sprites in order; each is retained once more and kept so.
 int lua_mg_SpriteBatchNode_getDescendants(lua_State* L) {
     const HandCall call(L, mgtext::lua_mg_SpriteBatchNode_getDescendants);
-    auto* batch = call.objectReportedAs<mg::SpriteBatchNode>("tolua_mg_SpriteBatchNode_getDescendants");
+    auto batch = call.objectReportedAs<mg::SpriteBatchNode>("tolua_mg_SpriteBatchNode_getDescendants");
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
     const std::vector<mg::Sprite*> sprites = batch->getDescendants();
     lua_newtable(L);

@@ -34,7 +34,7 @@ int lua_mg_TMXLayer_getTileGIDAt(lua_State* L) {
 // table leaves the later tiles empty, a longer one is read no further.
 int lua_mg_TMXLayer_setTiles(lua_State* L) {
     const HandCall call(L, mgtext::lua_mg_TMXLayer_setTiles);
-    auto* layer = call.object<mg::TMXLayer>();
+    auto layer = call.object<mg::TMXLayer>();
     if (call.argc() != 1) return call.wrongCount(mgbind::kInstance, 1);
     tolua_Error error;
     call.check(tolua_istable(L, 2, 0, &error), &error);

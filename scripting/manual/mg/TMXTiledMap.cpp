@@ -10,7 +10,7 @@
 // map:getPropertiesForGID(gid): the tile's properties, or nil.
 int lua_mg_TMXTiledMap_getPropertiesForGID(lua_State* L) {
     const mgbind::HandCall call(L, mgtext::lua_mg_TMXTiledMap_getPropertiesForGID);
-    auto* map = call.object<mg::TMXTiledMap>();
+    auto map = call.object<mg::TMXTiledMap>();
     if (call.argc() != 1) return call.wrongCount(mgbind::kInstance, 1);
     int gid = 0;
     if (!int32FromLua(L, 2, &gid, call.label())) return call.results(0);

@@ -18,7 +18,7 @@ using mgbind::HandCall;
 // minFilter, magFilter, wrapS, wrapT: each the low 32 bits of the number truncated.
 int tolua_mg_Texture2D_setTexParameters(lua_State* L) {
     const HandCall call(L, mgtext::tolua_mg_Texture2D_setTexParameters);
-    auto* texture = call.selfByLuaName<mg::Texture2D>();
+    auto texture = call.selfByLuaName<mg::Texture2D>();
     if (call.argc() != 4)
         return call.wrongCountByLuaName("'%s' function of Texture2D wrong number of arguments: %d, was expecting %d\n",
                                         4);

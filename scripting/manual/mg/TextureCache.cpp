@@ -21,7 +21,7 @@
 // function is let go after its call.
 int lua_mg_TextureCache_addImageAsync(lua_State* L) {
     const mgbind::HandCall call(L, mgtext::lua_mg_TextureCache_addImageAsync);
-    auto* cache = call.self<mg::TextureCache>();
+    auto cache = call.self<mg::TextureCache>();
     if (call.argc() != 2)
         return call.wrongCount("%s function of TextureCache has wrong number of arguments: %d, was expecting %d\n", 2);
     tolua_Error error;

@@ -13,7 +13,7 @@ namespace tilebind {
 template <class Layer>
 int getTileGIDAt(lua_State* L, const mgbind::FunctionText& text) {
     const mgbind::HandCall call(L, text);
-    auto* layer = call.object<Layer>();
+    auto layer = call.object<Layer>();
     const int argc = call.argc();
     if (argc != 1 && argc != 2) return call.wrongCount(mgbind::kInstance, 1);
     mg::Vec2 position;

@@ -27,11 +27,14 @@ using mgbind::HandCall;
 int lua_mg_utils_findChildren(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_utils_findChildren);
     if (!checked(L, call.name(), 1, {Check::Table, Check::Node, Check::Text})) return call.results(0);
-    auto* node = static_cast<mg::Node*>(tolua_tousertype(L, 2, nullptr));
     lua_newtable(L);
+    const char* text = lua_tostring(L, 3);
+    const std::string name = text ? text : "";
+    // The node last: the table and the name can run a finalizer.
+    auto* node = static_cast<mg::Node*>(tolua_tousertype(L, 2, nullptr));
     if (!node) return call.results(1);
     mg::Vector<mg::Node*> found;
-    node->enumerateChildren(lua_tostring(L, 3), [&found](mg::Node* child) {
+    node->enumerateChildren(name, [&found](mg::Node* child) {
         found.pushBack(child);
         return false;
     });

@@ -41,7 +41,7 @@ std::string stringAt(lua_State* L, int index) {
 template <class Check, class Set>
 int setVariable(lua_State* L, const mgbind::FunctionText& text, Check check, Set set) {
     HandCall call(L, text);
-    auto* request = call.self<LuaMinXmlHttpRequest>();
+    auto request = call.self<LuaMinXmlHttpRequest>();
     if (call.argc() != 1) return call.wrongCountByLuaName(kCount, 1);
     tolua_Error error;
     call.check(check(L, 2, 0, &error), &error);
@@ -122,7 +122,7 @@ int lua_get_XMLHttpRequest_responseText(lua_State* L) {
 // the body whatever the state. Nothing (nil) where a type has no value.
 int lua_get_XMLHttpRequest_response(lua_State* L) {
     HandCall call(L, mgtext::lua_get_XMLHttpRequest_response);
-    const auto* request = call.self<LuaMinXmlHttpRequest>();
+    const auto request = call.self<LuaMinXmlHttpRequest>();
     const std::string& body = request->getResponseBody();
     const int type = request->getResponseType();
     const bool done = request->getReadyState() == 4 && !request->getErrorFlag();
@@ -155,7 +155,7 @@ int lua_mg_XMLHttpRequest_constructor(lua_State* L) {
 
 int lua_mg_XMLHttpRequest_open(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_XMLHttpRequest_open);
-    auto* request = call.self<LuaMinXmlHttpRequest>();
+    auto request = call.self<LuaMinXmlHttpRequest>();
     const int argc = call.argc();
     if (argc < 2) return call.wrongCountByLuaName(kCount, 2);
     tolua_Error error;
@@ -167,7 +167,7 @@ int lua_mg_XMLHttpRequest_open(lua_State* L) {
 
 int lua_mg_XMLHttpRequest_send(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_XMLHttpRequest_send);
-    auto* request = call.self<LuaMinXmlHttpRequest>();
+    auto request = call.self<LuaMinXmlHttpRequest>();
     if (call.argc() == 1) {
         checkString(call, 2);
         size_t length = 0;
@@ -181,14 +181,14 @@ int lua_mg_XMLHttpRequest_send(lua_State* L) {
 
 int lua_mg_XMLHttpRequest_abort(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_XMLHttpRequest_abort);
-    auto* request = call.self<LuaMinXmlHttpRequest>();
+    auto request = call.self<LuaMinXmlHttpRequest>();
     if (call.argc() == 0) request->abort();
     return call.results(0);
 }
 
 int lua_mg_XMLHttpRequest_setRequestHeader(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_XMLHttpRequest_setRequestHeader);
-    auto* request = call.self<LuaMinXmlHttpRequest>();
+    auto request = call.self<LuaMinXmlHttpRequest>();
     if (call.argc() != 2) return call.wrongCountByLuaName(kCount, 2);
     checkString(call, 2);
     checkString(call, 3);
@@ -198,7 +198,7 @@ int lua_mg_XMLHttpRequest_setRequestHeader(lua_State* L) {
 
 int lua_mg_XMLHttpRequest_getAllResponseHeaders(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_XMLHttpRequest_getAllResponseHeaders);
-    auto* request = call.self<LuaMinXmlHttpRequest>();
+    auto request = call.self<LuaMinXmlHttpRequest>();
     if (call.argc() != 0) return call.wrongCountByLuaName(kCount, 0);
     std::string all;
     for (const auto& header : request->getResponseHeaders()) all += header.first + ": " + header.second + "\n";
@@ -209,7 +209,7 @@ int lua_mg_XMLHttpRequest_getAllResponseHeaders(lua_State* L) {
 // A header the last response did not carry gives nil.
 int lua_mg_XMLHttpRequest_getResponseHeader(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_XMLHttpRequest_getResponseHeader);
-    auto* request = call.self<LuaMinXmlHttpRequest>();
+    auto request = call.self<LuaMinXmlHttpRequest>();
     if (call.argc() != 1) return call.wrongCountByLuaName(kCount, 1);
     checkString(call, 2);
     const auto& headers = request->getResponseHeaders();
@@ -221,7 +221,7 @@ int lua_mg_XMLHttpRequest_getResponseHeader(lua_State* L) {
 
 int lua_mg_XMLHttpRequest_registerScriptHandler(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_XMLHttpRequest_registerScriptHandler);
-    auto* request = call.self<LuaMinXmlHttpRequest>();
+    auto request = call.self<LuaMinXmlHttpRequest>();
     if (call.argc() != 1) return call.wrongCountByLuaName(kCount, 1);
     call.function(2);
     mg::ScriptHandlerMgr::getInstance()->bindObjectHandler(
@@ -231,7 +231,7 @@ int lua_mg_XMLHttpRequest_registerScriptHandler(lua_State* L) {
 
 int lua_mg_XMLHttpRequest_unregisterScriptHandler(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_XMLHttpRequest_unregisterScriptHandler);
-    auto* request = call.self<LuaMinXmlHttpRequest>();
+    auto request = call.self<LuaMinXmlHttpRequest>();
     if (call.argc() != 0) return call.wrongCountByLuaName(kCount, 0);
     mg::ScriptHandlerMgr::getInstance()->unbindObjectHandler(request,
                                                              mg::ScriptHandlerMgr::HandlerType::HttpRequestStateChanged);

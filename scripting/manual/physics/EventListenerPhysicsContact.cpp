@@ -64,7 +64,7 @@ void installContactHandler(mg::EventListenerPhysicsContact* listener, HandlerTyp
 
 int tolua_mg_EventListenerPhysicsContact_registerScriptHandler(lua_State* L) {
     const mgbind::HandCall call(L, mgtext::tolua_mg_EventListenerPhysicsContact_registerScriptHandler);
-    auto* listener = call.selfByLuaName<mg::EventListenerPhysicsContact>();
+    auto listener = call.selfByLuaName<mg::EventListenerPhysicsContact>();
     if (call.argc() != 2)
         return call.wrongCountByLuaName("'%s' has wrong number of arguments: %d, was expecting %d\n", 2);
     tolua_Error error;

@@ -101,7 +101,7 @@ inline int createBorderedFromPoints(lua_State* L, const mgbind::FunctionText& te
 template <class T>
 int pushPointsOf(lua_State* L, const mgbind::FunctionText& text) {
     const mgbind::HandCall call(L, text);
-    auto* shape = call.object<T>();
+    auto shape = call.object<T>();
     if (call.argc() != 0) return call.wrongCountByLuaName(mgbind::kInstance, 1);
     std::vector<Vec2> points(static_cast<size_t>(shape->getPointsCount()));
     shape->getPoints(points.data());

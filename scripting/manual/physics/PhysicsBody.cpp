@@ -35,7 +35,7 @@ const PhysicsMaterial defaultBodyMaterial(0.1f, 0.5f, 0.5f);
 
 int lua_mg_physics_PhysicsBody_getJoints(lua_State* L) {
     const mgbind::HandCall call(L, mgtext::lua_mg_physics_PhysicsBody_getJoints);
-    auto* body = call.object<mg::PhysicsBody>();
+    auto body = call.object<mg::PhysicsBody>();
     if (call.argc() != 0) return call.wrongCountByLuaName(mgbind::kInstance, 0);
     lua_newtable(L);
     int index = 1;

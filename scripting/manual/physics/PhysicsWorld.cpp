@@ -34,7 +34,7 @@ using mg::Vec2;
 
 int lua_mg_physics_PhysicsWorld_getScene(lua_State* L) {
     const HandCall call(L, mgtext::lua_mg_physics_PhysicsWorld_getScene);
-    auto* world = call.object<mg::PhysicsWorld>();
+    auto world = call.object<mg::PhysicsWorld>();
     if (call.argc() != 0) return call.wrongCountByLuaName(mgbind::kInstance, 0);
     objectToLua(L, "mg.Scene", &world->getScene());
     return call.results(1);
@@ -59,7 +59,7 @@ bool callQueryHandler(int handler, mg::PhysicsWorld& world, PushArgument pushArg
 template <class Read, class Query>
 int runQuery(const HandCall& call, int count, Read read, Query query) {
     lua_State* L = call.state();
-    auto* world = call.object<mg::PhysicsWorld>();
+    auto world = call.object<mg::PhysicsWorld>();
     if (call.argc() != count) return call.wrongCountByLuaName(mgbind::kInstance, count + 1);
     mg::RefHold hold(&world->getScene());  // the handler may let the scene, and its world, go
     const int handler = toluafix_store_function(L, 2, 0);
@@ -69,7 +69,7 @@ int runQuery(const HandCall& call, int count, Read read, Query query) {
     }
     query(*world, handler);
     toluafix_remove_function(L, handler);
-    objectToLua(L, "mg.PhysicsWorld", world);
+    objectToLua(L, "mg.PhysicsWorld", world.get());
     return call.results(1);
 }
 

@@ -98,7 +98,7 @@ void installListener(spine::SkeletonAnimation* node, int handler, int type) {
 template <class Play>
 int playAnimation(lua_State* L, const mgbind::FunctionText& text, int most, Play play) {
     const HandCall call(L, text);
-    auto* node = call.object<spine::SkeletonAnimation>();
+    auto node = call.object<spine::SkeletonAnimation>();
     const int argc = call.argc();
     if (argc < 3 || argc > most) return call.wrongCountByLuaName(mgbind::kInstance, 3);
     int track = 0;
@@ -145,6 +145,8 @@ int lua_mg_spine_SkeletonAnimation_registerSpineEventHandler(lua_State* L) {
     const int type = eventTypeAt(L, 3);
     if (!node || type < 0) return call.results(0);  // a type of no track event files nothing
     const int handler = toluafix_store_function(L, 2, 0);
+    node = static_cast<spine::SkeletonAnimation*>(call.objectAgain<void>(1));  // the store can run a finalizer
+    if (!node) return call.results(0);
     installListener(node, handler, type);
     ScriptHandlerMgr::getInstance()->bindObjectHandler(node, handler, handlerTypeOf(type));
     return call.results(0);

@@ -43,7 +43,7 @@ ActionTimeline::FrameEventCallback frameEventCallback(std::shared_ptr<mg::LuaHan
 
 int lua_mg_ActionTimeline_setFrameEventCallFunc(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_ActionTimeline_setFrameEventCallFunc);
-    auto* self = call.selfByLuaName<ActionTimeline>();
+    auto self = call.selfByLuaName<ActionTimeline>();
     if (call.argc() != 1) return call.wrongCountByLuaName(1);
     call.functionByLuaName(2);
     self->setFrameEventCallFunc(frameEventCallback(mg::LuaHandlerRef::create(toluafix_store_function(L, 2, 0))));

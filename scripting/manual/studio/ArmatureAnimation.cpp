@@ -37,7 +37,7 @@ void dispatchArmatureEvent(mg::LuaArmatureWrapper* wrapper, int kind, void* data
 // The animation of argument 1 and the function of argument 2 of an event
 // function; null after the report.
 mgstudio::ArmatureAnimation* eventSetterArguments(const HandCall& call) {
-    auto* self = call.selfByLuaName<mgstudio::ArmatureAnimation>();
+    auto self = call.selfByLuaName<mgstudio::ArmatureAnimation>();
     if (call.argc() != 1) call.wrongCountByLuaName(1);
     call.functionByLuaName(2);
     return self;

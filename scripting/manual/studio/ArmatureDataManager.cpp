@@ -29,7 +29,7 @@ using studiobind::wrapHandler;
 // (path, function) or (image path, plist path, data path, function).
 int lua_mg_ArmatureDataManager_addArmatureFileInfoAsyncCallFunc(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_ArmatureDataManager_addArmatureFileInfoAsyncCallFunc);
-    auto* self = call.selfByLuaName<mgstudio::ArmatureDataManager>();
+    auto self = call.selfByLuaName<mgstudio::ArmatureDataManager>();
     const int argc = call.argc();
     if (argc != 2 && argc != 4) return call.wrongCountByLuaName(2);
     tolua_Error err;

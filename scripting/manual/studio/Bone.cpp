@@ -25,7 +25,7 @@ const char* const kBoneCount = "'%s' function of Bone  has wrong number of argum
 
 int lua_mg_extension_Bone_setIgnoreMovementBoneData(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_extension_Bone_setIgnoreMovementBoneData);
-    auto* self = call.selfByLuaName<mgstudio::Bone>();
+    auto self = call.selfByLuaName<mgstudio::Bone>();
     if (call.argc() != 1) return call.wrongCountByLuaName(kBoneCount, 1);
     tolua_Error err;
     call.checkByLuaName(tolua_isboolean(L, 2, 0, &err), &err);
@@ -35,7 +35,7 @@ int lua_mg_extension_Bone_setIgnoreMovementBoneData(lua_State* L) {
 
 int lua_mg_extension_Bone_getIgnoreMovementBoneData(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_extension_Bone_getIgnoreMovementBoneData);
-    auto* self = call.selfByLuaName<mgstudio::Bone>();
+    auto self = call.selfByLuaName<mgstudio::Bone>();
     if (call.argc() != 0) return call.wrongCountByLuaName(kBoneCount, 0);
     tolua_pushboolean(L, self->getIgnoreMovementBoneData());
     return call.results(1);

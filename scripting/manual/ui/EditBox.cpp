@@ -22,7 +22,7 @@ constexpr const char* kEditBoxCount = "%s function of EditBox  has wrong number 
 // events; the box releases the function it held. No result.
 int tolua_mg_EditBox_registerScriptEditBoxHandler(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_EditBox_registerScriptEditBoxHandler);
-    auto* box = call.self<mg::ui::EditBox>();
+    auto box = call.self<mg::ui::EditBox>();
     if (call.argc() != 1) return call.wrongCount(kEditBoxCount, 1);
     call.function(2);
     box->registerScriptEditBoxHandler(toluafix_store_function(L, 2, 0));
@@ -32,7 +32,7 @@ int tolua_mg_EditBox_registerScriptEditBoxHandler(lua_State* L) {
 // editBox:unregisterScriptEditBoxHandler(): the box releases its function. No result.
 int tolua_mg_EditBox_unregisterScriptEditBoxHandler(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_EditBox_unregisterScriptEditBoxHandler);
-    auto* box = call.self<mg::ui::EditBox>();
+    auto box = call.self<mg::ui::EditBox>();
     if (call.argc() != 0) return call.wrongCount(kEditBoxCount, 0);
     box->unregisterScriptEditBoxHandler();
     return call.results(0);

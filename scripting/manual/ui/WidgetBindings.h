@@ -33,7 +33,7 @@ using mgbind::HandCall;
 // failure raises a Lua error.
 template <class T>
 T* uiSelf(const HandCall& call, int expected) {
-    T* self = call.selfByLuaName<T>();
+    auto self = call.selfByLuaName<T>();
     if (call.argc() != expected) call.wrongCountByLuaName(expected);
     return self;
 }

@@ -125,8 +125,45 @@ class Emitter:
             return ["mgbind::pushPlainNew(L, %s, %s%s);" % (call, c_string(cls.lua_type), gc), "return 1;"]
         return ["mgbind::pushNew(L, %s, %s);" % (call, c_string(cls.lua_type)), "return 1;"]
 
-    def shape_body(self, cls, fn, sig, n, single):
-        """The block tried when argc == n."""
+    @staticmethod
+    def runs_lua(params):
+        """Whether reading these arguments can run Lua: a table's metamethods,
+        or a finalizer at an allocation (a string made of a number, a type
+        name pushed by an object check or by a failed check's report). Only
+        numbers and booleans read without either."""
+        for p in params:
+            if p.token in vocab.CALLBACKS:
+                break
+            if p.token not in vocab.PURE_SCALARS:
+                return True
+        return False
+
+    def retake(self, cls, fn, sig, n, earlier):
+        """The statements that take the object pointers again once the
+        arguments are read, when that reading (or the failed reading of an
+        earlier shape of the same count) can have run Lua that let an object
+        go; and the required object arguments that must still exist."""
+        params = sig.params[:n]
+        if not self.runs_lua(params) and not earlier:
+            return [], []
+        lines = []
+        if fn.kind == "instance":
+            lines.append("cobj = static_cast<%s*>(mgbind::selfAgain(L, fn));" % cls.cpp)
+        required = []
+        for i, p in enumerate(params):
+            if p.token in vocab.CALLBACKS:
+                break
+            if p.token in vocab.SCALARS or p.token in vocab.VALUES or vocab.is_object_array(p.token):
+                continue
+            var = "a%d" % (i + 1)
+            lines.append("%s = static_cast<%s*>(mgbind::objectAgain(L, %d));" % (var, self.api.cpp_of(p.token), i + 2))
+            if p.required:
+                required.append(var)
+        return lines, required
+
+    def shape_body(self, cls, fn, sig, n, single, earlier=False):
+        """The block tried when argc == n; earlier tells that a shape of the
+        same count was tried before it."""
         fail_single = "return 0;" if (cls.old_flavour and "strict" not in fn.attrs) else \
             "return mgbind::invalidArguments(L, fn);"
         params = sig.params[:n]
@@ -150,6 +187,7 @@ class Emitter:
             done = self.construct(cls, call)
         else:
             done = self.push_result(fn.result, call)
+        again, required = ([], []) if has_callback else self.retake(cls, fn, sig, n, earlier)
         body = list(locals_)
         if single:
             if has_callback:
@@ -161,6 +199,9 @@ class Emitter:
                 body.append("bool ok = true;")
                 body += ["ok &= %s;" % r for r in reads]
                 body.append("if (!ok) %s" % fail_single)
+            body += again
+            if required:
+                body.append("if (%s) %s" % (" || ".join("!" + v for v in required), fail_single))
             return body + done
         # several signatures: the first failing reader abandons the shape
         chain = []
@@ -174,9 +215,16 @@ class Emitter:
                 body.append("(void)(%s);  // then a native callback, which never converts" % " && ".join(chain))
             return body
         if not chain:
-            return body + done
+            return body + again + done
         body.append("if (%s) {" % "\n    && ".join(chain))
-        body += ["    " + s for s in done]
+        body += ["    " + s for s in again]
+        if required:
+            # an object gone meanwhile fails the shape, as it would have failed its check
+            body.append("    if (%s) {" % " && ".join(required))
+            body += ["        " + s for s in done]
+            body.append("    }")
+        else:
+            body += ["    " + s for s in done]
         body.append("}")
         return body
 
@@ -184,8 +232,10 @@ class Emitter:
         name = cls.binding_name(fn)
         label = cls.label(fn)
         shapes = []
+        counts = set()
         for sig, n in fn.shapes():
-            body = self.shape_body(cls, fn, sig, n, not fn.overloaded)
+            body = self.shape_body(cls, fn, sig, n, not fn.overloaded, n in counts)
+            counts.add(n)
             shapes.append("if (argc == %d) {" % n)
             shapes += ["    " + line for line in "\n".join(body).split("\n")]
             shapes.append("}")

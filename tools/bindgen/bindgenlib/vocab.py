@@ -20,6 +20,9 @@ SCALARS = {
     "string": ("std::string", None, "stringFromLua"),
 }
 
+# The scalars whose readers can run no Lua when they succeed.
+PURE_SCALARS = ("int", "uint", "ulong", "ushort", "byte", "ssize", "long", "number", "bool")
+
 # token: (C++ type, reader or None, writer or None)
 VALUES = {
     "Vec2": ("mg::Vec2", "vec2FromLua", "vec2ToLua"),

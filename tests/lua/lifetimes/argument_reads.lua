@@ -1,0 +1,62 @@
+-- Reading an argument can run Lua (a table's __index) that lets go of the
+-- object the call is made on, or of an object argument read before it: the
+-- call is refused with the function's report for an object that is gone,
+-- (or, for an object argument, is read as one gone before the call), and
+-- nothing reads the freed object.
+local scene = mgtest.runningScene()
+
+-- A table whose read of key first runs act, once.
+local function acting(fields, key, act)
+    return setmetatable({}, {__index = function(_, k)
+        if k == key and act then
+            local run = act
+            act = nil
+            run()
+        end
+        return fields[k]
+    end})
+end
+
+-- Calls made on an object whose parent is its last owner, with a table that
+-- takes it out of that parent when its key is read.
+local onSelf = {
+    -- a generated function
+    {"invalid 'cobj' in function 'lua_mg_Node_setPosition'", mg.Node, "x",
+     function(node, t) node:setPosition(t) end},
+    -- hand-written ones: with the generated report, and with a self check
+    -- of their own that reports without a line feed
+    {"invalid 'cobj' in function 'lua_mg_Node_setRotationQuat'", mg.Node, "w",
+     function(node, t) node:setRotationQuat(t) end},
+    {"invalid 'self' in function 'lua_mg_DrawNode_drawPoints'", mg.DrawNode, "a",
+     function(node, t) node:drawPoints({{x = 1, y = 1}}, 1, t) end},
+}
+for _, case in ipairs(onSelf) do
+    local expected, class, key, call = case[1], case[2], case[3], case[4]
+    local node = mgtest.lastOwnedByParent(class:create())
+    local t = acting({x = 5, y = 5, z = 0, w = 1, r = 1, g = 1, b = 1, a = 1}, key,
+                     function() node:removeFromParent() end)
+    mgtest.fails(expected, call, node, t)
+    assert(tolua.isnull(node))
+end
+
+-- An object argument read before the table: the first body of a joint goes
+-- with its node while the anchor is read.
+-- (No world holds the bodies: each node is its body's last owner.)
+do
+    local function bodyNode(x)
+        local node = mg.Node:create()
+        node:setPhysicsBody(mg.PhysicsBody:createCircle(10))
+        node:setPosition(x, 100)
+        return mgtest.lastOwnedByParent(node)
+    end
+    local a, b = bodyNode(100), bodyNode(200)
+    local bodyA, bodyB = a:getPhysicsBody(), b:getPhysicsBody()
+    local anchor = acting({x = 150, y = 100}, "x", function() a:removeFromParent() end)
+    -- As for a body gone before the call: no joint.
+    assert(mg.PhysicsJointPin:construct(bodyA, bodyB, anchor) == nil, "a joint was made on a body that is gone")
+    assert(tolua.isnull(a) and tolua.isnull(bodyA))
+    -- The same call with both bodies there still makes the joint.
+    local c = bodyNode(300)
+    assert(tolua.type(mg.PhysicsJointPin:construct(bodyB, c:getPhysicsBody(), acting({x = 250, y = 100}))) ==
+           "mg.PhysicsJointPin")
+end
