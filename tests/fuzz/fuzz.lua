@@ -875,7 +875,16 @@ local function call(record, hasFirst, first, nested)
     if taken then pcall(glGetError) end
     local before = collectgarbage("count")
     depth = depth + 1
-    local results = {xpcall(intoEngine.run, intoEngine.onError, fn, unpack(args, 1, total))}
+    local results
+    if chance(0.1) then
+        -- Now and then from a coroutine of the fuzzer's own, which the call's
+        -- callbacks (and frames they run) find below them.
+        results = {coroutine.resume(coroutine.create(xpcall), intoEngine.run, intoEngine.onError, fn,
+                                    unpack(args, 1, total))}
+        if results[1] then table.remove(results, 1) else results = {false, results[2]} end
+    else
+        results = {xpcall(intoEngine.run, intoEngine.onError, fn, unpack(args, 1, total))}
+    end
     depth = depth - 1
     if not nested then
         left(number, record.form, entry.label, before, askedLength(results, 2, args, total))
@@ -1441,7 +1450,9 @@ do
     local function react(info, acts, ...)
         if acts then
             local list, dispatched = aims(info, ...)
-            for _ = 1, random(3) do act(list, dispatched) end
+            for _ = 1, random(3) do
+                if chance(0.2) then coroutine.wrap(act)(list, dispatched) else act(list, dispatched) end
+            end
             if chance(0.05) then return true end
         end
         if info.answer then return false, info.answer(...) end
@@ -1963,6 +1974,53 @@ do
                     end,
                 })
             end
+        end
+        do
+            -- Finalizers left pending (half of them raising errors while the
+            -- engine's function of a call runs) just before engine work that
+            -- pushes values for callbacks: touches, contacts. The collector runs
+            -- at full pace until the first of them sets its pace back.
+            local pause = collectgarbage("setpause", 200)
+            local stepmul = collectgarbage("setstepmul", 200)
+            collectgarbage("setpause", pause)
+            collectgarbage("setstepmul", stepmul)
+            local pending = 0
+            reentrantScenarios[#reentrantScenarios + 1] = {name = "finalizedPushes", run = function()
+                if pending > 0 or skipped["fuzz.finalizedPushes"] then return false end
+                local function leave()  -- a function of its own: no slot of the caller keeps them
+                    for _ = 1, random(3) do
+                        local fails = chance(0.5)
+                        pending = pending + 1
+                        getmetatable(newproxy(true)).__gc = function()
+                            pending = pending - 1
+                            collectgarbage("setpause", pause)
+                            collectgarbage("setstepmul", stepmul)
+                            if fails and not own then error("fuzz: a finalizer raises") end
+                        end
+                    end
+                end
+                leave()
+                collectgarbage("setpause", 0)
+                collectgarbage("setstepmul", 0)
+                if chance(0.5) then touchOn(objectOf("mg.Node") or running(), {0, 1, 2, 3}) else physics() end
+                return true
+            end}
+            -- Strict globals (reading an unknown global raises) until the next batch.
+            local strict
+            reentrantScenarios[#reentrantScenarios + 1] = {name = "strictGlobals", run = function()
+                if strict or skipped["fuzz.strictGlobals"] then return false end
+                local before = getmetatable(_G)
+                strict = true
+                setmetatable(_G, {
+                    __index = function(_, key) error("fuzz: strict globals have no " .. tostring(key), 2) end,
+                    __newindex = before and before.__newindex,
+                })
+                later[#later + 1] = function()
+                    setmetatable(_G, before)
+                    strict = false
+                end
+                return true
+            end}
         end
         for name, scenario in pairs({handledNodes = handledNodes, handledScene = handledScene, listened = listened,
                                      scheduled = scheduled, physics = physics, tableView = tableView,
