@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -190,6 +191,115 @@ end, 0, false)
     EXPECT_TRUE(hasLine(log, "[LUA-print] mark cleanup 5000050000")) << log;
     EXPECT_EQ(log.find("interrupted"), log.rfind("interrupted")) << "one interruption only:\n" << log;
     EXPECT_EQ(log.find(kEnded), std::string::npos) << log;
+}
+
+// The processes whose command line (its words joined by blanks) is the text.
+std::vector<pid_t> processesRunning(const std::string& command) {
+    std::vector<pid_t> pids;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        std::ifstream file(entry.path() / "cmdline", std::ios::binary);
+        std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::replace(line.begin(), line.end(), '\0', ' ');
+        if (line == command + " ") pids.push_back(std::atoi(entry.path().filename().c_str()));
+    }
+    return pids;
+}
+
+// Ctrl-C while a script waits for a command it runs ends the command and
+// the game, as any Ctrl-C does; so does a Ctrl-C that reaches the command
+// alone. A SIGTERM in the same state ends the process after the grace,
+// and the command with it.
+TEST_F(SimulatorEnds, RequestWhileACommandRunsEndsTheGame) {
+    const char* waitInMain = "print('mark waiting')\nos.execute('sleep 37.25')\nprint('mark back')\n";
+    const char* waitInTick = R"(
+local director = mg.Director:getInstance()
+director:runWithScene(mg.Scene:create())
+director:getScheduler():scheduleScriptFunc(function()
+    print('mark waiting')
+    os.execute('sleep 37.25')
+    print('mark back')
+end, 0, false)
+)";
+    const auto sleeping = [] { return processesRunning("sleep 37.25"); };
+    struct Case {
+        const char* name;
+        const char* main;
+        std::function<void(SimulatorProcess&)> ask;
+        uint32_t code;
+    } cases[] = {
+        {"Ctrl-C, waiting in main.lua", waitInMain, [](SimulatorProcess& sim) { ::kill(-sim.pid(), SIGINT); }, 0},
+        {"Ctrl-C, waiting in a scheduled function", waitInTick,
+         [](SimulatorProcess& sim) { ::kill(-sim.pid(), SIGINT); }, 0},
+        {"SIGINT to the command", waitInTick, [&](SimulatorProcess&) { ::kill(sleeping().front(), SIGINT); }, 0},
+        {"SIGQUIT to the command", waitInMain, [&](SimulatorProcess&) { ::kill(sleeping().front(), SIGQUIT); }, 0},
+        {"SIGTERM to the simulator", waitInTick, [](SimulatorProcess& sim) { ::kill(sim.pid(), SIGTERM); }, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TempDir project;
+        project.write("src/main.lua", test.main);
+        SimulatorProcess sim(project.path());
+        ASSERT_FALSE(sim.waitForLine("[LUA-print] mark waiting").empty()) << sim.log();
+        ASSERT_TRUE(simtest::waitUntil([&] { return !sleeping().empty(); })) << sim.log();
+        test.ask(sim);
+        ASSERT_NO_FATAL_FAILURE(expectEnds(sim, test.code));
+        EXPECT_TRUE(simtest::waitUntil([&] { return sleeping().empty(); }, std::chrono::seconds(5)))
+            << "the command runs on";
+        const std::string log = sim.log();
+        EXPECT_EQ(log.find("[LUA ERROR]"), std::string::npos) << log;
+        EXPECT_EQ(hasLine(log, kEnded), test.code == 1) << log;
+    }
+}
+
+// End handlers that run on: one request after the loop has ended leaves
+// them alone; a second one, or one that comes once they have run for the
+// grace, ends them as a runaway script is ended.
+TEST_F(SimulatorEnds, SecondRequestEndsHandlersThatRunOn) {
+    const auto game = [](const char* handler) {
+        return std::string(R"(
+local director = mg.Director:getInstance()
+local scene = mg.Scene:create()
+scene:registerScriptHandler(function(event)
+    if event == 'exit' then
+)") + handler + R"(
+    end
+end)
+director:runWithScene(scene)
+print('mark running')
+)";
+    };
+    const char* interpreted = "jit.off() print('mark exit') while true do end";
+    const char* compiled = "print('mark exit') while true do end";
+    const char* late = "jit.off() local t = os.clock() + 2 while os.clock() < t do end print('mark late') while true do end";
+    struct Case {
+        const char* name;
+        const char* handler;
+        const char* askAfter;
+        std::vector<int> asks;  // the requests after the loop has ended
+        uint32_t code;
+    } cases[] = {
+        // Two numbers, so that the two signals cannot merge into one.
+        {"interpreted loop, two requests", interpreted, "[LUA-print] mark exit", {SIGTERM, SIGINT}, 0},
+        {"compiled loop, two requests", compiled, "[LUA-print] mark exit", {SIGINT, SIGTERM}, 1},
+        {"interpreted loop, one request after the grace", late, "[LUA-print] mark late", {SIGTERM}, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TempDir project;
+        project.write("src/main.lua", game(test.handler));
+        SimulatorProcess sim(project.path());
+        ASSERT_FALSE(sim.waitForLine("[LUA-print] mark running").empty()) << sim.log();
+        ::kill(sim.pid(), SIGINT);  // ends the loop
+        ASSERT_FALSE(sim.waitForLine(test.askAfter).empty()) << sim.log();
+        for (int number : test.asks) ::kill(sim.pid(), number);
+        ASSERT_NO_FATAL_FAILURE(expectEnds(sim, test.code));
+        const std::string log = sim.log();
+        if (test.code == 0)
+            EXPECT_NE(log.find("src/main.lua\"]:6: interrupted\n"), std::string::npos) << log;
+        else
+            EXPECT_TRUE(hasLine(log, kEnded)) << log;
+    }
 }
 
 // The signal numbers the thread blocks, from its "SigBlk" line.
