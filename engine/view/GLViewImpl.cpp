@@ -357,11 +357,19 @@ void GLViewImpl::followPlatformWindow() {
         _shownHeight = rect.height();
         glfwSetWindowSize(_displayWindow, std::max(_shownWidth, 1), std::max(_shownHeight, 1));
     }
-    if (rect.left != _shownLeft || rect.top != _shownTop) {
+    if (_placeAsked || rect.left != _shownLeft || rect.top != _shownTop) {
+        _placeAsked = false;
         _shownLeft = rect.left;
         _shownTop = rect.top;
         glfwSetWindowPos(_displayWindow, rect.left, rect.top);
     }
+}
+
+void GLViewImpl::placeWindow(int left, int top) {
+    if (!_window) return;
+    const desktop::WindowRect rect = _window->getRect();
+    _window->move(left, top, rect.width(), rect.height(), false);
+    _placeAsked = true;  // followed when the window shows, after its size
 }
 
 void GLViewImpl::deliverInput() {

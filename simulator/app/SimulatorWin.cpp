@@ -338,10 +338,7 @@ int SimulatorWin::startAndRun() {
 
     fitPositionToScreen(_project);
     const mg::Vec2 offset = _project.getWindowOffset();
-    if (_project.hasWindowOffset()) {
-        const desktop::WindowRect current = _hwnd->getRect();
-        _hwnd->move(toInt(offset.x), toInt(offset.y), current.width(), current.height(), false);
-    }
+    if (_project.hasWindowOffset()) view->placeWindow(toInt(offset.x), toInt(offset.y));
 
     files->addSearchPath(executableDirectory(), false);
     buildMenus();

@@ -7,6 +7,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <stdlib.h>
 
 #include <string>
@@ -199,6 +200,24 @@ TEST_F(WindowManaged, WindowShowsWhereAskedAlsoAfterF5) {
     const std::string window = _sim->window(true);
     ASSERT_FALSE(window.empty()) << _sim->log();
     EXPECT_EQ(screenOrigin(window), std::make_pair(100, 50));
+}
+
+// 0,0 is a place the program asks for like any other: the window says so,
+// and the window manager puts it in the screen's corner (its frame there).
+TEST_F(WindowManaged, WindowShowsAtTheScreensCorner) {
+    ASSERT_NO_FATAL_FAILURE(start({"-position", "0,0"}));
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XSizeHints hints{};
+    long supplied = 0;
+    const Status read = XGetWMNormalHints(display, std::stoul(_sim->window()), &hints, &supplied);
+    XCloseDisplay(display);
+    ASSERT_NE(read, 0);
+    EXPECT_NE(hints.flags & (PPosition | USPosition), 0) << "no position hint";
+    const auto origin = screenOrigin(_sim->window());
+    EXPECT_LE(origin.first, 8);
+    EXPECT_LE(origin.second, 40);
+    EXPECT_EQ(_sim->log().find("refused"), std::string::npos) << _sim->log();
 }
 
 // Runs only under the virtual display of the test "simulator/display".
