@@ -35,7 +35,8 @@ void ask();
 // Whether a request came since install, taken or not.
 bool asked();
 // The display window whose closing is watched (one at a time); unwatch
-// forgets it when it is still the one watched.
+// forgets it when it is still the one watched. The window destroyed from
+// outside (its X errors) is a request to end too.
 void watch(GLFWwindow* window);
 void unwatch(GLFWwindow* window);
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -489,6 +490,125 @@ print('mark ready')
         EXPECT_NE(sim.log().find("returned true or a nonzero number"), std::string::npos) << sim.log();
         EXPECT_EQ(processesWith(project.path()), 0);
     }
+}
+
+// The relaunched game's standard error goes where the first run's went, as
+// its standard output does.
+TEST_F(WindowEnds, RelaunchKeepsTheStandardError) {
+    TempDir project, out;
+    project.write("src/main.lua", R"(
+local director = mg.Director:getInstance()
+director:runWithScene(mg.Scene:create())
+local run = io.open('launched') and 2 or 1
+io.open('launched', 'w'):close()
+io.stderr:write('mark error ' .. run .. '\n')
+print('mark ready ' .. run)
+)");
+    const std::string outPath = out.path() + "out.txt";
+    const int output = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(output, 0);
+    SimulatorProcess sim(project.path(), {}, output);
+    ::close(output);
+    ASSERT_TRUE(simtest::waitUntil([&] { return simtest::readFile(outPath).find("mark ready 1") != std::string::npos; }));
+    ASSERT_FALSE(sim.window().empty()) << sim.log();
+    simtest::run("xdotool windowfocus --sync " + sim.window() + " key F5");
+    ASSERT_TRUE(simtest::waitUntil([&] { return simtest::readFile(outPath).find("mark ready 2") != std::string::npos; }))
+        << simtest::readFile(outPath);
+    EXPECT_TRUE(simtest::waitUntil([&] { return hasLine(sim.log(), "mark error 2"); })) << sim.log();
+    EXPECT_TRUE(hasLine(sim.log(), "mark error 1")) << sim.log();
+}
+
+// A request to end that comes between F5 and the relaunch (while the ending
+// game's exit handler runs) ends the program: the game does not start again.
+TEST_F(WindowEnds, RequestDuringTheRelaunchEndsTheProgram) {
+    TempDir project;
+    project.write("src/main.lua", R"(
+local director = mg.Director:getInstance()
+local scene = mg.Scene:create()
+scene:registerScriptHandler(function(event)
+    if event ~= 'exit' then return end
+    print('mark exit')
+    local until_ = os.clock() + 1
+    while os.clock() < until_ do end
+end)
+director:runWithScene(scene)
+print('mark ready')
+)");
+    SimulatorProcess sim(project.path());
+    ASSERT_FALSE(sim.waitForLine("[LUA-print] mark ready").empty()) << sim.log();
+    ASSERT_FALSE(sim.window().empty()) << sim.log();
+    simtest::run("xdotool windowfocus --sync " + sim.window() + " key F5");
+    ASSERT_FALSE(sim.waitForLine("[LUA-print] mark exit").empty()) << sim.log();
+    ::kill(sim.pid(), SIGINT);
+    ASSERT_NO_FATAL_FAILURE(expectEnds(sim, 0));
+    const std::string log = sim.log();
+    EXPECT_EQ(log.find("mark ready"), log.rfind("mark ready")) << "the game started again:\n" << log;
+}
+
+// The window destroyed from outside ends the game as closing it does: the
+// scene's exit and cleanup handlers run, the status is 0.
+TEST_F(WindowEnds, WindowDestroyedFromOutsideEndsAsAClose) {
+    TempDir project;
+    project.write("src/main.lua", R"(
+local director = mg.Director:getInstance()
+local scene = mg.Scene:create()
+scene:registerScriptHandler(function(event) print('mark ' .. event) end)
+director:runWithScene(scene)
+print('mark ready')
+)");
+    SimulatorProcess sim(project.path());
+    ASSERT_FALSE(sim.waitForLine("[LUA-print] mark ready").empty()) << sim.log();
+    ASSERT_FALSE(sim.window().empty()) << sim.log();
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XDestroyWindow(display, std::stoul(sim.window()));
+    XSync(display, False);
+    XCloseDisplay(display);
+    ASSERT_NO_FATAL_FAILURE(expectEnds(sim, 0));
+    EXPECT_TRUE(hasLine(sim.log(), "[LUA-print] mark exit")) << sim.log();
+    EXPECT_TRUE(hasLine(sim.log(), "[LUA-print] mark cleanup")) << sim.log();
+}
+
+// The children of the process in the zombie state (ended, not reaped).
+int zombieChildren(pid_t parent) {
+    int count = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+        std::istringstream fields(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        long ppid = 0;
+        if (fields >> state >> ppid && ppid == parent && state == 'Z') ++count;
+    }
+    return count;
+}
+
+// A command the game left running when it was relaunched is reaped once it
+// ends; the relaunched game's own commands keep their exit statuses.
+TEST_F(WindowEnds, ChildrenOfTheEarlierRunAreReaped) {
+    TempDir project;
+    project.write("src/main.lua", R"(
+local director = mg.Director:getInstance()
+director:runWithScene(mg.Scene:create())
+local first = not io.open('launched')
+io.open('launched', 'w'):close()
+if first then
+    pipe = io.popen('sleep 0.5')  -- never closed
+else
+    print('mark status ' .. os.execute('sleep 1; exit 3'))
+end
+print('mark ready')
+)");
+    SimulatorProcess sim(project.path());
+    ASSERT_FALSE(sim.waitForLine("[LUA-print] mark ready").empty()) << sim.log();
+    ASSERT_FALSE(sim.window().empty()) << sim.log();
+    simtest::run("xdotool windowfocus --sync " + sim.window() + " key F5");
+    EXPECT_EQ(sim.waitForLine("[LUA-print] mark status"), "[LUA-print] mark status 768") << sim.log();
+    EXPECT_TRUE(simtest::waitUntil([&] { return zombieChildren(sim.pid()) == 0; }, std::chrono::seconds(5)))
+        << "the earlier run's command is left a zombie";
+    EXPECT_FALSE(sim.ended(std::chrono::milliseconds(0))) << sim.log();
 }
 
 }  // namespace
