@@ -5,6 +5,8 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -236,6 +238,12 @@ bool GLViewImpl::createDisplayWindow(int width, int height) {
     glfwWindowHint(GLFW_STENCIL_BITS, attrs.stencilBits);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);  // shown where the platform window is put (see show)
+    // Named after the program, as task bars group windows: "name", "Name".
+    const std::string instance = program_invocation_short_name;
+    std::string className = instance;
+    if (!className.empty()) className[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(className[0])));
+    glfwWindowHintString(GLFW_X11_INSTANCE_NAME, instance.c_str());
+    glfwWindowHintString(GLFW_X11_CLASS_NAME, className.c_str());
     _displayWindow = glfwCreateWindow(width, height, _viewName.c_str(), nullptr, nullptr);
     if (!_displayWindow) return false;
     closerequests::watch(_displayWindow);

@@ -228,4 +228,23 @@ TEST(SimulatorDisplay, SampleSaysHowToPlayInItsTitle) {
     for (const char* help : {"click to fly", "Space", "arrows"}) EXPECT_NE(title.find(help), std::string::npos) << title;
 }
 
+// The window's class is the program's, whatever the project: task bars
+// group the simulator's windows as one application.
+TEST(SimulatorDisplay, WindowClassIsTheProgramsName) {
+    TempDir project;
+    project.write("config.json", R"({"init_cfg": {"name": "Spiel \u00fcber alles"}})");
+    project.write("src/main.lua", "mg.Director:getInstance():runWithScene(mg.Scene:create())\n");
+    SimulatorProcess sim(project.path());
+    ASSERT_FALSE(sim.window().empty()) << sim.log();
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XClassHint hint{};
+    ASSERT_NE(XGetClassHint(display, std::stoul(sim.window()), &hint), 0);
+    EXPECT_STREQ(hint.res_name, "morrowgate-sim");
+    EXPECT_STREQ(hint.res_class, "Morrowgate-sim");
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    XCloseDisplay(display);
+}
+
 }  // namespace
