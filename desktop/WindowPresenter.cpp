@@ -244,6 +244,10 @@ bool WindowPresenter::menuTitleClick(double x, double y) {
         return false;
     }
     if (title < 0 || (title == _openMenu && title == _pressOpened)) return false;
+    if (title == _openMenu) {  // opened on the pointer's way: it stays open
+        _pressOpened = title;
+        return true;
+    }
     MenuItemInfo item;
     if (!Menu::itemAt(_window.getMenu(), title, item) || !item.submenu || (item.state & menuflag::StateGrayed) != 0)
         return false;

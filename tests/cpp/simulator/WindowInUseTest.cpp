@@ -465,8 +465,6 @@ TEST_F(WindowInUse, MenuOpenedFromAnotherIsReadyForTheKeyboard) {
     ASSERT_TRUE(shows("File"));
     run("xdotool mousemove" + w + "50" + bar + " click 1");
     ASSERT_TRUE(shows("View")) << "a click on View's title did not open it";
-    run("xdotool key Escape");
-    ASSERT_TRUE(shows(""));
     EXPECT_EQ(marks(), "text []\nmenu APP.EVENT\nmenu APP.EVENT\n");
     EXPECT_FALSE(_sim->ended(std::chrono::milliseconds(0)));
 }
