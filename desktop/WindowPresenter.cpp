@@ -214,6 +214,8 @@ bool WindowPresenter::menuKey(int key) {
             MenuItemInfo item;
             if (Menu::itemAt(bar, i, item) && item.submenu && (item.state & menuflag::StateGrayed) == 0) {
                 _menuToOpen = i;
+                _openFromKeyboard = true;
+                _pressOpened = -1;
                 break;
             }
         }
@@ -226,6 +228,32 @@ bool WindowPresenter::menuKey(int key) {
         return true;
     }
     return key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER;  // nothing lit to pick
+}
+
+// A press on a title of the bar while a menu is open opens that menu, as a
+// desktop menu bar does, also one the pointer opened on its way; only the
+// title whose press opened the menu closes it again. Answers true when the
+// press is taken here.
+bool WindowPresenter::menuTitleClick(double x, double y) {
+    if (_modalDepth > 0 || y >= menuBarHeight()) return false;
+    int title = -1;
+    for (size_t i = 0; i < _titles.size(); ++i)
+        if (x >= _titles[i].first && x < _titles[i].second) title = static_cast<int>(i);
+    if (!menuOpen() || _openMenu < 0) {
+        _pressOpened = title;  // the UI opens it
+        return false;
+    }
+    if (title < 0 || (title == _openMenu && title == _pressOpened)) return false;
+    if (title == _openMenu) {  // opened on the pointer's way: it stays open
+        _pressOpened = title;
+        return true;
+    }
+    MenuItemInfo item;
+    if (!Menu::itemAt(_window.getMenu(), title, item) || !item.submenu || (item.state & menuflag::StateGrayed) != 0)
+        return false;
+    _menuToOpen = _pressOpened = title;
+    _openFromKeyboard = false;
+    return true;
 }
 
 // Shows the UI the input changes that one frame of it can take, in order,
@@ -247,6 +275,16 @@ void WindowPresenter::applyInputChanges() {
             break;
         _inputChanges.pop_front();
         target = change.time;
+        if (change.kind == InputChange::Button && change.down && change.code == 0 &&
+            menuTitleClick(change.x, change.y)) {
+            // Its release is not a click either: the button is not down for the UI.
+            _ignoredRelease = true;
+            break;
+        }
+        if (change.kind == InputChange::Button && !change.down && change.code == 0 && _ignoredRelease) {
+            _ignoredRelease = false;
+            continue;
+        }
         if (change.kind == InputChange::Button) {
             changed.push_back(kind);
             _buttonsDown[change.code] = change.down;
@@ -311,6 +349,8 @@ void WindowPresenter::drawMenuBar() {
     if (!Menu::isMenu(menu)) return;
     _menusWidth = static_cast<int>(std::ceil(menuWidth(menu)));
     _openMenu = -1;
+    // The menu open so far closes first, so that the next one opens as from a closed bar.
+    if (_menuToOpen >= 0) ImGui::ClosePopupToLevel(0, false);
     if (ImGui::BeginMainMenuBar()) {
         drawMenu(menu, true);
         ImGui::EndMainMenuBar();
@@ -355,16 +395,22 @@ void WindowPresenter::drawMenu(uintptr_t menu, bool bar) {
             ImGui::Separator();
         } else if (item.submenu) {
             if (bar && i == _menuToOpen) {
-                // Opened from the keyboard: its first entry is lit, and the pointer's place does not count.
                 ImGui::OpenPopup(label.c_str());
-                ImGui::GetCurrentContext()->NavDisableHighlight = false;
-                ImGui::GetCurrentContext()->NavDisableMouseHover = true;
+                // Opened from the keyboard: its first entry is lit, and the pointer's place does not count.
+                ImGui::GetCurrentContext()->NavDisableHighlight = !_openFromKeyboard;
+                ImGui::GetCurrentContext()->NavDisableMouseHover = _openFromKeyboard;
             }
             ImGui::SetNextWindowSizeConstraints(ImVec2(0, 0), ImVec2(FLT_MAX, std::max(room, _fontSize)));
+            const float left = ImGui::GetCursorScreenPos().x;
             if (ImGui::BeginMenu(label.c_str(), enabled)) {
                 if (bar) _openMenu = i;
                 drawMenu(item.submenu, false);
                 ImGui::EndMenu();
+            }
+            if (bar) {
+                // The bar lays its titles out left to right: this one ends where the next begins.
+                if (_titles.size() <= static_cast<size_t>(i)) _titles.resize(static_cast<size_t>(i) + 1, {0.f, 0.f});
+                _titles[static_cast<size_t>(i)] = {left, ImGui::GetCursorScreenPos().x};
             }
         } else if (ImGui::MenuItem(label.c_str(), nullptr, (item.state & menuflag::StateChecked) != 0, enabled)) {
             // Handled after the frame, as a window handles a command from its queue.

@@ -92,6 +92,7 @@ private:
     template <class Draw>
     void drawFrames(Draw draw);
     bool menuKey(int key);
+    bool menuTitleClick(double x, double y);
     void buildFonts();
     void applyInputChanges();
     void drawMenuBar();
@@ -121,9 +122,15 @@ private:
     // field given the focus has not put its caret back.
     static constexpr int kInputFrames = 64;
     std::deque<InputChange> _inputChanges;
-    // The bar's menu open in the last frame and the one to open next, by index; -1 for none.
+    // The bar's menu open in the last frame and the one to open next, by
+    // index; -1 for none. One opened from the keyboard has its first entry lit.
     int _openMenu = -1;
     int _menuToOpen = -1;
+    bool _openFromKeyboard = false;
+    int _pressOpened = -1;  // the menu that a press on its title opened
+    bool _ignoredRelease = false;  // a press that opened a menu was kept from the UI; so is its release
+    // Where the bar's titles were drawn in the last frame, left and right, by index.
+    std::vector<std::pair<float, float>> _titles;
     int _menusWidth = 0;
     int _contentWidth = INT_MAX;
     bool _buttonsDown[5] = {};

@@ -17,6 +17,7 @@
 
 #include "engine/base/ScriptInterrupt.h"
 #include "engine/base/SignalMask.h"
+#include "desktop/ShellCommand.h"
 
 // GLFW's native access on X11 (its header would also need the Xrandr headers).
 extern "C" Display* glfwGetX11Display(void);
@@ -35,6 +36,8 @@ constexpr auto kTick = std::chrono::milliseconds(50);
 std::atomic<bool> g_pending{false};
 std::atomic<bool> g_asked{false};
 std::atomic<bool> g_ended{false};     // the loop has ended
+std::atomic<int64_t> g_endedAt{0};    // when, in ticks of Clock
+std::atomic<unsigned> g_afterEnd{0};  // counts the requests since
 std::atomic<unsigned> g_takes{0};     // counts the requests taken back
 std::atomic<unsigned> g_interruptFor{0};  // the count of takes when the watch asked for an interruption
 std::atomic<int64_t> g_lastTake{0};   // when the loop last called take, in ticks of Clock
@@ -48,11 +51,25 @@ int g_interruptSignal = 0;
 
 std::mutex g_watchMutex;  // guards g_window while the watch reads the display
 std::atomic<GLFWwindow*> g_window{nullptr};
+// The watched window's X id, and that of one the X server said is gone
+// (destroyed from outside); the X errors other than those go to the handler before.
+std::atomic<unsigned long> g_xWindow{0};
+std::atomic<unsigned long> g_goneWindow{0};
+XErrorHandler g_otherXErrors = nullptr;
+std::atomic<int> g_glxRequests{-1};  // the GL extension's request code
 
 int64_t now() { return Clock::now().time_since_epoch().count(); }
 
+// A request once the loop has ended is followed (interrupts the running
+// script, ends the process after the grace) only when it is the second one
+// since, or comes after the end handlers have run for the grace: a single
+// one lets them run to their end.
 void request() {
     g_asked.store(true);
+    if (g_ended.load()) {
+        const bool late = Clock::duration(now() - g_endedAt.load()) > std::chrono::milliseconds(kGraceMilliseconds);
+        if (g_afterEnd.fetch_add(1) == 0 && !late) return;
+    }
     g_pending.store(true);
 }
 
@@ -63,7 +80,7 @@ void onRequest(int) { request(); }
 // running script while the request the watch saw is still the one pending.
 void onInterrupt(int) {
     const int saved = errno;
-    if (!g_ended.load() && g_pending.load() && g_takes.load() == g_interruptFor.load()) scriptinterrupt::request();
+    if (g_pending.load() && g_takes.load() == g_interruptFor.load()) scriptinterrupt::request();
     errno = saved;
 }
 
@@ -84,6 +101,27 @@ public:
 private:
     sigset_t _previous;
 };
+
+// A window destroyed from outside is closed: its errors are a request to
+// end, once, as the window manager's close is.
+int onXError(Display* display, XErrorEvent* error) {
+    const unsigned long id = error->resourceid;
+    const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if (gone && id != 0 && (id == g_xWindow.load() || id == g_goneWindow.load())) {
+        if (g_goneWindow.exchange(id) != id) request();
+        return 0;
+    }
+    // What the GL extension made for the window goes with it, and the requests on it fail.
+    if (g_goneWindow.load() != 0 && error->request_code == g_glxRequests.load()) return 0;
+    return g_otherXErrors ? g_otherXErrors(display, error) : 0;
+}
+
+// Puts onXError in place again: the window library puts the default handler
+// back after the calls it watches itself.
+void holdXErrors() {
+    const XErrorHandler previous = XSetErrorHandler(onXError);
+    if (previous != onXError) g_otherXErrors = previous;
+}
 
 struct CloseOf {
     Window window;
@@ -110,9 +148,9 @@ bool windowClosed() {
            XCheckIfEvent(display, &event, isCloseOf, reinterpret_cast<XPointer>(&close)) == True;
 }
 
-// Ends the process after a line on the standard output, written there
-// directly: the logger belongs to the main thread, and a full pipe must not
-// hold the end up.
+// Ends the process, and the commands the scripts wait for with it, after a
+// line on the standard output, written there directly: the logger belongs
+// to the main thread, and a full pipe must not hold the end up.
 [[noreturn]] void endProcess() {
     char line[128];
     const int length = std::snprintf(
@@ -123,6 +161,7 @@ bool windowClosed() {
         ::write(STDOUT_FILENO, line, static_cast<size_t>(length)) < 0) {
         // Nothing more to say.
     }
+    desktop::ShellCommand::endRunning();
     _exit(1);
 }
 
@@ -130,10 +169,10 @@ void watchLoop() {
     bool following = false, interrupted = false;
     unsigned takes = 0;
     Clock::time_point since;
-    while (!g_ended.load()) {
+    for (;;) {
         std::this_thread::sleep_for(kTick);
         const auto away = Clock::duration(now() - g_lastTake.load());
-        if (!g_pending.load() && away > kAway && windowClosed()) request();
+        if (!g_ended.load() && !g_pending.load() && away > kAway && windowClosed()) request();
         // A request counts from the first look that finds it pending with a script to reach.
         const unsigned taken = g_takes.load();
         if (!g_pending.load() || !scriptinterrupt::available()) {
@@ -153,7 +192,7 @@ void watchLoop() {
             g_interruptFor.store(takes);
             pthread_kill(g_scriptThread, g_interruptSignal);
         }
-        if (waited >= std::chrono::milliseconds(kGraceMilliseconds) && !g_ended.load()) endProcess();
+        if (waited >= std::chrono::milliseconds(kGraceMilliseconds)) endProcess();
     }
 }
 
@@ -185,6 +224,7 @@ void install() {
 
 bool take() {
     g_lastTake.store(now());
+    if (g_xWindow.load()) holdXErrors();
     if (!g_pending.load()) return false;
     InterruptHeldOff heldOff;
     if (!g_pending.exchange(false)) return false;
@@ -194,21 +234,32 @@ bool take() {
 }
 
 void loopEnded() {
+    g_endedAt.store(now());
     g_ended.store(true);
     InterruptHeldOff heldOff;
+    g_pending.store(false);  // one not taken is for the loop that has ended
     scriptinterrupt::clear();
 }
+
+void ask() { request(); }
 
 bool asked() { return g_asked.load(); }
 
 void watch(GLFWwindow* window) {
     std::lock_guard<std::mutex> lock(g_watchMutex);
     g_window.store(window);
+    g_xWindow.store(window ? glfwGetX11Window(window) : 0);
+    if (!window) return;
+    int requests = 0, events = 0, errors = 0;
+    if (XQueryExtension(glfwGetX11Display(), "GLX", &requests, &events, &errors)) g_glxRequests.store(requests);
+    holdXErrors();
 }
 
 void unwatch(GLFWwindow* window) {
     std::lock_guard<std::mutex> lock(g_watchMutex);
-    if (g_window.load() == window) g_window.store(nullptr);
+    if (g_window.load() != window) return;
+    g_window.store(nullptr);
+    g_xWindow.store(0);
 }
 
 }  // namespace mg::closerequests

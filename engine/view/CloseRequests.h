@@ -24,13 +24,19 @@ void install();
 // For the main thread's loop, which calls it at least once a frame: true,
 // once, when the program was asked to end; the interruption is taken back then.
 bool take();
-// For the main thread once its loop has ended: later requests interrupt no
-// script and end nothing; the interruption is taken back.
+// For the main thread once its loop has ended; the interruption is taken
+// back. One request from then on lets the scripts' end handlers run to
+// their end; a second one, or one that comes once they have run for
+// kGraceMilliseconds, is followed as above (interrupt, then end the process).
 void loopEnded();
+// A request from the program itself, on the thread that runs the scripts:
+// a command of theirs that the user stopped (see ShellCommand).
+void ask();
 // Whether a request came since install, taken or not.
 bool asked();
 // The display window whose closing is watched (one at a time); unwatch
-// forgets it when it is still the one watched.
+// forgets it when it is still the one watched. The window destroyed from
+// outside (its X errors) is a request to end too.
 void watch(GLFWwindow* window);
 void unwatch(GLFWwindow* window);
 

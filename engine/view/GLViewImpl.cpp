@@ -5,6 +5,8 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -236,6 +238,12 @@ bool GLViewImpl::createDisplayWindow(int width, int height) {
     glfwWindowHint(GLFW_STENCIL_BITS, attrs.stencilBits);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);  // shown where the platform window is put (see show)
+    // Named after the program, as task bars group windows: "name", "Name".
+    const std::string instance = program_invocation_short_name;
+    std::string className = instance;
+    if (!className.empty()) className[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(className[0])));
+    glfwWindowHintString(GLFW_X11_INSTANCE_NAME, instance.c_str());
+    glfwWindowHintString(GLFW_X11_CLASS_NAME, className.c_str());
     _displayWindow = glfwCreateWindow(width, height, _viewName.c_str(), nullptr, nullptr);
     if (!_displayWindow) return false;
     closerequests::watch(_displayWindow);
@@ -357,11 +365,19 @@ void GLViewImpl::followPlatformWindow() {
         _shownHeight = rect.height();
         glfwSetWindowSize(_displayWindow, std::max(_shownWidth, 1), std::max(_shownHeight, 1));
     }
-    if (rect.left != _shownLeft || rect.top != _shownTop) {
+    if (_placeAsked || rect.left != _shownLeft || rect.top != _shownTop) {
+        _placeAsked = false;
         _shownLeft = rect.left;
         _shownTop = rect.top;
         glfwSetWindowPos(_displayWindow, rect.left, rect.top);
     }
+}
+
+void GLViewImpl::placeWindow(int left, int top) {
+    if (!_window) return;
+    const desktop::WindowRect rect = _window->getRect();
+    _window->move(left, top, rect.width(), rect.height(), false);
+    _placeAsked = true;  // followed when the window shows, after its size
 }
 
 void GLViewImpl::deliverInput() {

@@ -69,6 +69,9 @@ public:
     static Size drawingSizeFor(const Size& frame, float frameZoomFactor);
 
     desktop::Window* getNativeWindow() const { return _window.get(); }
+    // Puts the window's top left corner there, as a place the program asks
+    // for (a window manager keeps it), 0,0 included.
+    void placeWindow(int left, int top);
     // True when the view is shown in a real window on a display.
     bool hasDisplayWindow() const { return _displayWindow != nullptr; }
 
@@ -123,6 +126,7 @@ protected:
     int _shownWidth = 0;
     int _shownHeight = 0;
     bool _shown = false;  // the display window was shown
+    bool _placeAsked = false;  // placeWindow was called and the display window not put there yet
 };
 
 }  // namespace mg

@@ -9,7 +9,8 @@ void applyGLContextAttributes();
 extern const char kEntryScript[];
 
 // The simulator's application. When the engine has launched it installs the
-// Lua script engine with the host's modules and key, and runs "src/main.lua".
+// Lua script engine with the host's modules and key and its own os.execute
+// (see ShellCommand), and runs "src/main.lua".
 class AppDelegate : public mg::Application {
 public:
     AppDelegate();

@@ -338,10 +338,7 @@ int SimulatorWin::startAndRun() {
 
     fitPositionToScreen(_project);
     const mg::Vec2 offset = _project.getWindowOffset();
-    if (_project.hasWindowOffset()) {
-        const desktop::WindowRect current = _hwnd->getRect();
-        _hwnd->move(toInt(offset.x), toInt(offset.y), current.width(), current.height(), false);
-    }
+    if (_project.hasWindowOffset()) view->placeWindow(toInt(offset.x), toInt(offset.y));
 
     files->addSearchPath(executableDirectory(), false);
     buildMenus();
@@ -416,14 +413,14 @@ void SimulatorWin::buildMenus() {
     add("DIRECTION_LANDSCAPE_MENU", translate("Landscape"), _project.frameIsLandscape());
 
     add("VIEW_SCALE_MENU_SEP", "-");
+    // The entry of the current zoom is marked; a zoom not in the list marks none.
     static const int percents[] = {100, 75, 50, 25};
-    const int zoom = toInt(_project.getFrameScale() * 100);
-    const bool knownZoom = zoom == 75 || zoom == 50 || zoom == 25;
+    const float zoom = _project.getFrameScale() * 100;
     _zoomItems.clear();
     for (int percent : percents) {
         const std::string number = std::to_string(percent);
         _zoomItems.push_back(add(kZoomPrefix + number, translate("Zoom Out") + " (" + number + "%)",
-                                 knownZoom ? percent == zoom : percent == 100));
+                                 std::fabs(zoom - static_cast<float>(percent)) < 0.01f));
     }
 
     add("REFRESH_MENU_SEP", "-");

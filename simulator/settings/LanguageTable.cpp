@@ -19,11 +19,9 @@ void LanguageTable::loadOnce() {
 
     auto* files = mg::FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(_fileName);
-    // The file search answers the bare name when it finds nothing.
-    if (fullPath == _fileName && !files->isFileExist(fullPath)) {
-        mg::log("[WARNING]:\nnot find %s", _fileName.c_str());
-        return;
-    }
+    // The file search answers the bare name when it finds nothing; the file
+    // is optional, so its absence says nothing.
+    if (fullPath == _fileName && !files->isFileExist(fullPath)) return;
     readJsonFile(_document, fullPath, "[WARNING]:\n");
 }
 

@@ -39,4 +39,41 @@ TEST(CloseRequests, ScriptIsInterruptedOnItsOwnThread) {
     });
 }
 
+bool interruptionPending() {
+    sigset_t pending;
+    sigpending(&pending);
+    return sigismember(&pending, SIGRTMIN) == 1;
+}
+
+// An interruption sent for a request the loop has taken since interrupts
+// nothing: the script of the next request runs its 0.2 s first.
+TEST(CloseRequests, StaleInterruptionInterruptsNothing) {
+    runInChild([] {
+        using Clock = std::chrono::steady_clock;
+        g_scriptThread = pthread_self();
+        mg::scriptinterrupt::setHandlers(interrupt, takeBack);
+        mg::closerequests::install();
+        // The script thread holds the watch's signal off, so that it comes late.
+        sigset_t interruption;
+        sigemptyset(&interruption);
+        sigaddset(&interruption, SIGRTMIN);
+        pthread_sigmask(SIG_BLOCK, &interruption, nullptr);
+        ::raise(SIGTERM);
+        const auto bound = Clock::now() + std::chrono::seconds(10);
+        while (!interruptionPending() && Clock::now() < bound) {
+        }
+        ASSERT_TRUE(interruptionPending());
+        ASSERT_TRUE(mg::closerequests::take());
+        ::raise(SIGTERM);  // a new request
+        const auto asked = Clock::now();
+        pthread_sigmask(SIG_UNBLOCK, &interruption, nullptr);  // the stale signal lands now
+        EXPECT_EQ(g_onScriptThread.load(), 0);
+        while (g_onScriptThread.load() == 0 && Clock::now() < bound + std::chrono::seconds(10)) {
+        }
+        EXPECT_EQ(g_onScriptThread.load(), 1);
+        EXPECT_GE(Clock::now() - asked, std::chrono::milliseconds(mg::closerequests::kInterruptMilliseconds));
+        EXPECT_TRUE(mg::closerequests::take());
+    });
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/deprecated/__Double.h"
 #include "engine/deprecated/__String.h"
 #include "engine/base/Macros.h"
+#include "engine/base/ScriptInterrupt.h"
 #include "engine/base/ScriptSupport.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/tolua_fix.h"
@@ -21,6 +22,24 @@ class LuaStackTest : public luatest::LuaEngineFixture {
 protected:
     int storeGlobalFunction(const char* name) { return handlerFor(name); }
 };
+
+// A request interrupts the script of the state named interruptible, until
+// it is taken back; once no state is named, there is no script to reach.
+TEST_F(LuaStackTest, InterruptionReachesTheNamedStateOnly) {
+    const char* script = "local n = 0 for i = 1, 10 do n = n + i end";
+    mg::LuaStack::setInterruptible(L);
+    ASSERT_TRUE(mg::scriptinterrupt::available());
+    mg::scriptinterrupt::request();
+    ASSERT_NE(luaL_dostring(L, script), 0);
+    EXPECT_NE(std::string(lua_tostring(L, -1)).find("interrupted"), std::string::npos);
+    lua_settop(L, 0);
+    mg::scriptinterrupt::clear();
+    EXPECT_EQ(luaL_dostring(L, script), 0);
+    mg::LuaStack::setInterruptible(nullptr);
+    EXPECT_FALSE(mg::scriptinterrupt::available());
+    mg::scriptinterrupt::request();
+    EXPECT_EQ(luaL_dostring(L, script), 0);
+}
 
 TEST_F(LuaStackTest, CallResultsBecomeIntegers) {
     struct Case {

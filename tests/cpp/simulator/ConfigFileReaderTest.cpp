@@ -141,11 +141,12 @@ TEST_F(LanguageTableTest, Translate) {
     EXPECT_TRUE(log().empty());
 }
 
-TEST_F(LanguageTableTest, MissingFileWarnsOnce) {
+// The file is optional: without it nothing is said.
+TEST_F(LanguageTableTest, MissingFileSaysNothing) {
     LanguageTable table;
     table.loadOnce();
     table.loadOnce();
-    EXPECT_EQ(log(), std::vector<std::string>{"[WARNING]:\nnot find lang"});
+    EXPECT_TRUE(log().empty());
     EXPECT_EQ(table.translate("en", "File"), "File");
 }
 

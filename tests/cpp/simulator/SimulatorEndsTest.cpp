@@ -9,11 +9,13 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -190,6 +192,115 @@ end, 0, false)
     EXPECT_TRUE(hasLine(log, "[LUA-print] mark cleanup 5000050000")) << log;
     EXPECT_EQ(log.find("interrupted"), log.rfind("interrupted")) << "one interruption only:\n" << log;
     EXPECT_EQ(log.find(kEnded), std::string::npos) << log;
+}
+
+// The processes whose command line (its words joined by blanks) is the text.
+std::vector<pid_t> processesRunning(const std::string& command) {
+    std::vector<pid_t> pids;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        std::ifstream file(entry.path() / "cmdline", std::ios::binary);
+        std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::replace(line.begin(), line.end(), '\0', ' ');
+        if (line == command + " ") pids.push_back(std::atoi(entry.path().filename().c_str()));
+    }
+    return pids;
+}
+
+// Ctrl-C while a script waits for a command it runs ends the command and
+// the game, as any Ctrl-C does; so does a Ctrl-C that reaches the command
+// alone. A SIGTERM in the same state ends the process after the grace,
+// and the command with it.
+TEST_F(SimulatorEnds, RequestWhileACommandRunsEndsTheGame) {
+    const char* waitInMain = "print('mark waiting')\nos.execute('sleep 37.25')\nprint('mark back')\n";
+    const char* waitInTick = R"(
+local director = mg.Director:getInstance()
+director:runWithScene(mg.Scene:create())
+director:getScheduler():scheduleScriptFunc(function()
+    print('mark waiting')
+    os.execute('sleep 37.25')
+    print('mark back')
+end, 0, false)
+)";
+    const auto sleeping = [] { return processesRunning("sleep 37.25"); };
+    struct Case {
+        const char* name;
+        const char* main;
+        std::function<void(SimulatorProcess&)> ask;
+        uint32_t code;
+    } cases[] = {
+        {"Ctrl-C, waiting in main.lua", waitInMain, [](SimulatorProcess& sim) { ::kill(-sim.pid(), SIGINT); }, 0},
+        {"Ctrl-C, waiting in a scheduled function", waitInTick,
+         [](SimulatorProcess& sim) { ::kill(-sim.pid(), SIGINT); }, 0},
+        {"SIGINT to the command", waitInTick, [&](SimulatorProcess&) { ::kill(sleeping().front(), SIGINT); }, 0},
+        {"SIGQUIT to the command", waitInMain, [&](SimulatorProcess&) { ::kill(sleeping().front(), SIGQUIT); }, 0},
+        {"SIGTERM to the simulator", waitInTick, [](SimulatorProcess& sim) { ::kill(sim.pid(), SIGTERM); }, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TempDir project;
+        project.write("src/main.lua", test.main);
+        SimulatorProcess sim(project.path());
+        ASSERT_FALSE(sim.waitForLine("[LUA-print] mark waiting").empty()) << sim.log();
+        ASSERT_TRUE(simtest::waitUntil([&] { return !sleeping().empty(); })) << sim.log();
+        test.ask(sim);
+        ASSERT_NO_FATAL_FAILURE(expectEnds(sim, test.code));
+        EXPECT_TRUE(simtest::waitUntil([&] { return sleeping().empty(); }, std::chrono::seconds(5)))
+            << "the command runs on";
+        const std::string log = sim.log();
+        EXPECT_EQ(log.find("[LUA ERROR]"), std::string::npos) << log;
+        EXPECT_EQ(hasLine(log, kEnded), test.code == 1) << log;
+    }
+}
+
+// End handlers that run on: one request after the loop has ended leaves
+// them alone; a second one, or one that comes once they have run for the
+// grace, ends them as a runaway script is ended.
+TEST_F(SimulatorEnds, SecondRequestEndsHandlersThatRunOn) {
+    const auto game = [](const char* handler) {
+        return std::string(R"(
+local director = mg.Director:getInstance()
+local scene = mg.Scene:create()
+scene:registerScriptHandler(function(event)
+    if event == 'exit' then
+)") + handler + R"(
+    end
+end)
+director:runWithScene(scene)
+print('mark running')
+)";
+    };
+    const char* interpreted = "jit.off() print('mark exit') while true do end";
+    const char* compiled = "print('mark exit') while true do end";
+    const char* late = "jit.off() local t = os.clock() + 2 while os.clock() < t do end print('mark late') while true do end";
+    struct Case {
+        const char* name;
+        const char* handler;
+        const char* askAfter;
+        std::vector<int> asks;  // the requests after the loop has ended
+        uint32_t code;
+    } cases[] = {
+        // Two numbers, so that the two signals cannot merge into one.
+        {"interpreted loop, two requests", interpreted, "[LUA-print] mark exit", {SIGTERM, SIGINT}, 0},
+        {"compiled loop, two requests", compiled, "[LUA-print] mark exit", {SIGINT, SIGTERM}, 1},
+        {"interpreted loop, one request after the grace", late, "[LUA-print] mark late", {SIGTERM}, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TempDir project;
+        project.write("src/main.lua", game(test.handler));
+        SimulatorProcess sim(project.path());
+        ASSERT_FALSE(sim.waitForLine("[LUA-print] mark running").empty()) << sim.log();
+        ::kill(sim.pid(), SIGINT);  // ends the loop
+        ASSERT_FALSE(sim.waitForLine(test.askAfter).empty()) << sim.log();
+        for (int number : test.asks) ::kill(sim.pid(), number);
+        ASSERT_NO_FATAL_FAILURE(expectEnds(sim, test.code));
+        const std::string log = sim.log();
+        if (test.code == 0)
+            EXPECT_NE(log.find("src/main.lua\"]:6: interrupted\n"), std::string::npos) << log;
+        else
+            EXPECT_TRUE(hasLine(log, kEnded)) << log;
+    }
 }
 
 // The signal numbers the thread blocks, from its "SigBlk" line.
@@ -379,6 +490,125 @@ print('mark ready')
         EXPECT_NE(sim.log().find("returned true or a nonzero number"), std::string::npos) << sim.log();
         EXPECT_EQ(processesWith(project.path()), 0);
     }
+}
+
+// The relaunched game's standard error goes where the first run's went, as
+// its standard output does.
+TEST_F(WindowEnds, RelaunchKeepsTheStandardError) {
+    TempDir project, out;
+    project.write("src/main.lua", R"(
+local director = mg.Director:getInstance()
+director:runWithScene(mg.Scene:create())
+local run = io.open('launched') and 2 or 1
+io.open('launched', 'w'):close()
+io.stderr:write('mark error ' .. run .. '\n')
+print('mark ready ' .. run)
+)");
+    const std::string outPath = out.path() + "out.txt";
+    const int output = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(output, 0);
+    SimulatorProcess sim(project.path(), {}, output);
+    ::close(output);
+    ASSERT_TRUE(simtest::waitUntil([&] { return simtest::readFile(outPath).find("mark ready 1") != std::string::npos; }));
+    ASSERT_FALSE(sim.window().empty()) << sim.log();
+    simtest::run("xdotool windowfocus --sync " + sim.window() + " key F5");
+    ASSERT_TRUE(simtest::waitUntil([&] { return simtest::readFile(outPath).find("mark ready 2") != std::string::npos; }))
+        << simtest::readFile(outPath);
+    EXPECT_TRUE(simtest::waitUntil([&] { return hasLine(sim.log(), "mark error 2"); })) << sim.log();
+    EXPECT_TRUE(hasLine(sim.log(), "mark error 1")) << sim.log();
+}
+
+// A request to end that comes between F5 and the relaunch (while the ending
+// game's exit handler runs) ends the program: the game does not start again.
+TEST_F(WindowEnds, RequestDuringTheRelaunchEndsTheProgram) {
+    TempDir project;
+    project.write("src/main.lua", R"(
+local director = mg.Director:getInstance()
+local scene = mg.Scene:create()
+scene:registerScriptHandler(function(event)
+    if event ~= 'exit' then return end
+    print('mark exit')
+    local until_ = os.clock() + 1
+    while os.clock() < until_ do end
+end)
+director:runWithScene(scene)
+print('mark ready')
+)");
+    SimulatorProcess sim(project.path());
+    ASSERT_FALSE(sim.waitForLine("[LUA-print] mark ready").empty()) << sim.log();
+    ASSERT_FALSE(sim.window().empty()) << sim.log();
+    simtest::run("xdotool windowfocus --sync " + sim.window() + " key F5");
+    ASSERT_FALSE(sim.waitForLine("[LUA-print] mark exit").empty()) << sim.log();
+    ::kill(sim.pid(), SIGINT);
+    ASSERT_NO_FATAL_FAILURE(expectEnds(sim, 0));
+    const std::string log = sim.log();
+    EXPECT_EQ(log.find("mark ready"), log.rfind("mark ready")) << "the game started again:\n" << log;
+}
+
+// The window destroyed from outside ends the game as closing it does: the
+// scene's exit and cleanup handlers run, the status is 0.
+TEST_F(WindowEnds, WindowDestroyedFromOutsideEndsAsAClose) {
+    TempDir project;
+    project.write("src/main.lua", R"(
+local director = mg.Director:getInstance()
+local scene = mg.Scene:create()
+scene:registerScriptHandler(function(event) print('mark ' .. event) end)
+director:runWithScene(scene)
+print('mark ready')
+)");
+    SimulatorProcess sim(project.path());
+    ASSERT_FALSE(sim.waitForLine("[LUA-print] mark ready").empty()) << sim.log();
+    ASSERT_FALSE(sim.window().empty()) << sim.log();
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XDestroyWindow(display, std::stoul(sim.window()));
+    XSync(display, False);
+    XCloseDisplay(display);
+    ASSERT_NO_FATAL_FAILURE(expectEnds(sim, 0));
+    EXPECT_TRUE(hasLine(sim.log(), "[LUA-print] mark exit")) << sim.log();
+    EXPECT_TRUE(hasLine(sim.log(), "[LUA-print] mark cleanup")) << sim.log();
+}
+
+// The children of the process in the zombie state (ended, not reaped).
+int zombieChildren(pid_t parent) {
+    int count = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+        std::istringstream fields(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        long ppid = 0;
+        if (fields >> state >> ppid && ppid == parent && state == 'Z') ++count;
+    }
+    return count;
+}
+
+// A command the game left running when it was relaunched is reaped once it
+// ends; the relaunched game's own commands keep their exit statuses.
+TEST_F(WindowEnds, ChildrenOfTheEarlierRunAreReaped) {
+    TempDir project;
+    project.write("src/main.lua", R"(
+local director = mg.Director:getInstance()
+director:runWithScene(mg.Scene:create())
+local first = not io.open('launched')
+io.open('launched', 'w'):close()
+if first then
+    pipe = io.popen('sleep 0.5')  -- never closed
+else
+    print('mark status ' .. os.execute('sleep 1; exit 3'))
+end
+print('mark ready')
+)");
+    SimulatorProcess sim(project.path());
+    ASSERT_FALSE(sim.waitForLine("[LUA-print] mark ready").empty()) << sim.log();
+    ASSERT_FALSE(sim.window().empty()) << sim.log();
+    simtest::run("xdotool windowfocus --sync " + sim.window() + " key F5");
+    EXPECT_EQ(sim.waitForLine("[LUA-print] mark status"), "[LUA-print] mark status 768") << sim.log();
+    EXPECT_TRUE(simtest::waitUntil([&] { return zombieChildren(sim.pid()) == 0; }, std::chrono::seconds(5)))
+        << "the earlier run's command is left a zombie";
+    EXPECT_FALSE(sim.ended(std::chrono::milliseconds(0))) << sim.log();
 }
 
 }  // namespace

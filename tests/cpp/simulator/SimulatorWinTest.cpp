@@ -214,7 +214,7 @@ TEST(SimulatorMenus, EntriesTitlesAndCheckMarks) {
     project.write("lang", R"({"de": {"File": "Datei", "Zoom Out": "Verkleinern", "Refresh": "Neu laden"}})");
     const std::string dir = project.path();
     const std::pair<std::string, std::string> zoomMarks[] = {
-        {"1", "VIEW_SCALE_MENU_100"}, {"0.75", "VIEW_SCALE_MENU_75"}, {"0.3", "VIEW_SCALE_MENU_100"}};
+        {"1", "VIEW_SCALE_MENU_100"}, {"0.75", "VIEW_SCALE_MENU_75"}, {"0.3", ""}, {"0.6", ""}, {"0.755", ""}};
     for (const auto& [scale, zoomMark] : zoomMarks) {
         SCOPED_TRACE(scale);
         runInChild([&] {
@@ -230,8 +230,9 @@ TEST(SimulatorMenus, EntriesTitlesAndCheckMarks) {
                     view.push_back(id);
                 EXPECT_EQ(childIds("VIEW_MENU"), view);
                 // The default frame 960 x 640 is the landscape "iPhone 4 (640x960)".
-                EXPECT_EQ(childIds("VIEW_MENU", true),
-                          (Argv{"VIEWSIZE_ITEM_MENU_1", "DIRECTION_LANDSCAPE_MENU", zoomMark}));
+                Argv marked{"VIEWSIZE_ITEM_MENU_1", "DIRECTION_LANDSCAPE_MENU"};
+                if (!zoomMark.empty()) marked.push_back(zoomMark);  // a zoom not in the list marks no entry
+                EXPECT_EQ(childIds("VIEW_MENU", true), marked);
 
                 EXPECT_EQ(menuItem("FILE_MENU")->getTitle(), "Datei");
                 EXPECT_EQ(menuItem("EXIT_MENU")->getTitle(), "Exit");
@@ -304,6 +305,26 @@ TEST(SimulatorMenus, PicksRaiseAppEventsZoomAndAbout) {
         EXPECT_EQ(result, 0);
         EXPECT_FALSE(closedTooLate);
     });
+}
+
+// At a zoom that is not in the list every zoom entry takes effect, 100% too.
+TEST(SimulatorMenus, EveryZoomEntryTakesEffectFromAZoomNotInTheList) {
+    TempDir project;
+    for (const char* id : {"VIEW_SCALE_MENU_100", "VIEW_SCALE_MENU_50"}) {
+        SCOPED_TRACE(id);
+        runInChild([&] {
+            const int result = runSimulator(
+                {"-workdir", project.path(), "-scale", "0.6"}, {[&](SimulatorWin& sim) {
+                    sim.getWindow()->send(pick(id));
+                    const float zoom = std::string(id) == "VIEW_SCALE_MENU_100" ? 1.0f : 0.5f;
+                    EXPECT_FLOAT_EQ(sim.getProjectSettings().getFrameScale(), zoom);
+                    EXPECT_FLOAT_EQ(mg::Director::getInstance()->getOpenGLView()->getFrameZoomFactor(), zoom);
+                    EXPECT_EQ(childIds("VIEW_MENU", true),
+                              (Argv{"VIEWSIZE_ITEM_MENU_1", "DIRECTION_LANDSCAPE_MENU", id}));
+                }});
+            EXPECT_EQ(result, 0);
+        });
+    }
 }
 
 // Picking the entry that carries the check mark (the current preset,

@@ -427,6 +427,99 @@ TEST_F(WindowInUse, LeftAndRightOpenTheNeighbouringMenu) {
     EXPECT_EQ(marks(), "text []\nmenu APP.EVENT\n");
 }
 
+// Into View, as into File, Left and Right light the first entry (Return
+// picks it); a click on another title while a menu is open opens that menu.
+TEST_F(WindowInUse, MenuOpenedFromAnotherIsReadyForTheKeyboard) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const std::string w = " --window " + _sim->window() + " ";
+    const std::string bar = " " + std::to_string(_gameTop / 2);
+    const auto shows = [&](const char* menu) {
+        return waitUntil([&] {
+            const bool file = screenPixel(_left + 10, _top + _gameTop + 10) != 0;
+            const bool view = screenPixel(_left + 150, _top + _gameTop + 10) != 0;
+            return std::string(file && !view ? "File" : view && !file ? "View" : "") == menu;
+        });
+    };
+    int picks = 0;
+    const auto picked = [&] {
+        return waitUntil([&] {
+            std::istringstream lines(marks());
+            int count = 0;
+            for (std::string line; std::getline(lines, line);) count += line == "menu APP.EVENT";
+            return count == picks;
+        });
+    };
+    for (const char* key : {"Right", "Left"}) {
+        SCOPED_TRACE(key);
+        run("xdotool mousemove" + w + "15" + bar + " click 1");
+        ASSERT_TRUE(shows("File")) << "the File menu did not open";
+        run(std::string("xdotool key ") + key);
+        ASSERT_TRUE(shows("View")) << "the key did not open View";
+        // The first entry is the current screen size: picked, it changes nothing but is announced.
+        run("xdotool key Return");
+        ++picks;
+        ASSERT_TRUE(shows("")) << "Return did not pick";
+        ASSERT_TRUE(picked()) << marks();
+    }
+    run("xdotool mousemove" + w + "15" + bar + " click 1");
+    ASSERT_TRUE(shows("File"));
+    run("xdotool mousemove" + w + "50" + bar + " click 1");
+    ASSERT_TRUE(shows("View")) << "a click on View's title did not open it";
+    EXPECT_EQ(marks(), "text []\nmenu APP.EVENT\nmenu APP.EVENT\n");
+    EXPECT_FALSE(_sim->ended(std::chrono::milliseconds(0)));
+}
+
+// A zoom that makes the game narrower than the menus resizes the window to
+// the menus' width at once: no size between shows, not even for a frame.
+TEST_F(WindowInUse, ZoomResizesTheWindowOnceToItsWidth) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const std::string w = " --window " + _sim->window() + " ";
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const Window window = std::stoul(_sim->window());
+    XSelectInput(display, window, StructureNotifyMask);
+    XSync(display, False);
+    run("xdotool mousemove" + w + "50 " + std::to_string(_gameTop / 2) + " click 1");
+    ASSERT_TRUE(waitUntil([&] { return screenPixel(_left + 100, _top + _gameTop + 40) != 0; }))
+        << "the View menu did not open";
+    // Eighteen entries down, "Zoom Out (25%)": the game is 120 pixels wide.
+    std::string keys;
+    for (int i = 0; i < 18; ++i) keys += " Down";
+    run("xdotool key" + keys + " Return");
+    // Two frames at the new zoom have been drawn.
+    ASSERT_TRUE(waitUntil([&] {
+        const std::string log = _sim->log();
+        const size_t first = log.find("mark ready 0.25");
+        return first != std::string::npos && log.find("mark ready 0.25", first + 1) != std::string::npos;
+    })) << _sim->log();
+    const int width = _sim->geometry()["WIDTH"];
+    EXPECT_GT(width, 120);
+    std::vector<int> widths;
+    XSync(display, False);
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == ConfigureNotify) widths.push_back(event.xconfigure.width);
+    }
+    XCloseDisplay(display);
+    ASSERT_FALSE(widths.empty());
+    for (int shown : widths) EXPECT_GE(shown, width) << "the window was " << shown << " pixels wide on the way";
+}
+
+// Keys and typed characters that come within one slow frame reach the game
+// in the order they were typed.
+TEST_F(WindowInUse, TypingWithinASlowFrameKeepsItsOrder) {
+    _project.write("src/main.lua", std::string(kListeningGame) + "director:setAnimationInterval(1)\n");
+    ASSERT_NO_FATAL_FAILURE(start());
+    run("xdotool key --delay 12 a b BackSpace c");
+    const std::string c = std::to_string(code(mg::EventKeyboard::KeyCode::KEY_C));
+    ASSERT_TRUE(marked("released " + c)) << marks();
+    const std::string got = marks();
+    const size_t last = got.rfind("text [");
+    ASSERT_NE(last, std::string::npos) << got;
+    EXPECT_EQ(got.substr(last, got.find('\n', last) - last), "text [ac]") << got;
+}
+
 // Input for the bar waits for no frame of the game: a burst of keys in an
 // open menu is taken whole at the next frame, also at 2 frames a second.
 TEST_F(WindowInUse, KeysForTheMenusDoNotWaitForFrames) {

@@ -7,6 +7,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <stdlib.h>
 
 #include <string>
@@ -201,12 +202,49 @@ TEST_F(WindowManaged, WindowShowsWhereAskedAlsoAfterF5) {
     EXPECT_EQ(screenOrigin(window), std::make_pair(100, 50));
 }
 
+// 0,0 is a place the program asks for like any other: the window says so,
+// and the window manager puts it in the screen's corner (its frame there).
+TEST_F(WindowManaged, WindowShowsAtTheScreensCorner) {
+    ASSERT_NO_FATAL_FAILURE(start({"-position", "0,0"}));
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XSizeHints hints{};
+    long supplied = 0;
+    const Status read = XGetWMNormalHints(display, std::stoul(_sim->window()), &hints, &supplied);
+    XCloseDisplay(display);
+    ASSERT_NE(read, 0);
+    EXPECT_NE(hints.flags & (PPosition | USPosition), 0) << "no position hint";
+    const auto origin = screenOrigin(_sim->window());
+    EXPECT_LE(origin.first, 8);
+    EXPECT_LE(origin.second, 40);
+    EXPECT_EQ(_sim->log().find("refused"), std::string::npos) << _sim->log();
+}
+
 // Runs only under the virtual display of the test "simulator/display".
 TEST(SimulatorDisplay, SampleSaysHowToPlayInItsTitle) {
     SimulatorProcess sim(MG_EXAMPLES_DIR "/drift");
     ASSERT_FALSE(sim.window().empty()) << sim.log();
     const std::string title = run("xdotool getwindowname " + sim.window());
     for (const char* help : {"click to fly", "Space", "arrows"}) EXPECT_NE(title.find(help), std::string::npos) << title;
+}
+
+// The window's class is the program's, whatever the project: task bars
+// group the simulator's windows as one application.
+TEST(SimulatorDisplay, WindowClassIsTheProgramsName) {
+    TempDir project;
+    project.write("config.json", R"({"init_cfg": {"name": "Spiel \u00fcber alles"}})");
+    project.write("src/main.lua", "mg.Director:getInstance():runWithScene(mg.Scene:create())\n");
+    SimulatorProcess sim(project.path());
+    ASSERT_FALSE(sim.window().empty()) << sim.log();
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XClassHint hint{};
+    ASSERT_NE(XGetClassHint(display, std::stoul(sim.window()), &hint), 0);
+    EXPECT_STREQ(hint.res_name, "morrowgate-sim");
+    EXPECT_STREQ(hint.res_class, "Morrowgate-sim");
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    XCloseDisplay(display);
 }
 
 }  // namespace

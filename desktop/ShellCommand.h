@@ -1,0 +1,24 @@
+#pragma once
+#include <sys/types.h>
+
+namespace desktop {
+
+// Commands the scripts run through the shell (os.execute). The caller's
+// signals are left as they are while it waits, so that a Ctrl-C reaches the
+// program as well as the command; the running commands are known, so that an
+// end of the process can end them too.
+class ShellCommand {
+public:
+    // Runs "/bin/sh -c command" and waits for it; answers its wait status,
+    // -1 when it could not start.
+    static int run(const char* command);
+    // Whether the wait status is that of a command ended by SIGINT or
+    // SIGQUIT, as a user's Ctrl-C or Ctrl-\ ends it: the shell ended by it,
+    // or reporting its command ended so (status 130 or 131).
+    static bool endedByUser(int status);
+    // Sends SIGTERM to the commands running now and to every process they
+    // started; for a process about to end. On any thread but in a signal handler.
+    static void endRunning();
+};
+
+}  // namespace desktop
