@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefHold.h"
 #include "scripting/conversions/LuaTypeNames.h"
 #include "scripting/core/DerivedSet.h"
 
@@ -790,8 +791,15 @@ void forgetHeldUserdata(lua_State* L, int refid) {
 [[gnu::noinline]] void pushUnheldObject(lua_State* L, int refid, int* p_refid, mg::Ref* object, const char* type,
                                         int typeNumber) {
     void* ptr = object;
+    // Held for the push: a finalizer run by one of its allocations may drop
+    // the object's last other owner. Once the value is filed, a release here
+    // that destroys the object clears the value.
+    mg::RefHold hold(object);
     const bool first = *p_refid == 0;
     if (first) {
+        // The type's string is made before anything is filed, so that an
+        // error raised by its allocation leaves no half-filed object.
+        lua_pushstring(L, type);
         *p_refid = refid;
         pushRegistryTable(L, kRefidPtrMapping);
         lua_pushinteger(L, refid);
@@ -801,9 +809,9 @@ void forgetHeldUserdata(lua_State* L, int refid) {
 
         pushRegistryTable(L, kRefidTypeMapping);
         lua_pushinteger(L, refid);
-        lua_pushstring(L, type);
+        lua_pushvalue(L, -3);
         lua_rawset(L, -3);
-        lua_pop(L, 1);
+        lua_pop(L, 2);
     }
     tolua_pushusertype_flagged(L, ptr, type, 0);
     // A value Lua owns stays out of the roots.
