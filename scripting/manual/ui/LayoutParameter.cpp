@@ -29,7 +29,7 @@ const char* const kMarginKeys[] = {"left", "top", "right", "bottom"};
 // non-numeric key reads 0. No result.
 int lua_mg_LayoutParameter_setMargin(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_LayoutParameter_setMargin);
-    auto* parameter = uiSelf<mg::ui::LayoutParameter>(call, 1);
+    uiSelf<mg::ui::LayoutParameter>(call, 1);
     tolua_Error error;
     call.checkByLuaName(tolua_istable(L, 2, 0, &error), &error);
     float values[4];
@@ -39,7 +39,8 @@ int lua_mg_LayoutParameter_setMargin(lua_State* L) {
         values[i] = lua_isnil(L, -1) ? 0.0f : static_cast<float>(lua_tonumber(L, -1));
         lua_pop(L, 1);
     }
-    parameter->setMargin(mg::ui::Margin(values[0], values[1], values[2], values[3]));
+    // Taken after the reads: a metamethod of the table may have let it go.
+    uiSelf<mg::ui::LayoutParameter>(call, 1)->setMargin(mg::ui::Margin(values[0], values[1], values[2], values[3]));
     return call.results(0);
 }
 

@@ -60,3 +60,15 @@ do
     assert(tolua.type(mg.PhysicsJointPin:construct(bodyB, c:getPhysicsBody(), acting({x = 250, y = 100}))) ==
            "mg.PhysicsJointPin")
 end
+
+-- A hand-written function with a check of its own, on an object whose last
+-- owner is the script's retain, released while the table is read.
+do
+    local parameter = mgui.LinearLayoutParameter:create()
+    parameter:retain()
+    mgtest.step()  -- the pool lets go: the script's retain is the last reference
+    local margin = acting({left = 1, top = 2}, "top", function() parameter:release() end)
+    mgtest.fails("...invalid 'self' in function 'lua_mg_LayoutParameter_setMargin'\n",
+                 function() parameter:setMargin(margin) end)
+    assert(tolua.isnull(parameter))
+end
