@@ -1,5 +1,7 @@
 #include "desktop/InheritedChildren.h"
 
+#include "desktop/ProcessTable.h"
+
 #include <pthread.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,32 +10,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
 #include <thread>
 #include <vector>
 
 namespace desktop {
 namespace {
 
-// The processes whose parent is this one, from /proc.
+// The processes whose parent is this one.
 std::vector<pid_t> children() {
     std::vector<pid_t> pids;
-    const pid_t self = ::getpid();
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        const pid_t pid = std::atoi(entry.path().filename().c_str());
-        if (pid <= 0) continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line)) continue;
-        // pid (name) state ppid ...; the name may hold blanks and parentheses.
-        const size_t close = line.rfind(')');
-        if (close != std::string::npos && close + 4 < line.size() && std::atoi(line.c_str() + close + 4) == self)
-            pids.push_back(pid);
-    }
+    const auto all = childrenByParent();
+    const auto own = all.equal_range(::getpid());
+    for (auto it = own.first; it != own.second; ++it) pids.push_back(it->second);
     return pids;
 }
 

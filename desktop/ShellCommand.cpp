@@ -1,5 +1,7 @@
 #include "desktop/ShellCommand.h"
 
+#include "desktop/ProcessTable.h"
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,8 +10,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,25 +30,6 @@ int keep(pid_t pid) {
         if (g_running[i].compare_exchange_strong(none, pid)) return i;
     }
     return -1;
-}
-
-// The parent of every process, from /proc.
-std::multimap<pid_t, pid_t> childrenByParent() {
-    std::multimap<pid_t, pid_t> children;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        const pid_t pid = std::atoi(entry.path().filename().c_str());
-        if (pid <= 0) continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line)) continue;
-        // pid (name) state ppid ...; the name may hold blanks and parentheses.
-        const size_t close = line.rfind(')');
-        if (close == std::string::npos || close + 4 >= line.size()) continue;
-        const pid_t parent = std::atoi(line.c_str() + close + 4);
-        children.emplace(parent, pid);
-    }
-    return children;
 }
 
 }  // namespace
