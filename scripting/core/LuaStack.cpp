@@ -387,8 +387,7 @@ bool LuaStack::isInsideCallback() {
             if (std::strcmp(frame.what, "C") == 0 && !runner) return true;
         }
         first = false;
-        if (main) return false;
-        if (thread == chain.rend()) return false;
+        if (main) return false;  // the last thread walked: the main one
     }
 }
 

@@ -233,6 +233,22 @@ function mgtest.lastOwnedByParent(node)
     assert(node:getReferenceCount() == 1)
     return node
 end
+-- Leaves count values whose finalizer is gc to a collector that collects
+-- everything at each allocation from the next one on (a function of its own:
+-- no slot of the caller keeps them).
+function mgtest.leaveFinalizers(count, gc)
+    collectgarbage("stop")
+    for _ = 1, count do getmetatable(newproxy(true)).__gc = gc end
+    collectgarbage("setpause", 0)
+    collectgarbage("setstepmul", 0)
+    collectgarbage("restart")
+end
+-- Sets the collector's pace back and runs the finalizers left, whatever they raise.
+function mgtest.settleCollector()
+    collectgarbage("setpause", 200)
+    collectgarbage("setstepmul", 200)
+    while not pcall(collectgarbage) do end
+end
 -- f() each time the node hears the event ("enter", "exit", ...).
 function mgtest.onNodeEvent(node, name, f)
     node:registerScriptHandler(function(event) if event == name then f() end end)

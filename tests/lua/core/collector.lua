@@ -58,14 +58,9 @@ end
 mgtest.step()  -- timers run from the frame after the one they were scheduled in
 calls = 0
 mgtest.expectError("finalizer boom", function()
-    collectgarbage("stop")
-    for _ = 1, 3 do getmetatable(newproxy(true)).__gc = function() error("finalizer boom") end end
-    local pause, stepmul = collectgarbage("setpause", 0), collectgarbage("setstepmul", 0)
-    collectgarbage("restart")
+    mgtest.leaveFinalizers(3, function() error("finalizer boom") end)
     mgtest.step()
-    collectgarbage("setpause", pause)
-    collectgarbage("setstepmul", stepmul)
-    while not pcall(collectgarbage) do end
+    mgtest.settleCollector()
 end)
 assert(calls == 50, calls)
 for i = 1, 50 do scheduler:unscheduleScriptEntry(ids[i]) end

@@ -12,19 +12,9 @@ local step, popScene = mgtest.step, director.popScene
 -- Leaves finalizers raising "finalizer boom" to a collector that collects
 -- everything at each allocation from the next one on.
 local function leaveErroringFinalizers()
-    collectgarbage("stop")
-    for _ = 1, 2 do getmetatable(newproxy(true)).__gc = function() error("finalizer boom") end end
-    collectgarbage("setpause", 0)
-    collectgarbage("setstepmul", 0)
-    collectgarbage("restart")
+    mgtest.leaveFinalizers(2, function() error("finalizer boom") end)
 end
-
--- Runs what is left of them, and sets the collector's pace back.
-local function settle()
-    collectgarbage("setpause", 200)
-    collectgarbage("setstepmul", 200)
-    while not pcall(collectgarbage) do end
-end
+local settle = mgtest.settleCollector
 
 -- Each case answers a function that frees an object (calling only functions
 -- looked up beforehand: a lookup may allocate) and the object.

@@ -29,19 +29,10 @@ mgtest.step(5)
 -- Finalizers that raise, to a collector that collects everything at each
 -- allocation from the next one on: the first is the contact's push.
 local removeFromParent = ball.removeFromParent
-local function leaveErroringFinalizers()  -- a function of its own: no slot of the caller keeps them
-    collectgarbage("stop")
-    for _ = 1, 2 do getmetatable(newproxy(true)).__gc = function() error("finalizer boom") end end
-    local pause, stepmul = collectgarbage("setpause", 0), collectgarbage("setstepmul", 0)
-    collectgarbage("restart")
-    return pause, stepmul
-end
 local messages = mgtest.expectError("finalizer boom", function()
-    local pause, stepmul = leaveErroringFinalizers()
+    mgtest.leaveFinalizers(2, function() error("finalizer boom") end)
     local ok, message = pcall(removeFromParent, ball)
-    collectgarbage("setpause", pause)
-    collectgarbage("setstepmul", stepmul)
-    while not pcall(collectgarbage) do end
+    mgtest.settleCollector()
     assert(ok, tostring(message))
 end)
 assert(#messages >= 1)
