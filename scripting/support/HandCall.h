@@ -15,17 +15,32 @@ namespace mgbind {
 class HandCall;
 
 // The object a hand-written function was called on, as its self check found
-// it: each use takes the engine object again from argument 1, since reading
-// the other arguments (a table's metamethods, a finalizer) can run Lua that
-// lets it go. A use after it went raises the check's own empty-object report.
+// it. It is taken from argument 1 only at the moment of use, once the other
+// arguments are C++ values: reading them (a table's metamethods, a finalizer
+// at an allocation) can run Lua that lets it go. A use after it went raises
+// the check's own empty-object report. There is no pointer form that can be
+// taken before the arguments of the same expression are read:
+//   const auto text = stringAt(L, 2);            // convert first,
+//   request([&](auto& r) { r.send(text); });     // then take and call.
+// The call form answers a copy of what f answers (never a reference into
+// the object), so it is pushed from the binding's own memory.
 template <class T>
 class Taken {
 public:
     Taken(const HandCall& call, const char* word, const char* name, bool lineFeed)
         : _call(&call), _word(word), _name(name), _lineFeed(lineFeed) {}
-    T* get() const;
-    operator T*() const { return get(); }
-    T* operator->() const { return get(); }
+    // f(object) with the object taken now.
+    template <class F>
+    auto operator()(F&& f) const {
+        return f(*takeNow());
+    }
+    // The object taken now, for code that reads no argument and pushes
+    // nothing until it is done with it.
+    T* takeNow() const;
+    // Pointer forms, left to the bindings that do not use the call form yet.
+    T* get() const { return takeNow(); }
+    operator T*() const { return takeNow(); }
+    T* operator->() const { return takeNow(); }
 
 private:
     const HandCall* _call;
@@ -229,7 +244,7 @@ private:
 };
 
 template <class T>
-T* Taken<T>::get() const {
+T* Taken<T>::takeNow() const {
     void* object = mgbind::objectAgain(_call->state(), 1);
     if (!object) _call->gone(_word, _name, _lineFeed);
     return static_cast<T*>(object);

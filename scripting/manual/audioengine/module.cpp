@@ -1,6 +1,8 @@
 // The audio engine module's entry, with the variables of audio profiles.
 #include <tolua++.h>
 
+#include <string>
+
 #include "engine/audio/AudioEngine.h"
 #include "scripting/auto/lua_audioengine_auto.h"
 #include "scripting/auto/lua_audioengine_auto_texts.h"
@@ -18,16 +20,17 @@ using mgbind::HandCall;
 
 // ---------------------------------------------------------------- mgexp.AudioProfile variables
 
-// A setter's frame: the profile, and one value that the check accepts handed
-// to set; any other count sets nothing.
-template <class Check, class Set>
-int setProfile(lua_State* L, const mgbind::FunctionText& text, Check check, Set set) {
+// A setter's frame: the profile, and one value that the check accepts, read,
+// then handed to set with the profile; any other count sets nothing.
+template <class Check, class Read, class Set>
+int setProfile(lua_State* L, const mgbind::FunctionText& text, Check check, Read read, Set set) {
     HandCall call(L, text);
     auto profile = call.self<AudioProfile>();
     if (call.argc() != 1) return call.results(0);
     tolua_Error error;
     call.check(check(L, 2, 0, &error), &error);
-    set(profile);
+    const auto value = read(L);
+    profile([&](AudioProfile& p) { set(p, value); });
     return call.results(0);
 }
 
@@ -35,38 +38,44 @@ int setProfile(lua_State* L, const mgbind::FunctionText& text, Check check, Set 
 
 int lua_get_AudioProfile_name(lua_State* L) {
     HandCall call(L, mgtext::lua_get_AudioProfile_name);
-    lua_pushstring(L, call.self<AudioProfile>()->name.c_str());
+    const std::string name = call.self<AudioProfile>()([](AudioProfile& p) { return p.name; });
+    lua_pushstring(L, name.c_str());
     return call.results(1);
 }
 
 int lua_set_AudioProfile_name(lua_State* L) {
-    return setProfile(L, mgtext::lua_set_AudioProfile_name, tolua_isstring, [L](AudioProfile* profile) {
-        const char* name = lua_tostring(L, 2);  // nil passes the check: the empty name
-        profile->name = name ? name : "";
-    });
+    return setProfile(
+        L, mgtext::lua_set_AudioProfile_name, tolua_isstring,
+        [](lua_State* S) {
+            const char* name = lua_tostring(S, 2);  // nil passes the check: the empty name
+            return std::string(name ? name : "");
+        },
+        [](AudioProfile& profile, const std::string& name) { profile.name = name; });
 }
 
 int lua_get_AudioProfile_maxInstances(lua_State* L) {
     HandCall call(L, mgtext::lua_get_AudioProfile_maxInstances);
-    tolua_pushnumber(L, call.self<AudioProfile>()->maxInstances);
+    tolua_pushnumber(L, call.self<AudioProfile>()([](AudioProfile& p) { return p.maxInstances; }));
     return call.results(1);
 }
 
 int lua_set_AudioProfile_maxInstances(lua_State* L) {
-    return setProfile(L, mgtext::lua_set_AudioProfile_maxInstances, tolua_isnumber, [L](AudioProfile* profile) {
-        profile->maxInstances = conv::toUInt32(tolua_tonumber(L, 2, 0));
-    });
+    return setProfile(
+        L, mgtext::lua_set_AudioProfile_maxInstances, tolua_isnumber,
+        [](lua_State* S) { return conv::toUInt32(tolua_tonumber(S, 2, 0)); },
+        [](AudioProfile& profile, uint32_t maxInstances) { profile.maxInstances = maxInstances; });
 }
 
 int lua_get_AudioProfile_minDelay(lua_State* L) {
     HandCall call(L, mgtext::lua_get_AudioProfile_minDelay);
-    tolua_pushnumber(L, call.self<AudioProfile>()->minDelay);
+    tolua_pushnumber(L, call.self<AudioProfile>()([](AudioProfile& p) { return p.minDelay; }));
     return call.results(1);
 }
 
 int lua_set_AudioProfile_minDelay(lua_State* L) {
-    return setProfile(L, mgtext::lua_set_AudioProfile_minDelay, tolua_isnumber,
-                      [L](AudioProfile* profile) { profile->minDelay = tolua_tonumber(L, 2, 0); });
+    return setProfile(
+        L, mgtext::lua_set_AudioProfile_minDelay, tolua_isnumber, [](lua_State* S) { return tolua_tonumber(S, 2, 0); },
+        [](AudioProfile& profile, double minDelay) { profile.minDelay = minDelay; });
 }
 
 // ---------------------------------------------------------------- entry

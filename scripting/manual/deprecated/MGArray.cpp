@@ -28,9 +28,9 @@ const OldStyleCall::Arg kArrayArg{Form::Object, kArray};
 
 const OldStyleCall::Arg kReleaseFlag{Form::Boolean, nullptr, true};
 
-// The array of an instance function, after its checks.
-__Array* arraySelf(OldStyleCall& call, std::initializer_list<OldStyleCall::Arg> args) {
-    return static_cast<__Array*>(call.requireSelf(kArray, args));
+// The array of an instance function, after its checks, taken when used.
+mgbind::Taken<__Array> arraySelf(OldStyleCall& call, std::initializer_list<OldStyleCall::Arg> args) {
+    return call.requireSelf<__Array>(kArray, args);
 }
 
 int pushArray(const OldStyleCall& call, __Array* array) {
@@ -84,50 +84,53 @@ int lua_mg_MGArray_createWithContentsOfFile(lua_State* L) {
 
 int lua_mg_MGArray_count(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_count);
-    lua_pushnumber(L, static_cast<lua_Number>(arraySelf(call, {})->count()));
+    lua_pushnumber(L, static_cast<lua_Number>(arraySelf(call, {})([](__Array& a) { return a.count(); })));
     return call.results(1);
 }
 
 int lua_mg_MGArray_capacity(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_capacity, false);
-    lua_pushnumber(L, static_cast<lua_Number>(arraySelf(call, {})->capacity()));
+    lua_pushnumber(L, static_cast<lua_Number>(arraySelf(call, {})([](__Array& a) { return a.capacity(); })));
     return call.results(1);
 }
 
 int lua_mg_MGArray_indexOfObject(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_indexOfObject);
-    __Array* array = arraySelf(call, {kObject});
-    lua_pushnumber(L, static_cast<lua_Number>(array->getIndexOfObject(static_cast<Ref*>(call.object(2)))));
+    auto array = arraySelf(call, {kObject});
+    auto* object = static_cast<Ref*>(call.object(2));
+    lua_pushnumber(L, static_cast<lua_Number>(array([&](__Array& a) { return a.getIndexOfObject(object); })));
     return call.results(1);
 }
 
 int lua_mg_MGArray_objectAtIndex(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_objectAtIndex);
-    __Array* array = arraySelf(call, {kNumber});
-    return pushElement(call, array->getObjectAtIndex(call.index(2, array->count())));
+    auto array = arraySelf(call, {kNumber});
+    return pushElement(call, array([&](__Array& a) { return a.getObjectAtIndex(call.index(2, a.count())); }));
 }
 
 int lua_mg_MGArray_lastObject(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_lastObject);
-    return pushElement(call, arraySelf(call, {})->getLastObject());
+    return pushElement(call, arraySelf(call, {})([](__Array& a) { return a.getLastObject(); }));
 }
 
 int lua_mg_MGArray_randomObject(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_randomObject);
-    return pushElement(call, arraySelf(call, {})->getRandomObject());
+    return pushElement(call, arraySelf(call, {})([](__Array& a) { return a.getRandomObject(); }));
 }
 
 int lua_mg_MGArray_isEqualToArray(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_isEqualToArray);
-    __Array* array = arraySelf(call, {kArrayArg});
-    tolua_pushboolean(L, array->isEqualToArray(static_cast<__Array*>(call.object(2))));
+    auto array = arraySelf(call, {kArrayArg});
+    auto* other = static_cast<__Array*>(call.object(2));
+    tolua_pushboolean(L, array([&](__Array& a) { return a.isEqualToArray(other); }));
     return call.results(1);
 }
 
 int lua_mg_MGArray_containsObject(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_containsObject);
-    __Array* array = arraySelf(call, {kObject});
-    tolua_pushboolean(L, array->containsObject(static_cast<Ref*>(call.object(2))));
+    auto array = arraySelf(call, {kObject});
+    auto* object = static_cast<Ref*>(call.object(2));
+    tolua_pushboolean(L, array([&](__Array& a) { return a.containsObject(object); }));
     return call.results(1);
 }
 
@@ -135,98 +138,118 @@ int lua_mg_MGArray_containsObject(lua_State* L) {
 
 int lua_mg_MGArray_addObject(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_addObject);
-    arraySelf(call, {kObject})->addObject(static_cast<Ref*>(call.object(2)));
+    auto array = arraySelf(call, {kObject});
+    auto* object = static_cast<Ref*>(call.object(2));
+    array([&](__Array& a) { a.addObject(object); });
     return call.results(0);
 }
 
 int lua_mg_MGArray_addObjectsFromArray(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_addObjectsFromArray);
-    arraySelf(call, {kArrayArg})->addObjectsFromArray(static_cast<__Array*>(call.object(2)));
+    auto array = arraySelf(call, {kArrayArg});
+    auto* other = static_cast<__Array*>(call.object(2));
+    array([&](__Array& a) { a.addObjectsFromArray(other); });
     return call.results(0);
 }
 
 int lua_mg_MGArray_insertObject(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_insertObject);
-    __Array* array = arraySelf(call, {kObject, kNumber});
-    array->insertObject(static_cast<Ref*>(call.object(2)), call.index(3, array->count() + 1));
+    auto array = arraySelf(call, {kObject, kNumber});
+    auto* object = static_cast<Ref*>(call.object(2));
+    array([&](__Array& a) { a.insertObject(object, call.index(3, a.count() + 1)); });
     return call.results(0);
 }
 
 int lua_mg_MGArray_removeLastObject(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_removeLastObject);
-    arraySelf(call, {kReleaseFlag})->removeLastObject(call.flag(2, true));
+    auto array = arraySelf(call, {kReleaseFlag});
+    const bool release = call.flag(2, true);
+    array([&](__Array& a) { a.removeLastObject(release); });
     return call.results(0);
 }
 
 int lua_mg_MGArray_removeObject(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_removeObject);
-    arraySelf(call, {kObject, kReleaseFlag})->removeObject(static_cast<Ref*>(call.object(2)), call.flag(3, true));
+    auto array = arraySelf(call, {kObject, kReleaseFlag});
+    auto* object = static_cast<Ref*>(call.object(2));
+    const bool release = call.flag(3, true);
+    array([&](__Array& a) { a.removeObject(object, release); });
     return call.results(0);
 }
 
 int lua_mg_MGArray_removeObjectAtIndex(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_removeObjectAtIndex);
-    __Array* array = arraySelf(call, {kNumber, kReleaseFlag});
-    array->removeObjectAtIndex(call.index(2, array->count()), call.flag(3, true));
+    auto array = arraySelf(call, {kNumber, kReleaseFlag});
+    const bool release = call.flag(3, true);
+    array([&](__Array& a) { a.removeObjectAtIndex(call.index(2, a.count()), release); });
     return call.results(0);
 }
 
 int lua_mg_MGArray_removeObjectsInArray(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_removeObjectsInArray);
-    arraySelf(call, {kArrayArg})->removeObjectsInArray(static_cast<__Array*>(call.object(2)));
+    auto array = arraySelf(call, {kArrayArg});
+    auto* other = static_cast<__Array*>(call.object(2));
+    array([&](__Array& a) { a.removeObjectsInArray(other); });
     return call.results(0);
 }
 
 int lua_mg_MGArray_removeAllObjects(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_removeAllObjects);
-    arraySelf(call, {})->removeAllObjects();
+    arraySelf(call, {})([](__Array& a) { a.removeAllObjects(); });
     return call.results(0);
 }
 
 int lua_mg_MGArray_fastRemoveObject(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_fastRemoveObject);
-    arraySelf(call, {kObject})->fastRemoveObject(static_cast<Ref*>(call.object(2)));
+    auto array = arraySelf(call, {kObject});
+    auto* object = static_cast<Ref*>(call.object(2));
+    array([&](__Array& a) { a.fastRemoveObject(object); });
     return call.results(0);
 }
 
 int lua_mg_MGArray_fastRemoveObjectAtIndex(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_fastRemoveObjectAtIndex);
-    __Array* array = arraySelf(call, {kNumber});
-    array->fastRemoveObjectAtIndex(call.index(2, array->count()));
+    auto array = arraySelf(call, {kNumber});
+    array([&](__Array& a) { a.fastRemoveObjectAtIndex(call.index(2, a.count())); });
     return call.results(0);
 }
 
 int lua_mg_MGArray_exchangeObject(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_exchangeObject);
-    arraySelf(call, {kObject, kObject})
-        ->exchangeObject(static_cast<Ref*>(call.object(2)), static_cast<Ref*>(call.object(3)));
+    auto array = arraySelf(call, {kObject, kObject});
+    auto* first = static_cast<Ref*>(call.object(2));
+    auto* second = static_cast<Ref*>(call.object(3));
+    array([&](__Array& a) { a.exchangeObject(first, second); });
     return call.results(0);
 }
 
 int lua_mg_MGArray_exchangeObjectAtIndex(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_exchangeObjectAtIndex);
-    __Array* array = arraySelf(call, {kNumber, kNumber});
-    const ssize_t first = call.index(2, array->count());
-    array->exchangeObjectAtIndex(first, call.index(3, array->count()));
+    auto array = arraySelf(call, {kNumber, kNumber});
+    array([&](__Array& a) {
+        const ssize_t first = call.index(2, a.count());
+        a.exchangeObjectAtIndex(first, call.index(3, a.count()));
+    });
     return call.results(0);
 }
 
 int lua_mg_MGArray_reverseObjects(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_reverseObjects);
-    arraySelf(call, {})->reverseObjects();
+    arraySelf(call, {})([](__Array& a) { a.reverseObjects(); });
     return call.results(0);
 }
 
 int lua_mg_MGArray_reduceMemoryFootprint(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_reduceMemoryFootprint);
-    arraySelf(call, {})->reduceMemoryFootprint();
+    arraySelf(call, {})([](__Array& a) { a.reduceMemoryFootprint(); });
     return call.results(0);
 }
 
 int lua_mg_MGArray_replaceObjectAtIndex(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGArray_replaceObjectAtIndex);
-    __Array* array = arraySelf(call, {kNumber, kObject, kReleaseFlag});
-    const ssize_t index = call.index(2, array->count());
-    array->replaceObjectAtIndex(index, static_cast<Ref*>(call.object(3)), call.flag(4, true));
+    auto array = arraySelf(call, {kNumber, kObject, kReleaseFlag});
+    auto* object = static_cast<Ref*>(call.object(3));
+    const bool release = call.flag(4, true);
+    array([&](__Array& a) { a.replaceObjectAtIndex(call.index(2, a.count()), object, release); });
     return call.results(0);
 }

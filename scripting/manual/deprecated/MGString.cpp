@@ -1,6 +1,7 @@
 // Hand-written functions of MGString.
 #include <tolua++.h>
 
+#include <string>
 #include <type_traits>
 
 #include "engine/deprecated/__Array.h"
@@ -31,21 +32,25 @@ int pushString(const OldStyleCall& call, __String* string) {
     return call.results(1);
 }
 
-const __String* stringSelf(OldStyleCall& call, std::initializer_list<OldStyleCall::Arg> args = {}) {
-    return static_cast<const __String*>(call.requireSelf(kConstString, args));
+mgbind::Taken<const __String> stringSelf(OldStyleCall& call, std::initializer_list<OldStyleCall::Arg> args = {}) {
+    return call.requireSelf<const __String>(kConstString, args);
 }
 
-// An MGString getter without arguments: its value as a number, boolean or text.
+// An MGString getter without arguments: its value as a number, boolean or
+// text, copied before it is pushed.
 template <class Result>
 int pushStringValue(lua_State* L, const mgbind::FunctionText& text, Result (__String::*get)() const) {
     OldStyleCall call(L, text);
-    const Result value = (stringSelf(call)->*get)();
-    if constexpr (std::is_same<Result, bool>::value) {
-        tolua_pushboolean(L, value);
-    } else if constexpr (std::is_same<Result, const char*>::value) {
-        tolua_pushstring(L, value);
+    auto string = stringSelf(call);
+    if constexpr (std::is_same<Result, const char*>::value) {
+        const std::string value = string([&](const __String& s) { return std::string((s.*get)()); });
+        tolua_pushstring(L, value.c_str());
     } else {
-        lua_pushnumber(L, static_cast<lua_Number>(value));
+        const Result value = string([&](const __String& s) { return (s.*get)(); });
+        if constexpr (std::is_same<Result, bool>::value)
+            tolua_pushboolean(L, value);
+        else
+            lua_pushnumber(L, static_cast<lua_Number>(value));
     }
     return call.results(1);
 }
@@ -70,16 +75,18 @@ int lua_mg_MGString_length(lua_State* L) { return pushStringValue(L, mgtext::lua
 
 int lua_mg_MGString_compare(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGString_compare);
-    const __String* string = stringSelf(call, {kText});
-    lua_pushnumber(L, string->compare(call.text(2)));
+    auto string = stringSelf(call, {kText});
+    const char* other = call.text(2);  // a number becomes text here
+    lua_pushnumber(L, string([&](const __String& s) { return s.compare(other); }));
     return call.results(1);
 }
 
 // The other object is any engine object; only an equal MGString is equal.
 int lua_mg_MGString_isEqual(lua_State* L) {
     OldStyleCall call(L, mgtext::lua_mg_MGString_isEqual);
-    auto* string = static_cast<const __String*>(call.requireSelf(kString, {{Form::Object, "const mg.Ref"}}));
-    tolua_pushboolean(L, string->isEqual(static_cast<const Ref*>(call.object(2))));
+    auto string = call.requireSelf<const __String>(kString, {{Form::Object, "const mg.Ref"}});
+    const auto* other = static_cast<const Ref*>(call.object(2));
+    tolua_pushboolean(L, string([&](const __String& s) { return s.isEqual(other); }));
     return call.results(1);
 }
 

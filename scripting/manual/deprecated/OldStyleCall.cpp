@@ -47,14 +47,12 @@ void OldStyleCall::requireArgs(std::initializer_list<Arg> args) {
     if (!checkArgs(1, args)) fail();
 }
 
-void* OldStyleCall::requireSelf(const char* type, std::initializer_list<Arg> args) {
+void OldStyleCall::checkSelf(const char* type, std::initializer_list<Arg> args) {
     if (!checkInstance(type, args)) fail();
-    void* self = object(1);
-    if (!self) {
+    if (!object(1)) {
         const std::string message = std::string("invalid 'self' in function '") + luaName() + "'";
         tolua_error(state(), message.c_str(), nullptr);
     }
-    return self;
 }
 
 ssize_t OldStyleCall::index(int at, ssize_t limit) const {

@@ -34,8 +34,13 @@ public:
     void requireStatic(const char* type, std::initializer_list<Arg> args);
     // A global function: args from argument 1, then nothing.
     void requireArgs(std::initializer_list<Arg> args);
-    // Also answers the object; raises "invalid 'self' in function '<Lua name>'" when it is gone.
-    void* requireSelf(const char* type, std::initializer_list<Arg> args);
+    // Also answers the object, taken when used; raises "invalid 'self' in
+    // function '<Lua name>'" when it is gone (now or then).
+    template <class T>
+    mgbind::Taken<T> requireSelf(const char* type, std::initializer_list<Arg> args) {
+        checkSelf(type, args);
+        return {*this, "self", luaName(), false};
+    }
 
     double number(int index) const { return tolua_tonumber(state(), index, 0); }
     // Truncated toward zero; raises "index out of range in function '<Lua name>'"
@@ -49,6 +54,7 @@ public:
     static const char* const kNotice;
 
 private:
+    void checkSelf(const char* type, std::initializer_list<Arg> args);
     bool checkArgs(int first, std::initializer_list<Arg> args);
 
     tolua_Error _error;

@@ -36,7 +36,7 @@ int lua_mg_3d_AABB_constructor(lua_State* L) {
 
 int lua_mg_3d_AABB_reset(lua_State* L) {
     const HandCall call(L, mgtext::lua_mg_3d_AABB_reset);
-    selfWithCount<AABB>(call, 0)->reset();
+    selfWithCount<AABB>(call, 0)([](AABB& box) { box.reset(); });
     return call.returnSelf();
 }
 
@@ -46,13 +46,13 @@ int lua_mg_3d_AABB_transform(lua_State* L) { return transform<AABB>(L, mgtext::l
 
 int lua_mg_3d_AABB_getCenter(lua_State* L) {
     const HandCall call(L, mgtext::lua_mg_3d_AABB_getCenter);
-    vec3ToLua(L, selfWithCount<AABB>(call, 0)->getCenter());
+    vec3ToLua(L, selfWithCount<AABB>(call, 0)([](AABB& box) { return box.getCenter(); }));
     return call.results(1);
 }
 
 int lua_mg_3d_AABB_isEmpty(lua_State* L) {
     const HandCall call(L, mgtext::lua_mg_3d_AABB_isEmpty);
-    tolua_pushboolean(L, selfWithCount<AABB>(call, 0)->isEmpty());
+    tolua_pushboolean(L, selfWithCount<AABB>(call, 0)([](AABB& box) { return box.isEmpty(); }));
     return call.results(1);
 }
 
@@ -67,11 +67,14 @@ int lua_mg_3d_AABB_getCorners(lua_State* L) {
 
 int lua_mg_3d_AABB_updateMinMax(lua_State* L) {
     const HandCall call(L, mgtext::lua_mg_3d_AABB_updateMinMax);
-    auto* self = selfWithCount<AABB>(call, 2);
+    auto self = selfWithCount<AABB>(call, 2);
     Vec3* points = nullptr;
     ssize_t count = 0;
     const bool ok = luaval_to_object<Vec3>(L, 2, "mg.Vec3", &points);
-    if (ssizeFromLua(L, 3, &count, call.label()) && ok && points) self->updateMinMax(points, count > 0 ? 1 : 0);
+    if (ssizeFromLua(L, 3, &count, call.label()) && ok && points) {
+        points = call.objectAgain<Vec3>(2);  // the count read may have run Lua
+        if (points) self([&](AABB& box) { box.updateMinMax(points, count > 0 ? 1 : 0); });
+    }
     return call.results(0);
 }
 

@@ -19,9 +19,11 @@ using mg::Mat4;
 using mg::OBB;
 using mg::Vec3;
 
-// An ordinary function's object, after the type, object and count checks.
+// An ordinary function's object, after the type, object and count checks;
+// taken when used, after the vector tables are read (their metamethods, or a
+// finalizer, may collect the value).
 template <class T>
-T* selfWithCount(const mgbind::HandCall& call, int expected) {
+mgbind::Taken<T> selfWithCount(const mgbind::HandCall& call, int expected) {
     auto self = call.object<T>();
     if (call.argc() != expected) call.wrongCount(mgbind::kInstance, expected);
     return self;
@@ -56,29 +58,29 @@ int newFromTwoVectors(lua_State* L, const mgbind::FunctionText& text) {
 template <class T>
 int setFromTwoVectors(lua_State* L, const mgbind::FunctionText& text) {
     const mgbind::HandCall call(L, text);
-    T* self = selfWithCount<T>(call, 2);
+    auto self = selfWithCount<T>(call, 2);
     Vec3 first, second;
     const bool ok = vec3FromLua(L, 2, &first, call.label());
-    if (vec3FromLua(L, 3, &second, call.label()) && ok) self->set(first, second);
+    if (vec3FromLua(L, 3, &second, call.label()) && ok) self([&](T& t) { t.set(first, second); });
     return call.results(0);
 }
 
 template <class T>
 int transform(lua_State* L, const mgbind::FunctionText& text) {
     const mgbind::HandCall call(L, text);
-    T* self = selfWithCount<T>(call, 1);
+    auto self = selfWithCount<T>(call, 1);
     Mat4 mat;
-    if (mat4FromLua(L, 2, &mat, call.label())) self->transform(mat);
+    if (mat4FromLua(L, 2, &mat, call.label())) self([&](T& t) { t.transform(mat); });
     return call.results(0);
 }
 
 template <class T>
 int containPoint(lua_State* L, const mgbind::FunctionText& text) {
     const mgbind::HandCall call(L, text);
-    T* self = selfWithCount<T>(call, 1);
+    auto self = selfWithCount<T>(call, 1);
     Vec3 point;
     if (!vec3FromLua(L, 2, &point, call.label())) return call.results(0);
-    tolua_pushboolean(L, self->containPoint(point));
+    tolua_pushboolean(L, self([&](T& t) { return t.containPoint(point); }));
     return call.results(1);
 }
 
@@ -90,15 +92,17 @@ int intersects(lua_State* L, const mgbind::FunctionText& text) {
     if (call.argc() != 1) return call.wrongCount(mgbind::kInstance, 1);
     OBB* other = nullptr;
     if (!luaval_to_object<OBB>(L, 2, "mg.OBB", &other) || !other) return call.results(0);
-    tolua_pushboolean(L, self->intersects(*other));
+    const OBB box = *other;  // read last: nothing ran since
+    tolua_pushboolean(L, self([&](T& t) { return t.intersects(box); }));
     return call.results(1);
 }
 
-// The vector variables: a getter pushes a copy; a setter takes one table.
+// The vector variables: a getter pushes a copy; a setter takes one table,
+// read whole before the value is written.
 template <class T>
 int getVector(lua_State* L, const mgbind::FunctionText& text, Vec3 T::*member) {
     const mgbind::HandCall call(L, text);
-    vec3ToLua(L, call.self<T>()->*member);
+    vec3ToLua(L, call.self<T>()([&](T& t) { return t.*member; }));
     return call.results(1);
 }
 
@@ -109,7 +113,8 @@ int setVector(lua_State* L, const mgbind::FunctionText& text, Vec3 T::*member) {
     if (call.argc() != 1) return call.results(0);
     tolua_Error error;
     call.check(tolua_istable(L, 2, 0, &error), &error);
-    vec3FromLua(L, 2, &(self->*member), "");
+    Vec3 value;
+    if (vec3FromLua(L, 2, &value, "")) self([&](T& t) { t.*member = value; });
     return call.results(0);
 }
 

@@ -53,17 +53,17 @@ int lua_mg_3d_OBB_constructor(lua_State* L) {
 
 int lua_mg_3d_OBB_reset(lua_State* L) {
     const HandCall call(L, mgtext::lua_mg_3d_OBB_reset);
-    selfWithCount<OBB>(call, 0)->reset();
+    selfWithCount<OBB>(call, 0)([](OBB& box) { box.reset(); });
     return call.returnSelf();
 }
 
 int lua_mg_3d_OBB_set(lua_State* L) {
     const HandCall call(L, mgtext::lua_mg_3d_OBB_set);
-    auto* self = selfWithCount<OBB>(call, 5);
+    auto self = selfWithCount<OBB>(call, 5);
     Vec3 v[5];
     bool ok = true;
     for (int i = 0; i < 5; ++i) ok = vec3FromLua(L, i + 2, &v[i], call.label()) && ok;
-    if (ok) self->set(v[0], v[1], v[2], v[3], v[4]);
+    if (ok) self([&](OBB& box) { box.set(v[0], v[1], v[2], v[3], v[4]); });
     return call.results(0);
 }
 
@@ -77,7 +77,7 @@ int lua_mg_3d_OBB_intersects(lua_State* L) { return intersects<OBB>(L, mgtext::l
 // result holds at least the eight corners, whatever the table's length.
 int lua_mg_3d_OBB_getCorners(lua_State* L) {
     const HandCall call(L, mgtext::lua_mg_3d_OBB_getCorners);
-    auto* self = selfWithCount<OBB>(call, 1);
+    auto self = selfWithCount<OBB>(call, 1);
     tolua_Error error;
     if (!tolua_istable(L, 2, 0, &error)) return call.fail(&error);
     const size_t n = lua_objlen(L, 2);
@@ -94,7 +94,7 @@ int lua_mg_3d_OBB_getCorners(lua_State* L) {
         if (!lua_isnil(L, -1)) vec3FromLua(L, -1, &points[i], call.label());
         lua_pop(L, 1);
     }
-    self->getCorners(points.data());
+    self([&](OBB& box) { box.getCorners(points.data()); });
     lua_createtable(L, static_cast<int>(points.size()), 0);
     for (size_t i = 0; i < points.size(); ++i) {
         vec3ToLua(L, points[i]);

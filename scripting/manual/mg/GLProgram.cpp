@@ -1,6 +1,7 @@
 // Hand-written functions of mg.GLProgram.
 #include <tolua++.h>
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -53,11 +54,11 @@ int setUniformArray(const HandCall& call, const char* arrayName, size_t width,
         else
             values[i] = conv::toInt32(value);
     }
-    (program->*setter)(location, values.data(), count);
+    program([&](mg::GLProgram& p) { (p.*setter)(location, values.data(), count); });
     return call.returnSelf();
 }
 
-// getUniform and getVertexAttrib: the description of a name, or nil.
+// getUniform and getVertexAttrib: the description of a name (a copy), or nil.
 template <class Description>
 int describe(const HandCall& call, Description* (mg::GLProgram::*lookup)(const std::string&),
              void (*push)(lua_State*, const Description&)) {
@@ -66,7 +67,11 @@ int describe(const HandCall& call, Description* (mg::GLProgram::*lookup)(const s
     if (call.argc() != 1) return call.wrongCount(mgbind::kInstance, 1);
     std::string name;
     if (!stringFromLua(L, 2, &name, call.label())) return call.results(0);
-    if (const Description* found = (program->*lookup)(name))
+    const std::optional<Description> found = program([&](mg::GLProgram& p) {
+        const Description* description = (p.*lookup)(name);
+        return description ? std::optional<Description>(*description) : std::nullopt;
+    });
+    if (found)
         push(L, *found);
     else
         lua_pushnil(L);
@@ -93,7 +98,7 @@ int tolua_mg_GLProgram_getProgram(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_GLProgram_getProgram);
     auto program = call.self<mg::GLProgram>();
     if (call.argc() != 0) return call.wrongCount(0);
-    tolua_pushnumber(L, program->getProgram());
+    tolua_pushnumber(L, program([](mg::GLProgram& p) { return p.getProgram(); }));
     return call.results(1);
 }
 
@@ -109,12 +114,14 @@ int tolua_mg_GLProgram_setUniformLocationF32(lua_State* L) {
     const int location = conv::toInt32(tolua_tonumber(L, 2, 0));
     float f[4];
     for (int i = 0; i < argc - 1; ++i) f[i] = conv::toFloat(tolua_tonumber(L, i + 3, 0));
-    switch (argc) {
-        case 2: program->setUniformLocationWith1f(location, f[0]); break;
-        case 3: program->setUniformLocationWith2f(location, f[0], f[1]); break;
-        case 4: program->setUniformLocationWith3f(location, f[0], f[1], f[2]); break;
-        default: program->setUniformLocationWith4f(location, f[0], f[1], f[2], f[3]); break;
-    }
+    program([&](mg::GLProgram& p) {
+        switch (argc) {
+            case 2: p.setUniformLocationWith1f(location, f[0]); break;
+            case 3: p.setUniformLocationWith2f(location, f[0], f[1]); break;
+            case 4: p.setUniformLocationWith3f(location, f[0], f[1], f[2]); break;
+            default: p.setUniformLocationWith4f(location, f[0], f[1], f[2], f[3]); break;
+        }
+    });
     return call.results(0);
 }
 

@@ -14,6 +14,7 @@
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
+#include "scripting/manual/ScopedHandler.h"
 #include "scripting/manual/network/LuaWebSocket.h"
 #include "scripting/manual/network/NetworkBindings.h"
 #include "scripting/support/HandCall.h"
@@ -31,6 +32,9 @@ std::string stringAt(lua_State* L, int index) {
     return std::string(text, length);
 }
 
+// The socket of argument 1, null once it is gone. Taken when used, after the
+// arguments are read: a number made text, or a function stored, can run a
+// finalizer that collects it.
 LuaWebSocket* socketAt(lua_State* L) { return static_cast<LuaWebSocket*>(tolua_tousertype(L, 1, nullptr)); }
 
 // A new socket, connecting, as a value that Lua owns.
@@ -112,9 +116,9 @@ int lua_mg_WebSocket_sendString(lua_State* L) {
     call.check(
         tolua_isusertype(L, 1, kType, 0, &error) && tolua_isstring(L, 2, 0, &error) && tolua_isnoobj(L, 3, &error),
         &error);
+    const std::string data = stringAt(L, 2);
     LuaWebSocket* socket = socketAt(L);
     if (!socket) return call.results(0);
-    const std::string data = stringAt(L, 2);
     if (data.find('\0') == std::string::npos)
         socket->send(data);
     else
@@ -128,10 +132,11 @@ int lua_mg_WebSocket_registerScriptHandler(lua_State* L) {
     tolua_Error error;
     call.check(tolua_isusertype(L, 1, kType, 0, &error) && toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) &&
                    tolua_isnumber(L, 3, 0, &error) && tolua_isnoobj(L, 4, &error), &error);
-    LuaWebSocket* socket = socketAt(L);
     const ScriptHandlerMgr::HandlerType type = handlerType(L, 3);
-    if (!socket || type == ScriptHandlerMgr::HandlerType::NodeEvent) return call.results(0);
-    ScriptHandlerMgr::getInstance()->bindObjectHandler(socket, toluafix_store_function(L, 2, 0), type);
+    if (!socketAt(L) || type == ScriptHandlerMgr::HandlerType::NodeEvent) return call.results(0);
+    ScopedHandler handler(L, 2);
+    if (LuaWebSocket* socket = socketAt(L))
+        ScriptHandlerMgr::getInstance()->bindObjectHandler(socket, handler.keep(), type);
     return call.results(0);
 }
 
@@ -141,8 +146,8 @@ int lua_mg_WebSocket_unregisterScriptHandler(lua_State* L) {
     call.check(
         tolua_isusertype(L, 1, kType, 0, &error) && tolua_isnumber(L, 2, 0, &error) && tolua_isnoobj(L, 3, &error),
         &error);
-    LuaWebSocket* socket = socketAt(L);
     const ScriptHandlerMgr::HandlerType type = handlerType(L, 2);
+    LuaWebSocket* socket = socketAt(L);
     if (socket && type != ScriptHandlerMgr::HandlerType::NodeEvent)
         ScriptHandlerMgr::getInstance()->unbindObjectHandler(socket, type);
     return call.results(0);

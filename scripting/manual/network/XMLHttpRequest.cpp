@@ -13,6 +13,7 @@
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
+#include "scripting/manual/ScopedHandler.h"
 #include "scripting/manual/network/LuaMinXmlHttpRequest.h"
 #include "scripting/manual/network/NetworkBindings.h"
 #include "scripting/support/HandCall.h"
@@ -37,16 +38,26 @@ std::string stringAt(lua_State* L, int index) {
 }
 
 // A setter of a variable: the object and one value that the check accepts,
-// handed to set; a wrong count names the engine method (the setter's label).
-template <class Check, class Set>
-int setVariable(lua_State* L, const mgbind::FunctionText& text, Check check, Set set) {
+// read, then handed to set with the object; a wrong count names the engine
+// method (the setter's label).
+template <class Check, class Read, class Set>
+int setVariable(lua_State* L, const mgbind::FunctionText& text, Check check, Read read, Set set) {
     HandCall call(L, text);
     auto request = call.self<LuaMinXmlHttpRequest>();
     if (call.argc() != 1) return call.wrongCountByLuaName(kCount, 1);
     tolua_Error error;
     call.check(check(L, 2, 0, &error), &error);
-    set(request);
+    const auto value = read(L);
+    request([&](LuaMinXmlHttpRequest& r) { set(r, value); });
     return call.results(0);
+}
+
+// A getter of a variable: what get answers of the object, copied, then pushed.
+template <class Get, class Push>
+int getVariable(lua_State* L, const mgbind::FunctionText& text, Get get, Push push) {
+    HandCall call(L, text);
+    push(L, call.self<LuaMinXmlHttpRequest>()(get));
+    return call.results(1);
 }
 
 // Releases only the reference of an object whose ownership a script handed
@@ -56,78 +67,87 @@ int lua_mg_XMLHttpRequest_collect(lua_State* L) {
     return 0;
 }
 
+void pushNumber(lua_State* L, lua_Number value) { tolua_pushnumber(L, value); }
+
+void pushText(lua_State* L, const std::string& text) { lua_pushlstring(L, text.data(), text.size()); }
+
 }  // namespace
 
 // ---- variables ----
 
 int lua_get_XMLHttpRequest_responseType(lua_State* L) {
-    HandCall call(L, mgtext::lua_get_XMLHttpRequest_responseType);
-    tolua_pushnumber(L, call.self<LuaMinXmlHttpRequest>()->getResponseType());
-    return call.results(1);
+    return getVariable(L, mgtext::lua_get_XMLHttpRequest_responseType,
+                       [](LuaMinXmlHttpRequest& r) { return static_cast<lua_Number>(r.getResponseType()); },
+                       pushNumber);
 }
 
 int lua_set_XMLHttpRequest_responseType(lua_State* L) {
     return setVariable(L, mgtext::lua_set_XMLHttpRequest_responseType, tolua_isnumber,
-                       [L](LuaMinXmlHttpRequest* r) { r->setResponseType(conv::toInt32(tolua_tonumber(L, 2, 0))); });
+                       [](lua_State* S) { return conv::toInt32(tolua_tonumber(S, 2, 0)); },
+                       [](LuaMinXmlHttpRequest& r, int32_t type) { r.setResponseType(type); });
 }
 
 int lua_get_XMLHttpRequest_withCredentials(lua_State* L) {
-    HandCall call(L, mgtext::lua_get_XMLHttpRequest_withCredentials);
-    tolua_pushboolean(L, call.self<LuaMinXmlHttpRequest>()->getWithCredentials());
-    return call.results(1);
+    return getVariable(L, mgtext::lua_get_XMLHttpRequest_withCredentials,
+                       [](LuaMinXmlHttpRequest& r) { return r.getWithCredentials(); },
+                       [](lua_State* S, bool value) { tolua_pushboolean(S, value); });
 }
 
 int lua_set_XMLHttpRequest_withCredentials(lua_State* L) {
     return setVariable(L, mgtext::lua_set_XMLHttpRequest_withCredentials, tolua_isboolean,
-                       [L](LuaMinXmlHttpRequest* r) { r->setWithCredentials(tolua_toboolean(L, 2, 0) != 0); });
+                       [](lua_State* S) { return tolua_toboolean(S, 2, 0) != 0; },
+                       [](LuaMinXmlHttpRequest& r, bool value) { r.setWithCredentials(value); });
 }
 
 int lua_get_XMLHttpRequest_timeout(lua_State* L) {
-    HandCall call(L, mgtext::lua_get_XMLHttpRequest_timeout);
-    tolua_pushnumber(L, call.self<LuaMinXmlHttpRequest>()->getTimeout());
-    return call.results(1);
+    return getVariable(L, mgtext::lua_get_XMLHttpRequest_timeout,
+                       [](LuaMinXmlHttpRequest& r) { return static_cast<lua_Number>(r.getTimeout()); }, pushNumber);
 }
 
 int lua_set_XMLHttpRequest_timeout(lua_State* L) {
     return setVariable(L, mgtext::lua_set_XMLHttpRequest_timeout, tolua_isnumber,
-                       [L](LuaMinXmlHttpRequest* r) { r->setTimeout(conv::toUInt32(tolua_tonumber(L, 2, 0))); });
+                       [](lua_State* S) { return conv::toUInt32(tolua_tonumber(S, 2, 0)); },
+                       [](LuaMinXmlHttpRequest& r, uint32_t timeout) { r.setTimeout(timeout); });
 }
 
 int lua_get_XMLHttpRequest_readyState(lua_State* L) {
-    HandCall call(L, mgtext::lua_get_XMLHttpRequest_readyState);
-    lua_pushinteger(L, call.self<LuaMinXmlHttpRequest>()->getReadyState());
-    return call.results(1);
+    return getVariable(L, mgtext::lua_get_XMLHttpRequest_readyState,
+                       [](LuaMinXmlHttpRequest& r) { return r.getReadyState(); },
+                       [](lua_State* S, int value) { lua_pushinteger(S, value); });
 }
 
 int lua_get_XMLHttpRequest_status(lua_State* L) {
-    HandCall call(L, mgtext::lua_get_XMLHttpRequest_status);
-    lua_pushinteger(L, call.self<LuaMinXmlHttpRequest>()->getStatus());
-    return call.results(1);
+    return getVariable(L, mgtext::lua_get_XMLHttpRequest_status, [](LuaMinXmlHttpRequest& r) { return r.getStatus(); },
+                       [](lua_State* S, int value) { lua_pushinteger(S, value); });
 }
 
 int lua_get_XMLHttpRequest_statusText(lua_State* L) {
-    HandCall call(L, mgtext::lua_get_XMLHttpRequest_statusText);
-    lua_pushstring(L, call.self<LuaMinXmlHttpRequest>()->getStatusText().c_str());
-    return call.results(1);
+    return getVariable(L, mgtext::lua_get_XMLHttpRequest_statusText,
+                       [](LuaMinXmlHttpRequest& r) { return std::string(r.getStatusText().c_str()); }, pushText);
 }
 
 int lua_get_XMLHttpRequest_responseText(lua_State* L) {
-    HandCall call(L, mgtext::lua_get_XMLHttpRequest_responseText);
-    const std::string& body = call.self<LuaMinXmlHttpRequest>()->getResponseBody();
-    lua_pushlstring(L, body.data(), body.size());
-    return call.results(1);
+    return getVariable(L, mgtext::lua_get_XMLHttpRequest_responseText,
+                       [](LuaMinXmlHttpRequest& r) { return r.getResponseBody(); }, pushText);
 }
 
 // Type 4: the body of a done exchange; type 1: its bytes as numbers; others:
 // the body whatever the state. Nothing (nil) where a type has no value.
 int lua_get_XMLHttpRequest_response(lua_State* L) {
     HandCall call(L, mgtext::lua_get_XMLHttpRequest_response);
-    const auto request = call.self<LuaMinXmlHttpRequest>();
-    const std::string& body = request->getResponseBody();
-    const int type = request->getResponseType();
-    const bool done = request->getReadyState() == 4 && !request->getErrorFlag();
-    if ((type == 4 || type == 1) && !done) return call.results(0);
-    if (type == 1) {
+    struct Response {
+        int type;
+        bool done;
+        std::string body;
+    };
+    const Response response = call.self<LuaMinXmlHttpRequest>()([](LuaMinXmlHttpRequest& r) {
+        const int type = r.getResponseType();
+        const bool done = r.getReadyState() == 4 && !r.getErrorFlag();
+        return Response{type, done, (type == 4 || type == 1) && !done ? std::string() : r.getResponseBody()};
+    });
+    if ((response.type == 4 || response.type == 1) && !response.done) return call.results(0);
+    const std::string& body = response.body;
+    if (response.type == 1) {
         lua_createtable(L, static_cast<int>(body.size()), 0);
         for (size_t i = 0; i < body.size(); ++i) {
             lua_pushinteger(L, static_cast<unsigned char>(body[i]));
@@ -135,7 +155,7 @@ int lua_get_XMLHttpRequest_response(lua_State* L) {
         }
         return call.results(1);
     }
-    lua_pushlstring(L, body.data(), body.size());
+    pushText(L, body);
     return call.results(1);
 }
 
@@ -161,28 +181,29 @@ int lua_mg_XMLHttpRequest_open(lua_State* L) {
     tolua_Error error;
     call.check(mgbind::isText(L, 2, &error) && mgbind::isText(L, 3, &error), &error);
     const bool async = argc > 2 ? call.boolean(4) : true;
-    request->open(tolua_tostring(L, 2, ""), tolua_tostring(L, 3, ""), async);
+    const std::string method = tolua_tostring(L, 2, "");
+    const std::string url = tolua_tostring(L, 3, "");
+    request([&](LuaMinXmlHttpRequest& r) { r.open(method, url, async); });
     return call.results(0);
 }
 
 int lua_mg_XMLHttpRequest_send(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_XMLHttpRequest_send);
     auto request = call.self<LuaMinXmlHttpRequest>();
+    const char* data = nullptr;
+    size_t length = 0;
     if (call.argc() == 1) {
         checkString(call, 2);
-        size_t length = 0;
-        const char* data = lua_tolstring(L, 2, &length);
-        request->send(data, length);
-    } else {
-        request->send(nullptr, 0);
+        data = lua_tolstring(L, 2, &length);  // held by argument 2
     }
+    request([&](LuaMinXmlHttpRequest& r) { r.send(data, length); });
     return call.results(0);
 }
 
 int lua_mg_XMLHttpRequest_abort(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_XMLHttpRequest_abort);
     auto request = call.self<LuaMinXmlHttpRequest>();
-    if (call.argc() == 0) request->abort();
+    if (call.argc() == 0) request([](LuaMinXmlHttpRequest& r) { r.abort(); });
     return call.results(0);
 }
 
@@ -192,7 +213,9 @@ int lua_mg_XMLHttpRequest_setRequestHeader(lua_State* L) {
     if (call.argc() != 2) return call.wrongCountByLuaName(kCount, 2);
     checkString(call, 2);
     checkString(call, 3);
-    request->storeRequestHeader(stringAt(L, 2), stringAt(L, 3));
+    const std::string name = stringAt(L, 2);
+    const std::string value = stringAt(L, 3);
+    request([&](LuaMinXmlHttpRequest& r) { r.storeRequestHeader(name, value); });
     return call.results(0);
 }
 
@@ -200,8 +223,11 @@ int lua_mg_XMLHttpRequest_getAllResponseHeaders(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_XMLHttpRequest_getAllResponseHeaders);
     auto request = call.self<LuaMinXmlHttpRequest>();
     if (call.argc() != 0) return call.wrongCountByLuaName(kCount, 0);
-    std::string all;
-    for (const auto& header : request->getResponseHeaders()) all += header.first + ": " + header.second + "\n";
+    const std::string all = request([](LuaMinXmlHttpRequest& r) {
+        std::string text;
+        for (const auto& header : r.getResponseHeaders()) text += header.first + ": " + header.second + "\n";
+        return text;
+    });
     tolua_pushstring(L, all.c_str());
     return call.results(1);
 }
@@ -212,10 +238,16 @@ int lua_mg_XMLHttpRequest_getResponseHeader(lua_State* L) {
     auto request = call.self<LuaMinXmlHttpRequest>();
     if (call.argc() != 1) return call.wrongCountByLuaName(kCount, 1);
     checkString(call, 2);
-    const auto& headers = request->getResponseHeaders();
-    const auto found = headers.find(stringAt(L, 2));
-    if (found == headers.end()) return call.results(0);
-    tolua_pushstring(L, found->second.c_str());
+    const std::string name = stringAt(L, 2);
+    bool found = false;
+    const std::string value = request([&](LuaMinXmlHttpRequest& r) {
+        const auto& headers = r.getResponseHeaders();
+        const auto header = headers.find(name);
+        found = header != headers.end();
+        return found ? header->second : std::string();
+    });
+    if (!found) return call.results(0);
+    tolua_pushstring(L, value.c_str());
     return call.results(1);
 }
 
@@ -224,8 +256,9 @@ int lua_mg_XMLHttpRequest_registerScriptHandler(lua_State* L) {
     auto request = call.self<LuaMinXmlHttpRequest>();
     if (call.argc() != 1) return call.wrongCountByLuaName(kCount, 1);
     call.function(2);
+    ScopedHandler handler(L, 2);
     mg::ScriptHandlerMgr::getInstance()->bindObjectHandler(
-        request, toluafix_store_function(L, 2, 0), mg::ScriptHandlerMgr::HandlerType::HttpRequestStateChanged);
+        request.takeNow(), handler.keep(), mg::ScriptHandlerMgr::HandlerType::HttpRequestStateChanged);
     return call.results(0);
 }
 
@@ -233,7 +266,7 @@ int lua_mg_XMLHttpRequest_unregisterScriptHandler(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_XMLHttpRequest_unregisterScriptHandler);
     auto request = call.self<LuaMinXmlHttpRequest>();
     if (call.argc() != 0) return call.wrongCountByLuaName(kCount, 0);
-    mg::ScriptHandlerMgr::getInstance()->unbindObjectHandler(request,
+    mg::ScriptHandlerMgr::getInstance()->unbindObjectHandler(request.takeNow(),
                                                              mg::ScriptHandlerMgr::HandlerType::HttpRequestStateChanged);
     return call.results(0);
 }
