@@ -28,6 +28,10 @@ const char kFunctionMappingKey = 0;
 // weak keys: such a userdata is not in the value root, so that Lua's
 // collection can reach it.
 const char kOwnedKey = 0;
+// The values of plain objects that native code owns (a member of an engine
+// object, a singleton, a physics world), as weak keys: Lua never takes
+// ownership of them.
+const char kNativeKey = 0;
 
 int g_functionRefId = 0;
 
@@ -305,6 +309,33 @@ bool isOwnedUserdata(lua_State* L, int index) {
     return owned;
 }
 
+// Whether the userdata at index (absolute) is the value of an object that
+// native code owns.
+bool isNativeUserdata(lua_State* L, int index) {
+    pushByAddress(L, &kNativeKey);
+    bool native = false;
+    if (lua_istable(L, -1)) {
+        lua_pushvalue(L, index);
+        lua_rawget(L, -2);
+        native = lua_toboolean(L, -1);
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return native;
+}
+
+// Marks the userdata at index (absolute) as the value of an object that
+// native code owns.
+void markNativeUserdata(lua_State* L, int index) {
+    pushByAddress(L, &kNativeKey);
+    if (lua_istable(L, -1)) {
+        lua_pushvalue(L, index);
+        lua_pushboolean(L, 1);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+}
+
 // Marks the userdata at index (absolute) as owned by Lua, or not.
 void setOwnedUserdata(lua_State* L, int index, bool owned) {
     pushByAddress(L, &kOwnedKey);
@@ -461,8 +492,8 @@ bool collectOwnedUserdata(lua_State* L) {
 // object. An engine object is reference counted: Lua takes a reference of its
 // own, and its userdata leaves the value root, so that the collection of the
 // last script reference releases that reference. An object whose class has
-// no collector stays with the native code that made it: false, and nothing
-// changes.
+// no collector, and a value that native code owns (a member of an engine
+// object, a singleton), stay with native code: false, and nothing changes.
 int checkedTakeownership(lua_State* L) {
     lua_settop(L, 1);
     if (mg::Ref* object = engineObjectAt(L, 1)) {
@@ -475,8 +506,11 @@ int checkedTakeownership(lua_State* L) {
         lua_pushboolean(L, taken);
         return 1;
     }
+    // The collector is looked up first: its key's push may run a finalizer
+    // that clears the value.
+    const bool collected = hasCollector(L, 1);
     void** slot = userdataSlot(L, 1);
-    if (!slot || !*slot || !hasCollector(L, 1)) {
+    if (!collected || !slot || !*slot || isNativeUserdata(L, 1)) {
         lua_pushboolean(L, 0);
         return 1;
     }
@@ -648,11 +682,12 @@ void toluafix_open(lua_State* L) {
         lua_rawset(L, LUA_REGISTRYINDEX);
     }
     fileUnderAddress(L, kValueRoot, &kValueRootKey);
-    pushByAddress(L, &kOwnedKey);
-    const bool hasOwned = lua_istable(L, -1);
-    lua_pop(L, 1);
-    if (!hasOwned) {
-        lua_pushlightuserdata(L, const_cast<char*>(&kOwnedKey));
+    for (const char* key : {&kOwnedKey, &kNativeKey}) {
+        pushByAddress(L, key);
+        const bool has = lua_istable(L, -1);
+        lua_pop(L, 1);
+        if (has) continue;
+        lua_pushlightuserdata(L, const_cast<char*>(key));
         lua_newtable(L);
         lua_createtable(L, 0, 1);
         lua_pushstring(L, "k");
@@ -971,6 +1006,8 @@ int toluafix_remove_plain_object(lua_State* L, void* ptr, const char* type) {
 
 void toluafix_push_plain_object(lua_State* L, void* ptr, const char* type) {
     tolua_pushusertype_flagged(L, ptr, type, 0);
+    void** slot = userdataSlot(L, -1);
+    if (slot && *slot && !toluafix_lua_owns(L, *slot)) markNativeUserdata(L, lua_gettop(L));
 }
 
 bool toluafix_lua_owns(lua_State* L, void* object, bool disown) {

@@ -1,7 +1,8 @@
 -- Plain values that belong to an engine object (a 3D sprite's box, a
 -- particle system's pool, a scene's physics world): a finalizer that lets
 -- the owner go at any allocation of the getter's call leaves the script a
--- value cut loose from the freed memory, never one into it.
+-- value cut loose from the freed memory, never one into it; and Lua never
+-- takes ownership of a value that native code owns.
 local dir = mgtest.tmpdir()
 local model = dir .. "/tri.obj"
 mgtest.writeFile(model, "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n")
@@ -84,3 +85,44 @@ for _, case in ipairs(cases) do
     end
     assert(n > 1, name)
 end
+
+-- A value that native code owns is never handed to Lua's collection.
+local sprite = mg.Sprite3D:create(model)
+local ps = mg.PUParticleSystem3D:create()
+local scene = mg.Scene:createWithPhysics()
+for _, object in ipairs({sprite, ps, scene}) do object:retain() end
+local owned = {
+    {"a 3D sprite's box", function() return sprite:getAABB() end},
+    {"a particle system's pool", function() return ps:getParticlePool() end},
+    {"a scene's physics world", function() return scene:getPhysicsWorld() end},
+    {"the shared loader", function() return mg.CSLoader:getInstance() end},
+    {"the default audio profile", function() return mgexp.AudioEngine:getDefaultProfile() end},
+}
+for _, case in ipairs(owned) do
+    local value = case[2]()
+    assert(value ~= nil and not tolua.isnull(value), case[1])
+    assert(tolua.takeownership(value) == false, case[1])
+    -- A value cast back to its own class is the same value, refused as well.
+    assert(tolua.takeownership(tolua.cast(value, tolua.type(value))) == false, case[1])
+end
+collectgarbage()
+collectgarbage()
+-- Pushed again after their values went, they are whole.
+sprite:getAABB():set(v0, v1)
+assert(sprite:getAABB()._max.x == 1)
+assert(#ps:getParticlePool():getActiveDataList() == 0)
+scene:getPhysicsWorld():setSpeed(3)
+assert(scene:getPhysicsWorld():getSpeed() == 3)
+mg.CSLoader:getInstance():setJsonPath("x/")
+assert(mg.CSLoader:getInstance():getJsonPath() == "x/")
+mgexp.AudioEngine:getDefaultProfile().minDelay = 0.5
+assert(mgexp.AudioEngine:getDefaultProfile().minDelay == 0.5)
+
+-- Values made by "new" stay Lua's to give up and take again.
+local box = mg.AABB:new(v0, v1)
+assert(tolua.takeownership(box) == false)  -- Lua owns it already
+assert(tolua.releaseownership(box) == true and tolua.takeownership(box) == true)
+box = nil
+collectgarbage()
+
+for _, object in ipairs({sprite, ps, scene}) do object:release() end
