@@ -20,6 +20,9 @@ const char* const kRefidTypeMapping = "toluafix_refid_type_mapping";
 const char* const kRefidFunctionMapping = "toluafix_refid_function_mapping";
 const char* const kValueRoot = "tolua_value_root";
 const char* const kUbox = "tolua_ubox";
+const char* const kToluaGc = "tolua_gc";
+const char* const kToluaSuper = "tolua_super";
+const char* const kCommonClass = "tolua_commonclass";
 // The registry tables of the hot paths are also filed under these addresses:
 // a lookup by a light userdata key takes no string work.
 const char kValueRootKey = 0;
@@ -186,8 +189,9 @@ void openHeldState(lua_State* L) {
 }
 
 // Pushes the string key, kept in the registry under the key's own address
-// from its first use on: a push that makes no string runs no collector step,
-// so that the removals destructors make run no finalizer.
+// (the keys below are kept when the state opens, any other from its first
+// use on): a push that makes no string runs no collector step, so that the
+// removals destructors make run no finalizer.
 void pushKey(lua_State* L, const char* key) {
     lua_pushlightuserdata(L, const_cast<char*>(key));
     lua_rawget(L, LUA_REGISTRYINDEX);
@@ -631,7 +635,7 @@ void toluafix_link_class_tables(lua_State* L) {
     const bool guarded = !lua_isnil(L, -1);
     lua_settop(L, top);
     if (!guarded) {
-        pushRegistryTable(L, "tolua_commonclass");
+        pushRegistryTable(L, kCommonClass);
         if (!lua_istable(L, -1)) {
             lua_settop(L, top);
             return;
@@ -673,6 +677,12 @@ void toluafix_link_class_tables(lua_State* L) {
 void toluafix_open(lua_State* L) {
     const int top = lua_gettop(L);
     tolua_open(L);
+    // Every key pushed by name is kept now (see pushKey).
+    for (const char* key : {kRefidPtrMapping, kRefidTypeMapping, kRefidFunctionMapping, kValueRoot, kUbox, kToluaGc,
+                            kToluaSuper, kCommonClass, kToluaClassGc, kClassGc}) {
+        pushKey(L, key);
+        lua_settop(L, top);
+    }
     pushRegistryTable(L, kValueRoot);
     const bool hasRoot = lua_istable(L, -1);
     lua_pop(L, 1);
@@ -1011,7 +1021,7 @@ void toluafix_push_plain_object(lua_State* L, void* ptr, const char* type) {
 }
 
 bool toluafix_lua_owns(lua_State* L, void* object, bool disown) {
-    pushRegistryTable(L, "tolua_gc");  // tolua_gc[object] is set while Lua owns the object
+    pushRegistryTable(L, kToluaGc);  // tolua_gc[object] is set while Lua owns the object
     bool owned = false;
     if (lua_istable(L, -1) && object) {
         lua_pushlightuserdata(L, object);
@@ -1052,7 +1062,7 @@ void toluafix_push_cast(lua_State* L, int index, const char* type) {
         const bool typed = lua_getmetatable(L, index);  // mt udmt
         bool derived = typed && lua_rawequal(L, -1, -2);
         if (typed && !derived) {
-            pushRegistryTable(L, "tolua_super");
+            pushRegistryTable(L, kToluaSuper);
             lua_pushvalue(L, -2);
             lua_rawget(L, -2);  // mt udmt super super[udmt]
             if (lua_istable(L, -1)) {
@@ -1221,7 +1231,7 @@ void tolua_pushusertype_flagged(lua_State* L, void* value, const char* type, int
     }
     if (made == NewValue::Found && !topHasMetatable(L, -3)) {
         // Keep a more derived metatable; otherwise take the requested one.
-        pushRegistryTable(L, "tolua_super");  // mt ubox ud super
+        pushRegistryTable(L, kToluaSuper);  // mt ubox ud super
         lua_getmetatable(L, -2);              // mt ubox ud super udmt
         lua_rawget(L, -2);                    // mt ubox ud super super[udmt]
         bool derived = false;
