@@ -51,12 +51,12 @@ int g_interruptSignal = 0;
 
 std::mutex g_watchMutex;  // guards g_window while the watch reads the display
 std::atomic<GLFWwindow*> g_window{nullptr};
-// The watched window's X id, and that of one the X server said is gone
-// (destroyed from outside); the X errors other than those go to the handler before.
+// The X id of the window watched (or last watched), and that of one the X
+// server said is gone (destroyed from outside); the X errors other than
+// those go to the handler before.
 std::atomic<unsigned long> g_xWindow{0};
 std::atomic<unsigned long> g_goneWindow{0};
 XErrorHandler g_otherXErrors = nullptr;
-std::atomic<int> g_glxRequests{-1};  // the GL extension's request code
 
 int64_t now() { return Clock::now().time_since_epoch().count(); }
 
@@ -103,16 +103,15 @@ private:
 };
 
 // A window destroyed from outside is closed: its errors are a request to
-// end, once, as the window manager's close is.
+// end, once, as the window manager's close is; they tell that it is gone
+// also once it is no longer watched.
 int onXError(Display* display, XErrorEvent* error) {
     const unsigned long id = error->resourceid;
     const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
     if (gone && id != 0 && (id == g_xWindow.load() || id == g_goneWindow.load())) {
-        if (g_goneWindow.exchange(id) != id) request();
+        if (g_goneWindow.exchange(id) != id && g_window.load()) request();
         return 0;
     }
-    // What the GL extension made for the window goes with it, and the requests on it fail.
-    if (g_goneWindow.load() != 0 && error->request_code == g_glxRequests.load()) return 0;
     return g_otherXErrors ? g_otherXErrors(display, error) : 0;
 }
 
@@ -249,17 +248,20 @@ void watch(GLFWwindow* window) {
     std::lock_guard<std::mutex> lock(g_watchMutex);
     g_window.store(window);
     g_xWindow.store(window ? glfwGetX11Window(window) : 0);
-    if (!window) return;
-    int requests = 0, events = 0, errors = 0;
-    if (XQueryExtension(glfwGetX11Display(), "GLX", &requests, &events, &errors)) g_glxRequests.store(requests);
-    holdXErrors();
+    if (window) holdXErrors();
 }
 
 void unwatch(GLFWwindow* window) {
     std::lock_guard<std::mutex> lock(g_watchMutex);
     if (g_window.load() != window) return;
     g_window.store(nullptr);
-    g_xWindow.store(0);
+    // Its errors are still told apart while it is destroyed.
+    holdXErrors();
+}
+
+bool windowGone(GLFWwindow* window) {
+    const unsigned long gone = g_goneWindow.load();
+    return gone != 0 && window && gone == glfwGetX11Window(window);
 }
 
 }  // namespace mg::closerequests

@@ -39,5 +39,10 @@ bool asked();
 // outside (its X errors) is a request to end too.
 void watch(GLFWwindow* window);
 void unwatch(GLFWwindow* window);
+// Whether the X server said the window (the one watched or last watched)
+// is gone: nothing more may be drawn into it or read from it. A call that
+// reads from a window the server answers at once, so asking after it tells
+// whether what it read is the window's.
+bool windowGone(GLFWwindow* window);
 
 }  // namespace mg::closerequests

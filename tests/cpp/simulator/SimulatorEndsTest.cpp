@@ -545,28 +545,59 @@ print('mark ready')
     EXPECT_EQ(log.find("mark ready"), log.rfind("mark ready")) << "the game started again:\n" << log;
 }
 
-// The window destroyed from outside ends the game as closing it does: the
-// scene's exit and cleanup handlers run, the status is 0.
+// The window destroyed from outside ends the game as closing it does,
+// whenever it goes: the scene's exit and cleanup handlers run, the status is
+// 0, nothing is drawn into the window or read from it once it is gone, and
+// nothing it owned is freed twice. The game draws in every frame, so that
+// the window often goes while a frame is drawn.
 TEST_F(WindowEnds, WindowDestroyedFromOutsideEndsAsAClose) {
     TempDir project;
     project.write("src/main.lua", R"(
 local director = mg.Director:getInstance()
 local scene = mg.Scene:create()
 scene:registerScriptHandler(function(event) print('mark ' .. event) end)
+scene:addChild(mg.LayerColor:create({r = 200, g = 40, b = 40, a = 255}))
+for i = 1, 40 do
+    local label = mg.Label:createWithSystemFont('drawn ' .. i, 'Arial', 24)
+    label:setPosition(20 + (i % 8) * 110, 20 + math.floor(i / 8) * 100)
+    scene:addChild(label)
+end
+local node = mg.GLNode:create()
+node:registerScriptDrawHandler(function()
+    gl.clearColor(0.1, 0.2, 0.3, 1)
+end)
+scene:addChild(node)
 director:runWithScene(scene)
-print('mark ready')
+local frames = 0
+director:getScheduler():scheduleScriptFunc(function()
+    frames = frames + 1
+    if frames == 1 then print('mark first frame') end
+    if frames == 30 then print('mark later') end  -- half a second at 60 frames a second
+end, 0, false)
 )");
-    SimulatorProcess sim(project.path());
-    ASSERT_FALSE(sim.waitForLine("[LUA-print] mark ready").empty()) << sim.log();
-    ASSERT_FALSE(sim.window().empty()) << sim.log();
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    XDestroyWindow(display, std::stoul(sim.window()));
-    XSync(display, False);
-    XCloseDisplay(display);
-    ASSERT_NO_FATAL_FAILURE(expectEnds(sim, 0));
-    EXPECT_TRUE(hasLine(sim.log(), "[LUA-print] mark exit")) << sim.log();
-    EXPECT_TRUE(hasLine(sim.log(), "[LUA-print] mark cleanup")) << sim.log();
+    struct Case {
+        const char* name;
+        const char* mark;  // the destroy comes once the log shows it
+    } cases[] = {{"at the first frame", "[LUA-print] mark first frame"}, {"half a second on", "[LUA-print] mark later"}};
+    for (const Case& test : cases) {
+        for (int run = 1; run <= 5; ++run) {
+            SCOPED_TRACE(std::string(test.name) + ", run " + std::to_string(run));
+            SimulatorProcess sim(project.path());
+            ASSERT_FALSE(sim.window().empty()) << sim.log();
+            ASSERT_FALSE(sim.waitForLine(test.mark).empty()) << sim.log();
+            Display* display = XOpenDisplay(nullptr);
+            ASSERT_NE(display, nullptr);
+            XDestroyWindow(display, std::stoul(sim.window()));
+            XSync(display, False);
+            XCloseDisplay(display);
+            ASSERT_NO_FATAL_FAILURE(expectEnds(sim, 0));
+            const std::string log = sim.log();
+            EXPECT_TRUE(hasLine(log, "[LUA-print] mark exit")) << log;
+            EXPECT_TRUE(hasLine(log, "[LUA-print] mark cleanup")) << log;
+            EXPECT_EQ(log.find("[LUA ERROR]"), std::string::npos) << log;
+            EXPECT_EQ(log.find(kEnded), std::string::npos) << log;
+        }
+    }
 }
 
 // The children of the process in the zombie state (ended, not reaped).
