@@ -210,7 +210,7 @@ std::vector<pid_t> processesRunning(const std::string& command) {
 // Ctrl-C while a script waits for a command it runs ends the command and
 // the game, as any Ctrl-C does; so does a Ctrl-C that reaches the command
 // alone. A SIGTERM in the same state ends the process after the grace,
-// and the command with it.
+// and the command with it, down to the processes its processes started.
 TEST_F(SimulatorEnds, RequestWhileACommandRunsEndsTheGame) {
     const char* waitInMain = "print('mark waiting')\nos.execute('sleep 37.25')\nprint('mark back')\n";
     const char* waitInTick = R"(
@@ -219,6 +219,16 @@ director:runWithScene(mg.Scene:create())
 director:getScheduler():scheduleScriptFunc(function()
     print('mark waiting')
     os.execute('sleep 37.25')
+    print('mark back')
+end, 0, false)
+)";
+    // The command's shell starts the pipeline's parts, the first of which starts the sleep.
+    const char* pipelineInTick = R"(
+local director = mg.Director:getInstance()
+director:runWithScene(mg.Scene:create())
+director:getScheduler():scheduleScriptFunc(function()
+    print('mark waiting')
+    os.execute('(sleep 37.25; true) | cat')
     print('mark back')
 end, 0, false)
 )";
@@ -235,6 +245,8 @@ end, 0, false)
         {"SIGINT to the command", waitInTick, [&](SimulatorProcess&) { ::kill(sleeping().front(), SIGINT); }, 0},
         {"SIGQUIT to the command", waitInMain, [&](SimulatorProcess&) { ::kill(sleeping().front(), SIGQUIT); }, 0},
         {"SIGTERM to the simulator", waitInTick, [](SimulatorProcess& sim) { ::kill(sim.pid(), SIGTERM); }, 1},
+        {"SIGTERM to the simulator, waiting for a pipeline", pipelineInTick,
+         [](SimulatorProcess& sim) { ::kill(sim.pid(), SIGTERM); }, 1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -617,7 +629,9 @@ int zombieChildren(pid_t parent) {
 }
 
 // A command the game left running when it was relaunched is reaped once it
-// ends; the relaunched game's own commands keep their exit statuses.
+// ends, and only it: the relaunched game's own commands keep their exit
+// statuses while one of the earlier run's still runs, also a command that
+// has ended a while before it is waited for.
 TEST_F(WindowEnds, ChildrenOfTheEarlierRunAreReaped) {
     TempDir project;
     project.write("src/main.lua", R"(
@@ -626,9 +640,14 @@ director:runWithScene(mg.Scene:create())
 local first = not io.open('launched')
 io.open('launched', 'w'):close()
 if first then
-    pipe = io.popen('sleep 0.5')  -- never closed
+    ending = io.popen('sleep 0.5')  -- never closed
+    lasting = io.popen('sleep 7.125')  -- never closed; runs on past the relaunched game's commands
 else
-    print('mark status ' .. os.execute('sleep 1; exit 3'))
+    local command = io.popen('echo read; exit 3')
+    command:read('*a')
+    os.execute('sleep 1')  -- the command ends meanwhile, not waited for yet
+    print('mark closed ' .. tostring(command:close()))
+    print('mark status ' .. os.execute('sleep 0.2; exit 3'))
 end
 print('mark ready')
 )");
@@ -636,7 +655,9 @@ print('mark ready')
     ASSERT_FALSE(sim.waitForLine("[LUA-print] mark ready").empty()) << sim.log();
     ASSERT_FALSE(sim.window().empty()) << sim.log();
     simtest::run("xdotool windowfocus --sync " + sim.window() + " key F5");
+    EXPECT_EQ(sim.waitForLine("[LUA-print] mark closed"), "[LUA-print] mark closed true") << sim.log();
     EXPECT_EQ(sim.waitForLine("[LUA-print] mark status"), "[LUA-print] mark status 768") << sim.log();
+    EXPECT_FALSE(processesRunning("sleep 7.125").empty()) << "the earlier run's lasting command has ended";
     EXPECT_TRUE(simtest::waitUntil([&] { return zombieChildren(sim.pid()) == 0; }, std::chrono::seconds(5)))
         << "the earlier run's command is left a zombie";
     EXPECT_FALSE(sim.ended(std::chrono::milliseconds(0))) << sim.log();
