@@ -587,6 +587,7 @@ int LuaStack::protectedCall(int numArgs, int numResults, int handler, bool asScr
     {
         ResumeChain::Scope running(_resumes, _state);
         LoggedAssertions::Suspended raised;  // the function's assertions are its errors
+        scriptinterrupt::Run timed;           // the scripts' time, which the watch of requests to end counts
         status = lua_pcall(_state, numArgs, numResults, handler);
     }
     _scriptBase = scriptBase;
