@@ -23,6 +23,7 @@ namespace {
 // scripts, more when a command runs while another thread waits for one.
 constexpr int kSlots = 8;
 std::atomic<pid_t> g_running[kSlots];
+std::atomic<bool> g_ending{false};  // endRunning was called: the process is about to end
 
 int keep(pid_t pid) {
     for (int i = 0; i < kSlots; ++i) {
@@ -58,6 +59,8 @@ int ShellCommand::run(const char* command) {
         waited = ::waitpid(pid, &status, 0);
     } while (waited < 0 && errno == EINTR);
     if (slot >= 0) g_running[slot].store(0);
+    // A command ended because the process ends: the caller goes on no further.
+    while (g_ending.load()) ::pause();
     return waited == pid ? status : -1;
 }
 
@@ -69,6 +72,7 @@ bool ShellCommand::endedByUser(int status) {
 }
 
 void ShellCommand::endRunning() {
+    g_ending.store(true);
     std::vector<pid_t> ending;
     for (auto& slot : g_running)
         if (const pid_t pid = slot.load()) ending.push_back(pid);

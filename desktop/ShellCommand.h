@@ -17,7 +17,9 @@ public:
     // or reporting its command ended so (status 130 or 131).
     static bool endedByUser(int status);
     // Sends SIGTERM to the commands running now and to every process they
-    // started; for a process about to end. On any thread but in a signal handler.
+    // started; for a process about to end. A thread that waits for one of
+    // them, or runs one from then on, waits for that end rather than going
+    // on. On any thread but in a signal handler.
     static void endRunning();
 };
 

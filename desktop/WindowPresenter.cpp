@@ -178,8 +178,16 @@ void WindowPresenter::beginFrame() {
         ImGui_ImplOpenGL3_CreateFontsTexture();
     }
     ImGui_ImplGlfw_NewFrame();
-    applyInputChanges();
     ImGuiIO& io = ImGui::GetIO();
+    // The size is the surface's: one read from the window is not used (a
+    // window gone answers none).
+    if (_surfaceSize) {
+        int width = 0, height = 0;
+        _surfaceSize(width, height);
+        io.DisplaySize = ImVec2(static_cast<float>(std::max(width, 0)), static_cast<float>(std::max(height, 0)));
+        io.DisplayFramebufferScale = ImVec2(1, 1);
+    }
+    applyInputChanges();
     // Return picks the entry an open menu is on, as Space does.
     if (menuOpen() && (io.KeysDown[GLFW_KEY_ENTER] || io.KeysDown[GLFW_KEY_KP_ENTER]))
         io.NavInputs[ImGuiNavInput_Activate] = 1;
@@ -477,7 +485,10 @@ bool WindowPresenter::runModal(const std::string& title, float width,
                                const std::function<bool(const DialogKeys&)>& frame) {
     ContextScope scope(_context);
     int fbWidth = 0, fbHeight = 0;
-    glfwGetFramebufferSize(_shown, &fbWidth, &fbHeight);
+    if (_surfaceSize)
+        _surfaceSize(fbWidth, fbHeight);
+    else
+        glfwGetFramebufferSize(_shown, &fbWidth, &fbHeight);
     const FrameSnapshot snapshot(fbWidth, fbHeight);
     coverText(title);
     ++_modalDepth;
@@ -504,7 +515,10 @@ bool WindowPresenter::runModal(const std::string& title, float width,
             }
             return !answered;
         });
-        glfwSwapBuffers(_shown);
+        if (_present)
+            _present();
+        else
+            glfwSwapBuffers(_shown);
         if (answered) break;
         if (_inputChanges.empty())
             glfwWaitEventsTimeout(0.05);

@@ -62,6 +62,13 @@ public:
     // Called after the events of each frame of a modal loop are read, so
     // that the owner can turn outside requests (signals) into messages.
     void setModalPump(std::function<void()> pump) { _pump = std::move(pump); }
+    // What the frames are drawn into: its size in pixels, which the UI takes
+    // for the window's (nothing of the size is read from the window), and
+    // how a frame of a modal loop is shown.
+    void setSurface(std::function<void(int& width, int& height)> size, std::function<void()> present) {
+        _surfaceSize = std::move(size);
+        _present = std::move(present);
+    }
 
     // Input from the real window; x, y are the cursor in window pixels.
     bool mouseButton(int button, int action, int mods, double x, double y);
@@ -140,6 +147,8 @@ private:
     size_t _glyphsBuilt = 0;
     std::vector<unsigned short> _glyphRanges;
     std::function<void()> _pump;
+    std::function<void(int&, int&)> _surfaceSize;
+    std::function<void()> _present;
 };
 
 }  // namespace desktop

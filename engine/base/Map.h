@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/LoggedAssertions.h"
 #include "engine/base/Macros.h"
 #include "engine/base/Ref.h"
 
@@ -27,7 +28,11 @@ public:
     explicit Map(ssize_t capacity) { reserve(capacity); }
     Map(const Map& other) : _data(other._data) { addRefForAll(); }
     Map(Map&& other) noexcept : _data(std::move(other._data)) {}
-    ~Map() { clear(); }
+    // A release refused here is logged: no script error leaves a destructor.
+    ~Map() {
+        LoggedAssertions logged;
+        clear();
+    }
 
     Map& operator=(const Map& other) {
         if (this != &other) {
@@ -39,6 +44,7 @@ public:
     }
     Map& operator=(Map&& other) noexcept {
         if (this != &other) {
+            LoggedAssertions logged;
             clear();
             _data = std::move(other._data);
         }

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/LoggedAssertions.h"
 #include "engine/base/Macros.h"
 #include "engine/base/Ref.h"
 
@@ -30,7 +31,11 @@ public:
     }
     Vector(const Vector& other) : _data(other._data) { addRefForAll(); }
     Vector(Vector&& other) noexcept : _data(std::move(other._data)) {}
-    ~Vector() { clear(); }
+    // A release refused here is logged: no script error leaves a destructor.
+    ~Vector() {
+        LoggedAssertions logged;
+        clear();
+    }
 
     Vector& operator=(const Vector& other) {
         if (this != &other) {
@@ -42,6 +47,7 @@ public:
     }
     Vector& operator=(Vector&& other) noexcept {
         if (this != &other) {
+            LoggedAssertions logged;
             clear();
             _data = std::move(other._data);
         }

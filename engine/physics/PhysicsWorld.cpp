@@ -77,6 +77,7 @@ class PhysicsWorld::Lock {
 public:
     explicit Lock(PhysicsWorld& world) : _hold(&world._scene), _world(world) { ++_world._lockDepth; }
     ~Lock() {
+        LoggedAssertions logged;  // no script error may leave a destructor
         if (--_world._lockDepth == 0) _world.flush();
     }
     Lock(const Lock&) = delete;

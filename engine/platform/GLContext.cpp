@@ -7,9 +7,19 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/platform/GLStateCache.h"
+
+// Last: X's names (None, Status, ...) are macros.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+// GLFW's native access on X11 (its header would also need the Xrandr headers).
+extern "C" Display* glfwGetX11Display(void);
+extern "C" Window glfwGetX11Window(GLFWwindow* window);
 
 namespace mg {
 
@@ -87,15 +97,21 @@ std::unique_ptr<GLContext> GLContext::createOffscreen(int width, int height) {
     context->_height = std::max(height, 1);
     context->makeCurrent();
     if (s_current != context.get() || !context->loadEntryPoints()) return nullptr;
+    context->clearSurface();
     return context;
 }
 
-std::unique_ptr<GLContext> GLContext::createForWindow(GLFWwindow* window) {
-    if (!window) return nullptr;
-    std::unique_ptr<GLContext> context(new GLContext());
+std::unique_ptr<GLContext> GLContext::createForWindow(GLFWwindow* window, int width, int height) {
+    Display* display = window ? glfwGetX11Display() : nullptr;
+    const Window shown = display ? glfwGetX11Window(window) : 0;
+    XWindowAttributes attributes;
+    if (!shown || !XGetWindowAttributes(display, shown, &attributes)) return nullptr;
+    std::unique_ptr<GLContext> context = createOffscreen(width, height);
+    if (!context) return nullptr;
     context->_window = window;
-    context->makeCurrent();
-    if (!context->loadEntryPoints()) return nullptr;
+    context->_visual = attributes.visual;
+    context->_depth = attributes.depth;
+    context->_gc = XCreateGC(display, shown, 0, nullptr);
     return context;
 }
 
@@ -103,12 +119,8 @@ GLContext::~GLContext() { release(); }
 
 void GLContext::release() {
     if (s_current == this) {
-        if (_window) {
-            glfwMakeContextCurrent(nullptr);
-        } else {
-            EGLConfig config = nullptr;
-            eglMakeCurrent(offscreenDisplay(&config), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        }
+        EGLConfig config = nullptr;
+        eglMakeCurrent(offscreenDisplay(&config), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         s_current = nullptr;
     }
     if (_eglContext || _eglSurface) {
@@ -118,6 +130,10 @@ void GLContext::release() {
         if (_eglContext) eglDestroyContext(display, _eglContext);
         _eglSurface = _eglContext = nullptr;
     }
+    // The window's resources are the process's own: freeing them asks nothing of the window.
+    if (_image) XDestroyImage(static_cast<XImage*>(_image));
+    if (_gc) XFreeGC(glfwGetX11Display(), static_cast<GC>(_gc));
+    _image = _gc = nullptr;
 }
 
 bool GLContext::loadEntryPoints() {
@@ -181,14 +197,10 @@ bool GLContext::loadEntryPoints() {
 
 void GLContext::makeCurrent() {
     if (s_current == this) return;
-    if (_window) {
-        glfwMakeContextCurrent(_window);
-    } else {
-        EGLConfig config = nullptr;
-        if (!eglMakeCurrent(offscreenDisplay(&config), _eglSurface, _eglSurface, _eglContext)) {
-            log("GLContext: EGL cannot make the context current (EGL error 0x%x)", eglGetError());
-            return;
-        }
+    EGLConfig config = nullptr;
+    if (!eglMakeCurrent(offscreenDisplay(&config), _eglSurface, _eglSurface, _eglContext)) {
+        log("GLContext: EGL cannot make the context current (EGL error 0x%x)", eglGetError());
+        return;
     }
     s_current = this;
     if (!_serial) _serial = ++g_lastSerial;
@@ -196,24 +208,14 @@ void GLContext::makeCurrent() {
     GL::invalidateStateCache();
 }
 
-int GLContext::getWidth() const {
-    if (!_window) return _width;
-    int width = 0, height = 0;
-    glfwGetFramebufferSize(_window, &width, &height);
-    return width;
-}
+int GLContext::getWidth() const { return _width; }
 
-int GLContext::getHeight() const {
-    if (!_window) return _height;
-    int width = 0, height = 0;
-    glfwGetFramebufferSize(_window, &width, &height);
-    return height;
-}
+int GLContext::getHeight() const { return _height; }
 
 void GLContext::resize(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    if (_window || (width == _width && height == _height)) return;
+    if (width == _width && height == _height) return;
     EGLConfig config = nullptr;
     EGLDisplay display = offscreenDisplay(&config);
     EGLSurface surface = createSurface(display, config, width, height);
@@ -226,14 +228,123 @@ void GLContext::resize(int width, int height) {
     _eglSurface = surface;
     _width = width;
     _height = height;
+    GLContext* previous = s_current;
+    makeCurrent();
+    clearSurface();
+    if (previous && previous != this) {
+        previous->makeCurrent();
+    } else if (!previous && s_current == this) {
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        s_current = nullptr;
+    }
+}
+
+void GLContext::clearSurface() {
+    if (s_current != this) return;
+    // Framebuffer 0 whole, whatever the engine's state; that state is put back.
+    GLint framebuffer = 0;
+    GLfloat colour[4] = {0, 0, 0, 0};
+    GLboolean colourMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE}, depthMask = GL_TRUE;
+    GLint stencilMask = ~0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
+    glGetBooleanv(GL_COLOR_WRITEMASK, colourMask);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+    glGetIntegerv(GL_STENCIL_WRITEMASK, &stencilMask);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(~0u);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClearColor(colour[0], colour[1], colour[2], colour[3]);
+    glStencilMask(static_cast<GLuint>(stencilMask));
+    glDepthMask(depthMask);
+    glColorMask(colourMask[0], colourMask[1], colourMask[2], colourMask[3]);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
 }
 
 void GLContext::present() {
     if (s_current != this) return;
     if (_window)
-        glfwSwapBuffers(_window);
+        copyToWindow();
     else
         glFinish();
+}
+
+namespace {
+
+// A channel of 8 bits placed in a pixel of the mask.
+unsigned long channelIn(unsigned long mask, unsigned value) {
+    if (!mask) return 0;
+    int shift = 0, bits = 0;
+    while (!(mask >> shift & 1)) ++shift;
+    while (mask >> (shift + bits) & 1) ++bits;
+    const unsigned long scaled = bits >= 8 ? static_cast<unsigned long>(value) << (bits - 8) : value >> (8 - bits);
+    return scaled << shift & mask;
+}
+
+bool littleEndian() {
+    const uint16_t one = 1;
+    unsigned char first = 0;
+    std::memcpy(&first, &one, 1);
+    return first == 1;
+}
+
+}  // namespace
+
+void GLContext::copyToWindow() {
+    Display* display = glfwGetX11Display();
+    auto* image = static_cast<XImage*>(_image);
+    if (!image || image->width != _width || image->height != _height) {
+        if (image) XDestroyImage(image);
+        _image = image = nullptr;
+        auto* data = static_cast<char*>(std::malloc(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4));
+        if (!data) return;
+        image = XCreateImage(display, static_cast<Visual*>(_visual), static_cast<unsigned>(_depth), ZPixmap, 0, data,
+                             static_cast<unsigned>(_width), static_cast<unsigned>(_height), 32, 0);
+        if (!image) {
+            std::free(data);
+            return;
+        }
+        _image = image;
+    }
+    const size_t rowBytes = static_cast<size_t>(_width) * 4;
+    _pixels.resize(rowBytes * static_cast<size_t>(_height));
+    GLint framebuffer = 0, alignment = 4;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, _width, _height, GL_BGRA, GL_UNSIGNED_BYTE, _pixels.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+
+    // The window's rows go down, GL's up.
+    const bool sameLayout = image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 &&
+                            image->green_mask == 0xFF00 && image->blue_mask == 0xFF &&
+                            (image->byte_order == LSBFirst) == littleEndian();
+    for (int y = 0; y < _height; ++y) {
+        const uint8_t* row = _pixels.data() + static_cast<size_t>(_height - 1 - y) * rowBytes;
+        if (sameLayout) {
+            std::memcpy(image->data + static_cast<size_t>(y) * static_cast<size_t>(image->bytes_per_line), row,
+                        rowBytes);
+            continue;
+        }
+        for (int x = 0; x < _width; ++x) {
+            const uint8_t* bgra = row + static_cast<size_t>(x) * 4;
+            XPutPixel(image, x, y,
+                      channelIn(image->red_mask, bgra[2]) | channelIn(image->green_mask, bgra[1]) |
+                          channelIn(image->blue_mask, bgra[0]));
+        }
+    }
+    XPutImage(display, glfwGetX11Window(_window), static_cast<GC>(_gc), image, 0, 0, 0, 0,
+              static_cast<unsigned>(_width), static_cast<unsigned>(_height));
+    // Shown before the frame ends; the errors of a window gone come back now.
+    XSync(display, False);
 }
 
 }  // namespace mg

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/LoggedAssertions.h"
 #include "engine/base/Ref.h"
 #include "engine/renderer/RenderCommand.h"
 
@@ -67,6 +68,7 @@ void Renderer::render() {
         std::vector<Queued>& commands;
         size_t next = 0;
         ~Run() {
+            LoggedAssertions logged;  // no script error may leave a destructor
             renderer->_rendering = false;
             releaseOwners(commands, next);
         }

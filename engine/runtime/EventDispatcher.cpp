@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/LoggedAssertions.h"
 #include "engine/base/Macros.h"
 #include "engine/base/Provided.h"
 #include "engine/base/RefHold.h"
@@ -346,7 +347,10 @@ void EventDispatcher::dispatchEvent(Event* event) {
     // the listeners added meanwhile and releases those removed.
     struct Closing {
         EventDispatcher& dispatcher;
-        ~Closing() { dispatcher.endDispatch(); }
+        ~Closing() {
+            LoggedAssertions logged;  // no script error may leave a destructor
+            dispatcher.endDispatch();
+        }
     } closing{*this};
     event->resetStopped();
     if (event->getType() == Event::Type::TOUCH) {

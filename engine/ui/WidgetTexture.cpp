@@ -2,6 +2,7 @@
 
 #include "engine/2d/nodes/Sprite.h"
 #include "engine/2d/nodes/SpriteFrameCache.h"
+#include "engine/base/LoggedAssertions.h"
 
 namespace mg {
 namespace ui {
@@ -11,7 +12,10 @@ WidgetTexture::WidgetTexture(ProtectedNode* owner, int localZOrder) : _renderer(
     owner->addProtectedChild(_renderer, localZOrder);
 }
 
-WidgetTexture::~WidgetTexture() { _renderer->release(); }
+WidgetTexture::~WidgetTexture() {
+    LoggedAssertions logged;  // no script error may leave a destructor
+    _renderer->release();
+}
 
 bool WidgetTexture::load(const std::string& name, Widget::TextureResType type) {
     _name = name;

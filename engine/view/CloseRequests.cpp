@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -36,13 +37,18 @@ constexpr auto kTick = std::chrono::milliseconds(50);
 std::atomic<bool> g_pending{false};
 std::atomic<bool> g_asked{false};
 std::atomic<bool> g_ended{false};     // the loop has ended
-std::atomic<int64_t> g_endedAt{0};    // when, in ticks of Clock
+std::atomic<int64_t> g_endedAfter{0};  // the scripts' time run then (see scriptinterrupt::timeRunUntil)
 std::atomic<unsigned> g_afterEnd{0};  // counts the requests since
-std::atomic<unsigned> g_takes{0};     // counts the requests taken back
-std::atomic<unsigned> g_interruptFor{0};  // the count of takes when the watch asked for an interruption
+// The request pending: when it came (steady clock, nanoseconds) and the scripts' time run then.
+std::atomic<int64_t> g_askedAt{0};
+std::atomic<int64_t> g_askedAfter{0};
 std::atomic<int64_t> g_lastTake{0};   // when the loop last called take, in ticks of Clock
-static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free,
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free &&
+                  std::atomic<int64_t>::is_always_lock_free,
               "read in signal handlers");
+
+constexpr int64_t kInterruptNanoseconds = int64_t(kInterruptMilliseconds) * 1000000;
+constexpr int64_t kGraceNanoseconds = int64_t(kGraceMilliseconds) * 1000000;
 
 // The thread that runs the scripts, and the signal through which the watch
 // has it interrupt them; set once by install.
@@ -51,36 +57,51 @@ int g_interruptSignal = 0;
 
 std::mutex g_watchMutex;  // guards g_window while the watch reads the display
 std::atomic<GLFWwindow*> g_window{nullptr};
-// The watched window's X id, and that of one the X server said is gone
-// (destroyed from outside); the X errors other than those go to the handler before.
+// The X id of the window watched (or last watched), and that of one the X
+// server said is gone (destroyed from outside); the X errors other than
+// those go to the handler before.
 std::atomic<unsigned long> g_xWindow{0};
 std::atomic<unsigned long> g_goneWindow{0};
 XErrorHandler g_otherXErrors = nullptr;
-std::atomic<int> g_glxRequests{-1};  // the GL extension's request code
 
 int64_t now() { return Clock::now().time_since_epoch().count(); }
 
 // A request once the loop has ended is followed (interrupts the running
 // script, ends the process after the grace) only when it is the second one
-// since, or comes after the end handlers have run for the grace: a single
-// one lets them run to their end.
+// since, or comes after the end handlers have run for kGraceMilliseconds: a
+// single one lets them run to their end. A request counts from when it
+// came, the first of those not taken yet.
 void request() {
     g_asked.store(true);
+    const int64_t at = scriptinterrupt::now();
+    const int64_t run = scriptinterrupt::timeRunUntil(at);
     if (g_ended.load()) {
-        const bool late = Clock::duration(now() - g_endedAt.load()) > std::chrono::milliseconds(kGraceMilliseconds);
+        const bool late = run - g_endedAfter.load() > kGraceNanoseconds;
         if (g_afterEnd.fetch_add(1) == 0 && !late) return;
     }
+    if (!g_pending.load()) {
+        g_askedAt.store(at);
+        g_askedAfter.store(run);
+    }
     g_pending.store(true);
+}
+
+// Whether the script running now has itself run for kInterruptMilliseconds
+// since the request pending came.
+bool runningScriptOverdue(int64_t at) {
+    const int64_t since = scriptinterrupt::runningSince();
+    if (since == 0 || !g_pending.load()) return false;
+    return at - std::max(since, g_askedAt.load()) >= kInterruptNanoseconds;
 }
 
 // SIGINT and SIGTERM, on whichever thread they reach.
 void onRequest(int) { request(); }
 
 // The watch's signal, on the thread that runs the scripts: interrupts the
-// running script while the request the watch saw is still the one pending.
+// running script while it is still one that has run on since the request.
 void onInterrupt(int) {
     const int saved = errno;
-    if (g_pending.load() && g_takes.load() == g_interruptFor.load()) scriptinterrupt::request();
+    if (runningScriptOverdue(scriptinterrupt::now())) scriptinterrupt::request();
     errno = saved;
 }
 
@@ -103,16 +124,15 @@ private:
 };
 
 // A window destroyed from outside is closed: its errors are a request to
-// end, once, as the window manager's close is.
+// end, once, as the window manager's close is; they tell that it is gone
+// also once it is no longer watched.
 int onXError(Display* display, XErrorEvent* error) {
     const unsigned long id = error->resourceid;
     const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
     if (gone && id != 0 && (id == g_xWindow.load() || id == g_goneWindow.load())) {
-        if (g_goneWindow.exchange(id) != id) request();
+        if (g_goneWindow.exchange(id) != id && g_window.load()) request();
         return 0;
     }
-    // What the GL extension made for the window goes with it, and the requests on it fail.
-    if (g_goneWindow.load() != 0 && error->request_code == g_glxRequests.load()) return 0;
     return g_otherXErrors ? g_otherXErrors(display, error) : 0;
 }
 
@@ -165,34 +185,28 @@ bool windowClosed() {
     _exit(1);
 }
 
+// Interrupts each script that has run on for kInterruptMilliseconds since
+// the request pending came, and ends the process once scripts have run for
+// kGraceMilliseconds since: the engine's own work (loading, drawing,
+// teardown) does not count.
 void watchLoop() {
-    bool following = false, interrupted = false;
-    unsigned takes = 0;
-    Clock::time_point since;
+    // The script last interrupted (its start) and the request it was interrupted for (when it came).
+    int64_t interrupted = 0, interruptedFor = 0;
     for (;;) {
         std::this_thread::sleep_for(kTick);
         const auto away = Clock::duration(now() - g_lastTake.load());
         if (!g_ended.load() && !g_pending.load() && away > kAway && windowClosed()) request();
-        // A request counts from the first look that finds it pending with a script to reach.
-        const unsigned taken = g_takes.load();
-        if (!g_pending.load() || !scriptinterrupt::available()) {
-            following = false;
-            continue;
-        }
-        if (!following || taken != takes) {
-            following = true;
-            interrupted = false;
-            takes = taken;
-            since = Clock::now();
-            continue;
-        }
-        const auto waited = Clock::now() - since;
-        if (!interrupted && waited >= std::chrono::milliseconds(kInterruptMilliseconds)) {
-            interrupted = true;
-            g_interruptFor.store(takes);
+        if (!g_pending.load() || !scriptinterrupt::available()) continue;
+        const int64_t at = scriptinterrupt::now();
+        const int64_t since = scriptinterrupt::runningSince();
+        const int64_t askedAt = g_askedAt.load();
+        if ((since != interrupted || askedAt != interruptedFor) && runningScriptOverdue(at)) {
+            interrupted = since;
+            interruptedFor = askedAt;
             pthread_kill(g_scriptThread, g_interruptSignal);
         }
-        if (waited >= std::chrono::milliseconds(kGraceMilliseconds)) endProcess();
+        if (g_pending.load() && scriptinterrupt::timeRunUntil(at) - g_askedAfter.load() >= kGraceNanoseconds)
+            endProcess();
     }
 }
 
@@ -228,13 +242,12 @@ bool take() {
     if (!g_pending.load()) return false;
     InterruptHeldOff heldOff;
     if (!g_pending.exchange(false)) return false;
-    g_takes.fetch_add(1);
     scriptinterrupt::clear();
     return true;
 }
 
 void loopEnded() {
-    g_endedAt.store(now());
+    g_endedAfter.store(scriptinterrupt::timeRunUntil(scriptinterrupt::now()));
     g_ended.store(true);
     InterruptHeldOff heldOff;
     g_pending.store(false);  // one not taken is for the loop that has ended
@@ -249,17 +262,20 @@ void watch(GLFWwindow* window) {
     std::lock_guard<std::mutex> lock(g_watchMutex);
     g_window.store(window);
     g_xWindow.store(window ? glfwGetX11Window(window) : 0);
-    if (!window) return;
-    int requests = 0, events = 0, errors = 0;
-    if (XQueryExtension(glfwGetX11Display(), "GLX", &requests, &events, &errors)) g_glxRequests.store(requests);
-    holdXErrors();
+    if (window) holdXErrors();
 }
 
 void unwatch(GLFWwindow* window) {
     std::lock_guard<std::mutex> lock(g_watchMutex);
     if (g_window.load() != window) return;
     g_window.store(nullptr);
-    g_xWindow.store(0);
+    // Its errors are still told apart while it is destroyed.
+    holdXErrors();
+}
+
+bool windowGone(GLFWwindow* window) {
+    const unsigned long gone = g_goneWindow.load();
+    return gone != 0 && window && gone == glfwGetX11Window(window);
 }
 
 }  // namespace mg::closerequests

@@ -7,12 +7,14 @@ namespace mg::closerequests {
 // Requests to end the program that must come through while the main thread
 // is held up, by a script that runs on for instance: SIGINT and SIGTERM, and
 // the watched window closed while the main thread has not come back to its
-// loop for a while. A request waits for the loop to take it. One the loop has
-// not taken within kInterruptMilliseconds interrupts the running script (see
-// ScriptInterrupt), on the thread that runs it; one not taken within
-// kGraceMilliseconds (a loop compiled to machine code runs no interruption)
-// ends the process with status 1, after a line that says so. A request made
-// before there is a script to reach counts from the moment there is one.
+// loop for a while. A request waits for the loop to take it. Only the time
+// scripts run counts (see scriptinterrupt::Run), never the engine's own work
+// (loading, drawing, teardown): a script that has itself run for
+// kInterruptMilliseconds since the request came, the loop not having taken
+// it, is interrupted (see ScriptInterrupt), on the thread that runs it; once
+// scripts have run for kGraceMilliseconds since the request (a loop compiled
+// to machine code runs no interruption), the process ends with status 1,
+// after a line that says so.
 constexpr int kInterruptMilliseconds = 200;
 constexpr int kGraceMilliseconds = 1500;
 
@@ -26,8 +28,9 @@ void install();
 bool take();
 // For the main thread once its loop has ended; the interruption is taken
 // back. One request from then on lets the scripts' end handlers run to
-// their end; a second one, or one that comes once they have run for
-// kGraceMilliseconds, is followed as above (interrupt, then end the process).
+// their end; a second one, or one that comes once scripts have run for
+// kGraceMilliseconds since, is followed as above (interrupt, then end the
+// process).
 void loopEnded();
 // A request from the program itself, on the thread that runs the scripts:
 // a command of theirs that the user stopped (see ShellCommand).
@@ -39,5 +42,10 @@ bool asked();
 // outside (its X errors) is a request to end too.
 void watch(GLFWwindow* window);
 void unwatch(GLFWwindow* window);
+// Whether the X server said the window (the one watched or last watched)
+// is gone: nothing more may be drawn into it or read from it. A call that
+// reads from a window the server answers at once, so asking after it tells
+// whether what it read is the window's.
+bool windowGone(GLFWwindow* window);
 
 }  // namespace mg::closerequests

@@ -185,20 +185,9 @@ Size GLViewImpl::largestDrawingSize() {
     static Size largest;
     if (asked) return largest;
     asked = true;
-    GLFWwindow* window = nullptr;
-    std::unique_ptr<GLContext> context;
-    if (displayAvailable()) {
-        if (!initDisplay()) return largest;
-        glfwDefaultWindowHints();
-        glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-        window = glfwCreateWindow(1, 1, "", nullptr, nullptr);
-        context = GLContext::createForWindow(window);
-    } else {
-        context = GLContext::createOffscreen(1, 1);
-    }
-    if (context) largest = largestDrawingOfCurrent(window != nullptr);
-    context.reset();  // before the window it belongs to
-    if (window) glfwDestroyWindow(window);
+    // A window's frames are drawn off-screen too (see GLContext).
+    if (std::unique_ptr<GLContext> context = GLContext::createOffscreen(1, 1))
+        largest = largestDrawingOfCurrent(displayAvailable());
     return largest;
 }
 
@@ -228,14 +217,9 @@ int GLViewImpl::viewHeight() const { return pixels(_screenSize.height * _frameZo
 int GLViewImpl::windowWidth() const { return std::max(viewWidth(), _presenter ? _presenter->menusWidth() : 0); }
 
 bool GLViewImpl::createDisplayWindow(int width, int height) {
-    const GLContextAttrs attrs = getGLContextAttrs();
     glfwDefaultWindowHints();
-    glfwWindowHint(GLFW_RED_BITS, attrs.redBits);
-    glfwWindowHint(GLFW_GREEN_BITS, attrs.greenBits);
-    glfwWindowHint(GLFW_BLUE_BITS, attrs.blueBits);
-    glfwWindowHint(GLFW_ALPHA_BITS, attrs.alphaBits);
-    glfwWindowHint(GLFW_DEPTH_BITS, attrs.depthBits);
-    glfwWindowHint(GLFW_STENCIL_BITS, attrs.stencilBits);
+    // The frames are drawn off-screen and copied into the window (see GLContext).
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_NO_API);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);  // shown where the platform window is put (see show)
     // Named after the program, as task bars group windows: "name", "Name".
@@ -259,14 +243,19 @@ bool GLViewImpl::createDisplayWindow(int width, int height) {
     glfwSetDropCallback(_displayWindow, onDisplayDrop);
     glfwSetWindowPosCallback(_displayWindow, onDisplayMove);
     glfwSetWindowIconifyCallback(_displayWindow, onDisplayIconify);
-    _context = GLContext::createForWindow(_displayWindow);
+    _context = GLContext::createForWindow(_displayWindow, width, height);
     if (!_context) {
         destroyDisplayWindow();
         return false;
     }
-    glfwSwapInterval(0);  // the application paces the frames
     _presenter.reset(new desktop::WindowPresenter(*_window, _displayWindow));
     _presenter->setModalPump([this] { takeCloseSignal(); });
+    _presenter->setSurface(
+        [this](int& surfaceWidth, int& surfaceHeight) {
+            surfaceWidth = _context ? _context->getWidth() : 0;
+            surfaceHeight = _context ? _context->getHeight() : 0;
+        },
+        [this] { presentFrame(); });
 
     glfwGetWindowPos(_displayWindow, &_shownLeft, &_shownTop);
     _shownWidth = width;
@@ -311,8 +300,15 @@ bool GLViewImpl::makeContextCurrent() {
     return GLContext::current() == _context.get();
 }
 
+bool GLViewImpl::displayGone() const { return _displayWindow && closerequests::windowGone(_displayWindow); }
+
+void GLViewImpl::presentFrame() {
+    // Nothing more goes into a window that is gone.
+    if (_context && !displayGone()) _context->present();
+}
+
 void GLViewImpl::show() {
-    if (!_displayWindow || _shown) return;
+    if (!_displayWindow || _shown || displayGone()) return;
     followPlatformWindow();
     glfwShowWindow(_displayWindow);
     _shown = true;
@@ -322,13 +318,16 @@ void GLViewImpl::swapBuffers() {
     if (!_context) return;
     show();
     _context->makeCurrent();
-    if (_presenter) {
+    if (_presenter && !displayGone()) {
         _presenter->setContentWidth(viewWidth());
         _presenter->drawOverlay();
         const desktop::WindowRect rect = _window->getRect();
         if (rect.width() < windowWidth()) _window->move(rect.left, rect.top, windowWidth(), rect.height(), false);
     }
-    _context->present();
+    if (_displayWindow)
+        presentFrame();
+    else
+        _context->present();
 }
 
 Size GLViewImpl::getDrawingSize() const {
@@ -346,7 +345,7 @@ void GLViewImpl::takeCloseSignal() {
 void GLViewImpl::pollEvents() {
     if (!_window) return;
     takeCloseSignal();
-    if (_displayWindow) {
+    if (_displayWindow && !displayGone()) {
         show();
         glfwPollEvents();
         followPlatformWindow();
@@ -356,7 +355,7 @@ void GLViewImpl::pollEvents() {
 }
 
 void GLViewImpl::followPlatformWindow() {
-    if (!_displayWindow) return;
+    if (!_displayWindow || displayGone()) return;
     const desktop::WindowRect rect = _window->getRect();
     // The size first: on a hidden window it rewrites the size hints, which
     // a position set before would lose the "placed by the program" mark of.
@@ -364,6 +363,7 @@ void GLViewImpl::followPlatformWindow() {
         _shownWidth = rect.width();
         _shownHeight = rect.height();
         glfwSetWindowSize(_displayWindow, std::max(_shownWidth, 1), std::max(_shownHeight, 1));
+        if (_context) _context->resize(_shownWidth, _shownHeight);  // the frames are drawn at the window's size
     }
     if (_placeAsked || rect.left != _shownLeft || rect.top != _shownTop) {
         _placeAsked = false;

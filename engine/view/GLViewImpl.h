@@ -20,21 +20,24 @@ namespace mg {
 
 // The desktop view. Its window is always a platform window, which carries the
 // title, the outer rectangle, the menu bar and the window procedure. When a
-// display is available (DISPLAY is set) a real window with an OpenGL context
-// shows it with its menu bar, dialogs and edit controls (see
-// desktop::WindowPresenter); the game is drawn in the window's lower part,
-// the frame times the zoom, below the menu bar. The window's input reaches
-// the game: the left button is touch 0, every button, move and scroll a
-// mouse event, keys are keyboard events and typed text goes to the input
-// method's attached delegate; points are the view's design points. Close,
-// F5, dropped files and moves reach the platform window as messages. Input
-// is handed on after the window's events are read (pollEvents), never from
-// inside them. Without a display the view is headless and draws into an
-// off-screen GL context of the frame size, made on first use (making one
-// loads the software renderer, which takes a while).
+// display is available (DISPLAY is set) a real window shows it with its menu
+// bar, dialogs and edit controls (see desktop::WindowPresenter); the game is
+// drawn in the window's lower part, the frame times the zoom, below the menu
+// bar. The frames are drawn off-screen at the window's size and copied into
+// the window (see GLContext). The window's input reaches the game: the left
+// button is touch 0, every button, move and scroll a mouse event, keys are
+// keyboard events and typed text goes to the input method's attached
+// delegate; points are the view's design points. Close, F5, dropped files and
+// moves reach the platform window as messages. Input is handed on after the
+// window's events are read (pollEvents), never from inside them. Without a
+// display the view is headless and draws into an off-screen GL context of
+// the frame size, made on first use (making one loads the software renderer,
+// which takes a while).
 // The display window shows at the first frame (or show), at the place and
 // size of the platform window then. SIGINT and SIGTERM ask the window to
-// close, also while a script runs on (see CloseRequests).
+// close, also while a script runs on (see CloseRequests); so does the display
+// window destroyed from outside, into which nothing more is drawn and from
+// which nothing more is read then (its size included).
 class GLViewImpl : public GLView {
 public:
     // Null when the window cannot be made; the view is autoreleased.
@@ -91,6 +94,11 @@ protected:
     void followPlatformWindow();
     // Asks the window to close when the program was asked to end (see CloseRequests).
     void takeCloseSignal();
+    // Whether the display window was destroyed from outside: nothing more
+    // is drawn into it or read from it then.
+    bool displayGone() const;
+    // Copies the frame drawn into the display window, unless it is gone.
+    void presentFrame();
     // A point of the display window in frame pixels.
     Vec2 windowToFrame(double x, double y) const;
     void dispatchMouse(int type, int button, const Vec2& frame, float scrollX = 0, float scrollY = 0);

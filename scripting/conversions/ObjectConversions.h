@@ -23,7 +23,8 @@ bool pushObjectOfOwnType(lua_State* L, mg::Ref* object);
 // Pushes nil for a null object, else its userdata. Reference-counted objects
 // go through the id tables (typed by their own class when it is registered,
 // else luaType); other objects get a plain typed userdata, owned by native
-// code, under findLuaTypeName. A type that is not registered pushes nil.
+// code (toluafix_push_plain_object), under findLuaTypeName. A type that is
+// not registered pushes nil.
 template <class T>
 void objectToLua(lua_State* L, const char* luaType, T* object) {
     if (!object) {
@@ -35,7 +36,7 @@ void objectToLua(lua_State* L, const char* luaType, T* object) {
         mg::Ref* ref = plain;
         toluafix_push_object(L, static_cast<int>(ref->_ID), &ref->_luaID, static_cast<void*>(plain), luaType);
     } else {
-        tolua_pushusertype_flagged(L, static_cast<void*>(plain), findLuaTypeName(object, luaType), 0);
+        toluafix_push_plain_object(L, static_cast<void*>(plain), findLuaTypeName(object, luaType));
     }
 }
 

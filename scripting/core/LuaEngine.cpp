@@ -1,5 +1,6 @@
 #include "scripting/core/LuaEngine.h"
 
+#include <iterator>
 #include <vector>
 
 #include "engine/2d/nodes/Node.h"
@@ -63,6 +64,9 @@ LuaEngine::~LuaEngine() {
 bool LuaEngine::initStack() {
     _stack = LuaStack::create();
     _stack->retain();
+    // Pushed before a handler's call: made now, so that no push allocates.
+    _stack->keepTexts(_nodeEventNames, std::size(_nodeEventNames));
+    _stack->keepTexts(_touchPhaseNames, std::size(_touchPhaseNames));
     return true;
 }
 

@@ -12,7 +12,10 @@ void LuaHandlerRef::release() {
     if (_released) return;
     _released = true;
     // Handler ids are never reused: releasing one that a later Lua state never had changes nothing.
-    if (auto* engine = ScriptEngineManager::getInstance()->getScriptEngine()) engine->releaseHandler(_handler);
+    if (_filedUnder)
+        ScriptHandlerMgr::getInstance()->dropCustomHandler(_filedUnder, _handler);
+    else if (auto* engine = ScriptEngineManager::getInstance()->getScriptEngine())
+        engine->releaseHandler(_handler);
 }
 
 }  // namespace mg

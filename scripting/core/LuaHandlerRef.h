@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "scripting/core/LuaEngine.h"
+#include "scripting/core/ScriptHandlerMgr.h"
 
 namespace mg {
 
@@ -17,6 +18,20 @@ public:
     LuaHandlerRef& operator=(const LuaHandlerRef&) = delete;
 
     int handler() const { return _handler; }
+    // For a callback that an object keeps and may replace (a widget's
+    // listener, a console command): install(ref) hands the object a callback
+    // that holds ref, and the handler is filed under the object with a
+    // custom type (the place and type of the one it replaced, when its
+    // callback went meanwhile). When the last copy of the callback goes, the
+    // pair leaves the object's handlers and the function is released.
+    template <class Install>
+    static void installFiled(void* object, int handler, Install&& install) {
+        auto ref = create(handler);
+        ref->_filedUnder = object;
+        ScriptHandlerMgr::Placement placement(object, handler);
+        install(ref);
+        placement.file();
+    }
     // Calls the function with what push pushes (inside the call, see
     // LuaStack::callHandlerWith), then releases it: a later call finds no
     // function.
@@ -31,6 +46,7 @@ private:
 
     int _handler;
     bool _released = false;
+    void* _filedUnder = nullptr;
 };
 
 }  // namespace mg

@@ -145,7 +145,10 @@ LuaStack::~LuaStack() {
 bool LuaStack::attachState(lua_State* L) {
     _state = L;
     beginState();
-    if (_state) keepScriptRunners();
+    if (_state) {
+        keepScriptRunners();
+        keepAllTexts();
+    }
     return true;
 }
 
@@ -320,7 +323,7 @@ void LuaStack::reserveRegistrySlots() {
     }
     _reservedUsed = 0;
     keepHandlerTable();
-    keepText(_tracebackName);
+    keepAllTexts();
 }
 
 void LuaStack::keepScriptRunners() {
@@ -410,6 +413,18 @@ void LuaStack::keepText(KeptText& kept) {
     lua_pushstring(_state, kept.text);
     kept.ref = keepTop();
     kept.state = _stateSerial;
+}
+
+void LuaStack::keepTexts(KeptText* texts, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        _keptTexts.push_back(&texts[i]);
+        if (_state) keepText(texts[i]);
+    }
+}
+
+void LuaStack::keepAllTexts() {
+    keepText(_tracebackName);
+    for (KeptText* kept : _keptTexts) keepText(*kept);
 }
 
 bool LuaStack::pushFunctionOf(int handler) {
@@ -572,6 +587,7 @@ int LuaStack::protectedCall(int numArgs, int numResults, int handler, bool asScr
     {
         ResumeChain::Scope running(_resumes, _state);
         LoggedAssertions::Suspended raised;  // the function's assertions are its errors
+        scriptinterrupt::Run timed;           // the scripts' time, which the watch of requests to end counts
         status = lua_pcall(_state, numArgs, numResults, handler);
     }
     _scriptBase = scriptBase;

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "scripting/core/LuaValue.h"
@@ -111,9 +112,10 @@ public:
     };
     bool openHandlerCall(int handler, HandlerCall& call);
     int finishHandlerCall(const HandlerCall& call);
-    // A text pushed as a Lua string kept in the registry: a push after the
-    // first on a state hashes nothing. The reference is made again when the
-    // stack has changed state since.
+    // A text pushed as a Lua string kept in the registry: a push of a text
+    // made on the current state hashes and allocates nothing. Texts handed
+    // to keepTexts are made when a state is set up; any other is made at its
+    // first push on a state (an allocation, which may run a finalizer).
     struct KeptText {
         const char* text;
         int ref = 0;
@@ -123,6 +125,9 @@ public:
         if (kept.state != _stateSerial) keepText(kept);
         lua_rawgeti(_state, LUA_REGISTRYINDEX, kept.ref);
     }
+    // Makes the texts on the current state now and on each state attached
+    // later; they must live as long as the stack.
+    void keepTexts(KeptText* texts, size_t count);
     // These call a function with arguments the caller pushed already: for
     // arguments that allocate nothing on the Lua heap, or a caller inside a
     // script's own call (whose error an allocation's would be).
@@ -229,6 +234,8 @@ private:
     bool hasSignature(const unsigned char* data, size_t size) const;
     // Makes kept's reference on the current state.
     void keepText(KeptText& kept);
+    // Makes the stack's own kept texts and those handed to keepTexts.
+    void keepAllTexts();
     // Fills the registry slots kept values take first (see kReservedSlots).
     void reserveRegistrySlots();
     // Pops the top into the registry: into a reserved slot while one is free,
@@ -265,6 +272,7 @@ private:
 
     lua_State* _state = nullptr;
     KeptText _tracebackName{"__G__TRACKBACK__"};
+    std::vector<KeptText*> _keptTexts;
     unsigned long _stateSerial = 0;
     // Registry slots filled when the state opens, before the registrations,
     // so that the values kept in them are in the registry's array part.

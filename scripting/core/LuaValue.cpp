@@ -1,5 +1,6 @@
 #include "scripting/core/LuaValue.h"
 
+#include "engine/base/LoggedAssertions.h"
 #include "engine/base/Ref.h"
 
 namespace mg {
@@ -111,10 +112,13 @@ void LuaValue::reset() {
         case LuaValueKind::String: delete _payload.text; break;
         case LuaValueKind::Map: delete _payload.map; break;
         case LuaValueKind::List: delete _payload.list; break;
-        case LuaValueKind::Object:
+        case LuaValueKind::Object: {
+            // Also run by the destructor: a refused release is logged.
+            LoggedAssertions logged;
             _payload.object->release();
             delete _typeName;
             break;
+        }
         default: break;
     }
     _kind = LuaValueKind::Int;

@@ -1,5 +1,7 @@
 #include "scripting/core/ScriptHandlerMgr.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/base/ScriptSupport.h"
 
@@ -78,6 +80,41 @@ ScriptHandlerMgr::HandlerType ScriptHandlerMgr::bindCustomHandler(void* object, 
                   "handlerType <= HandlerType::EVENT_CUSTOM_ENDED");
     list.emplace_back(static_cast<HandlerType>(handlerType), handler);
     return static_cast<HandlerType>(handlerType);
+}
+
+void ScriptHandlerMgr::dropCustomHandler(void* object, int handler) {
+    auto it = object ? _handlers.find(object) : _handlers.end();
+    if (it != _handlers.end()) {
+        auto& list = it->second;
+        // Custom types follow the last pair, whatever its type: the id finds it.
+        auto pair = std::find_if(list.begin(), list.end(), [handler](const HandlerPair& p) { return p.second == handler; });
+        if (pair != list.end()) {
+            Placement* placement = _placement;
+            if (placement && placement->_object == object && !placement->_placed) {
+                pair->second = placement->_handler;
+                placement->_placed = true;
+            } else {
+                list.erase(pair);
+            }
+        }
+    }
+    // Also when no pair was left: releasing a released id changes nothing.
+    releaseHandler(handler);
+}
+
+ScriptHandlerMgr::Placement::Placement(void* object, int handler)
+    : _object(object), _handler(handler), _outer(getInstance()->_placement) {
+    getInstance()->_placement = this;
+}
+
+ScriptHandlerMgr::Placement::~Placement() {
+    if (getInstance()->_placement == this) getInstance()->_placement = _outer;
+}
+
+void ScriptHandlerMgr::Placement::file() {
+    if (getInstance()->_placement == this) getInstance()->_placement = _outer;
+    if (!_placed) getInstance()->bindCustomHandler(_object, _handler);
+    _placed = true;
 }
 
 const ScriptHandlerMgr::HandlerList* ScriptHandlerMgr::handlersOf(void* object) const {

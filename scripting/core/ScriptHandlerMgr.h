@@ -80,6 +80,30 @@ public:
     void removeObjectAllHandlers(void* object);
     // Files the handler under the next custom type of the object and answers it.
     HandlerType bindCustomHandler(void* object, int handler);
+    // For a custom handler that the callback calling it holds (see
+    // LuaHandlerRef::installFiled), when the callback goes: takes the
+    // object's custom pair of the handler out and releases the handler.
+    // While a Placement of another handler on the object is open, that
+    // handler takes the pair's place and type instead.
+    void dropCustomHandler(void* object, int handler);
+    // A handler being installed on an object for a scope: a custom handler
+    // of the object dropped meanwhile (the one it replaced) leaves it its
+    // pair. file() files it under a new custom type when none did.
+    class Placement {
+    public:
+        Placement(void* object, int handler);
+        ~Placement();
+        Placement(const Placement&) = delete;
+        Placement& operator=(const Placement&) = delete;
+        void file();
+
+    private:
+        friend class ScriptHandlerMgr;
+        void* _object;
+        int _handler;
+        bool _placed = false;
+        Placement* _outer;
+    };
 
     // The object's pairs in filing order; null when it has no entry.
     const HandlerList* handlersOf(void* object) const;
@@ -90,6 +114,7 @@ private:
     void resetHandlers() { _handlers.clear(); }
 
     std::map<void*, HandlerList> _handlers;
+    Placement* _placement = nullptr;  // the innermost open one
 };
 
 }  // namespace mg

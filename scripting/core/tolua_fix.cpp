@@ -20,6 +20,9 @@ const char* const kRefidTypeMapping = "toluafix_refid_type_mapping";
 const char* const kRefidFunctionMapping = "toluafix_refid_function_mapping";
 const char* const kValueRoot = "tolua_value_root";
 const char* const kUbox = "tolua_ubox";
+const char* const kToluaGc = "tolua_gc";
+const char* const kToluaSuper = "tolua_super";
+const char* const kCommonClass = "tolua_commonclass";
 // The registry tables of the hot paths are also filed under these addresses:
 // a lookup by a light userdata key takes no string work.
 const char kValueRootKey = 0;
@@ -28,8 +31,48 @@ const char kFunctionMappingKey = 0;
 // weak keys: such a userdata is not in the value root, so that Lua's
 // collection can reach it.
 const char kOwnedKey = 0;
+// The values of plain objects that native code owns (a member of an engine
+// object, a singleton, a physics world), as weak keys: Lua never takes
+// ownership of them.
+const char kNativeKey = 0;
 
 int g_functionRefId = 0;
+
+// A push under way that makes a new value for an object and has not filed
+// it yet. The value's allocation can run a finalizer that destroys the
+// object (or its owner); the object's drop then marks the push, which cuts
+// its value loose instead of filing it.
+struct PendingPush {
+    const void* object;
+    bool dropped;
+    PendingPush* next;
+};
+PendingPush* g_pendingPushes = nullptr;
+
+class PendingPushScope {
+public:
+    explicit PendingPushScope(const void* object) : _push{object, false, g_pendingPushes} { g_pendingPushes = &_push; }
+    ~PendingPushScope() {
+        for (PendingPush** link = &g_pendingPushes; *link; link = &(*link)->next) {
+            if (*link == &_push) {
+                *link = _push.next;
+                break;
+            }
+        }
+    }
+    PendingPushScope(const PendingPushScope&) = delete;
+    PendingPushScope& operator=(const PendingPushScope&) = delete;
+    bool dropped() const { return _push.dropped; }
+
+private:
+    PendingPush _push;
+};
+
+// Marks the pushes under way of object: it is being destroyed.
+void markDroppedPushes(const void* object) {
+    for (PendingPush* push = g_pendingPushes; push; push = push->next)
+        if (push->object == object) push->dropped = true;
+}
 
 // The held-object index of a state: -(script id) -> the registry reference
 // that the state made for the userdata of that object (made on its second
@@ -146,8 +189,9 @@ void openHeldState(lua_State* L) {
 }
 
 // Pushes the string key, kept in the registry under the key's own address
-// from its first use on: a push that makes no string runs no collector step,
-// so that the removals destructors make run no finalizer.
+// (the keys below are kept when the state opens, any other from its first
+// use on): a push that makes no string runs no collector step, so that the
+// removals destructors make run no finalizer.
 void pushKey(lua_State* L, const char* key) {
     lua_pushlightuserdata(L, const_cast<char*>(key));
     lua_rawget(L, LUA_REGISTRYINDEX);
@@ -267,6 +311,33 @@ bool isOwnedUserdata(lua_State* L, int index) {
     }
     lua_pop(L, 1);
     return owned;
+}
+
+// Whether the userdata at index (absolute) is the value of an object that
+// native code owns.
+bool isNativeUserdata(lua_State* L, int index) {
+    pushByAddress(L, &kNativeKey);
+    bool native = false;
+    if (lua_istable(L, -1)) {
+        lua_pushvalue(L, index);
+        lua_rawget(L, -2);
+        native = lua_toboolean(L, -1);
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return native;
+}
+
+// Marks the userdata at index (absolute) as the value of an object that
+// native code owns.
+void markNativeUserdata(lua_State* L, int index) {
+    pushByAddress(L, &kNativeKey);
+    if (lua_istable(L, -1)) {
+        lua_pushvalue(L, index);
+        lua_pushboolean(L, 1);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
 }
 
 // Marks the userdata at index (absolute) as owned by Lua, or not.
@@ -425,8 +496,8 @@ bool collectOwnedUserdata(lua_State* L) {
 // object. An engine object is reference counted: Lua takes a reference of its
 // own, and its userdata leaves the value root, so that the collection of the
 // last script reference releases that reference. An object whose class has
-// no collector stays with the native code that made it: false, and nothing
-// changes.
+// no collector, and a value that native code owns (a member of an engine
+// object, a singleton), stay with native code: false, and nothing changes.
 int checkedTakeownership(lua_State* L) {
     lua_settop(L, 1);
     if (mg::Ref* object = engineObjectAt(L, 1)) {
@@ -439,8 +510,11 @@ int checkedTakeownership(lua_State* L) {
         lua_pushboolean(L, taken);
         return 1;
     }
+    // The collector is looked up first: its key's push may run a finalizer
+    // that clears the value.
+    const bool collected = hasCollector(L, 1);
     void** slot = userdataSlot(L, 1);
-    if (!slot || !*slot || !hasCollector(L, 1)) {
+    if (!collected || !slot || !*slot || isNativeUserdata(L, 1)) {
         lua_pushboolean(L, 0);
         return 1;
     }
@@ -561,7 +635,7 @@ void toluafix_link_class_tables(lua_State* L) {
     const bool guarded = !lua_isnil(L, -1);
     lua_settop(L, top);
     if (!guarded) {
-        pushRegistryTable(L, "tolua_commonclass");
+        pushRegistryTable(L, kCommonClass);
         if (!lua_istable(L, -1)) {
             lua_settop(L, top);
             return;
@@ -603,6 +677,12 @@ void toluafix_link_class_tables(lua_State* L) {
 void toluafix_open(lua_State* L) {
     const int top = lua_gettop(L);
     tolua_open(L);
+    // Every key pushed by name is kept now (see pushKey).
+    for (const char* key : {kRefidPtrMapping, kRefidTypeMapping, kRefidFunctionMapping, kValueRoot, kUbox, kToluaGc,
+                            kToluaSuper, kCommonClass, kToluaClassGc, kClassGc}) {
+        pushKey(L, key);
+        lua_settop(L, top);
+    }
     pushRegistryTable(L, kValueRoot);
     const bool hasRoot = lua_istable(L, -1);
     lua_pop(L, 1);
@@ -612,11 +692,12 @@ void toluafix_open(lua_State* L) {
         lua_rawset(L, LUA_REGISTRYINDEX);
     }
     fileUnderAddress(L, kValueRoot, &kValueRootKey);
-    pushByAddress(L, &kOwnedKey);
-    const bool hasOwned = lua_istable(L, -1);
-    lua_pop(L, 1);
-    if (!hasOwned) {
-        lua_pushlightuserdata(L, const_cast<char*>(&kOwnedKey));
+    for (const char* key : {&kOwnedKey, &kNativeKey}) {
+        pushByAddress(L, key);
+        const bool has = lua_istable(L, -1);
+        lua_pop(L, 1);
+        if (has) continue;
+        lua_pushlightuserdata(L, const_cast<char*>(key));
         lua_newtable(L);
         lua_createtable(L, 0, 1);
         lua_pushstring(L, "k");
@@ -851,6 +932,7 @@ int toluafix_remove_object(lua_State* L, int refid) {
         lua_settop(L, top);
         return -2;
     }
+    markDroppedPushes(ptr);
     lua_pushinteger(L, refid);
     lua_pushnil(L);
     lua_rawset(L, -3);
@@ -899,7 +981,9 @@ int toluafix_remove_object(lua_State* L, int refid) {
 }
 
 int toluafix_remove_plain_object(lua_State* L, void* ptr, const char* type) {
-    if (!L || !ptr) return -1;
+    if (!ptr) return -1;
+    markDroppedPushes(ptr);
+    if (!L) return -1;
     const int top = lua_gettop(L);
     int found = -1;
     // A root class keeps its own ubox in its metatable; the registry has the shared one.
@@ -930,8 +1014,14 @@ int toluafix_remove_plain_object(lua_State* L, void* ptr, const char* type) {
     return found;
 }
 
+void toluafix_push_plain_object(lua_State* L, void* ptr, const char* type) {
+    tolua_pushusertype_flagged(L, ptr, type, 0);
+    void** slot = userdataSlot(L, -1);
+    if (slot && *slot && !toluafix_lua_owns(L, *slot)) markNativeUserdata(L, lua_gettop(L));
+}
+
 bool toluafix_lua_owns(lua_State* L, void* object, bool disown) {
-    pushRegistryTable(L, "tolua_gc");  // tolua_gc[object] is set while Lua owns the object
+    pushRegistryTable(L, kToluaGc);  // tolua_gc[object] is set while Lua owns the object
     bool owned = false;
     if (lua_istable(L, -1) && object) {
         lua_pushlightuserdata(L, object);
@@ -972,7 +1062,7 @@ void toluafix_push_cast(lua_State* L, int index, const char* type) {
         const bool typed = lua_getmetatable(L, index);  // mt udmt
         bool derived = typed && lua_rawequal(L, -1, -2);
         if (typed && !derived) {
-            pushRegistryTable(L, "tolua_super");
+            pushRegistryTable(L, kToluaSuper);
             lua_pushvalue(L, -2);
             lua_rawget(L, -2);  // mt udmt super super[udmt]
             if (lua_istable(L, -1)) {
@@ -1074,6 +1164,47 @@ void toluafix_dump_stack(lua_State* L, const char* label) {
     std::printf("\n");
 }
 
+namespace {
+
+enum class NewValue { Filed, Found, CutLoose };
+
+// With a class metatable and its ubox at the top, pushes a new value of
+// object under that metatable and files it in the ubox (Filed). The value's
+// allocation can run a finalizer: when that destroyed the object, the value
+// reaches nothing and is not filed (CutLoose); when it pushed the object,
+// the value it filed is pushed instead (Found).
+NewValue pushNewUserdata(lua_State* L, void* object) {
+    void** slot;
+    bool dropped;
+    {
+        PendingPushScope pending(object);
+        slot = static_cast<void**>(lua_newuserdata(L, sizeof(void*)));  // mt ubox ud
+        dropped = pending.dropped();
+    }
+    *slot = nullptr;
+    if (!dropped) {
+        lua_pushlightuserdata(L, object);
+        lua_rawget(L, -3);  // mt ubox ud filed
+        if (!lua_isnil(L, -1)) {
+            lua_replace(L, -2);
+            return NewValue::Found;
+        }
+        lua_pop(L, 1);
+    }
+    lua_pushvalue(L, -3);
+    lua_setmetatable(L, -2);
+    lua_pushvalue(L, LUA_REGISTRYINDEX);
+    lua_setfenv(L, -2);
+    if (dropped) return NewValue::CutLoose;
+    *slot = object;
+    lua_pushlightuserdata(L, object);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, -4);  // ubox[object] = ud
+    return NewValue::Filed;
+}
+
+}  // namespace
+
 void tolua_pushusertype_flagged(lua_State* L, void* value, const char* type, int addToRoot) {
     if (!value || !type) {
         lua_pushnil(L);
@@ -1093,21 +1224,14 @@ void tolua_pushusertype_flagged(lua_State* L, void* value, const char* type, int
     }
     lua_pushlightuserdata(L, value);
     lua_rawget(L, -2);  // mt ubox ud
+    NewValue made = NewValue::Found;
     if (lua_isnil(L, -1)) {
         lua_pop(L, 1);
-        *static_cast<void**>(lua_newuserdata(L, sizeof(void*))) = value;  // mt ubox ud
-        lua_pushlightuserdata(L, value);
-        lua_pushvalue(L, -2);
-        lua_rawset(L, -4);  // ubox[value] = ud
-        lua_pushvalue(L, -3);
-        lua_setmetatable(L, -2);
-        lua_pushvalue(L, LUA_REGISTRYINDEX);
-        lua_setfenv(L, -2);
-    } else if (topHasMetatable(L, -3)) {
-        // Already of the requested class.
-    } else {
+        made = pushNewUserdata(L, value);
+    }
+    if (made == NewValue::Found && !topHasMetatable(L, -3)) {
         // Keep a more derived metatable; otherwise take the requested one.
-        pushRegistryTable(L, "tolua_super");  // mt ubox ud super
+        pushRegistryTable(L, kToluaSuper);  // mt ubox ud super
         lua_getmetatable(L, -2);              // mt ubox ud super udmt
         lua_rawget(L, -2);                    // mt ubox ud super super[udmt]
         bool derived = false;
@@ -1118,17 +1242,14 @@ void tolua_pushusertype_flagged(lua_State* L, void* value, const char* type, int
             lua_pop(L, 1);
         }
         lua_pop(L, 2);  // mt ubox ud
-        if (derived) {
-            lua_replace(L, -3);
-            lua_pop(L, 1);
-            return;
+        if (!derived) {
+            lua_pushvalue(L, -3);
+            lua_setmetatable(L, -2);
         }
-        lua_pushvalue(L, -3);
-        lua_setmetatable(L, -2);
     }
     lua_replace(L, -3);  // ud ubox
     lua_pop(L, 1);       // ud
-    if (addToRoot) {
+    if (addToRoot && made != NewValue::CutLoose) {
         lua_pushvalue(L, -1);
         tolua_value_root_add(L, value);
     }

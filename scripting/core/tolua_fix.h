@@ -9,7 +9,8 @@
 // tolua.takeownership of an engine object takes a reference for Lua and
 // leaves its userdata to scripts alone: the collection of that userdata (or
 // tolua.releaseownership) releases the reference at the end of the frame.
-// Another object whose class has no collector is not taken.
+// Another object whose class has no collector, or that native code owns
+// (toluafix_push_plain_object), is not taken.
 void toluafix_open(lua_State* L);
 
 // The three registry tables: script id -> pointer, script id -> Lua type,
@@ -29,9 +30,16 @@ void toluafix_link_class_tables(lua_State* L);
 int toluafix_push_object(lua_State* L, int refid, int* p_refid, void* ptr, const char* type);
 // Cuts the userdata of a destroyed object loose; 0 when removed, negative otherwise.
 int toluafix_remove_object(lua_State* L, int refid);
+// Pushes the value of an object that is not reference counted and that
+// native code owns (a member of an engine object, a singleton, a physics
+// world) under type: one value per address while scripts hold it, which Lua
+// never takes ownership of (tolua.takeownership answers false). When the
+// object is destroyed while its value is made (a finalizer run by the
+// allocation lets its owner go), the value pushed reaches nothing.
+void toluafix_push_plain_object(lua_State* L, void* ptr, const char* type);
 // Clears the userdata of an object that has no script id (pushed as a plain
 // user type, under type when it is known) and forgets it; 0 when there was
-// one, -1 when none.
+// one, -1 when none. A push of the object under way cuts its value loose.
 int toluafix_remove_plain_object(lua_State* L, void* ptr, const char* type);
 
 // Whether Lua owns object (tolua's collector deletes it with its value); with

@@ -58,6 +58,12 @@ public:
     Counter* child() const { return _child; }
     void setChild(Counter* c) { _child = c; }
     void adopt(Counter* c) { _child = c; }
+    void adoptNamed(Counter* c, const std::string& name) {
+        _child = c;
+        last = "adopted " + name;
+    }
+    void shaped(const std::string& name, Counter*) { last = "shaped " + name; }
+    void shaped(int a, int b) { last = "shaped " + std::to_string(a) + " " + std::to_string(b); }
     mg::Vec2 point() const { return mg::Vec2(1.5f, -2.0f); }
     void forced(int n) { value = n; }
     void addPair(int a, int b) { value += a * b; }

@@ -5,6 +5,7 @@
 #include "engine/2d/nodes/Action.h"
 #include "engine/2d/nodes/ActionManagerDirectorActions.h"
 #include "engine/2d/nodes/Node.h"
+#include "engine/base/LoggedAssertions.h"
 #include "engine/base/Macros.h"
 #include "engine/base/Provided.h"
 #include "engine/base/RefHold.h"
@@ -157,6 +158,7 @@ void ActionManager::update(float dt) {
         explicit Updating(ActionManager* m) : manager(m) { ++manager->_updating; }
         // Also when a script error unwinds a step.
         ~Updating() {
+            LoggedAssertions logged;  // no script error may leave a destructor
             if (--manager->_updating == 0) manager->purge();
         }
     } updating(this);

@@ -45,7 +45,8 @@ int lua_mg_Console_send(lua_State* L) {
 
 // console:addCommand({name = ..., help = ...}, func): func(fd, args) on the main
 // Lua state for each line that names the command; the function stays filed
-// under the console until the console goes. Answers the console.
+// under the console until a command of the same name replaces it or the
+// console goes. Answers the console.
 int lua_mg_Console_addCommand(lua_State* L) {
     mgbind::HandCall call(L, mgtext::lua_mg_Console_addCommand);
     auto console = call.object<mg::Console>();
@@ -58,16 +59,17 @@ int lua_mg_Console_addCommand(lua_State* L) {
             auto found = table.find(key);
             return found == table.end() ? std::string() : found->second.asString();
         };
-        const int handler = toluafix_store_function(L, 3, 0);
-        mg::ScriptHandlerMgr::getInstance()->bindCustomHandler(console, handler);
-        console->addCommand({entry("name"), entry("help"), [handler](int fd, const std::string& args) {
-                                 mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-                                 stack->callHandlerWith(handler, [&](lua_State*) {
-                                     stack->pushIntValue(fd);
-                                     stack->pushTextWithLength(args.data(), args.size());
-                                     return 2;
-                                 });
-                             }});
+        auto install = [&](const std::shared_ptr<mg::LuaHandlerRef>& ref) {
+            console->addCommand({entry("name"), entry("help"), [ref](int fd, const std::string& args) {
+                                     mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
+                                     stack->callHandlerWith(ref->handler(), [&](lua_State*) {
+                                         stack->pushIntValue(fd);
+                                         stack->pushTextWithLength(args.data(), args.size());
+                                         return 2;
+                                     });
+                                 }});
+        };
+        mg::LuaHandlerRef::installFiled(console.get(), toluafix_store_function(L, 3, 0), install);
     }
     return call.returnSelf();
 }

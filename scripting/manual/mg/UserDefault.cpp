@@ -6,6 +6,7 @@
 
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
+#include "scripting/core/tolua_fix.h"
 #include "scripting/support/HandCall.h"
 
 // The settings store is not reference counted: it is pushed as a plain user type.
@@ -13,6 +14,6 @@ int tolua_mg_UserDefault_getInstance(lua_State* L) {
     mgbind::HandCall call(L, mgtext::tolua_mg_UserDefault_getInstance);
     call.classTable();
     if (call.argc() != 0) return call.wrongCount(0);
-    tolua_pushusertype(L, mg::UserDefault::getInstance(), "mg.UserDefault");
+    toluafix_push_plain_object(L, mg::UserDefault::getInstance(), "mg.UserDefault");
     return call.results(1);
 }

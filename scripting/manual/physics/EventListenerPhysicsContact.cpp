@@ -28,7 +28,7 @@ bool callContactHandler(int handler, mg::PhysicsContact& contact, const void* so
     return stack->callHandlerWith(handler, [&](lua_State* L) {
         stack->pushRefObject(&contact, "mg.PhysicsContact");
         if (!solve) return 1;
-        tolua_pushusertype_flagged(L, const_cast<void*>(solve), solveType, 0);
+        toluafix_push_plain_object(L, const_cast<void*>(solve), solveType);
         return 2;
     }) != 0;
 }

@@ -15,6 +15,7 @@
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/manual/studio/CustomGUIReader.h"
 #include "scripting/manual/studio/StudioBindings.h"
+#include "scripting/core/tolua_fix.h"
 #include "scripting/support/HandCall.h"
 
 // The cache is not reference counted: a plain typed value without script id.
@@ -22,6 +23,6 @@ int lua_mg_studio_ActionTimelineCache_getInstance(lua_State* L) {
     mgbind::HandCall call(L, mgtext::lua_mg_studio_ActionTimelineCache_getInstance);
     call.classTable();
     if (call.argc() != 0) return call.wrongCount(mgbind::kStaticSingle, 0);
-    tolua_pushusertype(L, mgstudio::timeline::ActionTimelineCache::getInstance(), "mgs.ActionTimelineCache");
+    toluafix_push_plain_object(L, mgstudio::timeline::ActionTimelineCache::getInstance(), "mgs.ActionTimelineCache");
     return call.results(1);
 }

@@ -3,8 +3,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <map>
 #include <string>
-#include <vector>
 
 #include "engine/base/ObjectFactory.h"
 #include "engine/studio/reader/GUIReader.h"
@@ -20,18 +20,41 @@
 #include "scripting/support/HandCall.h"
 
 namespace mgstudio {
+namespace {
+
+// The reader of each class name, which holds its first reference.
+std::map<std::string, CustomGUIReader*>& readers() {
+    static auto* byName = new std::map<std::string, CustomGUIReader*>();
+    return *byName;
+}
+
+}  // namespace
 
 CustomGUIReader* CustomGUIReader::create(const std::string& className, int createHandler, int setPropertiesHandler) {
-    // Every reader lives for the rest of the run, also one that a later
-    // reader of its class name has replaced: they are kept here.
-    static auto* readers = new std::vector<CustomGUIReader*>();
     auto* reader = new CustomGUIReader();
-    readers->push_back(reader);
     reader->initWithHandlers(className, createHandler, setPropertiesHandler);
+    CustomGUIReader*& filed = readers()[className];
+    // The reader replaced goes, with its functions, at the end of the frame:
+    // it may be running now.
+    if (filed) filed->autorelease();
+    filed = reader;
     return reader;
 }
 
 CustomGUIReader::~CustomGUIReader() {
+    // Let go while it still reads its class (a script released it): the
+    // class is unknown from now on.
+    auto filed = readers().find(_widgetClassName);
+    if (filed != readers().end() && filed->second == this) {
+        readers().erase(filed);
+        mg::ObjectFactory::getInstance()->registerType({_widgetClassName, nullptr});
+        GUIReader* guiReader = GUIReader::getInstance();
+        auto object = guiReader->getParseObjectMap()->find(_widgetClassName);
+        if (object != guiReader->getParseObjectMap()->end() && object->second == this) {
+            guiReader->getParseObjectMap()->erase(object);
+            guiReader->getParseCallBackMap()->erase(_widgetClassName);
+        }
+    }
     auto* engine = mg::LuaEngine::getInstance();
     for (int* handler : {&_createHandler, &_setPropertiesHandler}) {
         if (*handler) engine->releaseHandler(*handler);

@@ -10,10 +10,11 @@ namespace mgstudio {
 // A widget class defined by a script: the object factory makes its widgets
 // through the script's create function, and the GUI reader hands their custom
 // properties, as compact JSON text, to the script's properties function. The
-// reader keeps both functions for as long as it lives.
+// reader keeps both functions for as long as it lives: until a reader of the
+// same class name replaces it (at the end of that frame).
 class CustomGUIReader : public mg::Ref {
 public:
-    // Not autoreleased: the reader keeps its first reference.
+    // Not autoreleased: the table of readers by class name keeps its first reference.
     static CustomGUIReader* create(const std::string& className, int createHandler, int setPropertiesHandler);
     CustomGUIReader() = default;
     ~CustomGUIReader() override;

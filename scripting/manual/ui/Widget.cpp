@@ -48,21 +48,21 @@ int sendWidgetEventToLua(int handler, mg::Ref* sender, int eventType) {
 // widget:addTouchEventListener(f): f(sender, event type) for each phase of a touch.
 int lua_mg_Widget_addTouchEventListener(lua_State* L) {
     return addWidgetListener<mg::ui::Widget>(
-        L, mgtext::lua_mg_Widget_addTouchEventListener, [](mg::ui::Widget* widget, int handler) {
-            widget->addTouchEventListener(widgetEventCallback<mg::ui::Widget::TouchEventType>(handler));
+        L, mgtext::lua_mg_Widget_addTouchEventListener, [](mg::ui::Widget* widget, const widgetbind::HandlerRef& ref) {
+            widget->addTouchEventListener(widgetEventCallback<mg::ui::Widget::TouchEventType>(ref));
         });
 }
 
 // widget:addClickEventListener(f): f(sender) after a touch that ends inside.
 int lua_mg_Widget_addClickEventListener(lua_State* L) {
-    return addWidgetListener<mg::ui::Widget>(L, mgtext::lua_mg_Widget_addClickEventListener,
-                                             [](mg::ui::Widget* widget, int handler) {
-                                                 widget->addClickEventListener([handler](mg::Ref* sender) {
-                                                     mg::LuaStack* stack = engineStack();
-                                                     stack->callHandlerWith(handler, [&](lua_State*) {
-                                                         pushSender(stack, sender);
-                                                         return 1;
-                                                     });
-                                                 });
-                                             });
+    return addWidgetListener<mg::ui::Widget>(
+        L, mgtext::lua_mg_Widget_addClickEventListener, [](mg::ui::Widget* widget, const widgetbind::HandlerRef& ref) {
+            widget->addClickEventListener([ref](mg::Ref* sender) {
+                mg::LuaStack* stack = engineStack();
+                stack->callHandlerWith(ref->handler(), [&](lua_State*) {
+                    pushSender(stack, sender);
+                    return 1;
+                });
+            });
+        });
 }

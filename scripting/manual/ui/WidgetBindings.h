@@ -4,6 +4,7 @@
 #include <tolua++.h>
 
 #include <functional>
+#include <memory>
 
 #include "engine/base/ScriptSupport.h"
 #include "engine/runtime/EventListenerFocus.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/Widget.h"
 #include "scripting/core/LuaEngine.h"
+#include "scripting/core/LuaHandlerRef.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/manual/ui/Widget.h"
 #include "scripting/support/HandCall.h"
@@ -39,45 +41,47 @@ T* uiSelf(const HandCall& call, int expected) {
 }
 
 using mg::ScriptHandlerMgr;
+using HandlerRef = std::shared_ptr<mg::LuaHandlerRef>;
 
 inline mg::LuaStack* engineStack() { return mg::LuaEngine::getInstance()->getStack(); }
 
 // The listener functions: argument 2 must be a function ("#ferror in function
-// '<name>'." otherwise); it becomes a handler id, which install hands to the
-// widget inside a callback and which is filed under the widget's next custom
-// handler type, so that it is released with the widget. No result.
+// '<name>'." otherwise); it becomes a handler, which install(widget, ref)
+// hands to the widget inside a callback that holds ref and which is filed
+// under a custom handler type of the widget: the listener it replaces, and
+// the widget's going, release it (LuaHandlerRef::installFiled). No result.
 template <class W, class Install>
 int addWidgetListener(lua_State* L, const mgbind::FunctionText& text, Install install) {
     HandCall call(L, text);
     auto* widget = uiSelf<W>(call, 1);
     tolua_Error error;
     call.checkByLuaName(toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error), &error);
-    const int handler = toluafix_store_function(L, 2, 0);
-    install(widget, handler);
-    ScriptHandlerMgr::getInstance()->bindCustomHandler(widget, handler);
+    mg::LuaHandlerRef::installFiled(widget, toluafix_store_function(L, 2, 0),
+                                    [widget, &install](const HandlerRef& ref) { install(widget, ref); });
     return call.results(0);
 }
 
-// A widget callback of (sender, event type) that holds only the handler id.
+// A widget callback of (sender, event type) that holds the handler.
 template <class EventType>
-std::function<void(mg::Ref*, EventType)> widgetEventCallback(int handler) {
-    return
-        [handler](mg::Ref* sender, EventType type) { sendWidgetEventToLua(handler, sender, static_cast<int>(type)); };
+std::function<void(mg::Ref*, EventType)> widgetEventCallback(const HandlerRef& ref) {
+    return [ref](mg::Ref* sender, EventType type) {
+        sendWidgetEventToLua(ref->handler(), sender, static_cast<int>(type));
+    };
 }
 
 // object:addEventListener(f) of a widget class whose callback carries its
 // own EventType: f(sender, event type).
 template <class W>
 int addEventTypeListener(lua_State* L, const mgbind::FunctionText& text) {
-    return addWidgetListener<W>(L, text, [](W* widget, int handler) {
-        widget->addEventListener(widgetEventCallback<typename W::EventType>(handler));
+    return addWidgetListener<W>(L, text, [](W* widget, const HandlerRef& ref) {
+        widget->addEventListener(widgetEventCallback<typename W::EventType>(ref));
     });
 }
 
 // The scroll events of a scroll view, through its own override of the listener method.
 inline int addScrollEventListener(lua_State* L, const mgbind::FunctionText& text) {
-    return addWidgetListener<mg::ui::ScrollView>(L, text, [](mg::ui::ScrollView* view, int handler) {
-        view->addEventListener(widgetEventCallback<mg::ui::ScrollView::EventType>(handler));
+    return addWidgetListener<mg::ui::ScrollView>(L, text, [](mg::ui::ScrollView* view, const HandlerRef& ref) {
+        view->addEventListener(widgetEventCallback<mg::ui::ScrollView::EventType>(ref));
     });
 }
 

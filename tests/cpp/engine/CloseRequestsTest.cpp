@@ -1,12 +1,16 @@
 // A request to end interrupts a running script on the thread that runs it,
-// wherever the signal landed.
+// wherever the signal landed; only the scripts' time counts.
 #include <gtest/gtest.h>
 
 #include <pthread.h>
 #include <signal.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 #include "engine/base/ScriptInterrupt.h"
@@ -30,6 +34,7 @@ TEST(CloseRequests, ScriptIsInterruptedOnItsOwnThread) {
         // SIGTERM lands on another thread, as a signal to the process may.
         std::thread([] { pthread_kill(pthread_self(), SIGTERM); }).join();
         // The script runs on, away from the loop, until it is interrupted.
+        mg::scriptinterrupt::Run script;
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (g_onScriptThread.load() + g_elsewhere.load() == 0 && std::chrono::steady_clock::now() < end) {
         }
@@ -53,6 +58,7 @@ TEST(CloseRequests, StaleInterruptionInterruptsNothing) {
         g_scriptThread = pthread_self();
         mg::scriptinterrupt::setHandlers(interrupt, takeBack);
         mg::closerequests::install();
+        mg::scriptinterrupt::Run script;
         // The script thread holds the watch's signal off, so that it comes late.
         sigset_t interruption;
         sigemptyset(&interruption);
@@ -74,6 +80,82 @@ TEST(CloseRequests, StaleInterruptionInterruptsNothing) {
         EXPECT_GE(Clock::now() - asked, std::chrono::milliseconds(mg::closerequests::kInterruptMilliseconds));
         EXPECT_TRUE(mg::closerequests::take());
     });
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Works for the time without running a script, as the engine does.
+void engineWork(std::chrono::milliseconds length) {
+    const auto end = Clock::now() + length;
+    while (Clock::now() < end) {
+    }
+}
+
+// A request that comes while the engine works is not taken for the
+// script's: a script interrupted is one that has itself run for 0.2 s since
+// the request came, and engine work, however long, does not end the process.
+TEST(CloseRequests, OnlyTheScriptsTimeCounts) {
+    runInChild([] {
+        g_scriptThread = pthread_self();
+        mg::scriptinterrupt::setHandlers(interrupt, takeBack);
+        mg::closerequests::install();
+        ::raise(SIGTERM);
+        engineWork(std::chrono::milliseconds(mg::closerequests::kGraceMilliseconds + 500));
+        // Short scripts that together run longer than the delay, each one shorter.
+        const auto part = std::chrono::milliseconds(mg::closerequests::kInterruptMilliseconds / 4);
+        for (int i = 0; i < 6; ++i) {
+            {
+                mg::scriptinterrupt::Run script;
+                engineWork(part);
+            }
+            engineWork(part);
+        }
+        EXPECT_EQ(g_onScriptThread.load(), 0);
+        // A script that runs on is interrupted once it has run for the delay.
+        mg::scriptinterrupt::Run script;
+        const auto start = Clock::now();
+        while (g_onScriptThread.load() == 0 && Clock::now() < start + std::chrono::seconds(30)) {
+        }
+        EXPECT_EQ(g_onScriptThread.load(), 1);
+        EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(mg::closerequests::kInterruptMilliseconds));
+        EXPECT_EQ(g_elsewhere.load(), 0);
+        EXPECT_TRUE(mg::closerequests::take());
+    });
+}
+
+// A script that no interruption stops ends the process once scripts have run
+// for the grace since the request; the engine's work before does not count.
+TEST(CloseRequests, GraceCountsOnlyWhileAScriptRuns) {
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+        mg::scriptinterrupt::setHandlers(interrupt, takeBack);
+        mg::closerequests::install();
+        ::raise(SIGTERM);
+        engineWork(std::chrono::milliseconds(mg::closerequests::kGraceMilliseconds + 500));
+        mg::scriptinterrupt::Run script;
+        const int64_t start = mg::scriptinterrupt::now();
+        if (::write(started[1], &start, sizeof start) != sizeof start) _exit(3);
+        while (g_elsewhere.load() >= 0) {  // a loop no interruption stops
+        }
+        _exit(0);
+    }
+    ::close(started[1]);
+    int64_t start = 0;
+    const bool alive = ::read(started[0], &start, sizeof start) == sizeof start;
+    ::close(started[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    const int64_t ended = mg::scriptinterrupt::now();
+    EXPECT_TRUE(alive) << "ended while the engine worked";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    if (alive) {
+        EXPECT_GE(ended - start, int64_t(mg::closerequests::kGraceMilliseconds) * 1000000)
+            << "ended before the script had run for the grace";
+    }
 }
 
 }  // namespace

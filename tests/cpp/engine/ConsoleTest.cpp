@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -175,6 +176,29 @@ TEST(Console, ACommandMayStopTheConsole) {
     EXPECT_EQ(receiveAll(b), "");
     close(a);
     close(b);
+}
+
+// A command whose error unwinds the poll (a script error leaves engine
+// frames so) leaves the console polling: the next lines are answered.
+TEST(Console, ACommandWhoseErrorLeavesThePollKeepsAnswering) {
+    Recording r;
+    r.console.addCommand({"fail", "", [](int, const std::string&) { throw std::runtime_error("command failed"); }});
+    const int client = connectTo(r.console);
+    sendText(client, "fail\n");
+    bool failed = false;
+    for (int i = 0; i < 2000 && !failed; ++i) {
+        try {
+            r.console.poll();
+        } catch (const std::runtime_error&) {
+            failed = true;
+        }
+        if (!failed) usleep(1000);
+    }
+    ASSERT_TRUE(failed);
+    sendText(client, "say after\n");
+    ASSERT_TRUE(pollUntil(r.console, [&] { return r.heard.size() == 1; }));
+    EXPECT_EQ(r.heard[0].second, "after");
+    close(client);
 }
 
 }  // namespace

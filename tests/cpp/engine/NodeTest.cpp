@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -389,6 +390,35 @@ TEST_F(NodeLifeCycle, SchedulingThroughTheNode) {
     EXPECT_EQ(engine->released, (std::vector<int>{42}));
     a->cleanup();
     EXPECT_FALSE(a->isScheduled("tick"));
+}
+
+// Timers a node lets go of (one unscheduled, the others with its cleanup)
+// live to the end of the frame, and so do their functions with what they
+// captured: engine work that unschedules and goes on finds them alive.
+TEST_F(NodeLifeCycle, TimersLetGoLiveToTheEndOfTheFrame) {
+    Node* node = Node::create();
+    node->retain();
+    std::vector<std::weak_ptr<int>> captured;
+    for (const char* key : {"one", "two", "three"}) {
+        auto state = std::make_shared<int>(0);
+        captured.push_back(state);
+        node->schedule([state](float) { ++*state; }, key);
+    }
+    mg::Director::getInstance()->mainLoop();  // the pool lets go of the node's creation
+    auto alive = [&] {
+        size_t n = 0;
+        for (const auto& c : captured) n += !c.expired();
+        return n;
+    };
+    ASSERT_EQ(alive(), 3u);
+    node->unschedule("one");
+    EXPECT_EQ(alive(), 3u);
+    node->cleanup();
+    EXPECT_FALSE(node->isScheduled("two"));
+    EXPECT_EQ(alive(), 3u);
+    mg::Director::getInstance()->mainLoop();
+    EXPECT_EQ(alive(), 0u);
+    node->release();
 }
 
 class CountingComponent : public mg::Component {

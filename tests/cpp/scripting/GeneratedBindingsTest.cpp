@@ -19,6 +19,7 @@
 #include "scripting/core/tolua_fix.h"
 #include "scripting/support/BindingSupport.h"
 #include "tests/bindgen/FixtureTypes.h"
+#include "tests/cpp/scripting/LuaEngineTestSupport.h"
 
 // Hand-written functions of the fixture declarations' manual rows.
 int fx_counter_twice(lua_State* L) { return lua_pushstring(L, "twice"), 1; }
@@ -333,6 +334,66 @@ TEST_F(GeneratedBindings, ManualRowsAreSetIntoTheirClassTables) {
     EXPECT_EQ(run("assert(c:extra() == 'extra')"), "");
     EXPECT_EQ(lua_fx_manual_register_module(nullptr), 0);
     EXPECT_EQ(lua_fx_tools_register(nullptr), 0);
+}
+
+// The fixture's classes on the script engine's state, which cuts loose the
+// values of destroyed objects.
+class GeneratedBindingsOnTheEngine : public luatest::LuaEngineFixture {
+protected:
+    void SetUp() override {
+        LuaEngineFixture::SetUp();
+        lua_mg_register_module(L);
+        lua_fx_register_module(L);
+    }
+};
+
+// A finalizer run inside a call (by the string that a number read as a text
+// makes) releases the last reference of the object the call is made on, or
+// of an object argument read before: the call refuses it as one gone before
+// the call, also in a later shape of the same count, whose own arguments
+// (numbers) run no Lua.
+TEST_F(GeneratedBindingsOnTheEngine, ObjectsAFinalizerLetsGoInsideTheCallAreRefused) {
+    struct Case {
+        const char* released;
+        const char* function;
+        const char* args;
+        const char* error;
+    };
+    const Case cases[] = {
+        // the first shape fails once its text is read, the second reads numbers
+        {"c", "shaped", "c, 5, 6", "invalid 'cobj' in function 'lua_fx_Counter_shaped'"},
+        // a required object
+        {"d", "adoptNamed", "c, d, 7", "invalid arguments in function 'lua_fx_Counter_adoptNamed'"},
+    };
+    for (const Case& k : cases) {
+        run("c, d = fx.Counter:new(), fx.Counter:new() c:retain() d:retain()");
+        mg::PoolManager::getInstance()->getCurrentPool()->clear();  // the script's retains are the last
+        const std::string chunk = std::string("local target, call = ") + k.released + ", c." + k.function + R"(
+            local release = target.release
+            local function leaveFinalizer()
+                collectgarbage("stop")
+                getmetatable(newproxy(true)).__gc = function() release(target) end
+                collectgarbage("setpause", 0)
+                collectgarbage("setstepmul", 0)
+                collectgarbage("restart")
+            end
+            leaveFinalizer()
+            local ok, e = pcall(call, )" + k.args + R"()
+            collectgarbage("setpause", 200)
+            collectgarbage("setstepmul", 200)
+            assert(not ok, "no error")
+            assert(tolua.isnull(target), "not released")
+            return e
+        )";
+        std::string error;
+        if (luaL_loadstring(L, chunk.c_str()) || lua_pcall(L, 0, 1, 0))
+            error = std::string("(") + lua_tostring(L, -1) + ")";
+        else
+            error = lua_tostring(L, -1);
+        lua_settop(L, 0);
+        EXPECT_EQ(error, k.error) << k.function;
+        run("for _, o in ipairs({c, d}) do if not tolua.isnull(o) then o:release() end end c, d = nil, nil");
+    }
 }
 
 TEST(ManualRegistration, AClassThatIsNotRegisteredGetsNothing) {

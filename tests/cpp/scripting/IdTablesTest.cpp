@@ -289,6 +289,40 @@ TEST_F(IdTablesTest, DestroyedObjectsAreCutLooseAndForgotten) {
     EXPECT_EQ(mg::ScriptHandlerMgr::getInstance()->objectCount(), 0u);
 }
 
+// A finalizer run by an allocation of an object's first push that releases
+// the object's last reference: the push holds the object until it is filed,
+// so that its destruction then cuts the value loose and leaves nothing filed.
+TEST_F(IdTablesTest, AFirstPushHoldsItsObjectThroughAFinalizerThatReleasesIt) {
+    const int ptrs = count("toluafix_refid_ptr_mapping"), types = count("toluafix_refid_type_mapping");
+    const int roots = count("tolua_value_root");
+    int deaths = 0;
+    struct Counted : mg::Node {
+        explicit Counted(int* deaths) : deaths(deaths) {}
+        ~Counted() override { ++*deaths; }
+        int* deaths;
+    };
+    auto* node = new Counted(&deaths);
+    lua_pushlightuserdata(L, node);
+    lua_pushcclosure(L, [](lua_State* s) {
+        static_cast<mg::Ref*>(lua_touserdata(s, lua_upvalueindex(1)))->release();
+        return 0;
+    }, 1);
+    lua_setglobal(L, "releaseNode");
+    // A finalizer left to a collector that collects everything at the next allocation.
+    run("collectgarbage('stop') getmetatable(newproxy(true)).__gc = function() releaseNode() end");
+    lua_gc(L, LUA_GCSETPAUSE, 0);
+    lua_gc(L, LUA_GCSETSTEPMUL, 0);
+    lua_gc(L, LUA_GCRESTART, 0);
+    push(node, "mg.Node", "pushed");
+    lua_gc(L, LUA_GCSETPAUSE, 200);
+    lua_gc(L, LUA_GCSETSTEPMUL, 200);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(eval("tolua.isnull(pushed)"), "true");
+    EXPECT_EQ(count("toluafix_refid_ptr_mapping"), ptrs);
+    EXPECT_EQ(count("toluafix_refid_type_mapping"), types);
+    EXPECT_EQ(count("tolua_value_root"), roots);
+}
+
 TEST_F(IdTablesTest, RemovalCodes) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(toluafix_remove_object(L, 0), -1);

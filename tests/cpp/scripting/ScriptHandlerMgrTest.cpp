@@ -95,6 +95,37 @@ TEST_F(HandlerRegistryTest, CustomTypesFollowTheLastPair) {
     EXPECT_EQ(engine->released.size(), 0u);
 }
 
+// A custom handler dropped while another is placed on its object gives that
+// one its pair; dropped otherwise, its pair goes. Either way it is released.
+TEST_F(HandlerRegistryTest, ADroppedCustomHandlerLeavesItsPairToTheOnePlaced) {
+    mgr->bindObjectHandler(&a, 9, HandlerType::NodeEvent);
+    mgr->bindCustomHandler(&a, 1);
+    mgr->bindCustomHandler(&a, 2);
+    {
+        ScriptHandlerMgr::Placement placement(&a, 3);
+        mgr->dropCustomHandler(&a, 1);
+        placement.file();
+    }
+    EXPECT_EQ(pairsOf(&a), (Pairs{{HandlerType::NodeEvent, 9}, {type(1), 3}, {type(2), 2}}));
+    EXPECT_EQ(engine->released, std::vector<int>{1});
+
+    mgr->dropCustomHandler(&a, 2);
+    {
+        ScriptHandlerMgr::Placement placement(&b, 4);
+        mgr->dropCustomHandler(&a, 3);  // another object's: its pair goes
+        placement.file();
+    }
+    EXPECT_EQ(pairsOf(&a), (Pairs{{HandlerType::NodeEvent, 9}}));
+    EXPECT_EQ(pairsOf(&b), (Pairs{{type(10000), 4}}));
+    EXPECT_EQ(engine->released, (std::vector<int>{1, 2, 3}));
+
+    // Dropped after its object's handlers were removed: released again, harmlessly.
+    mgr->removeObjectAllHandlers(&b);
+    mgr->dropCustomHandler(&b, 4);
+    EXPECT_EQ(mgr->handlersOf(&b), nullptr);
+    EXPECT_EQ(engine->released, (std::vector<int>{1, 2, 3, 4, 4}));
+}
+
 struct Thing : mg::Ref {};
 
 // The Lua class "ScriptHandlerMgr".

@@ -210,7 +210,7 @@ std::vector<pid_t> processesRunning(const std::string& command) {
 // Ctrl-C while a script waits for a command it runs ends the command and
 // the game, as any Ctrl-C does; so does a Ctrl-C that reaches the command
 // alone. A SIGTERM in the same state ends the process after the grace,
-// and the command with it.
+// and the command with it, down to the processes its processes started.
 TEST_F(SimulatorEnds, RequestWhileACommandRunsEndsTheGame) {
     const char* waitInMain = "print('mark waiting')\nos.execute('sleep 37.25')\nprint('mark back')\n";
     const char* waitInTick = R"(
@@ -219,6 +219,16 @@ director:runWithScene(mg.Scene:create())
 director:getScheduler():scheduleScriptFunc(function()
     print('mark waiting')
     os.execute('sleep 37.25')
+    print('mark back')
+end, 0, false)
+)";
+    // The command's shell starts the pipeline's parts, the first of which starts the sleep.
+    const char* pipelineInTick = R"(
+local director = mg.Director:getInstance()
+director:runWithScene(mg.Scene:create())
+director:getScheduler():scheduleScriptFunc(function()
+    print('mark waiting')
+    os.execute('(sleep 37.25; true) | cat')
     print('mark back')
 end, 0, false)
 )";
@@ -235,6 +245,8 @@ end, 0, false)
         {"SIGINT to the command", waitInTick, [&](SimulatorProcess&) { ::kill(sleeping().front(), SIGINT); }, 0},
         {"SIGQUIT to the command", waitInMain, [&](SimulatorProcess&) { ::kill(sleeping().front(), SIGQUIT); }, 0},
         {"SIGTERM to the simulator", waitInTick, [](SimulatorProcess& sim) { ::kill(sim.pid(), SIGTERM); }, 1},
+        {"SIGTERM to the simulator, waiting for a pipeline", pipelineInTick,
+         [](SimulatorProcess& sim) { ::kill(sim.pid(), SIGTERM); }, 1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -545,28 +557,59 @@ print('mark ready')
     EXPECT_EQ(log.find("mark ready"), log.rfind("mark ready")) << "the game started again:\n" << log;
 }
 
-// The window destroyed from outside ends the game as closing it does: the
-// scene's exit and cleanup handlers run, the status is 0.
+// The window destroyed from outside ends the game as closing it does,
+// whenever it goes: the scene's exit and cleanup handlers run, the status is
+// 0, nothing is drawn into the window or read from it once it is gone, and
+// nothing it owned is freed twice. The game draws in every frame, so that
+// the window often goes while a frame is drawn.
 TEST_F(WindowEnds, WindowDestroyedFromOutsideEndsAsAClose) {
     TempDir project;
     project.write("src/main.lua", R"(
 local director = mg.Director:getInstance()
 local scene = mg.Scene:create()
 scene:registerScriptHandler(function(event) print('mark ' .. event) end)
+scene:addChild(mg.LayerColor:create({r = 200, g = 40, b = 40, a = 255}))
+for i = 1, 40 do
+    local label = mg.Label:createWithSystemFont('drawn ' .. i, 'Arial', 24)
+    label:setPosition(20 + (i % 8) * 110, 20 + math.floor(i / 8) * 100)
+    scene:addChild(label)
+end
+local node = mg.GLNode:create()
+node:registerScriptDrawHandler(function()
+    gl.clearColor(0.1, 0.2, 0.3, 1)
+end)
+scene:addChild(node)
 director:runWithScene(scene)
-print('mark ready')
+local frames = 0
+director:getScheduler():scheduleScriptFunc(function()
+    frames = frames + 1
+    if frames == 1 then print('mark first frame') end
+    if frames == 30 then print('mark later') end  -- half a second at 60 frames a second
+end, 0, false)
 )");
-    SimulatorProcess sim(project.path());
-    ASSERT_FALSE(sim.waitForLine("[LUA-print] mark ready").empty()) << sim.log();
-    ASSERT_FALSE(sim.window().empty()) << sim.log();
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    XDestroyWindow(display, std::stoul(sim.window()));
-    XSync(display, False);
-    XCloseDisplay(display);
-    ASSERT_NO_FATAL_FAILURE(expectEnds(sim, 0));
-    EXPECT_TRUE(hasLine(sim.log(), "[LUA-print] mark exit")) << sim.log();
-    EXPECT_TRUE(hasLine(sim.log(), "[LUA-print] mark cleanup")) << sim.log();
+    struct Case {
+        const char* name;
+        const char* mark;  // the destroy comes once the log shows it
+    } cases[] = {{"at the first frame", "[LUA-print] mark first frame"}, {"half a second on", "[LUA-print] mark later"}};
+    for (const Case& test : cases) {
+        for (int run = 1; run <= 5; ++run) {
+            SCOPED_TRACE(std::string(test.name) + ", run " + std::to_string(run));
+            SimulatorProcess sim(project.path());
+            ASSERT_FALSE(sim.window().empty()) << sim.log();
+            ASSERT_FALSE(sim.waitForLine(test.mark).empty()) << sim.log();
+            Display* display = XOpenDisplay(nullptr);
+            ASSERT_NE(display, nullptr);
+            XDestroyWindow(display, std::stoul(sim.window()));
+            XSync(display, False);
+            XCloseDisplay(display);
+            ASSERT_NO_FATAL_FAILURE(expectEnds(sim, 0));
+            const std::string log = sim.log();
+            EXPECT_TRUE(hasLine(log, "[LUA-print] mark exit")) << log;
+            EXPECT_TRUE(hasLine(log, "[LUA-print] mark cleanup")) << log;
+            EXPECT_EQ(log.find("[LUA ERROR]"), std::string::npos) << log;
+            EXPECT_EQ(log.find(kEnded), std::string::npos) << log;
+        }
+    }
 }
 
 // The children of the process in the zombie state (ended, not reaped).
@@ -586,7 +629,9 @@ int zombieChildren(pid_t parent) {
 }
 
 // A command the game left running when it was relaunched is reaped once it
-// ends; the relaunched game's own commands keep their exit statuses.
+// ends, and only it: the relaunched game's own commands keep their exit
+// statuses while one of the earlier run's still runs, also a command that
+// has ended a while before it is waited for.
 TEST_F(WindowEnds, ChildrenOfTheEarlierRunAreReaped) {
     TempDir project;
     project.write("src/main.lua", R"(
@@ -595,9 +640,14 @@ director:runWithScene(mg.Scene:create())
 local first = not io.open('launched')
 io.open('launched', 'w'):close()
 if first then
-    pipe = io.popen('sleep 0.5')  -- never closed
+    ending = io.popen('sleep 0.5')  -- never closed
+    lasting = io.popen('sleep 7.125')  -- never closed; runs on past the relaunched game's commands
 else
-    print('mark status ' .. os.execute('sleep 1; exit 3'))
+    local command = io.popen('echo read; exit 3')
+    command:read('*a')
+    os.execute('sleep 1')  -- the command ends meanwhile, not waited for yet
+    print('mark closed ' .. tostring(command:close()))
+    print('mark status ' .. os.execute('sleep 0.2; exit 3'))
 end
 print('mark ready')
 )");
@@ -605,7 +655,9 @@ print('mark ready')
     ASSERT_FALSE(sim.waitForLine("[LUA-print] mark ready").empty()) << sim.log();
     ASSERT_FALSE(sim.window().empty()) << sim.log();
     simtest::run("xdotool windowfocus --sync " + sim.window() + " key F5");
+    EXPECT_EQ(sim.waitForLine("[LUA-print] mark closed"), "[LUA-print] mark closed true") << sim.log();
     EXPECT_EQ(sim.waitForLine("[LUA-print] mark status"), "[LUA-print] mark status 768") << sim.log();
+    EXPECT_FALSE(processesRunning("sleep 7.125").empty()) << "the earlier run's lasting command has ended";
     EXPECT_TRUE(simtest::waitUntil([&] { return zombieChildren(sim.pid()) == 0; }, std::chrono::seconds(5)))
         << "the earlier run's command is left a zombie";
     EXPECT_FALSE(sim.ended(std::chrono::milliseconds(0))) << sim.log();

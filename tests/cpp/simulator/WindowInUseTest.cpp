@@ -1008,6 +1008,21 @@ bool drawUntil(mg::GLViewImpl* view, const std::string& user, const std::functio
     return ok;
 }
 
+// Characters typed and an editing key that all come within one frame (a
+// slow one of the game's) reach a field in the order they were made, also
+// when the key is still held as the next character is typed.
+TEST_F(WindowDialogs, TypingAndAnEditingKeyWithinOneFrameKeepTheirOrder) {
+    player::PlayerEditBoxServiceWin edits(_window);
+    edits.showSingleLineEdit(mg::Rect(20, 20, 200, 24));
+    desktop::Control* field = _window->getFocus();
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(drawUntil(_view, "xdotool type x; xdotool key BackSpace", [&] { return field->getText().empty(); }))
+        << field->getText();
+    // No frame is drawn while they come: the next one reads them all.
+    run("xdotool type ab; xdotool key Left; xdotool type cde; xdotool keydown Left; xdotool type f; xdotool keyup Left");
+    EXPECT_TRUE(drawUntil(_view, "", [&] { return field->getText() == "acdfeb"; })) << field->getText();
+}
+
 // The two fields of the edit box service keep their own text, caret and
 // size: each is drawn at its place below the menu bar, as tall as asked,
 // and Escape leaves its text.

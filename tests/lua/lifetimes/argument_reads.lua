@@ -29,6 +29,9 @@ local onSelf = {
      function(node, t) node:setRotationQuat(t) end},
     {"invalid 'self' in function 'lua_mg_DrawNode_drawPoints'", mg.DrawNode, "a",
      function(node, t) node:drawPoints({{x = 1, y = 1}}, 1, t) end},
+    -- and with a line feed, the node going while a colour is read
+    {"invalid 'self' in function 'tolua_mg_DrawNode_drawPolygon'\n", mg.DrawNode, "r",
+     function(node, t) node:drawPolygon({{x = 1, y = 1}, {x = 5, y = 1}, {x = 1, y = 5}}, 3, t, 1, t) end},
 }
 for _, case in ipairs(onSelf) do
     local expected, class, key, call = case[1], case[2], case[3], case[4]
@@ -59,6 +62,31 @@ do
     local c = bodyNode(300)
     assert(tolua.type(mg.PhysicsJointPin:construct(bodyB, c:getPhysicsBody(), acting({x = 250, y = 100}))) ==
            "mg.PhysicsJointPin")
+end
+
+-- Object arguments of a hand-written function, each checked in turn: the
+-- check of an object of a derived class makes a string, whose allocation runs
+-- a finalizer that takes an object read before it out of its parent, its
+-- last owner. It is read as one gone before the call.
+do
+    local create = mg.MenuItemSprite.create
+    for gone = 1, 2 do
+        -- exact nodes up to the one that goes, then a sprite (a derived class)
+        local images = {}
+        for i = 1, gone do images[i] = mgtest.lastOwnedByParent(mg.Node:create()) end
+        images[gone + 1] = mg.Sprite:create()
+        local removeFromParent, target = images[gone].removeFromParent, images[gone]
+        local label = "image " .. gone .. " of " .. #images
+        mgtest.leaveFinalizers(1, function() removeFromParent(target) end)
+        local item = create(mg.MenuItemSprite, unpack(images))
+        mgtest.settleCollector()
+        assert(tolua.isnull(target), label)
+        local got = {item:getNormalImage(), item:getSelectedImage(), item:getDisabledImage()}
+        for i = 1, 3 do
+            local expected = i ~= gone and images[i] or nil
+            assert(got[i] == expected, label .. ": image " .. i .. " is " .. tostring(got[i]))
+        end
+    end
 end
 
 -- A hand-written function with a check of its own, on an object whose last

@@ -145,6 +145,40 @@ do
     end
 end
 
+-- A child whose exit handler takes it out without cleanup and adds it back,
+-- while a removal with cleanup exits it: the removal leaves it as the handler
+-- left it, running with its actions and its schedule, not cleaned up.
+do
+    local removals = {
+        removeChild = function(parent, child) parent:removeChild(child, true) end,
+        removeFromParent = function(_, child) child:removeFromParent() end,
+    }
+    for name, remove in pairs(removals) do
+        local parent = mg.Node:create()
+        scene:addChild(parent)
+        local child = mg.Node:create()
+        parent:addChild(child)
+        child:runAction(mg.MoveBy:create(10, {x = 100, y = 0}))
+        local updates = 0
+        child:scheduleUpdateWithPriorityLua(function() updates = updates + 1 end, 0)
+        local added = false
+        mgr:registerScriptHandler(child, function(e)
+            if e == "exit" and not added then
+                added = true
+                child:removeFromParent(false)
+                parent:addChild(child)
+            end
+        end, 0)
+        remove(parent, child)
+        assert(added and child:getParent() == parent and child:isRunning(), name)
+        assert(child:getNumberOfRunningActions() == 1, name)
+        local x = child:getPositionX()
+        mgtest.step(2)
+        assert(child:getPositionX() > x and updates == 2, name .. ": " .. child:getPositionX() .. ", " .. updates)
+        parent:removeFromParent()
+    end
+end
+
 -- A child moved, while its parent enters, under a node that does not run
 -- (by a handler of its own child, before it runs itself) does not run
 -- afterwards, nor do its children.

@@ -51,14 +51,13 @@ assert(loader:getJsonPath() == "elsewhere/" and tolua.isnull(doomed))
 mgtest.fails("invalid 'cobj' in function 'lua_mg_csloader_CSLoader_getJsonPath'", doomed.getJsonPath, doomed)
 mg.CSLoader:destroyInstance()
 assert(loader:isRecordJsonPath() and loader:getJsonPath() == "" and loader:init() == loader and loader:purge() == loader)
--- The shared loader handed to Lua's collection goes with its value; the next
--- getInstance makes another.
-assert(tolua.takeownership(loader) == true)
+-- The shared loader is the engine's: Lua does not take it, and its
+-- collection leaves it.
+assert(tolua.takeownership(loader) == false)
 collect(loader)
-assert(tolua.isnull(loader))
+assert(not tolua.isnull(loader) and rawequal(loader, mg.CSLoader:getInstance()))
 mg.CSLoader:destroyInstance()
-loader = mg.CSLoader:getInstance()
-assert(not tolua.isnull(loader) and loader:isRecordJsonPath() and loader:getJsonPath() == "")
+assert(loader:isRecordJsonPath() and loader:getJsonPath() == "")
 
 -- Files that give no tree, each with its line in the log.
 local deep = {}

@@ -105,14 +105,15 @@ took("inner:0 panel:0 inner:2 panel:2")
 press(260, 60)
 took("panel:0 panel:2")
 
--- Each registration keeps its own function until the widget goes.
+-- A listener set again releases the one it replaced; the last goes with
+-- the widget.
 local before = functions()
 local temporary = mgui.Button:create(png)
 temporary:setPosition(400, 100)
 scene:addChild(temporary)
 temporary:addTouchEventListener(function() seen[#seen + 1] = "first" end)
 temporary:addTouchEventListener(function() seen[#seen + 1] = "second" end)
-assert(functions() == before + 2)
+assert(functions() == before + 1)
 press(400, 100)
 took("second second")
 temporary:removeFromParent()
