@@ -89,6 +89,16 @@ struct Options {
     std::vector<std::string> skip;
     std::string script = MG_FUZZ_SCRIPT;
     bool reentrant = false;
+    bool callsGiven = false;
+    // The sweep: the functions from number `from` (of the whole list), `count`
+    // of them (-1: to the end), or those named by --only; the acts; the
+    // highest allocation a finalizer is armed at.
+    bool sweep = false;
+    long from = 1;
+    long count = -1;
+    std::vector<std::string> only;
+    std::string acts = "release,empty,replace,error";
+    long cap = 2000;
 };
 
 // What the child is doing, read by the watchdog and the crash report: in
@@ -311,6 +321,94 @@ int fuzzType(lua_State* L) {
     return 0;
 }
 
+// ---- the sweep's finalizer at the Nth allocation ----
+// Lua's allocator, wrapped: while a call of fuzz.sweepCall runs, new blocks
+// are counted, and at the one numbered armAt the collector's threshold is
+// set to the memory in use, so that the next point where the collector may
+// run (the next allocating API call or instruction) runs a whole cycle
+// (step multiplier 0), which runs the call's finalizer.
+struct Sweep {
+    lua_State* L = nullptr;
+    lua_Alloc alloc = nullptr;
+    void* data = nullptr;
+    bool counting = false;
+    long count = 0;
+    long armAt = -1;
+    bool live = false;  // the current call's finalizer has not run
+    long firedAt = -1;  // the count when it ran
+};
+Sweep g_sweep;
+
+void* sweepAlloc(void*, void* block, size_t oldSize, size_t newSize) {
+    if (g_sweep.counting && !block && newSize > 0 && ++g_sweep.count == g_sweep.armAt)
+        lua_gc(g_sweep.L, LUA_GCRESTART, 0);
+    return g_sweep.alloc(g_sweep.data, block, oldSize, newSize);
+}
+
+// The __gc of the call's finalizer: the act (upvalue 1) once, in the call it
+// was armed for.
+int sweepFinalizer(lua_State* L) {
+    if (!g_sweep.live) return 0;
+    g_sweep.live = false;
+    g_sweep.counting = false;
+    g_sweep.firedAt = g_sweep.count;
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_call(L, 0, 0);
+    return 0;
+}
+
+// fuzz.sweepCall(N, act, fn, ...): fn(...) with a finalizer that calls act
+// armed at allocation N of the call (0: at the first point the collector may
+// run; -1: never). Answers whether it ran, the allocation count when it ran,
+// the allocations the call made (until then), whether the call succeeded,
+// and the call's results or error.
+int fuzzSweepCall(lua_State* L) {
+    const long armAt = static_cast<long>(luaL_checkinteger(L, 1));
+    luaL_checktype(L, 2, LUA_TFUNCTION);
+    const int arguments = lua_gettop(L) - 3;
+    luaL_argcheck(L, arguments >= 0, 3, "no function");
+    luaL_checkstack(L, 8, "sweep");
+    const int stepmul = lua_gc(L, LUA_GCSETSTEPMUL, 0);
+    lua_gc(L, LUA_GCSTOP, 0);
+    // The finalizer's userdata, unreachable once popped.
+    lua_newuserdata(L, 0);
+    lua_createtable(L, 0, 1);
+    lua_pushvalue(L, 2);
+    lua_pushcclosure(L, sweepFinalizer, 1);
+    lua_setfield(L, -2, "__gc");
+    lua_setmetatable(L, -2);
+    lua_pop(L, 1);
+    g_sweep.count = 0;
+    g_sweep.armAt = armAt;
+    g_sweep.live = armAt >= 0;
+    g_sweep.firedAt = -1;
+    g_sweep.counting = true;
+    if (armAt == 0) lua_gc(L, LUA_GCRESTART, 0);
+    const int status = lua_pcall(L, arguments, LUA_MULTRET, 0);
+    const bool fired = armAt >= 0 && !g_sweep.live;
+    g_sweep.counting = false;
+    g_sweep.live = false;
+    g_sweep.armAt = -1;
+    lua_gc(L, LUA_GCSETSTEPMUL, stepmul);
+    lua_gc(L, LUA_GCRESTART, 0);
+    const int results = lua_gettop(L) - 2;
+    lua_pushboolean(L, fired);
+    lua_insert(L, 3);
+    lua_pushinteger(L, static_cast<lua_Integer>(g_sweep.firedAt));
+    lua_insert(L, 4);
+    lua_pushinteger(L, static_cast<lua_Integer>(g_sweep.count));
+    lua_insert(L, 5);
+    lua_pushboolean(L, status == 0);
+    lua_insert(L, 6);
+    return results + 4;
+}
+
+// fuzz.drainPool(): the autorelease pool let go, as at a frame's end.
+int fuzzDrainPool(lua_State*) {
+    mg::PoolManager::getInstance()->getCurrentPool()->clear();
+    return 0;
+}
+
 bool parseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
@@ -318,12 +416,27 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.reentrant = true;
             continue;
         }
+        if (flag == "--sweep") {
+            o.sweep = true;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         const char* value = argv[++i];
         if (flag == "--seed")
             o.seed = std::strtoul(value, nullptr, 10);
-        else if (flag == "--calls")
+        else if (flag == "--calls") {
             o.calls = std::strtol(value, nullptr, 10);
+            o.callsGiven = true;
+        } else if (flag == "--from")
+            o.from = std::strtol(value, nullptr, 10);
+        else if (flag == "--count")
+            o.count = std::strtol(value, nullptr, 10);
+        else if (flag == "--only")
+            o.only.push_back(value);
+        else if (flag == "--acts")
+            o.acts = value;
+        else if (flag == "--cap")
+            o.cap = std::strtol(value, nullptr, 10);
         else if (flag == "--batch")
             o.batch = std::strtol(value, nullptr, 10);
         else if (flag == "--slow")
@@ -341,7 +454,13 @@ bool parseOptions(int argc, char** argv, Options& o) {
         else
             return false;
     }
-    return o.calls >= 0 && o.batch > 0 && o.hangSeconds > 0;
+    if (o.sweep) {
+        // Its findings are crashes and hangs: its calls run whole collections.
+        if (!o.callsGiven) o.calls = 0;
+        o.slowMs = o.memoryMb = 1e15;
+    }
+    return o.calls >= 0 && o.batch > 0 && o.hangSeconds > 0 && o.from >= 1 && o.cap >= 0 &&
+           !(o.sweep && o.reentrant);
 }
 
 // The driver itself failed: its error is in the log.
@@ -455,6 +574,11 @@ int fuzz(const Options& options, const std::string& folder) {
     warmUp(director);
     installHandlers();
     const auto listing = mgtest::ApiListing::of(L);
+    if (options.sweep) {
+        g_sweep.L = L;
+        g_sweep.alloc = lua_getallocf(L, &g_sweep.data);
+        lua_setallocf(L, sweepAlloc, nullptr);
+    }
 
     const luaL_Reg functions[] = {{"enter", fuzzEnter},
                                   {"leave", fuzzLeave},
@@ -465,6 +589,8 @@ int fuzz(const Options& options, const std::string& folder) {
                                   {"sceneCount", fuzzSceneCount},
                                   {"touch", fuzzTouch},
                                   {"type", fuzzType},
+                                  {"sweepCall", fuzzSweepCall},
+                                  {"drainPool", fuzzDrainPool},
                                   {nullptr, nullptr}};
     luaL_register(L, "fuzz", functions);
     lua_pop(L, 1);
@@ -487,6 +613,22 @@ int fuzz(const Options& options, const std::string& folder) {
     lua_setfield(L, -2, "traceFrom");
     lua_pushboolean(L, options.reentrant);
     lua_setfield(L, -2, "reentrant");
+    lua_pushboolean(L, options.sweep);
+    lua_setfield(L, -2, "sweep");
+    lua_pushnumber(L, static_cast<lua_Number>(options.from));
+    lua_setfield(L, -2, "from");
+    lua_pushnumber(L, static_cast<lua_Number>(options.count));
+    lua_setfield(L, -2, "count");
+    lua_pushstring(L, options.acts.c_str());
+    lua_setfield(L, -2, "acts");
+    lua_pushnumber(L, static_cast<lua_Number>(options.cap));
+    lua_setfield(L, -2, "cap");
+    lua_createtable(L, static_cast<int>(options.only.size()), 0);
+    for (size_t i = 0; i < options.only.size(); ++i) {
+        lua_pushstring(L, options.only[i].c_str());
+        lua_rawseti(L, -2, static_cast<int>(i + 1));
+    }
+    lua_setfield(L, -2, "only");
     lua_pushstring(L, folder.c_str());
     lua_setfield(L, -2, "folder");
     lua_pushstring(L, MG_FUZZ_GL_HEADER);
@@ -556,6 +698,8 @@ int fuzz(const Options& options, const std::string& folder) {
     // Objects handed to Lua's collector go now: a fault there is a finding too.
     g_now.closing = true;
     mg::PoolManager::getInstance()->getCurrentPool()->clear();
+    // Lua's own allocator again: the state's close frees its arena by it.
+    if (g_sweep.alloc) lua_setallocf(L, g_sweep.alloc, g_sweep.data);
     mg::ScriptEngineManager::destroyInstance();
     std::printf("fuzz: %ld findings\n", findings);
     std::fflush(stdout);
@@ -569,7 +713,9 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: morrowgate-fuzz [--seed N] [--calls N] [--batch N] [--slow MS] [--memory MB] [--hang S] "
-                     "[--trace FROM] [--skip OWNER.NAME]... [--script FILE] [--reentrant]\n");
+                     "[--trace FROM] [--skip OWNER.NAME]... [--script FILE] [--reentrant]\n"
+                     "       morrowgate-fuzz --sweep [--from N] [--count N] [--only OWNER.NAME]... "
+                     "[--acts release,empty,replace,error] [--cap N] [--seed N] [--calls N] [--skip OWNER.NAME]...\n");
         return 2;
     }
     const char* tmp = std::getenv("TMPDIR");
