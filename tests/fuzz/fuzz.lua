@@ -23,7 +23,10 @@
 -- call them often (nodes and scenes with handlers, listeners and events,
 -- scheduled functions, contacts and queries, a table view's data source,
 -- typing, touches, animations). These calls are numbered and traced as any
--- other, named with the callback and the call that handed it over.
+-- other, named with the callback and the call that handed it over; a count
+-- hook adds a hostile call every few hundred instructions run in a callback.
+-- The sweep (options.sweep, near the end) calls each function again and
+-- again with a finalizer armed at each allocation of its call in turn.
 local options = ...
 local fuzz = fuzz
 local reentrant = options.reentrant
@@ -2148,7 +2151,8 @@ report(("fuzz: seed %d, %d calls: %d classes, %d class functions, %d other funct
 -- ---- the sweep (options.sweep) ----
 -- After the first calls (and options.calls random ones) have taught argument
 -- kinds and made objects of most classes, every function of the listing in
--- turn (options.from, options.count, options.only) is called with arguments
+-- turn (options.from, options.count, every options.every-th of them, or
+-- those of options.only) is called with arguments
 -- it accepts: up to ATTEMPTS draws, each with its objects made anew, until
 -- one call succeeds. That call is then made again and again, with objects
 -- made anew each time, retained by the sweep and left with no other owner
@@ -2173,7 +2177,7 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
     -- that slices of one run name the same ones.
     local swept = {}
     local last = options.count >= 0 and options.from + options.count - 1 or #entries
-    for index = options.from, math.min(last, #entries) do
+    for index = options.from, math.min(last, #entries), options.every do
         local e = entries[index]
         if (#options.only == 0 or only[e.label]) and not skip[e.fn] and not skipped[e.label] then
             swept[#swept + 1] = {index = index, entry = e}
@@ -2510,7 +2514,8 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
             functions[1], functions[2] = function() end, function() return true end
             report(("fuzz: sweep of %d functions (%s), acts %s"):format(#swept,
                 #options.only > 0 and table.concat(options.only, ", ") or
-                ("numbers %d to %d of %d"):format(options.from, math.min(last, #entries), #entries),
+                ("numbers %d to %d of %d, every %d"):format(options.from, math.min(last, #entries), #entries,
+                                                               options.every),
                 table.concat(actNames, ", ")))
         end
         at = at + 1

@@ -10,8 +10,26 @@
 // With --reentrant every function the calls hand the engine makes calls of
 // its own when the engine calls it (removing, releasing, replacing,
 // unscheduling, stopping, re-parenting, running frames, raising errors), at
-// the objects being dispatched and their owners first; the input the scenarios
-// need for that (touches, typed text) comes from this program.
+// the objects being dispatched and their owners first, and a count hook makes
+// one such call every few hundred instructions of Lua run inside a callback;
+// the input the scenarios need for that (touches, typed text) comes from this
+// program.
+//   morrowgate-fuzz --sweep [--from N] [--count N] [--every N] [--only OWNER.NAME]...
+//                   [--acts release,empty,replace,error] [--cap N] [--calls N]
+// sweeps the functions instead, after the first calls (every constructor,
+// every function once in each form, then --calls random ones) taught it
+// their arguments: each function in turn (numbers N to N+count-1 of the
+// whole list, every Nth of them with --every, or those named) is called with
+// arguments it accepts, again and again, with a finalizer armed at
+// allocation 0, 1, 2... of the call on Lua's heap (Lua's allocator is
+// wrapped here and counts; at the Nth allocation
+// the collector's threshold drops, so the next point where the collector
+// may run runs a whole cycle and the finalizer) until a call ends before its
+// finalizer ran. The finalizer does one act per call: releases the call's
+// objects, empties their lists, replaces their texts, tables and parts and
+// the search paths, or raises an error (see fuzz.lua). A crash names the
+// function, the allocation and the act; tests/fuzz/sweep.sh runs the whole
+// sweep in slices side by side and gathers what it finds.
 // A crash or a sanitizer report names the call being made (and the latest call
 // made from a callback within it, with the callback and where it was handed
 // over); a call or frame
@@ -96,6 +114,7 @@ struct Options {
     bool sweep = false;
     long from = 1;
     long count = -1;
+    long every = 1;
     std::vector<std::string> only;
     std::string acts = "release,empty,replace,error";
     long cap = 2000;
@@ -431,6 +450,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.from = std::strtol(value, nullptr, 10);
         else if (flag == "--count")
             o.count = std::strtol(value, nullptr, 10);
+        else if (flag == "--every")
+            o.every = std::strtol(value, nullptr, 10);
         else if (flag == "--only")
             o.only.push_back(value);
         else if (flag == "--acts")
@@ -459,7 +480,7 @@ bool parseOptions(int argc, char** argv, Options& o) {
         if (!o.callsGiven) o.calls = 0;
         o.slowMs = o.memoryMb = 1e15;
     }
-    return o.calls >= 0 && o.batch > 0 && o.hangSeconds > 0 && o.from >= 1 && o.cap >= 0 &&
+    return o.calls >= 0 && o.batch > 0 && o.hangSeconds > 0 && o.from >= 1 && o.every >= 1 && o.cap >= 0 &&
            !(o.sweep && o.reentrant);
 }
 
@@ -619,6 +640,8 @@ int fuzz(const Options& options, const std::string& folder) {
     lua_setfield(L, -2, "from");
     lua_pushnumber(L, static_cast<lua_Number>(options.count));
     lua_setfield(L, -2, "count");
+    lua_pushnumber(L, static_cast<lua_Number>(options.every));
+    lua_setfield(L, -2, "every");
     lua_pushstring(L, options.acts.c_str());
     lua_setfield(L, -2, "acts");
     lua_pushnumber(L, static_cast<lua_Number>(options.cap));
@@ -714,7 +737,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: morrowgate-fuzz [--seed N] [--calls N] [--batch N] [--slow MS] [--memory MB] [--hang S] "
                      "[--trace FROM] [--skip OWNER.NAME]... [--script FILE] [--reentrant]\n"
-                     "       morrowgate-fuzz --sweep [--from N] [--count N] [--only OWNER.NAME]... "
+                     "       morrowgate-fuzz --sweep [--from N] [--count N] [--every N] [--only OWNER.NAME]... "
                      "[--acts release,empty,replace,error] [--cap N] [--seed N] [--calls N] [--skip OWNER.NAME]...\n");
         return 2;
     }
