@@ -2184,6 +2184,7 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         end
     end
 
+    local textsAsNumbers  -- defined below
     local function seedOf(label, attempt)
         local h = 5381
         for i = 1, #label do h = (h * 33 + label:byte(i)) % 1048573 end
@@ -2350,17 +2351,18 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         return {entry = entry, fn = fn, slots = slots, n = n, seed = seedOf(entry.label, attempt) + 7}
     end
 
+    local fresh  -- defined below
     -- The values of a call of the recipe, objects made anew and retained.
-    local function build(recipe)
-        reseed(recipe.seed)
+    local function build(recipe, depth)
         local run = {values = {}, objects = {}, held = {}, replacements = {}}
         local seen = {}
         for i = 1, recipe.n do
             local slot = recipe.slots[i]
             local v = slot.value
             if slot.object then
-                v = make(slot.object)
-                if not (isObject(v) and tolua.type(v) == slot.object) then v = objectOf(slot.object) end
+                reseed(recipe.seed + i * 101)
+                v = fresh(slot.object, depth or 0)
+                if not isObject(v) then v = objectOf(slot.object) end
             end
             run.values[i] = v
             if isObject(v) then
@@ -2390,27 +2392,41 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         end
     end
 
-    -- One call of the recipe; N < 0: no finalizer. Answers whether its
-    -- finalizer ran, after how many allocations, how many the call made,
-    -- and whether the call succeeded.
-    local function runOnce(recipe, act, N)
+    -- One call of the recipe; N < 0: no finalizer, else one armed at
+    -- allocation N that acts at the skip+1th point the collector may run
+    -- from there. Answers whether the act ran, the allocations made when the
+    -- finalizer first ran and when it acted, the allocations the call made,
+    -- whether the call succeeded and the texts of its refusal.
+    local function runOnce(recipe, act, N, skip)
         local entry = recipe.entry
         local run = build(recipe)
         if act == "replace" then prepareReplacements(run, entry) end
         fuzz.drainPool()
+        if options.traceFrom >= 0 then
+            local shape = {}
+            for i = 1, recipe.n do
+                local v = run.values[i]
+                local okCount, count = pcall(mg.Ref.getReferenceCount, v)
+                shape[i] = kindOf(v) .. (isObject(v) and okCount and (" held " .. count) or "")
+            end
+            report(("fuzz: sweep call %s(%s) at allocation %d, act %s"):format(entry.label, table.concat(shape, ", "),
+                                                                           N, tostring(act)))
+        end
         calls = calls + 1
         fuzz.enter(calls, "sweep", entry.owner, entry.name)
-        fuzz.inner(N >= 0 and ("at allocation %d, act %s"):format(N, act) or "no finalizer")
-        local results = {fuzz.sweepCall(N, function() acts[act](run) end, recipe.fn,
+        fuzz.inner((N >= 0 and ("at allocation %d%s, act %s"):format(N,
+                        (skip or 0) > 0 and (" and %d points on"):format(skip) or "", act) or "no finalizer") ..
+                   (recipe.variant and ", " .. recipe.variant or ""))
+        local results = {fuzz.sweepCall(N, skip or 0, function() acts[act](run) end, recipe.fn,
                                         unpack(run.values, 1, recipe.n))}
-        local fired, firedAt, count, ok = results[1], results[2], results[3], results[4]
+        local acted, firedAt, actAt, count, ok = unpack(results, 1, 5)
         local texts = fuzz.log()
         local reported = false
         for _, line in ipairs(texts) do reported = reported or isReport(line) end
-        if not ok then texts[#texts + 1] = tostring(results[5]) end
+        if not ok then texts[#texts + 1] = tostring(results[6]) end
         fuzz.leave()
         fuzz.inner(("after the call at allocation %d, act %s: its results used"):format(N, act or "none"))
-        useResults(results, 5, math.max(N, 0))
+        useResults(results, 6, math.max(N, 0))
         fuzz.inner(("after the call at allocation %d, act %s: its holds let go"):format(N, act or "none"))
         for _, hold in ipairs(run.held) do
             if not hold.released and alive(hold.o) then pcall(refRelease, hold.o) end
@@ -2421,7 +2437,7 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
             pcall(files.setSearchResolutionsOrder, files, run.restore[3])
         end
         fuzz.inner("")
-        return fired, firedAt, count, ok and not reported, texts
+        return acted, firedAt, actAt, count, ok and not reported, texts
     end
 
     -- What a draw's reports tell the next draws of the function.
@@ -2434,6 +2450,7 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
                 hints.counts[hints.count] = true
             end
             for index, given, typeName in text:gmatch("argument #(%d+) is '([^']*)'; '([^']*)' expected") do
+                typeName = typeName:gsub("^const ", "")
                 local position = tonumber(index) - shift
                 local isType = type(registry[typeName]) == "table"
                 if given == "[no object]" then
@@ -2452,6 +2469,90 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         end
     end
 
+    -- The recipe with a number for each text, or nil when it has none.
+    function textsAsNumbers(recipe)
+        local slots, any = {}, false
+        for i = 1, recipe.n do
+            local slot = recipe.slots[i]
+            if type(slot.value) == "string" then
+                slots[i], any = {value = 7}, true
+            else
+                slots[i] = slot
+            end
+        end
+        if not any then return nil end
+        return {entry = recipe.entry, fn = recipe.fn, slots = slots, n = recipe.n, seed = recipe.seed,
+                variant = "numbers for texts"}
+    end
+
+    -- Objects made anew: by a call of a creator of the class (create...,
+    -- new) found once per class as functions' calls are, whose object only
+    -- the autorelease pool holds (the sweep's hold is then its only one),
+    -- else in any way the calls taught.
+    local getReferenceCount = mg.Ref.getReferenceCount
+    local creatorsByType, creatorRecipes = {}, {}
+    local function letGo(run)
+        for _, hold in ipairs(run.held) do
+            if not hold.released and alive(hold.o) then pcall(refRelease, hold.o) end
+        end
+    end
+    -- One call of a creator's recipe: the object it answered, or nil and
+    -- the texts of its refusal.
+    local function madeBy(recipe, depth)
+        local run = build(recipe, depth)
+        calls = calls + 1
+        fuzz.enter(calls, "sweep", recipe.entry.owner, recipe.entry.name)
+        fuzz.inner("making an object for a call")
+        local ok, o = pcall(recipe.fn, unpack(run.values, 1, recipe.n))
+        local texts = fuzz.log()
+        fuzz.leave()
+        fuzz.inner("")
+        letGo(run)
+        if not ok then texts[#texts + 1] = tostring(o) end
+        for _, line in ipairs(texts) do ok = ok and not isReport(line) end
+        return ok and o or nil, texts
+    end
+    local function onlyPooled(o, typeName)
+        if not (isObject(o) and tolua.type(o) == typeName) then return false end
+        local ok, count = pcall(getReferenceCount, o)
+        return ok and count == 1
+    end
+    local function creatorRecipe(typeName, depth)
+        local known = creatorRecipes[typeName]
+        if known ~= nil then return known end
+        creatorRecipes[typeName] = false
+        local own = {}
+        for _, e in ipairs(creators) do
+            if e.class.name == typeName then own[#own + 1] = e end
+        end
+        for _, e in ipairs(own) do
+            local hints = {kinds = {[0] = "class"}, counts = {}}
+            for attempt = 1, 8 do
+                local r = drawRecipe(e, attempt, hints)
+                local o, texts = madeBy(r, depth)
+                if onlyPooled(o, typeName) then
+                    creatorRecipes[typeName] = r
+                    return r
+                end
+                hear(hints, texts or {}, true)
+            end
+        end
+        return false
+    end
+    fresh = function(typeName, depth)
+        if depth < 3 then
+            local r = creatorRecipe(typeName, depth + 1)
+            local o = r and madeBy(r, depth + 1)
+            if isObject(o) and tolua.type(o) == typeName then return o end
+        end
+        for _ = 1, 3 do
+            local o = make(typeName)
+            if onlyPooled(o, typeName) then return o end
+        end
+        local o = make(typeName)
+        return isObject(o) and tolua.type(o) == typeName and o or nil
+    end
+
     local totals = {functions = 0, accepted = 0, points = 0, runs = 0, capped = 0}
     local started = fuzz.clock()
     local at = 0
@@ -2460,12 +2561,19 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         local entry = item.entry
         local began = fuzz.clock()
         report(("fuzz: sweep %d %s"):format(item.index, entry.label))
+        -- Search paths and resolution orders to walk, whatever the functions
+        -- before left.
+        local okFiles, files = pcall(mg.FileUtils.getInstance, mg.FileUtils)
+        if okFiles and alive(files) then
+            pcall(files.setSearchPaths, files, {"sweep/a/", "sweep/b/"})
+            pcall(files.setSearchResolutionsOrder, files, {"sweep-hd/", ""})
+        end
         collectgarbage()
         local recipe, count
         local hints = {kinds = {}, counts = {}}
         for attempt = 1, ATTEMPTS do
             local r = drawRecipe(entry, attempt, hints)
-            local _, _, made, ok, texts = runOnce(r, nil, -1)
+            local _, _, _, made, ok, texts = runOnce(r, nil, -1)
             totals.runs = totals.runs + 1
             if ok then
                 recipe, count = r, made
@@ -2485,25 +2593,43 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
             return
         end
         totals.accepted = totals.accepted + 1
-        local points = 0
+        -- The call again with numbers for its texts, when it takes them: their
+        -- conversion to text allocates.
+        local recipes = {recipe}
+        local variant = textsAsNumbers(recipe)
+        if variant and select(5, runOnce(variant, nil, -1)) then recipes[2] = variant end
+        local points, variantPoints = 0, 0
         for _, act in ipairs(actNames) do
-            local N = 0
-            while true do
-                if N > CAP then
-                    totals.capped = totals.capped + 1
-                    report(("fuzz: sweep %d %s: act %s stopped at allocation %d"):format(item.index, entry.label, act, N))
-                    break
+            for _, r in ipairs(recipes) do
+                -- Each point once: N steps to the allocation after the one
+                -- where the finalizer ran, and from each N the points that
+                -- come before a new allocation are taken in turn.
+                local N, runs = 0, 0
+                while true do
+                    local firstAt
+                    for skip = 0, CAP do
+                        local acted, firedAt, actAt = runOnce(r, act, N, skip)
+                        runs = runs + 1
+                        if not acted or actAt > firedAt then break end
+                        firstAt = firedAt
+                        points = points + 1
+                        if r.variant then variantPoints = variantPoints + 1 end
+                    end
+                    if not firstAt then break end
+                    if runs > CAP then
+                        totals.capped = totals.capped + 1
+                        report(("fuzz: sweep %d %s: act %s stopped at allocation %d"):format(item.index, entry.label,
+                                                                                          act, N))
+                        break
+                    end
+                    N = math.max(N + 1, firstAt + 1)
                 end
-                local fired, firedAt = runOnce(recipe, act, N)
-                totals.runs = totals.runs + 1
-                if not fired then break end
-                points = points + 1
-                N = math.max(N + 1, firedAt + 1)
+                totals.runs = totals.runs + runs
             end
         end
         totals.points = totals.points + points
-        report(("fuzz: sweep %d %s: %d allocations, %d points, %.1f s"):format(item.index, entry.label, count, points,
-                                                                           fuzz.clock() - began))
+        report(("fuzz: sweep %d %s: %d allocations, %d points%s, %.1f s"):format(item.index, entry.label, count, points,
+            #recipes > 1 and (" (%d with numbers for texts)"):format(variantPoints) or "", fuzz.clock() - began))
     end
 
     return function()

@@ -345,7 +345,10 @@ int fuzzType(lua_State* L) {
 // are counted, and at the one numbered armAt the collector's threshold is
 // set to the memory in use, so that the next point where the collector may
 // run (the next allocating API call or instruction) runs a whole cycle
-// (step multiplier 0), which runs the call's finalizer.
+// (step multiplier 0), which runs the call's finalizer. Points where the
+// collector may run that no new block comes between are told apart by
+// letting `skip` of them pass: the finalizer then makes a new one of itself
+// and sets the pause to 0, so that the next point runs a cycle again.
 struct Sweep {
     lua_State* L = nullptr;
     lua_Alloc alloc = nullptr;
@@ -353,8 +356,11 @@ struct Sweep {
     bool counting = false;
     long count = 0;
     long armAt = -1;
-    bool live = false;  // the current call's finalizer has not run
-    long firedAt = -1;  // the count when it ran
+    long skip = 0;
+    int pause = 200;
+    bool live = false;  // the current call's act has not run
+    long firedAt = -1;  // the count when the finalizer first ran
+    long actAt = -1;    // the count when the act ran
 };
 Sweep g_sweep;
 
@@ -364,62 +370,84 @@ void* sweepAlloc(void*, void* block, size_t oldSize, size_t newSize) {
     return g_sweep.alloc(g_sweep.data, block, oldSize, newSize);
 }
 
-// The __gc of the call's finalizer: the act (upvalue 1) once, in the call it
-// was armed for.
+// The __gc of the call's finalizer (upvalue 2 its metatable): after letting
+// `skip` points pass, the act (upvalue 1) once, in the call it was armed for.
 int sweepFinalizer(lua_State* L) {
     if (!g_sweep.live) return 0;
+    if (g_sweep.firedAt < 0) g_sweep.firedAt = g_sweep.count;
+    if (g_sweep.skip > 0) {
+        --g_sweep.skip;
+        g_sweep.counting = false;
+        lua_gc(L, LUA_GCSETPAUSE, 0);
+        lua_newuserdata(L, 0);
+        lua_pushvalue(L, lua_upvalueindex(2));
+        lua_setmetatable(L, -2);
+        lua_pop(L, 1);
+        g_sweep.counting = true;
+        return 0;
+    }
     g_sweep.live = false;
     g_sweep.counting = false;
-    g_sweep.firedAt = g_sweep.count;
+    g_sweep.actAt = g_sweep.count;
+    lua_gc(L, LUA_GCSETPAUSE, g_sweep.pause);
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_call(L, 0, 0);
     return 0;
 }
 
-// fuzz.sweepCall(N, act, fn, ...): fn(...) with a finalizer that calls act
-// armed at allocation N of the call (0: at the first point the collector may
-// run; -1: never). Answers whether it ran, the allocation count when it ran,
-// the allocations the call made (until then), whether the call succeeded,
-// and the call's results or error.
+// fuzz.sweepCall(N, S, act, fn, ...): fn(...) with a finalizer that calls
+// act armed at allocation N of the call (0: at the first point the collector
+// may run; -1: never), at the S+1th point where the collector may run from
+// there. Answers whether the act ran, the allocation counts when the
+// finalizer first ran and when the act ran, the allocations the call made
+// (until then), whether the call succeeded, and its results or error.
 int fuzzSweepCall(lua_State* L) {
     const long armAt = static_cast<long>(luaL_checkinteger(L, 1));
-    luaL_checktype(L, 2, LUA_TFUNCTION);
-    const int arguments = lua_gettop(L) - 3;
-    luaL_argcheck(L, arguments >= 0, 3, "no function");
+    const long skip = static_cast<long>(luaL_checkinteger(L, 2));
+    luaL_checktype(L, 3, LUA_TFUNCTION);
+    const int arguments = lua_gettop(L) - 4;
+    luaL_argcheck(L, arguments >= 0, 4, "no function");
     luaL_checkstack(L, 8, "sweep");
     const int stepmul = lua_gc(L, LUA_GCSETSTEPMUL, 0);
+    g_sweep.pause = lua_gc(L, LUA_GCSETPAUSE, 200);
+    lua_gc(L, LUA_GCSETPAUSE, g_sweep.pause);
     lua_gc(L, LUA_GCSTOP, 0);
     // The finalizer's userdata, unreachable once popped.
     lua_newuserdata(L, 0);
     lua_createtable(L, 0, 1);
-    lua_pushvalue(L, 2);
-    lua_pushcclosure(L, sweepFinalizer, 1);
+    lua_pushvalue(L, 3);
+    lua_pushvalue(L, -2);
+    lua_pushcclosure(L, sweepFinalizer, 2);
     lua_setfield(L, -2, "__gc");
     lua_setmetatable(L, -2);
     lua_pop(L, 1);
+    lua_remove(L, 3);
     g_sweep.count = 0;
     g_sweep.armAt = armAt;
+    g_sweep.skip = skip;
     g_sweep.live = armAt >= 0;
-    g_sweep.firedAt = -1;
+    g_sweep.firedAt = g_sweep.actAt = -1;
     g_sweep.counting = true;
     if (armAt == 0) lua_gc(L, LUA_GCRESTART, 0);
     const int status = lua_pcall(L, arguments, LUA_MULTRET, 0);
-    const bool fired = armAt >= 0 && !g_sweep.live;
+    const bool acted = armAt >= 0 && !g_sweep.live;
     g_sweep.counting = false;
     g_sweep.live = false;
     g_sweep.armAt = -1;
     lua_gc(L, LUA_GCSETSTEPMUL, stepmul);
+    lua_gc(L, LUA_GCSETPAUSE, g_sweep.pause);
     lua_gc(L, LUA_GCRESTART, 0);
     const int results = lua_gettop(L) - 2;
-    lua_pushboolean(L, fired);
+    const lua_Integer counts[] = {g_sweep.firedAt, g_sweep.actAt, g_sweep.count};
+    lua_pushboolean(L, acted);
     lua_insert(L, 3);
-    lua_pushinteger(L, static_cast<lua_Integer>(g_sweep.firedAt));
-    lua_insert(L, 4);
-    lua_pushinteger(L, static_cast<lua_Integer>(g_sweep.count));
-    lua_insert(L, 5);
+    for (int i = 0; i < 3; ++i) {
+        lua_pushinteger(L, counts[i]);
+        lua_insert(L, 4 + i);
+    }
     lua_pushboolean(L, status == 0);
-    lua_insert(L, 6);
-    return results + 4;
+    lua_insert(L, 7);
+    return results + 5;
 }
 
 // fuzz.drainPool(): the autorelease pool let go, as at a frame's end.
