@@ -76,6 +76,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/WeakPtr.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/runtime/Director.h"
@@ -83,6 +84,7 @@
 #include "engine/view/GLViewImpl.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptLaunch.h"
+#include "scripting/support/BindingSupport.h"
 #include "tests/runner/ApiListing.h"
 #include "tests/runner/TiedChild.h"
 
@@ -450,6 +452,51 @@ int fuzzSweepCall(lua_State* L) {
     return results + 5;
 }
 
+// ---- the sweep's own fixtures: bindings of the faulty form ----
+// Each takes a node, then reaches a point where the collector may run, then
+// uses the node without having held it; where the node went meanwhile it
+// ends the run (SIGABRT) instead of reading freed memory, in any build. The
+// sweep meets them only when --only names them.
+
+// The node taken, then a text made anew (an allocation, and the point before it).
+int fuzzUnheldName(lua_State* L) {
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, "mg.Node", 0, &error) || !tolua_isnoobj(L, 2, &error))
+        mgbind::raiseFerror(L, "unheldName", &error);
+    auto* node = static_cast<mg::Node*>(tolua_tousertype(L, 1, nullptr));
+    if (!node) return luaL_error(L, "invalid 'self' in function 'unheldName'");
+    static long made = 0;
+    const mg::WeakPtr<mg::Node> taken(node);
+    lua_pushfstring(L, "text %d made anew", static_cast<int>(++made));
+    if (taken.expired()) {
+        writeText("fuzz: fuzz.unheldName used a node that went while its text was made\n");
+        std::abort();
+    }
+    lua_pushstring(L, node->getName().c_str());
+    return 2;
+}
+
+// A point with no allocation (an existing text pushed), then the node taken,
+// then its second argument turned to text (a number's makes one).
+int fuzzUnheldText(lua_State* L) {
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, "mg.Node", 0, &error) || !tolua_isstring(L, 2, 0, &error) ||
+        !tolua_isnoobj(L, 3, &error))
+        mgbind::raiseFerror(L, "unheldText", &error);
+    lua_pushstring(L, "mg.Node");
+    lua_pop(L, 1);
+    auto* node = static_cast<mg::Node*>(tolua_tousertype(L, 1, nullptr));
+    if (!node) return luaL_error(L, "invalid 'self' in function 'unheldText'");
+    const mg::WeakPtr<mg::Node> taken(node);
+    const char* text = lua_tostring(L, 2);
+    if (taken.expired()) {
+        writeText("fuzz: fuzz.unheldText used a node that went while its argument became text\n");
+        std::abort();
+    }
+    node->setName(text);
+    return 0;
+}
+
 // fuzz.drainPool(): the autorelease pool let go, as at a frame's end.
 int fuzzDrainPool(lua_State*) {
     mg::PoolManager::getInstance()->getCurrentPool()->clear();
@@ -640,6 +687,8 @@ int fuzz(const Options& options, const std::string& folder) {
                                   {"type", fuzzType},
                                   {"sweepCall", fuzzSweepCall},
                                   {"drainPool", fuzzDrainPool},
+                                  {"unheldName", fuzzUnheldName},
+                                  {"unheldText", fuzzUnheldText},
                                   {nullptr, nullptr}};
     luaL_register(L, "fuzz", functions);
     lua_pop(L, 1);
@@ -704,6 +753,12 @@ int fuzz(const Options& options, const std::string& folder) {
             }
             at = end + 1;
         }
+    }
+    // The fuzzer's own functions that --only names (the sweep's fixtures).
+    for (const auto& label : options.only) {
+        if (label.compare(0, 5, "fuzz.") != 0) continue;
+        lua_pushstring(L, label.c_str());
+        lua_rawseti(L, -2, ++count);
     }
     lua_setfield(L, -2, "functions");
     // fuzz.lua sets fuzz.batch: each call runs a batch of calls and answers 1
