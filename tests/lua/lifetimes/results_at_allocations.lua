@@ -4,6 +4,7 @@
 -- call reaches, lets the object go or replaces what it keeps: the call
 -- answers what the object held when it was called (or refuses an object that
 -- went before the engine was asked), and reads no freed memory.
+local director = mg.Director:getInstance()
 local dir = mgtest.tmpdir()
 local png = mgtest.writePng(dir .. "/tile.png", 4, 4)
 local font = dir .. "/font.ttf"
@@ -14,6 +15,9 @@ local long = string.rep("a text longer than any short-string buffer ", 3)
 local release = mg.Ref.release
 local setSearchPaths = mg.FileUtils.setSearchPaths
 local setUserInfo = mg.AnimationFrame.setUserInfo
+local removeAllChildren = mg.Node.removeAllChildren
+local removeAllJoints = mg.PhysicsWorld.removeAllJoints
+local openView = mgtest.openView
 
 -- An object whose only owner, once the frame's autorelease goes, is a
 -- reference the test took: a finalizer's release is its last. The test lets
@@ -36,6 +40,29 @@ local function same(a, b)
     for k, v in pairs(a) do if not same(v, b[k]) then return false end end
     for k in pairs(b) do if a[k] == nil then return false end end
     return true
+end
+
+-- A check of a list of at most count objects (exactly count when exact).
+local function objectsOf(luaType, count, exact)
+    return function(list)
+        if #list > count or (exact and #list ~= count) then return false end
+        for i = 1, #list do
+            if tolua.type(list[i]) ~= luaType then return false end
+        end
+        return true
+    end
+end
+
+local physicsScene = mg.Scene:createWithPhysics()
+local world = physicsScene:getPhysicsWorld()
+world:setAutoStep(false)
+director:runWithScene(physicsScene)
+local function bodyAt(x)
+    local node = mg.Node:create()
+    node:setPosition(x, 0)
+    node:setPhysicsBody(mg.PhysicsBody:createCircle(5))
+    physicsScene:addChild(node)
+    return node:getPhysicsBody()
 end
 
 local fileUtils = mg.FileUtils:getInstance()
@@ -85,6 +112,52 @@ local cases = {
         local group = kept(mg.TMXObjectGroup:new())
         group:setObjects(objects)
         return group.getObjects, {group}, function() release(group) end, group:getObjects()
+    end},
+    {"PhysicsBody:getJoints", function()
+        local anchor = bodyAt(0)
+        for i = 1, 3 do
+            world:addJoint(mg.PhysicsJointDistance:construct(anchor, bodyAt(i * 20), {x = 0, y = 0}, {x = 0, y = 0}))
+        end
+        -- the joints the finalizer left when they were reached
+        return anchor.getJoints, {anchor}, function() removeAllJoints(world, true) end,
+            objectsOf("mg.PhysicsJointDistance", 3)
+    end},
+    {"SpriteBatchNode:getDescendants", function()
+        local batch = kept(mg.SpriteBatchNode:create(png))
+        for i = 1, 3 do batch:addChild(mg.Sprite:create(png), 0, i) end
+        return batch.getDescendants, {batch}, function() removeAllChildren(batch) end, function(sprites)
+            if #sprites ~= 3 then return false end
+            local ok = true
+            for i, sprite in ipairs(sprites) do  -- each kept once more by the call, let go here
+                ok = ok and not tolua.isnull(sprite) and sprite:getTag() == i
+                if not tolua.isnull(sprite) then sprite:release() end
+            end
+            return ok
+        end
+    end},
+    {"ParticlePool:getActiveDataList", function()
+        local file = dir .. "/smoke.pu"
+        mgtest.writeFile(file, '{"quota": 8, "emissionRate": 10, "lifetime": 1, "material": "smoke"}')
+        local system = kept(mg.PUParticleSystem3D:create(file))
+        system:startParticleSystem()
+        system:forceUpdate(0.5)
+        local pool = system:getParticlePool()
+        local count = #pool:getActiveDataList()
+        assert(count > 1)
+        return pool.getActiveDataList, {pool}, function() release(system) end, function(list)
+            if #list ~= count then return false end
+            for _, particle in ipairs(list) do
+                if type(particle.position.x) ~= "number" or type(particle.timeToLive) ~= "number" then return false end
+            end
+            return true
+        end
+    end},
+    {"GLView:getAllTouches", function()
+        openView(480, 320)
+        mgtest.touch("began", 1, 10, 10, 2, 20, 20, 3, 30, 30)
+        local view = director:getOpenGLView()
+        -- a new view lets the old one go, and its touches with it
+        return view.getAllTouches, {view}, function() openView(480, 320) end, objectsOf("mg.Touch", 3, true)
     end},
 }
 
