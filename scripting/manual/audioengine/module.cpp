@@ -1,6 +1,8 @@
 // The audio engine module's entry, with the variables of audio profiles.
 #include <tolua++.h>
 
+#include <string>
+
 #include "engine/audio/AudioEngine.h"
 #include "scripting/auto/lua_audioengine_auto.h"
 #include "scripting/auto/lua_audioengine_auto_texts.h"
@@ -35,7 +37,8 @@ int setProfile(lua_State* L, const mgbind::FunctionText& text, Check check, Set 
 
 int lua_get_AudioProfile_name(lua_State* L) {
     HandCall call(L, mgtext::lua_get_AudioProfile_name);
-    lua_pushstring(L, call.self<AudioProfile>()->name.c_str());
+    const std::string name = call.self<AudioProfile>()->name;  // a copy: the push may free an engine's profile
+    lua_pushstring(L, name.c_str());
     return call.results(1);
 }
 

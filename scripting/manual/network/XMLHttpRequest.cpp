@@ -107,13 +107,14 @@ int lua_get_XMLHttpRequest_status(lua_State* L) {
 
 int lua_get_XMLHttpRequest_statusText(lua_State* L) {
     HandCall call(L, mgtext::lua_get_XMLHttpRequest_statusText);
-    lua_pushstring(L, call.self<LuaMinXmlHttpRequest>()->getStatusText().c_str());
+    const std::string text = call.self<LuaMinXmlHttpRequest>()->getStatusText();  // a copy: the push may free it
+    lua_pushstring(L, text.c_str());
     return call.results(1);
 }
 
 int lua_get_XMLHttpRequest_responseText(lua_State* L) {
     HandCall call(L, mgtext::lua_get_XMLHttpRequest_responseText);
-    const std::string& body = call.self<LuaMinXmlHttpRequest>()->getResponseBody();
+    const std::string body = call.self<LuaMinXmlHttpRequest>()->getResponseBody();  // a copy: the push may free it
     lua_pushlstring(L, body.data(), body.size());
     return call.results(1);
 }
@@ -123,7 +124,7 @@ int lua_get_XMLHttpRequest_responseText(lua_State* L) {
 int lua_get_XMLHttpRequest_response(lua_State* L) {
     HandCall call(L, mgtext::lua_get_XMLHttpRequest_response);
     const auto request = call.self<LuaMinXmlHttpRequest>();
-    const std::string& body = request->getResponseBody();
+    const std::string body = request->getResponseBody();  // a copy: the pushes may free the request
     const int type = request->getResponseType();
     const bool done = request->getReadyState() == 4 && !request->getErrorFlag();
     if ((type == 4 || type == 1) && !done) return call.results(0);

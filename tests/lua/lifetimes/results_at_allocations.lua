@@ -68,6 +68,27 @@ end
 local fileUtils = mg.FileUtils:getInstance()
 local searchPaths = fileUtils:getSearchPaths()
 
+local model = dir .. "/box.obj"
+mgtest.writeFile(model, "v 0 0 0\nv 2 0 0\nv 0 3 0\nv -1 -1 -4\nf 1 2 3 4\n")
+local defaultProfile = mgexp.AudioEngine:getDefaultProfile()
+local defaultName = defaultProfile.name
+
+-- A request whose exchange is done, kept by the test.
+local server = mgtest.httpServer()
+server:route("/long", "HTTP/1.1 200 " .. long .. "\r\nContent-Length: " .. #long .. "\r\nConnection: close\r\n\r\n"
+    .. long)
+local function doneRequest(responseType)
+    local xhr = kept(mg.XMLHttpRequest:new())
+    local done = false
+    xhr:registerScriptHandler(function() done = true end)
+    xhr.responseType = responseType
+    xhr:open("GET", server:url("/long"))
+    xhr:send()
+    assert(mgtest.stepUntil(function() return done end), "no answer")
+    return xhr
+end
+local function field(name) return function(object) return object[name] end end
+
 -- {name, make}: make answers the function, its arguments, what the
 -- finalizer does, and the answer expected (a value, or a check of it).
 local cases = {
@@ -159,6 +180,28 @@ local cases = {
         -- a new view lets the old one go, and its touches with it
         return view.getAllTouches, {view}, function() openView(480, 320) end, objectsOf("mg.Touch", 3, true)
     end},
+    {"AABB._min of a sprite's box", function()
+        local sprite = kept(mg.Sprite3D:create(model))
+        return field("_min"), {sprite:getAABB()}, function() release(sprite) end, {x = -1, y = -1, z = -4}
+    end},
+    {"AudioProfile.name of the engine's profile", function()
+        defaultProfile.name = long
+        -- the lookup of the variable allocates too: the name before or after
+        return field("name"), {defaultProfile}, function() defaultProfile.name = "other" end,
+            function(name) return name == long or name == "other" end
+    end},
+    {"XMLHttpRequest.statusText", function()
+        local xhr = doneRequest(0)
+        return field("statusText"), {xhr}, function() release(xhr) end, xhr.statusText
+    end},
+    {"XMLHttpRequest.responseText", function()
+        local xhr = doneRequest(0)
+        return field("responseText"), {xhr}, function() release(xhr) end, xhr.responseText
+    end},
+    {"XMLHttpRequest.response as bytes", function()
+        local xhr = doneRequest(1)
+        return field("response"), {xhr}, function() release(xhr) end, xhr.response
+    end},
 }
 
 -- Leaves a finalizer that runs act at the nth allocation from now (each
@@ -216,4 +259,5 @@ for _, case in ipairs(cases) do
 end
 
 fileUtils:setSearchPaths(searchPaths)
+defaultProfile.name = defaultName
 mgtest.step()
