@@ -641,7 +641,7 @@ local first = not io.open('launched')
 io.open('launched', 'w'):close()
 if first then
     ending = io.popen('sleep 0.5')  -- never closed
-    lasting = io.popen('sleep 7.125')  -- never closed; runs on past the relaunched game's commands
+    lasting = io.popen('sleep 300.125')  -- never closed; runs on past the relaunched game's commands
 else
     local command = io.popen('echo read; exit 3')
     command:read('*a')
@@ -657,7 +657,7 @@ print('mark ready')
     simtest::run("xdotool windowfocus --sync " + sim.window() + " key F5");
     EXPECT_EQ(sim.waitForLine("[LUA-print] mark closed"), "[LUA-print] mark closed true") << sim.log();
     EXPECT_EQ(sim.waitForLine("[LUA-print] mark status"), "[LUA-print] mark status 768") << sim.log();
-    EXPECT_FALSE(processesRunning("sleep 7.125").empty()) << "the earlier run's lasting command has ended";
+    EXPECT_FALSE(processesRunning("sleep 300.125").empty()) << "the earlier run's lasting command has ended";
     EXPECT_TRUE(simtest::waitUntil([&] { return zombieChildren(sim.pid()) == 0; }, std::chrono::seconds(5)))
         << "the earlier run's command is left a zombie";
     EXPECT_FALSE(sim.ended(std::chrono::milliseconds(0))) << sim.log();
