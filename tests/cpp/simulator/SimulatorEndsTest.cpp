@@ -194,13 +194,21 @@ end, 0, false)
     EXPECT_EQ(log.find(kEnded), std::string::npos) << log;
 }
 
+// A process's command line, its words ended by NULs; empty for one that has
+// ended meanwhile (reading it fails then).
+std::string commandLine(const std::filesystem::path& process) {
+    std::ifstream file(process / "cmdline", std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();  // a failed read stops here, unlike an iterator over the file
+    return text.str();
+}
+
 // The processes whose command line (its words joined by blanks) is the text.
 std::vector<pid_t> processesRunning(const std::string& command) {
     std::vector<pid_t> pids;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        std::ifstream file(entry.path() / "cmdline", std::ios::binary);
-        std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string line = commandLine(entry.path());
         std::replace(line.begin(), line.end(), '\0', ' ');
         if (line == command + " ") pids.push_back(std::atoi(entry.path().filename().c_str()));
     }
@@ -430,9 +438,7 @@ int processesWith(const std::string& text) {
     int count = 0;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        std::ifstream file(entry.path() / "cmdline", std::ios::binary);
-        const std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        count += line.find(text) != std::string::npos;
+        count += commandLine(entry.path()).find(text) != std::string::npos;
     }
     return count;
 }
