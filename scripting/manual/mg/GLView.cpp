@@ -1,10 +1,9 @@
 // Hand-written functions of mg.GLView.
 #include <tolua++.h>
 
-#include <vector>
-
 #include "engine/2d/labels/Label.h"
 #include "engine/2d/nodes/Camera.h"
+#include "engine/base/Vector.h"
 #include "engine/runtime/Touch.h"
 #include "engine/view/GLView.h"
 #include "scripting/auto/lua_mg_auto.h"
@@ -19,11 +18,14 @@ int lua_mg_GLView_getAllTouches(lua_State* L) {
     mgbind::HandCall call(L, mgtext::lua_mg_GLView_getAllTouches);
     auto view = call.object<mg::GLView>();
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
-    const std::vector<mg::Touch*> touches = view->getAllTouches();
+    // A copy that holds the touches: a finalizer run by a push may let the
+    // view, and its touches with it, go.
+    mg::Vector<mg::Touch*> touches;
+    for (mg::Touch* touch : view->getAllTouches())
+        if (touch) touches.pushBack(touch);
     lua_createtable(L, static_cast<int>(touches.size()), 0);
     int index = 1;
     for (mg::Touch* touch : touches) {
-        if (!touch) continue;
         mgbind::pushObject(L, "mg.Touch", touch);
         lua_rawseti(L, -2, index++);
     }
