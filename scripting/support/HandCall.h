@@ -37,10 +37,6 @@ public:
     // The object taken now, for code that reads no argument and pushes
     // nothing until it is done with it.
     T* takeNow() const;
-    // Pointer forms, left to the bindings that do not use the call form yet.
-    T* get() const { return takeNow(); }
-    operator T*() const { return takeNow(); }
-    T* operator->() const { return takeNow(); }
 
 private:
     const HandCall* _call;

@@ -15,7 +15,7 @@ int lua_mg_extension_ParticlePool_getActiveDataList(lua_State* L) {
     mgbind::HandCall call(L, mgtext::lua_mg_extension_ParticlePool_getActiveDataList);
     auto pool = call.object<mg::ParticlePool>();
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
-    const auto& active = pool->getActiveDataList();
+    const auto& active = pool.takeNow()->getActiveDataList();
     lua_createtable(L, static_cast<int>(active.size()), 0);
     int key = 0;
     for (const mg::Particle3D* particle : active) {

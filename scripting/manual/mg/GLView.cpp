@@ -19,7 +19,7 @@ int lua_mg_GLView_getAllTouches(lua_State* L) {
     mgbind::HandCall call(L, mgtext::lua_mg_GLView_getAllTouches);
     auto view = call.object<mg::GLView>();
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
-    const std::vector<mg::Touch*> touches = view->getAllTouches();
+    const std::vector<mg::Touch*> touches = view([](mg::GLView& v) { return v.getAllTouches(); });
     lua_createtable(L, static_cast<int>(touches.size()), 0);
     int index = 1;
     for (mg::Touch* touch : touches) {

@@ -24,7 +24,7 @@ int lua_mg_SpriteBatchNode_getDescendants(lua_State* L) {
     const HandCall call(L, mgtext::lua_mg_SpriteBatchNode_getDescendants);
     auto batch = call.objectReportedAs<mg::SpriteBatchNode>("tolua_mg_SpriteBatchNode_getDescendants");
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
-    const std::vector<mg::Sprite*> sprites = batch->getDescendants();
+    const std::vector<mg::Sprite*> sprites = batch([](mg::SpriteBatchNode& b) { return b.getDescendants(); });
     lua_newtable(L);
     int index = 0;
     for (mg::Sprite* sprite : sprites) {

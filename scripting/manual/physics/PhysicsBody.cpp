@@ -39,7 +39,7 @@ int lua_mg_physics_PhysicsBody_getJoints(lua_State* L) {
     if (call.argc() != 0) return call.wrongCountByLuaName(mgbind::kInstance, 0);
     lua_newtable(L);
     int index = 1;
-    for (mg::PhysicsJoint* joint : body->getJoints()) {
+    for (mg::PhysicsJoint* joint : body.takeNow()->getJoints()) {
         if (!joint) continue;
         objectToLua(L, "mg.PhysicsJoint", joint);
         lua_rawseti(L, -2, index++);
