@@ -23,7 +23,8 @@ class HandCall;
 //   const auto text = stringAt(L, 2);            // convert first,
 //   request([&](auto& r) { r.send(text); });     // then take and call.
 // The call form answers a copy of what f answers (never a reference into
-// the object), so it is pushed from the binding's own memory.
+// the object), so it is pushed from the binding's own memory; a text or list
+// f reaches by pointer is copied inside f.
 template <class T>
 class Taken {
 public:
