@@ -437,8 +437,12 @@ void GLViewImpl::onDisplayKey(GLFWwindow* window, int key, int scancode, int act
     GLViewImpl* view = viewOf(window);
     const bool down = action != GLFW_RELEASE;
     const bool ui = view->_presenter && view->_presenter->key(key, scancode, action, mods);
-    // A key pressed in the game is released there; one the UI took is the UI's.
-    if (down ? ui : !view->_gameKeys.count(key)) return;
+    // A key pressed in the game is released there; one the UI took is the
+    // UI's, its repeats too while it is held (a menu it closed or all).
+    if (action == GLFW_PRESS && ui) view->_uiKeys.insert(key);
+    const bool uiHeld = view->_uiKeys.count(key) != 0;
+    if (!down) view->_uiKeys.erase(key);
+    if ((action == GLFW_REPEAT && uiHeld) || (down ? ui : !view->_gameKeys.count(key))) return;
     if (down)
         view->_gameKeys.insert(key);
     else
@@ -529,6 +533,7 @@ void GLViewImpl::onDisplayFocus(GLFWwindow* window, int focused) {
     const bool touching = view->_gameButtons.count(GLFW_MOUSE_BUTTON_LEFT) != 0;
     view->_gameButtons.clear();
     view->_gameKeys.clear();
+    view->_uiKeys.clear();
     if (!touching) return;
     const Vec2 frame = view->_cursor;
     view->_input.push_back([view, frame] {

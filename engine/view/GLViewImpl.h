@@ -124,6 +124,7 @@ protected:
     // Mouse buttons and keys pressed in the game (their releases go there too).
     std::set<int> _gameButtons;
     std::set<int> _gameKeys;
+    std::set<int> _uiKeys;  // keys held whose press the window's UI took
     Vec2 _cursor;  // in frame pixels
     // The display window's context, or the off-screen one.
     std::unique_ptr<GLContext> _context;

@@ -153,11 +153,14 @@ bool ttfConfigFromLua(lua_State* L, int index, mg::TTFConfig* out, const char* f
 
 void ttfConfigToLua(lua_State* L, const mg::TTFConfig& c) {
     if (!L) return;
+    // The custom glyphs are a label's text: copied before the table's
+    // allocations, which can run a finalizer that lets the label go.
+    const std::string glyphs = c.customGlyphs ? c.customGlyphs : "";
     lua_createtable(L, 0, 6);
     conv::setString(L, "fontFilePath", c.fontFilePath.c_str());
     conv::setNumber(L, "fontSize", c.fontSize);
     conv::setNumber(L, "glyphs", static_cast<int>(c.glyphs));
-    conv::setString(L, "customGlyphs", c.customGlyphs ? c.customGlyphs : "");
+    conv::setString(L, "customGlyphs", glyphs.c_str());
     conv::setBoolean(L, "distanceFieldEnabled", c.distanceFieldEnabled);
     conv::setNumber(L, "outlineSize", c.outlineSize);
 }

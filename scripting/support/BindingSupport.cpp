@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <typeindex>
 
+#include "engine/physics/PhysicsContactData.h"
 #include "scripting/conversions/LuaTypeNames.h"
 
 namespace mgbind {
@@ -115,11 +117,22 @@ int countError(lua_State* L, const char* format, const char* label, int argc, in
     return luaL_error(L, format, label, argc, expected);
 }
 
-void pushContactData(lua_State* L, const mg::PhysicsContactData* data) {
-    if (data)
-        physicsContactDataToLua(L, data);
-    else
+void pushString(lua_State* L, const char* text) {
+    if (!text) {
         lua_pushnil(L);
+        return;
+    }
+    const std::string copy(text);
+    lua_pushlstring(L, copy.data(), copy.size());
+}
+
+void pushContactData(lua_State* L, const mg::PhysicsContactData* data) {
+    if (!data) {
+        lua_pushnil(L);
+        return;
+    }
+    const mg::PhysicsContactData copy = *data;  // the contact's own, read across the table's allocations
+    physicsContactDataToLua(L, &copy);
 }
 
 void pushPlainNew(lua_State* L, void* object, const char* luaType, bool collect) {

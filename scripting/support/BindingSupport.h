@@ -111,8 +111,11 @@ lua_Number toNumber(T value) {
         return static_cast<lua_Number>(value);
 }
 
-inline void pushString(lua_State* L, const std::string& text) { tolua_pushstring(L, text.c_str()); }
-inline void pushString(lua_State* L, const char* text) { tolua_pushstring(L, text); }  // null pushes nil
+// A push collects before it reads the text: hand it a copy of a text the
+// engine keeps (a finalizer may free that).
+inline void pushString(lua_State* L, const std::string& text) { lua_pushlstring(L, text.data(), text.size()); }
+// Null pushes nil; the characters are copied first, as they may be the engine's.
+void pushString(lua_State* L, const char* text);
 
 // An engine object under the Lua type of its own class when that is
 // registered, else under luaType; nil for none.

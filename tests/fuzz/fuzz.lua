@@ -23,7 +23,10 @@
 -- call them often (nodes and scenes with handlers, listeners and events,
 -- scheduled functions, contacts and queries, a table view's data source,
 -- typing, touches, animations). These calls are numbered and traced as any
--- other, named with the callback and the call that handed it over.
+-- other, named with the callback and the call that handed it over; a count
+-- hook adds a hostile call every few hundred instructions run in a callback.
+-- The sweep (options.sweep, near the end) calls each function again and
+-- again with a finalizer armed at each allocation of its call in turn.
 local options = ...
 local fuzz = fuzz
 local reentrant = options.reentrant
@@ -51,11 +54,15 @@ local skipped = {
 for _, label in ipairs(options.skip) do skipped[label] = "skipped on the command line" end
 
 -- ---- random numbers: xorshift32, from the seed only ----
-local random
+local random, reseed
 do
     local bit = require("bit")
-    local state = bit.tobit(options.seed * 2654435761 % 4294967296)
-    if state == 0 then state = 1 end
+    local state
+    function reseed(seed)
+        state = bit.tobit(seed * 2654435761 % 4294967296)
+        if state == 0 then state = 1 end
+    end
+    reseed(options.seed)
     function random(n)
         state = bit.bxor(state, bit.lshift(state, 13))
         state = bit.bxor(state, bit.rshift(state, 17))
@@ -187,6 +194,12 @@ end
 local pool, slotOf, dead = {}, {}, {}
 local byType, typeNames, typeOf, placeInType = {}, {}, {}, {}
 local kept, keptCount = {}, 0
+-- Marks of the fuzzer's own: hookReleased, kept objects whose hold the count
+-- hook let go (see countHook); critical, whether the fuzzer lets a hold go
+-- itself just now (the hook then lets none go); frozen, once the sweep
+-- begins (options.sweep), what the calls taught and the pool stay as they
+-- are, so that a function's sweep does not depend on those before it.
+local marks = {hookReleased = {}, critical = false, frozen = false, hookCalls = 0}
 local recent, recentAt = {}, 0
 local POOL_SIZE, KEPT_SIZE, DEAD_SIZE, RECENT_SIZE = 400, 120, 40, 16
 
@@ -238,14 +251,17 @@ local function forget(o)
     end
     slotOf[o] = nil
     if kept[o] then
+        marks.critical = true
         kept[o] = nil
         keptCount = keptCount - 1
-        if alive(o) then refRelease(o) end
+        if alive(o) and not marks.hookReleased[o] then refRelease(o) end
+        marks.hookReleased[o] = nil
+        marks.critical = false
     end
 end
 
 local function addObject(o)
-    if slotOf[o] or not alive(o) then return end
+    if marks.frozen or slotOf[o] or not alive(o) then return end
     local slot = #pool + 1
     if slot > POOL_SIZE then
         slot = random(POOL_SIZE)
@@ -265,7 +281,7 @@ local function addObject(o)
     recent[recentAt] = o
     -- Some objects live on across frames: retained now, released when they leave the pool.
     -- By the class, not by the object's fields: a peer table may hold others under these names.
-    if keptCount < KEPT_SIZE and isKind(typ, "mg.Ref") and chance(0.3) and pcall(refRetain, o) then
+    if not marks.frozen and keptCount < KEPT_SIZE and isKind(typ, "mg.Ref") and chance(0.3) and pcall(refRetain, o) then
         kept[o], keptCount = true, keptCount + 1
     end
 end
@@ -633,6 +649,7 @@ end
 local function isReport(text) return text:find("argument #%-?%d+ is '") ~= nil end
 
 local function learn(record, ok, err, kindsUsed, n, shift, first, nested)
+    if marks.frozen then return end
     local fn = record.entry.fn
     -- Some functions refuse their arguments with a report in the log and
     -- answer nothing: such a call taught what an error would.
@@ -676,6 +693,13 @@ end
 -- Objects among the results join the pool; the first one is answered.
 local function collect(record, results, count)
     local made
+    if marks.frozen then
+        for i = 1, math.min(count, 4) do
+            local r = results[i]
+            if type(r) == "userdata" and alive(r) and kindOf(r) ~= "foreign" then return r end
+        end
+        return nil
+    end
     for i = 1, math.min(count, 4) do
         local r = results[i]
         if type(r) == "userdata" and alive(r) and kindOf(r) ~= "foreign" then
@@ -1495,6 +1519,38 @@ do
         return unpack(results, 3, last)
     end
 
+    -- A count hook: every few hundred instructions of Lua run inside a
+    -- callback (the fuzzer's own callback code included), one hostile call at
+    -- an object dispatched to it (or any of the pool): the fuzzer's hold of it
+    -- let go, its removal from its parent, or a frame. These calls make no
+    -- calls of the fuzzer's bookkeeping: they may come between any two of
+    -- its instructions.
+    if reentrant and not skipped["fuzz.countHook"] then (function()  -- the block's locals are few
+        local hookActs = {"release", "removal", "frame"}
+        local function countHook()
+            local info = inCallbacks[#inCallbacks]
+            if marks.critical or not info then return end
+            local holders = info.holders or {}
+            local o = #holders > 0 and chance(0.7) and holders[random(#holders)] or objectOf()
+            local act = pick(hookActs)
+            if act == "release" and not (kept[o] and not marks.hookReleased[o] and alive(o)) then act = "removal" end
+            marks.hookCalls = marks.hookCalls + 1
+            fuzz.inner(("count hook in callback %d (argument %d of call %s %s): %s of %s"):format(info.id,
+                info.position or 0, tostring(info.call), tostring(info.label), act,
+                alive(o) and tolua.type(o) or "nothing"))
+            if act == "release" then
+                marks.hookReleased[o] = true
+                pcall(refRelease, o)
+            elseif act == "removal" then
+                local remove = alive(o) and o.removeFromParent
+                if type(remove) == "function" then pcall(remove, o) end
+            else
+                pcall(chance(0.3) and director.drawScene or director.mainLoop, director)
+            end
+        end
+        debug.sethook(countHook, "", 300)
+    end)() end
+
     -- ---- scenarios of the re-entrant kind: callbacks the engine soon calls ----
     local function create(class, ...)
         local ok, o = direct(registry[class] .. ".create", class.create, class, ...)
@@ -1761,7 +1817,9 @@ do
         end
         return path
     end
-    local armatureData = [[
+    -- (one table: the block's locals are few)
+    local animationData = {}
+    animationData.armature = [[
     {"armatures": [{"name": "fuzzhero", "bones": [
        {"name": "body", "x": 100, "y": 50},
        {"name": "arm", "parent": "body", "x": 10, "z": 2, "displays": [{"type": "sprite", "name": "arm.png"}]}]}],
@@ -1773,7 +1831,7 @@ do
          {"name": "arm", "frames": [{"index": 0}, {"index": 3, "event": "up"}]}]}]}],
      "textures": [{"name": "arm", "width": 20, "height": 10}]}
     ]]
-    local skeletonData = [[
+    animationData.skeleton = [[
     {"bones": [{"name": "root"}, {"name": "arm", "parent": "root"}],
      "slots": [{"name": "body", "bone": "root"}],
      "skins": {"default": {}},
@@ -1782,7 +1840,7 @@ do
        "walk": {"duration": 0.5, "events": [{"time": 0.25, "name": "step"}]},
        "jump": {"duration": 0.25, "events": [{"time": 0.1, "name": "step"}]}}}
     ]]
-    local skeletonListeners = {"setStartListener", "setEndListener", "setCompleteListener", "setEventListener"}
+    animationData.listeners = {"setStartListener", "setEndListener", "setCompleteListener", "setEventListener"}
 
     -- An armature whose movement and frame events call back, or a skeleton whose
     -- track events do, animating in the running scene (now and then at a huge
@@ -1792,7 +1850,7 @@ do
             local _, manager = direct("mgs.ArmatureDataManager.getInstance", mgs.ArmatureDataManager.getInstance,
                                       mgs.ArmatureDataManager)
             local _, known = send(manager, "getAnimationData", "fuzzhero")
-            if not alive(known) then send(manager, "addArmatureFileInfo", dataFile("fuzzhero.json", armatureData)) end
+            if not alive(known) then send(manager, "addArmatureFileInfo", dataFile("fuzzhero.json", animationData.armature)) end
             local armature = create(mgs.Armature, "fuzzhero")
             local _, animation = send(armature, "getAnimation")
             if not alive(animation) then return false end
@@ -1802,14 +1860,14 @@ do
             send(animation, "play", pick({"walk", "wave"}))
             if chance(0.2) then send(animation, "setSpeedScale", pick({10, 1e7})) end
         else
-            local json = dataFile("fuzzskeleton.json", skeletonData)
+            local json = dataFile("fuzzskeleton.json", animationData.skeleton)
             local atlas = dataFile("fuzzskeleton.atlas", "fuzz.png\nsize: 64,64\nbody\n  xy: 0, 0\n")
             local skeleton = create(sp.SkeletonAnimation, json, atlas)
             if not skeleton then return false end
             for kind = 0, 3 do
                 if chance(0.5) then send(skeleton, "registerSpineEventHandler", newCallback(), kind) end
             end
-            if chance(0.5) then send(skeleton, pick(skeletonListeners), newCallback()) end
+            if chance(0.5) then send(skeleton, pick(animationData.listeners), newCallback()) end
             send(skeleton, "setAnimation", 0, pick({"walk", "jump"}), chance(0.7))
             if chance(0.2) then send(skeleton, "setTimeScale", pick({10, 1e7})) end
             send(running(), "addChild", skeleton)
@@ -2090,12 +2148,520 @@ for _ in pairs(skip) do skippedCount = skippedCount + 1 end
 report(("fuzz: seed %d, %d calls: %d classes, %d class functions, %d other functions, %d skipped"):format(
     options.seed, options.calls, #classes, #classEntries, #moduleEntries, skippedCount))
 
+-- ---- the sweep (options.sweep) ----
+-- After the first calls (and options.calls random ones) have taught argument
+-- kinds and made objects of most classes, every function of the listing in
+-- turn (options.from, options.count, every options.every-th of them, or
+-- those of options.only) is called with arguments
+-- it accepts: up to ATTEMPTS draws, each with its objects made anew, until
+-- one call succeeds. That call is then made again and again, with objects
+-- made anew each time, retained by the sweep and left with no other owner
+-- the sweep knows of (the autorelease pool drained), and a finalizer armed
+-- to run at the first point after the Nth allocation on Lua's heap inside
+-- the call where the collector may run (fuzz.sweepCall): N = 0, 1, 2...
+-- until a call ends before its finalizer ran. The finalizer does one act: it
+-- releases the call's objects (the sweep's holds), empties the lists they
+-- own (their removeAll..., clear..., stopAll... methods, removeFromParent),
+-- replaces what they keep (the setter paired with the function's name, a
+-- node's name, the file search paths and resolution orders) or raises an
+-- error. After each call a few getters of the objects it answered are
+-- called. A crash names the function, N and the act.
+local sweepBatch
+if options.sweep then sweepBatch = (function()  -- a function of its own: the main chunk's locals are few
+    local ATTEMPTS, CAP = 24, options.cap
+    local actNames = {}
+    for act in options.acts:gmatch("[^,]+") do actNames[#actNames + 1] = act end
+    local only = {}
+    for _, label in ipairs(options.only) do only[label] = true end
+    -- The functions swept: their numbers are places in the whole list, so
+    -- that slices of one run name the same ones.
+    local swept = {}
+    local last = options.count >= 0 and options.from + options.count - 1 or #entries
+    for index = options.from, math.min(last, #entries), options.every do
+        local e = entries[index]
+        if (#options.only == 0 or only[e.label]) and not skip[e.fn] and not skipped[e.label] then
+            swept[#swept + 1] = {index = index, entry = e}
+        end
+    end
+
+    local textsAsNumbers  -- defined below
+    local function seedOf(label, attempt)
+        local h = 5381
+        for i = 1, #label do h = (h * 33 + label:byte(i)) % 1048573 end
+        return h + attempt * 1048573
+    end
+
+    local function isObject(v) return type(v) == "userdata" and alive(v) and type(registry[tolua.type(v)]) == "table" end
+
+    -- Methods of a type whose names match a pattern, by name.
+    local matching = {}
+    local function methodsMatching(typeName, key, test)
+        local byKey = tableAt(matching, key)
+        local list = byKey[typeName]
+        if not list then
+            list = {}
+            for _, m in ipairs(methods(typeName)) do
+                if test(m.name) then list[#list + 1] = m end
+            end
+            byKey[typeName] = list
+        end
+        return list
+    end
+    local function isEmptier(name)
+        return name:find("^removeAll") or name:find("^clear") or name:find("^stopAll") or
+               name:find("^unscheduleAll") or name:find("^removeFromParent")
+    end
+    local function isGetter(name) return name:find("^get") or name:find("^is") end
+
+    local function copy(v, depth)
+        if type(v) ~= "table" or depth > 3 then return v end
+        local t = {}
+        for k, x in pairs(v) do t[k] = copy(x, depth + 1) end
+        return t
+    end
+
+    -- What the acts do, given the run: its objects, the sweep's holds, the
+    -- replacements made ready before the call.
+    local acts = {}
+    function acts.release(run)
+        for _, hold in ipairs(run.held) do
+            if not hold.released and alive(hold.o) then
+                hold.released = true
+                pcall(refRelease, hold.o)
+            end
+        end
+    end
+    function acts.empty(run)
+        for _, o in ipairs(run.objects) do
+            for _, m in ipairs(alive(o) and methodsMatching(tolua.type(o), "empty", isEmptier) or {}) do
+                if alive(o) and not pcall(m.fn, o) and alive(o) and not pcall(m.fn, o, true) then
+                    for _, other in ipairs(run.objects) do
+                        if other ~= o and alive(other) and alive(o) and pcall(m.fn, o, other) then break end
+                    end
+                end
+            end
+        end
+    end
+    function acts.replace(run)
+        for _, r in ipairs(run.replacements) do
+            if alive(r.o) then pcall(r.setter, r.o, r.value) end
+        end
+    end
+    function acts.error() error("fuzz: a finalizer raises") end
+    for _, act in ipairs(actNames) do
+        if not acts[act] then error("fuzz: no act " .. act .. " (release, empty, replace, error)") end
+    end
+
+    -- The values a replacement sets: a longer text, a copy of a table, an
+    -- object of the same type made anew (held by the run).
+    local function replacementFor(v, run)
+        if type(v) == "string" then return v .. (" (replaced)"):rep(3) end
+        if type(v) == "table" then return copy(v, 1) end
+        if isObject(v) and isKind(tolua.type(v), "mg.Ref") then
+            local o = make(tolua.type(v))
+            if isObject(o) and pcall(refRetain, o) then
+                run.held[#run.held + 1] = {o = o, released = false}
+                return o
+            end
+        end
+        return nil
+    end
+    local function prepareReplacements(run, entry)
+        local stem = entry.name:match("^get(.+)") or entry.name:match("^is(.+)") or entry.name:match("^set(.+)")
+        for _, o in ipairs(run.objects) do
+            for _, name in ipairs({stem or false, stem ~= "Name" and "Name" or false}) do
+                local setter = name and o["set" .. name]
+                local getter = name and (o["get" .. name] or o["is" .. name])
+                if type(setter) == "function" and type(getter) == "function" then
+                    local ok, v = pcall(getter, o)
+                    local value = ok and replacementFor(v, run)
+                    if value ~= nil and value ~= false then
+                        run.replacements[#run.replacements + 1] = {o = o, setter = setter, value = value}
+                    end
+                end
+            end
+        end
+        -- The engine's own lists: put back after the call.
+        local okFiles, files = pcall(mg.FileUtils.getInstance, mg.FileUtils)
+        if okFiles and alive(files) then
+            local okPaths, paths = pcall(files.getSearchPaths, files)
+            local okOrder, order = pcall(files.getSearchResolutionsOrder, files)
+            if okPaths and okOrder and type(paths) == "table" and type(order) == "table" then
+                run.restore = {files, paths, order}
+                local morePaths, moreOrder = copy(paths, 1), copy(order, 1)
+                morePaths[#morePaths + 1] = "replaced/"
+                moreOrder[#moreOrder + 1] = "replaced/"
+                run.replacements[#run.replacements + 1] = {o = files, setter = files.setSearchPaths, value = morePaths}
+                run.replacements[#run.replacements + 1] = {o = files, setter = files.setSearchResolutionsOrder,
+                                                           value = moreOrder}
+            end
+        end
+    end
+
+    -- A recipe for a call: its values, objects by type (made anew for each
+    -- call), other values as they are.
+    -- hints: what the function's earlier draws were told by its reports
+    -- (the argument count, kinds by position, 0 the first value).
+    local function drawRecipe(entry, attempt, hints)
+        reseed(seedOf(entry.label, attempt))
+        local fn, class = entry.fn, entry.class
+        local values, n = {}, 0
+        if class then
+            local first
+            local want = hints.kinds[0]
+            if want == "class" then
+                first = class.table
+            elseif want then
+                first = (valueOf(want))
+                if first == nil and want:find("^object:") then first = make(want:sub(8)) end
+            elseif attempt % 2 == 0 and not entry.field and firstWants[fn] ~= "class" then
+                first = objectOf(class.name) or make(class.name)
+            else
+                first = firstFor(entry)
+            end
+            if first == nil then first = class.table end
+            n = 1
+            values[1] = first
+        end
+        local kindsUsed, count = arguments(fn, entry)
+        if hints.count and (attempt % 3 ~= 0 or not hints.counts[count]) then count = hints.count end
+        currentFirst, currentClass, currentTaken = values[1], class, glTaken[fn]
+        for i = 1, count do
+            currentPosition = i
+            if hints.kinds[i] and chance(0.9) then
+                kindsUsed[i] = hints.kinds[i]
+            elseif hints.count and chance(0.5) then
+                -- A count known and no kind told: the kinds in turn.
+                kindsUsed[i] = kinds[(attempt + i) % #kinds + 1]
+            end
+            local kind = kindsUsed[i] or pick(kinds)
+            if kind == "count" then kind = "number" end
+            local v = valueOf(kind)
+            if v == nil and kind:find("^object:") then v = make(kind:sub(8)) end
+            values[n + i] = v
+        end
+        currentFirst, currentClass, currentTaken = nil, nil, nil
+        n = n + count
+        local slots = {}
+        for i = 1, n do
+            local v = values[i]
+            if isObject(v) and isKind(tolua.type(v), "mg.Ref") then slots[i] = {object = tolua.type(v)}
+            else slots[i] = {value = v} end
+        end
+        return {entry = entry, fn = fn, slots = slots, n = n, seed = seedOf(entry.label, attempt) + 7}
+    end
+
+    local fresh  -- defined below
+    -- The values of a call of the recipe, objects made anew and retained.
+    local function build(recipe, depth)
+        local run = {values = {}, objects = {}, held = {}, replacements = {}}
+        local seen = {}
+        for i = 1, recipe.n do
+            local slot = recipe.slots[i]
+            local v = slot.value
+            if slot.object then
+                reseed(recipe.seed + i * 101)
+                v = fresh(slot.object, depth or 0)
+                if not isObject(v) then v = objectOf(slot.object) end
+            end
+            run.values[i] = v
+            if isObject(v) then
+                if not seen[v] then
+                    seen[v] = true
+                    run.objects[#run.objects + 1] = v
+                end
+                if isKind(tolua.type(v), "mg.Ref") and pcall(refRetain, v) then
+                    run.held[#run.held + 1] = {o = v, released = false}
+                end
+            end
+        end
+        return run
+    end
+
+    -- A few getters of the objects a call answered: a value filed while its
+    -- object went, or pushed from freed memory, is read here.
+    local function useResults(results, first, N)
+        for i = first, math.min(first + 3, table.maxn(results)) do
+            local r = results[i]
+            if isObject(r) then
+                local getters = methodsMatching(tolua.type(r), "get", isGetter)
+                for k = 1, math.min(4, #getters) do
+                    if alive(r) then pcall(getters[(N + k - 1) % #getters + 1].fn, r) end
+                end
+            end
+        end
+    end
+
+    -- One call of the recipe; N < 0: no finalizer, else one armed at
+    -- allocation N that acts at the skip+1th point the collector may run
+    -- from there. Answers whether the act ran, the allocations made when the
+    -- finalizer first ran and when it acted, the allocations the call made,
+    -- whether the call succeeded and the texts of its refusal.
+    local function runOnce(recipe, act, N, skip)
+        local entry = recipe.entry
+        local run = build(recipe)
+        if act == "replace" then prepareReplacements(run, entry) end
+        fuzz.drainPool()
+        if options.traceFrom >= 0 then
+            local shape = {}
+            for i = 1, recipe.n do
+                local v = run.values[i]
+                local okCount, count = pcall(mg.Ref.getReferenceCount, v)
+                shape[i] = kindOf(v) .. (isObject(v) and okCount and (" held " .. count) or "")
+            end
+            report(("fuzz: sweep call %s(%s) at allocation %d, act %s"):format(entry.label, table.concat(shape, ", "),
+                                                                           N, tostring(act)))
+        end
+        calls = calls + 1
+        fuzz.enter(calls, "sweep", entry.owner, entry.name)
+        fuzz.inner((N >= 0 and ("at allocation %d%s, act %s"):format(N,
+                        (skip or 0) > 0 and (" and %d points on"):format(skip) or "", act) or "no finalizer") ..
+                   (recipe.variant and ", " .. recipe.variant or ""))
+        local results = {fuzz.sweepCall(N, skip or 0, function() acts[act](run) end, recipe.fn,
+                                        unpack(run.values, 1, recipe.n))}
+        local acted, firedAt, actAt, count, ok = unpack(results, 1, 5)
+        local texts = fuzz.log()
+        local reported = false
+        for _, line in ipairs(texts) do reported = reported or isReport(line) end
+        if not ok then texts[#texts + 1] = tostring(results[6]) end
+        fuzz.leave()
+        fuzz.inner(("after the call at allocation %d, act %s: its results used"):format(N, act or "none"))
+        useResults(results, 6, math.max(N, 0))
+        fuzz.inner(("after the call at allocation %d, act %s: its holds let go"):format(N, act or "none"))
+        for _, hold in ipairs(run.held) do
+            if not hold.released and alive(hold.o) then pcall(refRelease, hold.o) end
+        end
+        local files = run.restore and run.restore[1]
+        if alive(files) then
+            pcall(files.setSearchPaths, files, run.restore[2])
+            pcall(files.setSearchResolutionsOrder, files, run.restore[3])
+        end
+        fuzz.inner("")
+        return acted, firedAt, actAt, count, ok and not reported, texts
+    end
+
+    -- What a draw's reports tell the next draws of the function.
+    local function hear(hints, texts, hasFirst)
+        local shift = hasFirst and 1 or 0
+        for _, text in ipairs(texts) do
+            local expected = text:match("wrong number of arguments: %-?%d+, was expecting (%d+)")
+            if expected then
+                hints.count = tonumber(expected)
+                hints.counts[hints.count] = true
+            end
+            for index, given, typeName in text:gmatch("argument #(%d+) is '([^']*)'; '([^']*)' expected") do
+                typeName = typeName:gsub("^const ", "")
+                local position = tonumber(index) - shift
+                local isType = type(registry[typeName]) == "table"
+                if given == "[no object]" then
+                    if position >= 1 and (hints.count or 0) < position then hints.count = position end
+                elseif typeName == "[no object]" then
+                    if position >= 1 then hints.count = position - 1 end
+                elseif position >= 0 then
+                    local kind = kindOfType[typeName] or (isType and "object:" .. typeName) or nil
+                    -- An object of the class itself refused: the class table is wanted.
+                    if position == 0 and isType and type(registry[given]) == "table" and isKind(given, typeName) then
+                        kind = "class"
+                    end
+                    hints.kinds[position] = kind or hints.kinds[position]
+                end
+            end
+        end
+    end
+
+    -- The recipe with a number for each text, or nil when it has none.
+    function textsAsNumbers(recipe)
+        local slots, any = {}, false
+        for i = 1, recipe.n do
+            local slot = recipe.slots[i]
+            if type(slot.value) == "string" then
+                slots[i], any = {value = 7}, true
+            else
+                slots[i] = slot
+            end
+        end
+        if not any then return nil end
+        return {entry = recipe.entry, fn = recipe.fn, slots = slots, n = recipe.n, seed = recipe.seed,
+                variant = "numbers for texts"}
+    end
+
+    -- Objects made anew: by a call of a creator of the class (create...,
+    -- new) found once per class as functions' calls are, whose object only
+    -- the autorelease pool holds (the sweep's hold is then its only one),
+    -- else in any way the calls taught.
+    local getReferenceCount = mg.Ref.getReferenceCount
+    local creatorsByType, creatorRecipes = {}, {}
+    local function letGo(run)
+        for _, hold in ipairs(run.held) do
+            if not hold.released and alive(hold.o) then pcall(refRelease, hold.o) end
+        end
+    end
+    -- One call of a creator's recipe: the object it answered, or nil and
+    -- the texts of its refusal.
+    local function madeBy(recipe, depth)
+        local run = build(recipe, depth)
+        calls = calls + 1
+        fuzz.enter(calls, "sweep", recipe.entry.owner, recipe.entry.name)
+        fuzz.inner("making an object for a call")
+        local ok, o = pcall(recipe.fn, unpack(run.values, 1, recipe.n))
+        local texts = fuzz.log()
+        fuzz.leave()
+        fuzz.inner("")
+        letGo(run)
+        if not ok then texts[#texts + 1] = tostring(o) end
+        for _, line in ipairs(texts) do ok = ok and not isReport(line) end
+        return ok and o or nil, texts
+    end
+    local function onlyPooled(o, typeName)
+        if not (isObject(o) and tolua.type(o) == typeName) then return false end
+        local ok, count = pcall(getReferenceCount, o)
+        return ok and count == 1
+    end
+    local function creatorRecipe(typeName, depth)
+        local known = creatorRecipes[typeName]
+        if known ~= nil then return known end
+        creatorRecipes[typeName] = false
+        local own = {}
+        for _, e in ipairs(creators) do
+            if e.class.name == typeName then own[#own + 1] = e end
+        end
+        for _, e in ipairs(own) do
+            local hints = {kinds = {[0] = "class"}, counts = {}}
+            for attempt = 1, 8 do
+                local r = drawRecipe(e, attempt, hints)
+                local o, texts = madeBy(r, depth)
+                if onlyPooled(o, typeName) then
+                    creatorRecipes[typeName] = r
+                    return r
+                end
+                hear(hints, texts or {}, true)
+            end
+        end
+        return false
+    end
+    fresh = function(typeName, depth)
+        if depth < 3 then
+            local r = creatorRecipe(typeName, depth + 1)
+            local o = r and madeBy(r, depth + 1)
+            if isObject(o) and tolua.type(o) == typeName then return o end
+        end
+        for _ = 1, 3 do
+            local o = make(typeName)
+            if onlyPooled(o, typeName) then return o end
+        end
+        local o = make(typeName)
+        return isObject(o) and tolua.type(o) == typeName and o or nil
+    end
+
+    local totals = {functions = 0, accepted = 0, points = 0, runs = 0, capped = 0}
+    local started = fuzz.clock()
+    local at = 0
+
+    local function sweepOne(item)
+        local entry = item.entry
+        local began = fuzz.clock()
+        report(("fuzz: sweep %d %s"):format(item.index, entry.label))
+        -- Search paths and resolution orders to walk, whatever the functions
+        -- before left.
+        local okFiles, files = pcall(mg.FileUtils.getInstance, mg.FileUtils)
+        if okFiles and alive(files) then
+            pcall(files.setSearchPaths, files, {"sweep/a/", "sweep/b/"})
+            pcall(files.setSearchResolutionsOrder, files, {"sweep-hd/", ""})
+        end
+        collectgarbage()
+        local recipe, count
+        local hints = {kinds = {}, counts = {}}
+        for attempt = 1, ATTEMPTS do
+            local r = drawRecipe(entry, attempt, hints)
+            local _, _, _, made, ok, texts = runOnce(r, nil, -1)
+            totals.runs = totals.runs + 1
+            if ok then
+                recipe, count = r, made
+                break
+            end
+            if options.traceFrom >= 0 then
+                local shape = {}
+                for i = 1, r.n do shape[i] = r.slots[i].object or kindOf(r.slots[i].value) end
+                report(("fuzz: sweep %d %s: draw %d (%s) refused: %s"):format(item.index, entry.label, attempt,
+                    table.concat(shape, ", "), table.concat(texts, " / "):gsub("\n", " ")))
+            end
+            hear(hints, texts, entry.class ~= nil)
+        end
+        totals.functions = totals.functions + 1
+        if not recipe then
+            report(("fuzz: sweep %d %s: no accepted call in %d draws"):format(item.index, entry.label, ATTEMPTS))
+            return
+        end
+        totals.accepted = totals.accepted + 1
+        -- The call again with numbers for its texts, when it takes them: their
+        -- conversion to text allocates.
+        local recipes = {recipe}
+        local variant = textsAsNumbers(recipe)
+        if variant and select(5, runOnce(variant, nil, -1)) then recipes[2] = variant end
+        local points, variantPoints = 0, 0
+        for _, act in ipairs(actNames) do
+            for _, r in ipairs(recipes) do
+                -- Each point once: N steps to the allocation after the one
+                -- where the finalizer ran, and from each N the points that
+                -- come before a new allocation are taken in turn.
+                local N, runs = 0, 0
+                while true do
+                    local firstAt
+                    for skip = 0, CAP do
+                        local acted, firedAt, actAt = runOnce(r, act, N, skip)
+                        runs = runs + 1
+                        if not acted or actAt > firedAt then break end
+                        firstAt = firedAt
+                        points = points + 1
+                        if r.variant then variantPoints = variantPoints + 1 end
+                    end
+                    if not firstAt then break end
+                    if runs > CAP then
+                        totals.capped = totals.capped + 1
+                        report(("fuzz: sweep %d %s: act %s stopped at allocation %d"):format(item.index, entry.label,
+                                                                                          act, N))
+                        break
+                    end
+                    N = math.max(N + 1, firstAt + 1)
+                end
+                totals.runs = totals.runs + runs
+            end
+        end
+        totals.points = totals.points + points
+        report(("fuzz: sweep %d %s: %d allocations, %d points%s, %.1f s"):format(item.index, entry.label, count, points,
+            #recipes > 1 and (" (%d with numbers for texts)"):format(variantPoints) or "", fuzz.clock() - began))
+    end
+
+    return function()
+        if at == 0 then
+            marks.frozen = true
+            -- Functions handed over do nothing: the finalizer is the only hostile Lua.
+            for i = #functions, 1, -1 do functions[i] = nil end
+            functions[1], functions[2] = function() end, function() return true end
+            report(("fuzz: sweep of %d functions (%s), acts %s"):format(#swept,
+                #options.only > 0 and table.concat(options.only, ", ") or
+                ("numbers %d to %d of %d, every %d"):format(options.from, math.min(last, #entries), #entries,
+                                                               options.every),
+                table.concat(actNames, ", ")))
+        end
+        at = at + 1
+        if at <= #swept then sweepOne(swept[at]) end
+        fuzz.clearLog()
+        if at < #swept then return 1 end
+        report(("fuzz: sweep done: %d functions, %d with an accepted call, %d allocation points, %d calls, %d acts " ..
+                "stopped at the cap, %.0f s"):format(totals.functions, totals.accepted, totals.points, totals.runs,
+                totals.capped, fuzz.clock() - started))
+        return 2
+    end
+end)() end
+
 local next = 1
 local function finish()
     -- Callbacks that the objects let go of now call make no calls.
     reentrant = false
+    debug.sethook()
     for o in pairs(kept) do
-        if alive(o) then refRelease(o) end
+        if alive(o) and not marks.hookReleased[o] then refRelease(o) end
     end
     for _, s in ipairs(swaps) do
         if s.retained and alive(s[3]) then refRelease(s[3]) end
@@ -2108,14 +2674,23 @@ local function finish()
     end
     report(("fuzz: %d calls (%d raised errors); %d of %d functions called, %d of them without error"):format(
         calls, errors, ever, total, ok))
+    if marks.hookCalls > 0 then report(("fuzz: %d calls of the count hook"):format(marks.hookCalls)) end
 end
 
 function fuzz.batch()
+    marks.critical = false
     local steps = later
     later = {}
     for _, step in ipairs(steps) do step() end
+    if sweepBatch and next > #planned and calls >= options.calls then
+        sweep()
+        local answer = sweepBatch()
+        if answer == 2 then finish() end
+        return answer
+    end
     local stop = math.min(options.calls, calls + options.batch)
-    while calls < stop do
+    if sweepBatch then stop = calls + options.batch end
+    while calls < stop and (not sweepBatch or next <= #planned or calls < options.calls) do
         budget = stop - calls
         if next <= #planned then
             planned[next]()
@@ -2126,7 +2701,7 @@ function fuzz.batch()
     end
     sweep()
     fuzz.clearLog()
-    if calls >= options.calls then
+    if calls >= options.calls and not sweepBatch then
         finish()
         return 2
     end

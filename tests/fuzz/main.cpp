@@ -10,8 +10,26 @@
 // With --reentrant every function the calls hand the engine makes calls of
 // its own when the engine calls it (removing, releasing, replacing,
 // unscheduling, stopping, re-parenting, running frames, raising errors), at
-// the objects being dispatched and their owners first; the input the scenarios
-// need for that (touches, typed text) comes from this program.
+// the objects being dispatched and their owners first, and a count hook makes
+// one such call every few hundred instructions of Lua run inside a callback;
+// the input the scenarios need for that (touches, typed text) comes from this
+// program.
+//   morrowgate-fuzz --sweep [--from N] [--count N] [--every N] [--only OWNER.NAME]...
+//                   [--acts release,empty,replace,error] [--cap N] [--calls N]
+// sweeps the functions instead, after the first calls (every constructor,
+// every function once in each form, then --calls random ones) taught it
+// their arguments: each function in turn (numbers N to N+count-1 of the
+// whole list, every Nth of them with --every, or those named) is called with
+// arguments it accepts, again and again, with a finalizer armed at
+// allocation 0, 1, 2... of the call on Lua's heap (Lua's allocator is
+// wrapped here and counts; at the Nth allocation
+// the collector's threshold drops, so the next point where the collector
+// may run runs a whole cycle and the finalizer) until a call ends before its
+// finalizer ran. The finalizer does one act per call: releases the call's
+// objects, empties their lists, replaces their texts, tables and parts and
+// the search paths, or raises an error (see fuzz.lua). A crash names the
+// function, the allocation and the act; tests/fuzz/sweep.sh runs the whole
+// sweep in slices side by side and gathers what it finds.
 // A crash or a sanitizer report names the call being made (and the latest call
 // made from a callback within it, with the callback and where it was handed
 // over); a call or frame
@@ -58,6 +76,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/WeakPtr.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/runtime/Director.h"
@@ -65,6 +84,7 @@
 #include "engine/view/GLViewImpl.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptLaunch.h"
+#include "scripting/support/BindingSupport.h"
 #include "tests/runner/ApiListing.h"
 #include "tests/runner/TiedChild.h"
 
@@ -89,6 +109,17 @@ struct Options {
     std::vector<std::string> skip;
     std::string script = MG_FUZZ_SCRIPT;
     bool reentrant = false;
+    bool callsGiven = false;
+    // The sweep: the functions from number `from` (of the whole list), `count`
+    // of them (-1: to the end), or those named by --only; the acts; the
+    // highest allocation a finalizer is armed at.
+    bool sweep = false;
+    long from = 1;
+    long count = -1;
+    long every = 1;
+    std::vector<std::string> only;
+    std::string acts = "release,empty,replace,error";
+    long cap = 2000;
 };
 
 // What the child is doing, read by the watchdog and the crash report: in
@@ -311,6 +342,167 @@ int fuzzType(lua_State* L) {
     return 0;
 }
 
+// ---- the sweep's finalizer at the Nth allocation ----
+// Lua's allocator, wrapped: while a call of fuzz.sweepCall runs, new blocks
+// are counted, and at the one numbered armAt the collector's threshold is
+// set to the memory in use, so that the next point where the collector may
+// run (the next allocating API call or instruction) runs a whole cycle
+// (step multiplier 0), which runs the call's finalizer. Points where the
+// collector may run that no new block comes between are told apart by
+// letting `skip` of them pass: the finalizer then makes a new one of itself
+// and sets the pause to 0, so that the next point runs a cycle again.
+struct Sweep {
+    lua_State* L = nullptr;
+    lua_Alloc alloc = nullptr;
+    void* data = nullptr;
+    bool counting = false;
+    long count = 0;
+    long armAt = -1;
+    long skip = 0;
+    int pause = 200;
+    bool live = false;  // the current call's act has not run
+    long firedAt = -1;  // the count when the finalizer first ran
+    long actAt = -1;    // the count when the act ran
+};
+Sweep g_sweep;
+
+void* sweepAlloc(void*, void* block, size_t oldSize, size_t newSize) {
+    if (g_sweep.counting && !block && newSize > 0 && ++g_sweep.count == g_sweep.armAt)
+        lua_gc(g_sweep.L, LUA_GCRESTART, 0);
+    return g_sweep.alloc(g_sweep.data, block, oldSize, newSize);
+}
+
+// The __gc of the call's finalizer (upvalue 2 its metatable): after letting
+// `skip` points pass, the act (upvalue 1) once, in the call it was armed for.
+int sweepFinalizer(lua_State* L) {
+    if (!g_sweep.live) return 0;
+    if (g_sweep.firedAt < 0) g_sweep.firedAt = g_sweep.count;
+    if (g_sweep.skip > 0) {
+        --g_sweep.skip;
+        g_sweep.counting = false;
+        lua_gc(L, LUA_GCSETPAUSE, 0);
+        lua_newuserdata(L, 0);
+        lua_pushvalue(L, lua_upvalueindex(2));
+        lua_setmetatable(L, -2);
+        lua_pop(L, 1);
+        g_sweep.counting = true;
+        return 0;
+    }
+    g_sweep.live = false;
+    g_sweep.counting = false;
+    g_sweep.actAt = g_sweep.count;
+    lua_gc(L, LUA_GCSETPAUSE, g_sweep.pause);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_call(L, 0, 0);
+    return 0;
+}
+
+// fuzz.sweepCall(N, S, act, fn, ...): fn(...) with a finalizer that calls
+// act armed at allocation N of the call (0: at the first point the collector
+// may run; -1: never), at the S+1th point where the collector may run from
+// there. Answers whether the act ran, the allocation counts when the
+// finalizer first ran and when the act ran, the allocations the call made
+// (until then), whether the call succeeded, and its results or error.
+int fuzzSweepCall(lua_State* L) {
+    const long armAt = static_cast<long>(luaL_checkinteger(L, 1));
+    const long skip = static_cast<long>(luaL_checkinteger(L, 2));
+    luaL_checktype(L, 3, LUA_TFUNCTION);
+    const int arguments = lua_gettop(L) - 4;
+    luaL_argcheck(L, arguments >= 0, 4, "no function");
+    luaL_checkstack(L, 8, "sweep");
+    const int stepmul = lua_gc(L, LUA_GCSETSTEPMUL, 0);
+    g_sweep.pause = lua_gc(L, LUA_GCSETPAUSE, 200);
+    lua_gc(L, LUA_GCSETPAUSE, g_sweep.pause);
+    lua_gc(L, LUA_GCSTOP, 0);
+    // The finalizer's userdata, unreachable once popped.
+    lua_newuserdata(L, 0);
+    lua_createtable(L, 0, 1);
+    lua_pushvalue(L, 3);
+    lua_pushvalue(L, -2);
+    lua_pushcclosure(L, sweepFinalizer, 2);
+    lua_setfield(L, -2, "__gc");
+    lua_setmetatable(L, -2);
+    lua_pop(L, 1);
+    lua_remove(L, 3);
+    g_sweep.count = 0;
+    g_sweep.armAt = armAt;
+    g_sweep.skip = skip;
+    g_sweep.live = armAt >= 0;
+    g_sweep.firedAt = g_sweep.actAt = -1;
+    g_sweep.counting = true;
+    if (armAt == 0) lua_gc(L, LUA_GCRESTART, 0);
+    const int status = lua_pcall(L, arguments, LUA_MULTRET, 0);
+    const bool acted = armAt >= 0 && !g_sweep.live;
+    g_sweep.counting = false;
+    g_sweep.live = false;
+    g_sweep.armAt = -1;
+    lua_gc(L, LUA_GCSETSTEPMUL, stepmul);
+    lua_gc(L, LUA_GCSETPAUSE, g_sweep.pause);
+    lua_gc(L, LUA_GCRESTART, 0);
+    const int results = lua_gettop(L) - 2;
+    const lua_Integer counts[] = {g_sweep.firedAt, g_sweep.actAt, g_sweep.count};
+    lua_pushboolean(L, acted);
+    lua_insert(L, 3);
+    for (int i = 0; i < 3; ++i) {
+        lua_pushinteger(L, counts[i]);
+        lua_insert(L, 4 + i);
+    }
+    lua_pushboolean(L, status == 0);
+    lua_insert(L, 7);
+    return results + 5;
+}
+
+// ---- the sweep's own fixtures: bindings of the faulty form ----
+// Each takes a node, then reaches a point where the collector may run, then
+// uses the node without having held it; where the node went meanwhile it
+// ends the run (SIGABRT) instead of reading freed memory, in any build. The
+// sweep meets them only when --only names them.
+
+// The node taken, then a text made anew (an allocation, and the point before it).
+int fuzzUnheldName(lua_State* L) {
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, "mg.Node", 0, &error) || !tolua_isnoobj(L, 2, &error))
+        mgbind::raiseFerror(L, "unheldName", &error);
+    auto* node = static_cast<mg::Node*>(tolua_tousertype(L, 1, nullptr));
+    if (!node) return luaL_error(L, "invalid 'self' in function 'unheldName'");
+    static long made = 0;
+    const mg::WeakPtr<mg::Node> taken(node);
+    lua_pushfstring(L, "text %d made anew", static_cast<int>(++made));
+    if (taken.expired()) {
+        writeText("fuzz: fuzz.unheldName used a node that went while its text was made\n");
+        std::abort();
+    }
+    lua_pushstring(L, node->getName().c_str());
+    return 2;
+}
+
+// A point with no allocation (an existing text pushed), then the node taken,
+// then its second argument turned to text (a number's makes one).
+int fuzzUnheldText(lua_State* L) {
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, "mg.Node", 0, &error) || !tolua_isstring(L, 2, 0, &error) ||
+        !tolua_isnoobj(L, 3, &error))
+        mgbind::raiseFerror(L, "unheldText", &error);
+    lua_pushstring(L, "mg.Node");
+    lua_pop(L, 1);
+    auto* node = static_cast<mg::Node*>(tolua_tousertype(L, 1, nullptr));
+    if (!node) return luaL_error(L, "invalid 'self' in function 'unheldText'");
+    const mg::WeakPtr<mg::Node> taken(node);
+    const char* text = lua_tostring(L, 2);
+    if (taken.expired()) {
+        writeText("fuzz: fuzz.unheldText used a node that went while its argument became text\n");
+        std::abort();
+    }
+    node->setName(text);
+    return 0;
+}
+
+// fuzz.drainPool(): the autorelease pool let go, as at a frame's end.
+int fuzzDrainPool(lua_State*) {
+    mg::PoolManager::getInstance()->getCurrentPool()->clear();
+    return 0;
+}
+
 bool parseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
@@ -318,12 +510,29 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.reentrant = true;
             continue;
         }
+        if (flag == "--sweep") {
+            o.sweep = true;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         const char* value = argv[++i];
         if (flag == "--seed")
             o.seed = std::strtoul(value, nullptr, 10);
-        else if (flag == "--calls")
+        else if (flag == "--calls") {
             o.calls = std::strtol(value, nullptr, 10);
+            o.callsGiven = true;
+        } else if (flag == "--from")
+            o.from = std::strtol(value, nullptr, 10);
+        else if (flag == "--count")
+            o.count = std::strtol(value, nullptr, 10);
+        else if (flag == "--every")
+            o.every = std::strtol(value, nullptr, 10);
+        else if (flag == "--only")
+            o.only.push_back(value);
+        else if (flag == "--acts")
+            o.acts = value;
+        else if (flag == "--cap")
+            o.cap = std::strtol(value, nullptr, 10);
         else if (flag == "--batch")
             o.batch = std::strtol(value, nullptr, 10);
         else if (flag == "--slow")
@@ -341,7 +550,13 @@ bool parseOptions(int argc, char** argv, Options& o) {
         else
             return false;
     }
-    return o.calls >= 0 && o.batch > 0 && o.hangSeconds > 0;
+    if (o.sweep) {
+        // Its findings are crashes and hangs: its calls run whole collections.
+        if (!o.callsGiven) o.calls = 0;
+        o.slowMs = o.memoryMb = 1e15;
+    }
+    return o.calls >= 0 && o.batch > 0 && o.hangSeconds > 0 && o.from >= 1 && o.every >= 1 && o.cap >= 0 &&
+           !(o.sweep && o.reentrant);
 }
 
 // The driver itself failed: its error is in the log.
@@ -455,6 +670,11 @@ int fuzz(const Options& options, const std::string& folder) {
     warmUp(director);
     installHandlers();
     const auto listing = mgtest::ApiListing::of(L);
+    if (options.sweep) {
+        g_sweep.L = L;
+        g_sweep.alloc = lua_getallocf(L, &g_sweep.data);
+        lua_setallocf(L, sweepAlloc, nullptr);
+    }
 
     const luaL_Reg functions[] = {{"enter", fuzzEnter},
                                   {"leave", fuzzLeave},
@@ -465,6 +685,10 @@ int fuzz(const Options& options, const std::string& folder) {
                                   {"sceneCount", fuzzSceneCount},
                                   {"touch", fuzzTouch},
                                   {"type", fuzzType},
+                                  {"sweepCall", fuzzSweepCall},
+                                  {"drainPool", fuzzDrainPool},
+                                  {"unheldName", fuzzUnheldName},
+                                  {"unheldText", fuzzUnheldText},
                                   {nullptr, nullptr}};
     luaL_register(L, "fuzz", functions);
     lua_pop(L, 1);
@@ -487,6 +711,24 @@ int fuzz(const Options& options, const std::string& folder) {
     lua_setfield(L, -2, "traceFrom");
     lua_pushboolean(L, options.reentrant);
     lua_setfield(L, -2, "reentrant");
+    lua_pushboolean(L, options.sweep);
+    lua_setfield(L, -2, "sweep");
+    lua_pushnumber(L, static_cast<lua_Number>(options.from));
+    lua_setfield(L, -2, "from");
+    lua_pushnumber(L, static_cast<lua_Number>(options.count));
+    lua_setfield(L, -2, "count");
+    lua_pushnumber(L, static_cast<lua_Number>(options.every));
+    lua_setfield(L, -2, "every");
+    lua_pushstring(L, options.acts.c_str());
+    lua_setfield(L, -2, "acts");
+    lua_pushnumber(L, static_cast<lua_Number>(options.cap));
+    lua_setfield(L, -2, "cap");
+    lua_createtable(L, static_cast<int>(options.only.size()), 0);
+    for (size_t i = 0; i < options.only.size(); ++i) {
+        lua_pushstring(L, options.only[i].c_str());
+        lua_rawseti(L, -2, static_cast<int>(i + 1));
+    }
+    lua_setfield(L, -2, "only");
     lua_pushstring(L, folder.c_str());
     lua_setfield(L, -2, "folder");
     lua_pushstring(L, MG_FUZZ_GL_HEADER);
@@ -511,6 +753,12 @@ int fuzz(const Options& options, const std::string& folder) {
             }
             at = end + 1;
         }
+    }
+    // The fuzzer's own functions that --only names (the sweep's fixtures).
+    for (const auto& label : options.only) {
+        if (label.compare(0, 5, "fuzz.") != 0) continue;
+        lua_pushstring(L, label.c_str());
+        lua_rawseti(L, -2, ++count);
     }
     lua_setfield(L, -2, "functions");
     // fuzz.lua sets fuzz.batch: each call runs a batch of calls and answers 1
@@ -556,6 +804,8 @@ int fuzz(const Options& options, const std::string& folder) {
     // Objects handed to Lua's collector go now: a fault there is a finding too.
     g_now.closing = true;
     mg::PoolManager::getInstance()->getCurrentPool()->clear();
+    // Lua's own allocator again: the state's close frees its arena by it.
+    if (g_sweep.alloc) lua_setallocf(L, g_sweep.alloc, g_sweep.data);
     mg::ScriptEngineManager::destroyInstance();
     std::printf("fuzz: %ld findings\n", findings);
     std::fflush(stdout);
@@ -569,7 +819,9 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: morrowgate-fuzz [--seed N] [--calls N] [--batch N] [--slow MS] [--memory MB] [--hang S] "
-                     "[--trace FROM] [--skip OWNER.NAME]... [--script FILE] [--reentrant]\n");
+                     "[--trace FROM] [--skip OWNER.NAME]... [--script FILE] [--reentrant]\n"
+                     "       morrowgate-fuzz --sweep [--from N] [--count N] [--every N] [--only OWNER.NAME]... "
+                     "[--acts release,empty,replace,error] [--cap N] [--seed N] [--calls N] [--skip OWNER.NAME]...\n");
         return 2;
     }
     const char* tmp = std::getenv("TMPDIR");

@@ -1,10 +1,9 @@
 // Hand-written functions of mg.SpriteBatchNode.
 #include <tolua++.h>
 
-#include <vector>
-
 #include "engine/2d/nodes/Sprite.h"
 #include "engine/2d/nodes/SpriteBatchNode.h"
+#include "engine/base/Vector.h"
 #include "scripting/auto/lua_mg_auto.h"
 #include "scripting/auto/lua_mg_auto_texts.h"
 #include "scripting/conversions/ObjectConversions.h"
@@ -24,11 +23,16 @@ int lua_mg_SpriteBatchNode_getDescendants(lua_State* L) {
     const HandCall call(L, mgtext::lua_mg_SpriteBatchNode_getDescendants);
     auto batch = call.objectReportedAs<mg::SpriteBatchNode>("tolua_mg_SpriteBatchNode_getDescendants");
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
-    const std::vector<mg::Sprite*> sprites = batch([](mg::SpriteBatchNode& b) { return b.getDescendants(); });
+    // A copy that holds the sprites: a finalizer run by a push may let them go.
+    const mg::Vector<mg::Sprite*> sprites = batch([](mg::SpriteBatchNode& b) {
+        mg::Vector<mg::Sprite*> held;
+        for (mg::Sprite* sprite : b.getDescendants())
+            if (sprite) held.pushBack(sprite);
+        return held;
+    });
     lua_newtable(L);
     int index = 0;
     for (mg::Sprite* sprite : sprites) {
-        if (!sprite) continue;
         objectToLua<mg::Sprite>(L, "mg.Sprite", sprite);
         lua_rawseti(L, -2, ++index);
         sprite->retain();

@@ -1,6 +1,9 @@
 // Hand-written functions of mg.PhysicsBody.
 #include <tolua++.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/2d/nodes/Scene.h"
 #include "engine/physics/EventListenerPhysicsContact.h"
 #include "engine/physics/PhysicsBody.h"
@@ -33,16 +36,38 @@ const PhysicsMaterial defaultBodyMaterial(0.1f, 0.5f, 0.5f);
 
 // ---------------------------------------------------------------- mg.PhysicsBody
 
+namespace {
+
+// Whether the body (argument 1, taken again) still lists the joint: a joint
+// leaves its bodies' lists only when it is deleted.
+bool stillListed(const mgbind::HandCall& call, mg::PhysicsJoint* joint) {
+    auto* body = call.objectAgain<mg::PhysicsBody>(1);
+    if (!body) return false;
+    const std::vector<mg::PhysicsJoint*>& joints = body->getJoints();
+    return std::find(joints.begin(), joints.end(), joint) != joints.end();
+}
+
+}  // namespace
+
+// The body's joints. Nothing can hold a joint, and a finalizer run by a push
+// may delete some: each is pushed only while the body still lists it, and a
+// value made for one that went during its own push is cut loose.
 int lua_mg_physics_PhysicsBody_getJoints(lua_State* L) {
     const mgbind::HandCall call(L, mgtext::lua_mg_physics_PhysicsBody_getJoints);
     auto body = call.object<mg::PhysicsBody>();
     if (call.argc() != 0) return call.wrongCountByLuaName(mgbind::kInstance, 0);
+    const std::vector<mg::PhysicsJoint*> joints = body([](mg::PhysicsBody& b) { return b.getJoints(); });
     lua_newtable(L);
     int index = 1;
-    for (mg::PhysicsJoint* joint : body.takeNow()->getJoints()) {
-        if (!joint) continue;
+    for (mg::PhysicsJoint* joint : joints) {
+        if (!joint || !stillListed(call, joint)) continue;
         objectToLua(L, "mg.PhysicsJoint", joint);
-        lua_rawseti(L, -2, index++);
+        if (stillListed(call, joint)) {
+            lua_rawseti(L, -2, index++);
+        } else {
+            lua_pop(L, 1);
+            toluafix_remove_plain_object(L, joint, "mg.PhysicsJoint");
+        }
     }
     return call.results(1);
 }

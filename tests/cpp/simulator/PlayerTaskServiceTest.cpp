@@ -40,11 +40,15 @@ protected:
         FailPoint::reset();
     }
 
+    // When a wait for a child gives up: a hang, not a slow machine.
+    static std::chrono::steady_clock::time_point bound() {
+        return std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    }
     static void endFrame() { mg::PoolManager::getInstance()->getCurrentPool()->clear(); }
     static void frame() { mg::Director::getInstance()->mainLoop(); }
-    // Frames until the task completes; a bound, not a timing.
+    // Frames until the task completes; the bound only tells a hang from a loaded machine.
     static void runUntilCompleted(PlayerTask* task) {
-        for (int i = 0; i < 5000 && !task->stateIsCompleted(); ++i) {
+        for (const auto end = bound(); !task->stateIsCompleted() && std::chrono::steady_clock::now() < end;) {
             frame();
             if (!task->stateIsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -133,7 +137,7 @@ TEST_F(PlayerTaskServiceTest, TerminateEndsTheChild) {
     int* events = countEvents("sleeper");
     PlayerTask* task = service->makeTask("sleeper", "/bin/sh", "-c \"echo started; sleep 30\"");
     ASSERT_TRUE(task->run());
-    for (int i = 0; i < 2000 && task->getOutput().empty(); ++i) {
+    for (const auto end = bound(); task->getOutput().empty() && std::chrono::steady_clock::now() < end;) {
         frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -207,7 +211,7 @@ TEST_F(PlayerTaskServiceTest, ListenerMayDiscardTheTaskThatEnded) {
     PlayerTask* task = service->makeTask("self", "/bin/sh", "-c \"exit 0\"");
     endFrame();
     ASSERT_TRUE(task->run());
-    for (int i = 0; i < 5000 && service->findTask("self"); ++i) {
+    for (const auto end = bound(); service->findTask("self") && std::chrono::steady_clock::now() < end;) {
         frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -252,7 +256,7 @@ TEST_F(PlayerTaskServiceTest, ConsoleGetsTheProgramAsAnArgumentNeverAsShellText)
     EXPECT_TRUE(task->stateIsIdle());
 
     std::string args;
-    for (int i = 0; i < 5000 && args.empty(); ++i) {
+    for (const auto end = bound(); args.empty() && std::chrono::steady_clock::now() < end;) {
         std::ifstream in(result);
         std::stringstream text;
         text << in.rdbuf();

@@ -194,13 +194,21 @@ end, 0, false)
     EXPECT_EQ(log.find(kEnded), std::string::npos) << log;
 }
 
+// A process's command line, its words ended by NULs; empty for one that has
+// ended meanwhile (reading it fails then).
+std::string commandLine(const std::filesystem::path& process) {
+    std::ifstream file(process / "cmdline", std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();  // a failed read stops here, unlike an iterator over the file
+    return text.str();
+}
+
 // The processes whose command line (its words joined by blanks) is the text.
 std::vector<pid_t> processesRunning(const std::string& command) {
     std::vector<pid_t> pids;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        std::ifstream file(entry.path() / "cmdline", std::ios::binary);
-        std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string line = commandLine(entry.path());
         std::replace(line.begin(), line.end(), '\0', ' ');
         if (line == command + " ") pids.push_back(std::atoi(entry.path().filename().c_str()));
     }
@@ -430,9 +438,7 @@ int processesWith(const std::string& text) {
     int count = 0;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        std::ifstream file(entry.path() / "cmdline", std::ios::binary);
-        const std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        count += line.find(text) != std::string::npos;
+        count += commandLine(entry.path()).find(text) != std::string::npos;
     }
     return count;
 }
@@ -641,7 +647,7 @@ local first = not io.open('launched')
 io.open('launched', 'w'):close()
 if first then
     ending = io.popen('sleep 0.5')  -- never closed
-    lasting = io.popen('sleep 7.125')  -- never closed; runs on past the relaunched game's commands
+    lasting = io.popen('sleep 300.125')  -- never closed; runs on past the relaunched game's commands
 else
     local command = io.popen('echo read; exit 3')
     command:read('*a')
@@ -657,7 +663,7 @@ print('mark ready')
     simtest::run("xdotool windowfocus --sync " + sim.window() + " key F5");
     EXPECT_EQ(sim.waitForLine("[LUA-print] mark closed"), "[LUA-print] mark closed true") << sim.log();
     EXPECT_EQ(sim.waitForLine("[LUA-print] mark status"), "[LUA-print] mark status 768") << sim.log();
-    EXPECT_FALSE(processesRunning("sleep 7.125").empty()) << "the earlier run's lasting command has ended";
+    EXPECT_FALSE(processesRunning("sleep 300.125").empty()) << "the earlier run's lasting command has ended";
     EXPECT_TRUE(simtest::waitUntil([&] { return zombieChildren(sim.pid()) == 0; }, std::chrono::seconds(5)))
         << "the earlier run's command is left a zombie";
     EXPECT_FALSE(sim.ended(std::chrono::milliseconds(0))) << sim.log();

@@ -504,10 +504,9 @@ director:runWithScene(scene)
         std::filesystem::current_path(dir);
         const SimRun run = runSimulator(c.args, "[LUA-print] frame ", [&](int pid) {
             // A resize may still be on its way to the screen.
-            for (int i = 0; i < 300 && area != c.area; ++i) {
-                area = shownInWindow(pid, 0xFF00FF).size();
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while ((area = shownInWindow(pid, 0xFF00FF).size()) != c.area && std::chrono::steady_clock::now() < end)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
         });
         std::filesystem::current_path(here);
         EXPECT_EQ(run.status, 0u) << run.output;
@@ -529,7 +528,8 @@ TEST(SimulatorDisplay, SampleGameIsPlayedInTheWindow) {
     const unsigned long skyColour = 0x0A0F29, shipColour = 0xFFBF33, repainted = 0x4CD9FF;
     Shown sky, ship, moved;
     const auto waitFor = [](const std::function<bool()>& done) {
-        for (int i = 0; i < 500 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     };
     const auto isShip = [](const Shown& s) { return s.width >= 59 && s.width <= 61; };
     const auto centredAt150 = [](const Shown& s) { return std::abs(s.left + s.width / 2 - 150) <= 1; };

@@ -376,15 +376,16 @@ TEST_F(WindowInUse, OpenMenuHasTheKeyboardAndTheMouse) {
     ASSERT_TRUE(menuOpen(false)) << "a click outside did not close the menu";
     run("xdotool mousemove" + w + windowPoint(300, 100) + " click 1");
     ASSERT_TRUE(marked("up 0 150 110")) << marks();
-    // The first Down lights the first entry; Return picks "Zoom Out (75%)", the 16th; its release after the
-    // menu closed is not the game's.
+    // The first Down lights the first entry; Return picks "Zoom Out (75%)", the 16th; its repeats (a press
+    // while it is held, as the server's repeat makes) and its release after the menu closed are not the game's.
     run("xdotool mousemove" + w + viewTitle + " click 1");
     ASSERT_TRUE(menuOpen(true));
     std::string down;
     for (int i = 0; i < 16; ++i) down += " Down";
-    run("xdotool key" + down + " keydown Return");
-    ASSERT_TRUE(waitUntil([&] { return _sim->geometry()["WIDTH"] == 360; })) << marks();
-    run("xdotool keyup Return");
+    run("xset r rate 20 100; xdotool key" + down + " keydown Return");  // repeats at once, and often
+    const bool picked = waitUntil([&] { return _sim->geometry()["WIDTH"] == 360; });
+    run("xdotool keyup Return; xset r rate 660 25");  // the server's repeat as it was
+    ASSERT_TRUE(picked) << marks();
     // Arrows move from the first entry, Return picks: the fourth is the preset "iPad (768x1024)".
     run("xdotool mousemove" + w + viewTitle + " click 1");
     ASSERT_TRUE(menuOpen(true));

@@ -88,25 +88,29 @@ class Emitter:
         return var
 
     def push_result(self, result, call):
-        """Statements that call the engine and return its result."""
+        """Statements that call the engine and return its result. A text or
+        a value is taken into a local before its push: the push's
+        allocations can run a finalizer that frees what the engine answered
+        by reference (a by-value answer is that local itself). Objects and
+        lists of objects are held by their pushes."""
         if result == "self":
             return [call + ";", "lua_settop(L, 1);", "return 1;"]
         if result == "nothing":
             return [call + ";", "return 0;"]
+        if result == "string":
+            return ["const auto result = %s;" % call, "mgbind::pushString(L, result);", "return 1;"]
+        if result in vocab.VALUES:
+            return ["const auto result = %s;" % call, "%s(L, result);" % vocab.VALUES[result][2], "return 1;"]
         if result == "bool":
             push = "lua_pushboolean(L, %s);" % call
         elif result in vocab.NUMBER_RESULTS:
             push = "lua_pushnumber(L, mgbind::toNumber(%s));" % call
-        elif result == "string":
-            push = "mgbind::pushString(L, %s);" % call
         elif vocab.is_object_array(result):
             push = "vectorToLua(L, %s);" % call
         elif vocab.is_object_map(result):
             push = "stringKeyMapToLua(L, %s);" % call
-        elif vocab.object_type(result):
-            push = "mgbind::pushObject<%s>(L, %s, %s);" % (self.api.cpp_of(result), c_string(result), call)
         else:
-            push = "%s(L, %s);" % (vocab.VALUES[result][2], call)
+            push = "mgbind::pushObject<%s>(L, %s, %s);" % (self.api.cpp_of(result), c_string(result), call)
         return [push, "return 1;"]
 
     # ------------------------------------------------------------ functions
