@@ -23,7 +23,8 @@ class HandCall;
 //   const auto text = stringAt(L, 2);            // convert first,
 //   request([&](auto& r) { r.send(text); });     // then take and call.
 // The call form answers a copy of what f answers (never a reference into
-// the object), so it is pushed from the binding's own memory.
+// the object), so it is pushed from the binding's own memory; a text or list
+// f reaches by pointer is copied inside f.
 template <class T>
 class Taken {
 public:
@@ -37,10 +38,6 @@ public:
     // The object taken now, for code that reads no argument and pushes
     // nothing until it is done with it.
     T* takeNow() const;
-    // Pointer forms, left to the bindings that do not use the call form yet.
-    T* get() const { return takeNow(); }
-    operator T*() const { return takeNow(); }
-    T* operator->() const { return takeNow(); }
 
 private:
     const HandCall* _call;

@@ -35,7 +35,7 @@ int lua_mg_3d_Sprite3D_getAABB(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_3d_Sprite3D_getAABB);
     auto sprite = call.object<mg::Sprite3D>();
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
-    objectToLua<mg::AABB>(L, "mg.AABB", &sprite->aabb());
+    objectToLua<mg::AABB>(L, "mg.AABB", &sprite.takeNow()->aabb());
     return call.results(1);
 }
 

@@ -22,7 +22,9 @@ int tolua_mg_MGBAnimationManager_setCallFuncForLuaCallbackNamed(lua_State* L) {
     tolua_Error error;
     call.check(tolua_isusertype(L, 2, "mg.CallFunc", 0, &error), &error);
     call.check(tolua_isstring(L, 3, 0, &error), &error);
-    const char* name = lua_tostring(L, 3);
-    manager->setCallFunc(static_cast<mg::CallFunc*>(tolua_tousertype(L, 2, nullptr)), name ? name : "");
+    const char* text = lua_tostring(L, 3);  // a number becomes text here
+    const std::string name = text ? text : "";
+    auto* action = static_cast<mg::CallFunc*>(tolua_tousertype(L, 2, nullptr));
+    manager([&](MGBAnimationManager& m) { m.setCallFunc(action, name); });
     return call.results(0);
 }

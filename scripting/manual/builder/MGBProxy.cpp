@@ -119,7 +119,7 @@ int tolua_mg_MGBProxy_createMGBReader(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_MGBProxy_createMGBReader);
     auto proxy = call.self<mg::MGBProxy>();
     if (call.argc() != 0) return call.wrongCount(kProxyCount, 0);
-    objectToLua<MGBReader>(L, "mg.MGBReader", proxy->createMGBReader());
+    objectToLua<MGBReader>(L, "mg.MGBReader", proxy([](mg::MGBProxy& p) { return p.createMGBReader(); }));
     return call.results(1);
 }
 
@@ -134,10 +134,11 @@ int tolua_mg_MGBProxy_readMGBFromFile(lua_State* L) {
     call.check(tolua_isstring(L, 2, 0, &error), &error);
     call.check(tolua_isusertype(L, 3, "mg.MGBReader", 0, &error), &error);
     call.check(tolua_isboolean(L, 4, 1, &error), &error);
-    const char* name = lua_isstring(L, 2) ? lua_tostring(L, 2) : nullptr;
+    const char* name = lua_isstring(L, 2) ? lua_tostring(L, 2) : nullptr;  // a number becomes text here
     auto* reader = static_cast<MGBReader*>(tolua_tousertype(L, 3, nullptr));
     const bool setOwner = argc == 2 || lua_toboolean(L, 4);
-    objectToLua<mg::Node>(L, "mg.Node", proxy->readMGBFromFile(name, reader, setOwner));
+    objectToLua<mg::Node>(L, "mg.Node",
+                          proxy([&](mg::MGBProxy& p) { return p.readMGBFromFile(name, reader, setOwner); }));
     return call.results(1);
 }
 
@@ -147,7 +148,8 @@ int tolua_mg_MGBProxy_getNodeTypeName(lua_State* L) {
     if (call.argc() != 1) return call.wrongCount(kBlankCount, 1);
     tolua_Error error;
     call.check(tolua_isusertype(L, 2, "mg.Node", 0, &error), &error);
-    tolua_pushstring(L, proxy->getNodeTypeName(static_cast<mg::Node*>(tolua_tousertype(L, 2, nullptr))));
+    auto* node = static_cast<mg::Node*>(tolua_tousertype(L, 2, nullptr));
+    tolua_pushstring(L, proxy([&](mg::MGBProxy& p) { return p.getNodeTypeName(node); }));  // a constant text
     return call.results(1);
 }
 
@@ -164,12 +166,17 @@ int tolua_mg_MGBProxy_setCallback(lua_State* L) {
     call.check(tolua_isusertype(L, 2, "mg.Node", 0, &error), &error);
     call.function(3);
     call.check(tolua_isnumber(L, 4, 1, &error), &error);
-    auto* node = static_cast<mg::Node*>(tolua_tousertype(L, 2, nullptr));
     const int events = argc == 3 ? conv::toInt32(lua_tonumber(L, 4)) : 1;
-    if (auto* control = dynamic_cast<mg::extension::Control*>(node))
-        bindControlEventHandlers(L, 3, control, events);
-    else if (dynamic_cast<mg::MenuItem*>(node))
-        proxy->setCallback(node, toluafix_store_function(L, 3, 0), events);
+    auto* node = static_cast<mg::Node*>(tolua_tousertype(L, 2, nullptr));
+    if (dynamic_cast<mg::extension::Control*>(node)) {
+        ControlEventHandlers handlers(L, 3, events);
+        if (auto* control = dynamic_cast<mg::extension::Control*>(call.objectAgain<mg::Node>(2)))
+            handlers.file(control);
+    } else if (dynamic_cast<mg::MenuItem*>(node)) {
+        ScopedHandler handler(L, 3);
+        node = call.objectAgain<mg::Node>(2);
+        if (node) proxy([&](mg::MGBProxy& p) { p.setCallback(node, handler.keep(), events); });
+    }
     return call.results(0);
 }
 

@@ -25,21 +25,20 @@ int tolua_mg_MGBReader_load(lua_State* L) {
     call.count(1, 3, 1);
     std::string name;
     if (!stringFromLua(L, 2, &name, call.label())) return call.results(0);
-    mg::Node* root = nullptr;
-    if (argc == 1) {
-        root = reader->readNodeGraphFromFile(name.c_str());
-    } else {
+    mg::Ref* owner = nullptr;
+    mg::Size size;
+    if (argc >= 2) {
         tolua_Error error;
         call.check(tolua_isusertype(L, 3, "mg.Ref", 0, &error), &error);
-        auto* owner = static_cast<mg::Ref*>(tolua_tousertype(L, 3, nullptr));
-        if (argc == 2) {
-            root = reader->readNodeGraphFromFile(name.c_str(), owner);
-        } else {
-            mg::Size size;
-            if (!sizeFromLua(L, 4, &size, call.label())) return call.results(0);
-            root = reader->readNodeGraphFromFile(name.c_str(), owner, size);
-        }
+        if (argc == 3 && !sizeFromLua(L, 4, &size, call.label())) return call.results(0);
+        // Taken after the size: its table's metamethods may let the owner go.
+        owner = call.objectAgain<mg::Ref>(3);
     }
+    mg::Node* root = reader([&](MGBReader& r) {
+        if (argc == 1) return r.readNodeGraphFromFile(name.c_str());
+        if (argc == 2) return r.readNodeGraphFromFile(name.c_str(), owner);
+        return r.readNodeGraphFromFile(name.c_str(), owner, size);
+    });
     objectToLua<mg::Node>(L, "mg.Node", root);
     return call.results(1);
 }

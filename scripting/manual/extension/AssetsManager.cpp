@@ -2,6 +2,7 @@
 #include <tolua++.h>
 
 #include <new>
+#include <optional>
 
 #include "engine/extension/assets/AssetsManager.h"
 #include "scripting/auto/lua_extension_auto.h"
@@ -13,6 +14,7 @@
 #include "scripting/core/LuaHandlerRef.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
+#include "scripting/manual/ScopedHandler.h"
 #include "scripting/manual/extension/LuaAssetsManagerDelegateProtocol.h"
 #include "scripting/support/HandCall.h"
 
@@ -33,18 +35,20 @@ int lua_mg_AssetsManager_setDelegate(lua_State* L) {
     if (call.argc() != 2) return call.wrongCount(2);
     call.function(2);
     call.number(3);
-    auto* delegate = dynamic_cast<mg::LuaAssetsManagerDelegateProtocol*>(manager->getDelegate());
+    const int index = conv::toInt32(lua_tonumber(L, 3));
+    std::optional<ScopedHandler> handler;
+    if (index >= 0 && index <= 2) handler.emplace(L, 2);
+    AssetsManager* now = manager.takeNow();
+    auto* delegate = dynamic_cast<mg::LuaAssetsManagerDelegateProtocol*>(now->getDelegate());
     if (!delegate) {
         delegate = new (std::nothrow) mg::LuaAssetsManagerDelegateProtocol();
         if (!delegate) return call.results(0);
-        manager->setUserObject(delegate);
-        manager->setDelegate(delegate);
+        now->setUserObject(delegate);
+        now->setDelegate(delegate);
         delegate->release();
     }
-    const int index = conv::toInt32(lua_tonumber(L, 3));
-    if (index < 0 || index > 2) return call.results(0);
-    const int handler = toluafix_store_function(L, 2, 0);
+    if (!handler) return call.results(0);
     mg::ScriptHandlerMgr::getInstance()->bindObjectHandler(
-        delegate, handler, static_cast<mg::ScriptHandlerMgr::HandlerType>(31 + index));
+        delegate, handler->keep(), static_cast<mg::ScriptHandlerMgr::HandlerType>(31 + index));
     return call.results(0);
 }

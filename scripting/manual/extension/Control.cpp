@@ -23,7 +23,6 @@ using mg::extension::Control;
 // The event bits a control files handlers under: 0 to 8.
 constexpr int kControlEventBits = 9;
 
-
 // The event mask at index, truncated toward zero.
 int maskAt(const HandCall& call, int index) { return conv::toInt32(call.number(index)); }
 
@@ -42,7 +41,8 @@ int tolua_mg_Control_registerControlEventHandler(lua_State* L) {
     if (call.argc() != 2)
         return call.wrongCount("%s function of Control has wrong number of arguments: %d, was expecting %d\n", 2);
     call.function(2);
-    bindControlEventHandlers(L, 2, control, maskAt(call, 3));
+    ControlEventHandlers handlers(L, 2, maskAt(call, 3));
+    handlers.file(control.takeNow());
     return call.results(0);
 }
 
@@ -54,14 +54,19 @@ int tolua_mg_control_unregisterControlEventHandler(lua_State* L) {
     if (call.argc() != 1)
         return call.wrongCount("%s function of Control  has wrong number of arguments: %d, was expecting %d\n", 1);
     const int mask = maskAt(call, 2);
+    Control* now = control.takeNow();
     for (int bit = 0; bit < kControlEventBits; ++bit)
-        if (mask & (1 << bit)) ScriptHandlerMgr::getInstance()->unbindObjectHandler(control, controlKind(bit));
+        if (mask & (1 << bit)) ScriptHandlerMgr::getInstance()->unbindObjectHandler(now, controlKind(bit));
     return call.results(0);
 }
 
-void bindControlEventHandlers(lua_State* L, int functionIndex, Control* control, int mask) {
-    for (int bit = 0; bit < kControlEventBits; ++bit)
-        if (mask & (1 << bit))
-            ScriptHandlerMgr::getInstance()->bindObjectHandler(control, toluafix_store_function(L, functionIndex, 0),
-                                                               controlKind(bit));
+ControlEventHandlers::ControlEventHandlers(lua_State* L, int functionIndex, int mask) {
+    for (int bit = 0; bit < kBits; ++bit)
+        if (mask & (1 << bit)) _handlers[bit].emplace(L, functionIndex);
+}
+
+void ControlEventHandlers::file(Control* control) {
+    for (int bit = 0; bit < kBits; ++bit)
+        if (_handlers[bit])
+            ScriptHandlerMgr::getInstance()->bindObjectHandler(control, _handlers[bit]->keep(), controlKind(bit));
 }

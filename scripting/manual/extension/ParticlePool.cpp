@@ -19,9 +19,12 @@ int lua_mg_extension_ParticlePool_getActiveDataList(lua_State* L) {
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
     // Copies of the particles: a finalizer run by a push may let the
     // system, and its pool, go.
-    std::vector<mg::Particle3D> particles;
-    for (const mg::Particle3D* particle : pool->getActiveDataList())
-        if (particle) particles.push_back(*particle);
+    const std::vector<mg::Particle3D> particles = pool([](mg::ParticlePool& p) {
+        std::vector<mg::Particle3D> copies;
+        for (const mg::Particle3D* particle : p.getActiveDataList())
+            if (particle) copies.push_back(*particle);
+        return copies;
+    });
     lua_createtable(L, static_cast<int>(particles.size()), 0);
     int key = 0;
     for (const mg::Particle3D& particle : particles) {

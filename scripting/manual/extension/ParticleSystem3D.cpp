@@ -14,6 +14,6 @@ int lua_mg_extension_ParticleSystem3D_getParticlePool(lua_State* L) {
     mgbind::HandCall call(L, mgtext::lua_mg_extension_ParticleSystem3D_getParticlePool);
     auto system = call.object<mg::ParticleSystem3D>();
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
-    objectToLua<mg::ParticlePool>(L, "mg.ParticlePool", &system->getParticlePool());
+    objectToLua<mg::ParticlePool>(L, "mg.ParticlePool", &system.takeNow()->getParticlePool());
     return call.results(1);
 }

@@ -27,13 +27,14 @@ int tolua_mg_ScrollView_setDelegate(lua_State* L) {
     auto view = call.selfByLuaName<ScrollView>();
     if (call.argc() != 0)
         return call.wrongCountByLuaName("'%s' function of ScrollView wrong number of arguments: %d, was expecting %d\n", 0);
+    ScrollView* now = view.takeNow();
     auto* delegate = new LuaScrollViewDelegate();
     // The old user object may be all that holds the view.
-    view->retain();
-    view->setUserObject(delegate);
-    view->setDelegate(delegate);
+    now->retain();
+    now->setUserObject(delegate);
+    now->setDelegate(delegate);
     delegate->release();
-    view->autorelease();
+    now->autorelease();
     return call.results(0);
 }
 

@@ -45,11 +45,12 @@ int installInTable(const HandCall& call, const char* key, Install install) {
     auto table = call.selfByLuaName<TableView>();
     if (call.argc() != 0)
         return call.wrongCountByLuaName("'%s' function of TableView wrong number of arguments: %d, was expecting %d\n", 0);
-    mg::__Dictionary* holder = tableHolder(table, call.name());
+    TableView* now = table.takeNow();
+    mg::__Dictionary* holder = tableHolder(now, call.name());
     if (!holder) return call.results(0);
     auto* object = new T();
     holder->setObject(object, key);
-    install(table, object);
+    install(now, object);
     object->release();
     return call.results(0);
 }

@@ -7,6 +7,7 @@
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
+#include "scripting/manual/ScopedHandler.h"
 #include "scripting/support/HandCall.h"
 
 namespace viewbind {
@@ -31,7 +32,8 @@ inline int registerViewHandler(const mgbind::HandCall& call, const char* countFo
     call.function(2);
     const int kind = viewKind(call, 3);
     if (!kind) return call.results(0);
-    ScriptHandlerMgr::getInstance()->bindObjectHandler(view, toluafix_store_function(call.state(), 2, 0),
+    ScopedHandler handler(call.state(), 2);
+    ScriptHandlerMgr::getInstance()->bindObjectHandler(view.takeNow(), handler.keep(),
                                                        static_cast<ScriptHandlerMgr::HandlerType>(kind));
     return call.results(0);
 }
@@ -41,7 +43,9 @@ inline int unregisterViewHandler(const mgbind::HandCall& call, const char* count
     auto view = call.self<void>();
     if (call.argc() != 1) return call.wrongCount(countFormat, 1);
     const int kind = viewKind(call, 2);
-    if (kind) ScriptHandlerMgr::getInstance()->unbindObjectHandler(view, static_cast<ScriptHandlerMgr::HandlerType>(kind));
+    if (kind)
+        ScriptHandlerMgr::getInstance()->unbindObjectHandler(view.takeNow(),
+                                                             static_cast<ScriptHandlerMgr::HandlerType>(kind));
     return call.results(0);
 }
 

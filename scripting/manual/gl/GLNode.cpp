@@ -12,6 +12,7 @@
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
+#include "scripting/manual/ScopedHandler.h"
 #include "scripting/support/BindingSupport.h"
 #include "scripting/support/HandCall.h"
 
@@ -55,7 +56,8 @@ int lua_mg_GLNode_setShaderProgram(lua_State* L) {
     call.check(call.isSelf(&err) && tolua_isusertype(L, 2, "mg.GLProgram", 0, &err) && tolua_isnoobj(L, 3, &err),
                &err);
     auto node = call.existingSelf<GLNode>();
-    node->setGLProgram(static_cast<mg::GLProgram*>(tolua_tousertype(L, 2, nullptr)));
+    auto* program = static_cast<mg::GLProgram*>(tolua_tousertype(L, 2, nullptr));
+    node([&](GLNode& n) { n.setGLProgram(program); });
     return call.results(0);
 }
 
@@ -67,8 +69,9 @@ int lua_mg_GLNode_registerScriptDrawHandler(lua_State* L) {
                    toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &err) && tolua_isnoobj(L, 3, &err),
                &err);
     auto node = call.existingSelf<GLNode>();
-    const int handler = toluafix_store_function(L, 2, 0);
-    ScriptHandlerMgr::getInstance()->bindObjectHandler(node, handler, ScriptHandlerMgr::HandlerType::GLNodeDraw);
+    ScopedHandler handler(L, 2);
+    ScriptHandlerMgr::getInstance()->bindObjectHandler(node.takeNow(), handler.keep(),
+                                                       ScriptHandlerMgr::HandlerType::GLNodeDraw);
     return call.results(0);
 }
 

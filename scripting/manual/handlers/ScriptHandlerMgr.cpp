@@ -9,6 +9,7 @@
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
+#include "scripting/manual/ScopedHandler.h"
 #include "scripting/support/HandCall.h"
 
 namespace {
@@ -43,9 +44,11 @@ int tolua_Mg_ScriptHandlerMgr_registerScriptHandler00(lua_State* L) {
                         &error);
     auto self = call.existingSelfCalled<ScriptHandlerMgr>(kRegistryWord);
     // A nil object files nothing, so the function is not kept either.
-    if (void* object = tolua_tousertype(L, 2, nullptr)) {
+    if (tolua_tousertype(L, 2, nullptr)) {
         const ScriptHandlerMgr::HandlerType type = handlerTypeAt(L, 4);
-        self->bindObjectHandler(object, toluafix_store_function(L, 3, 0), type);
+        ScopedHandler handler(L, 3);
+        if (void* object = call.objectAgain<void>(2))
+            self([&](ScriptHandlerMgr& registry) { registry.bindObjectHandler(object, handler.keep(), type); });
     }
     return call.results(1);
 }
@@ -58,7 +61,9 @@ int tolua_Mg_ScriptHandlerMgr_unregisterScriptHandler00(lua_State* L) {
                             tolua_isnumber(L, 3, 0, &error) && tolua_isnoobj(L, 4, &error),
                         &error);
     auto self = call.existingSelfCalled<ScriptHandlerMgr>(kRegistryWord);
-    self->unbindObjectHandler(tolua_tousertype(L, 2, nullptr), handlerTypeAt(L, 3));
+    void* object = tolua_tousertype(L, 2, nullptr);
+    const ScriptHandlerMgr::HandlerType type = handlerTypeAt(L, 3);
+    self([&](ScriptHandlerMgr& registry) { registry.unbindObjectHandler(object, type); });
     return call.results(1);
 }
 
@@ -70,7 +75,8 @@ int tolua_Mg_ScriptHandlerMgr_removeObjectAllHandlers00(lua_State* L) {
                             tolua_isnoobj(L, 3, &error),
                         &error);
     auto self = call.existingSelfCalled<ScriptHandlerMgr>(kRegistryWord);
-    self->removeObjectAllHandlers(tolua_tousertype(L, 2, nullptr));
+    void* object = tolua_tousertype(L, 2, nullptr);
+    self([&](ScriptHandlerMgr& registry) { registry.removeObjectAllHandlers(object); });
     return call.results(1);
 }
 

@@ -139,7 +139,7 @@ int reverse(lua_State* L, const Binding& binding) {
     HandCall call(L, binding);
     auto action = call.object<T>();
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
-    mg::ActionInterval* reversed = action->reverse();
+    mg::ActionInterval* reversed = action([](T& a) { return a.reverse(); });
     mgbind::pushObject(L, dynamic_cast<T*>(reversed) ? binding.luaType : "mg.ActionInterval", reversed);
     return call.results(1);
 }

@@ -12,17 +12,17 @@
 namespace mgbind {
 
 // Logs the old form and sets {src, dst} from arguments 2 and 3 on the object
-// when both read; answers whether it did. The object is a Taken one (or a
-// pointer), used after the reads.
-template <class Object>
-bool setBlendFuncNumbers(const HandCall& call, const Object& object) {
+// when both read; answers whether it did. The object is taken after the reads.
+template <class T>
+bool setBlendFuncNumbers(const HandCall& call, const Taken<T>& object) {
     mg::log("setBlendFunc of %s will deprecate two int parameter form,please pass a table like {src = xx, dst = xx} "
             "as a parameter",
             call.text().luaType);
     lua_State* L = call.state();
     int src = 0, dst = 0;
     if (!int32FromLua(L, 2, &src, call.label()) || !int32FromLua(L, 3, &dst, call.label())) return false;
-    object->setBlendFunc({static_cast<unsigned int>(src), static_cast<unsigned int>(dst)});
+    const mg::BlendFunc blend{static_cast<unsigned int>(src), static_cast<unsigned int>(dst)};
+    object([&](T& o) { o.setBlendFunc(blend); });
     return true;
 }
 

@@ -23,7 +23,7 @@ int lua_mg_Camera_unproject(lua_State* L) {
     if (argc == 1) {
         mg::Vec3 source;
         if (!vec3FromLua(L, 2, &source, label)) return mgbind::invalidArguments(L, call.name());
-        vec3ToLua(L, camera->unproject(source));
+        vec3ToLua(L, camera([&](mg::Camera& c) { return c.unproject(source); }));
         return call.results(1);
     }
     if (argc == 3) {
@@ -33,7 +33,7 @@ int lua_mg_Camera_unproject(lua_State* L) {
         ok &= vec3FromLua(L, 3, &source, label);
         ok &= vec3FromLua(L, 4, &destination, label);
         if (!ok) return call.results(0);
-        camera->unproject(viewport, &source, &destination);
+        camera([&](mg::Camera& c) { c.unproject(viewport, &source, &destination); });
         vec3ToLua(L, destination);
         return call.results(1);
     }

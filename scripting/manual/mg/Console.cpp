@@ -17,6 +17,7 @@
 #include "scripting/core/LuaStack.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
+#include "scripting/manual/ScopedHandler.h"
 #include "scripting/support/HandCall.h"
 
 // console:wait(seconds): the calling thread sleeps; negative seconds are 0.
@@ -59,17 +60,19 @@ int lua_mg_Console_addCommand(lua_State* L) {
             auto found = table.find(key);
             return found == table.end() ? std::string() : found->second.asString();
         };
+        ScopedHandler stored(L, 3);
+        mg::Console* now = console.takeNow();
         auto install = [&](const std::shared_ptr<mg::LuaHandlerRef>& ref) {
-            console->addCommand({entry("name"), entry("help"), [ref](int fd, const std::string& args) {
-                                     mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-                                     stack->callHandlerWith(ref->handler(), [&](lua_State*) {
-                                         stack->pushIntValue(fd);
-                                         stack->pushTextWithLength(args.data(), args.size());
-                                         return 2;
-                                     });
-                                 }});
+            now->addCommand({entry("name"), entry("help"), [ref](int fd, const std::string& args) {
+                                 mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
+                                 stack->callHandlerWith(ref->handler(), [&](lua_State*) {
+                                     stack->pushIntValue(fd);
+                                     stack->pushTextWithLength(args.data(), args.size());
+                                     return 2;
+                                 });
+                             }});
         };
-        mg::LuaHandlerRef::installFiled(console.get(), toluafix_store_function(L, 3, 0), install);
+        mg::LuaHandlerRef::installFiled(now, stored.keep(), install);
     }
     return call.returnSelf();
 }

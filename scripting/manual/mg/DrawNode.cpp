@@ -106,7 +106,7 @@ int tolua_mg_DrawNode_drawPolygon(lua_State* L) {
     if (!color4FFromLua(L, 4, &fill, call.label())) return call.results(0);
     const auto width = static_cast<float>(tolua_tonumber(L, 5, 0));
     if (!color4FFromLua(L, 6, &border, call.label())) return call.results(0);
-    node->drawPolygon(points.data(), static_cast<int>(points.size()), fill, width, border);
+    node([&](mg::DrawNode& n) { n.drawPolygon(points.data(), static_cast<int>(points.size()), fill, width, border); });
     return call.results(0);
 }
 
@@ -114,8 +114,10 @@ int lua_mg_DrawNode_drawSolidPoly(lua_State* L) {
     return countedPoints(HandCall(L, mgtext::lua_mg_DrawNode_drawSolidPoly), 3,
                          [L](auto node, const std::vector<mg::Vec2>& points, const char* label) {
                              mg::Color4F color;
-                             if (color4FFromLua(L, 4, &color, label))
-                                 node->drawSolidPoly(points.data(), static_cast<unsigned int>(points.size()), color);
+                             if (!color4FFromLua(L, 4, &color, label)) return;
+                             node([&](mg::DrawNode& n) {
+                                 n.drawSolidPoly(points.data(), static_cast<unsigned int>(points.size()), color);
+                             });
                          });
 }
 
@@ -126,8 +128,10 @@ int lua_mg_DrawNode_drawPoly(lua_State* L) {
                              mg::Color4F color;
                              bool ok = boolFromLua(L, 4, &closed, label);
                              ok &= color4FFromLua(L, 5, &color, label);
-                             if (ok)
-                                 node->drawPoly(points.data(), static_cast<unsigned int>(points.size()), closed, color);
+                             if (!ok) return;
+                             node([&](mg::DrawNode& n) {
+                                 n.drawPoly(points.data(), static_cast<unsigned int>(points.size()), closed, color);
+                             });
                          });
 }
 
@@ -135,8 +139,10 @@ int lua_mg_DrawNode_drawPoints(lua_State* L) {
     return countedPoints(HandCall(L, mgtext::lua_mg_DrawNode_drawPoints), 3,
                          [L](auto node, const std::vector<mg::Vec2>& points, const char* label) {
                              mg::Color4F color;
-                             if (color4FFromLua(L, 4, &color, label))
-                                 node->drawPoints(points.data(), static_cast<unsigned int>(points.size()), color);
+                             if (!color4FFromLua(L, 4, &color, label)) return;
+                             node([&](mg::DrawNode& n) {
+                                 n.drawPoints(points.data(), static_cast<unsigned int>(points.size()), color);
+                             });
                          });
 }
 
@@ -152,7 +158,7 @@ int lua_mg_DrawNode_drawCardinalSpline(lua_State* L) {
     bool ok = numberFromLua(L, 3, &tension, call.label());
     ok &= uint32FromLua(L, 4, &segments, call.label());
     ok &= color4FFromLua(L, 5, &color, call.label());
-    if (ok) node->drawCardinalSpline(points, static_cast<float>(tension), segments, color);
+    if (ok) node([&](mg::DrawNode& n) { n.drawCardinalSpline(points, static_cast<float>(tension), segments, color); });
     return call.results(0);
 }
 
@@ -166,7 +172,7 @@ int lua_mg_DrawNode_drawCatmullRom(lua_State* L) {
     mg::Color4F color;
     bool ok = uint32FromLua(L, 3, &segments, call.label());
     ok &= color4FFromLua(L, 4, &color, call.label());
-    if (ok) node->drawCatmullRom(points, segments, color);
+    if (ok) node([&](mg::DrawNode& n) { n.drawCatmullRom(points, segments, color); });
     return call.results(0);
 }
 

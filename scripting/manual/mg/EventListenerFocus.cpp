@@ -14,6 +14,7 @@
 #include "scripting/auto/lua_ui_auto_texts.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
+#include "scripting/manual/ScopedHandler.h"
 #include "scripting/manual/ui/WidgetBindings.h"
 #include "scripting/support/HandCall.h"
 
@@ -59,9 +60,11 @@ int tolua_mg_EventListenerFocus_registerScriptHandler(lua_State* L) {
     auto listener = call.self<mg::EventListenerFocus>();
     if (call.argc() != 1) return call.wrongCount(1);
     call.function(2);
-    const int handler = toluafix_store_function(L, 2, 0);
-    ScriptHandlerMgr::getInstance()->bindObjectHandler(listener, handler, ScriptHandlerMgr::HandlerType::FocusChanged);
-    listener->onFocusChanged = focusCallback(handler);
+    ScopedHandler stored(L, 2);
+    mg::EventListenerFocus* now = listener.takeNow();
+    const int handler = stored.keep();
+    ScriptHandlerMgr::getInstance()->bindObjectHandler(now, handler, ScriptHandlerMgr::HandlerType::FocusChanged);
+    now->onFocusChanged = focusCallback(handler);
     return call.results(0);
 }
 
@@ -73,7 +76,7 @@ int tolua_mg_EventListenerFocus_clone(lua_State* L) {
     mg::EventListenerFocus* copy = mg::EventListenerFocus::create();
     if (!copy) return call.results(0);
     auto* handlers = ScriptHandlerMgr::getInstance();
-    const int handler = handlers->findObjectHandler(source, ScriptHandlerMgr::HandlerType::FocusChanged);
+    const int handler = handlers->findObjectHandler(source.takeNow(), ScriptHandlerMgr::HandlerType::FocusChanged);
     if (auto* engine = mg::ScriptEngineManager::getInstance()->getScriptEngine(); engine && handler) {
         const int copied = engine->rebindHandler(handler);
         if (copied > 0) {

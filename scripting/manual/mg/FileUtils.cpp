@@ -23,9 +23,11 @@ int tolua_mg_FileUtils_getStringFromFile(lua_State* L) {
     if (call.argc() != 1 || !stringFromLua(L, 2, &name, call.label())) return call.wrongCount(1);
     mg::FileUtils* files = mg::FileUtils::getInstance();
     mg::__String* text = mg::__String::createWithContentsOfFile(files->fullPathForFilename(name));
-    if (text)
-        tolua_pushstring(L, text->getCString());
-    else
+    if (text) {
+        const std::string copy = text->getCString();  // the pool holds the object; the copy is the binding's
+        tolua_pushstring(L, copy.c_str());
+    } else {
         lua_pushnil(L);
+    }
     return call.results(1);
 }

@@ -36,7 +36,9 @@ int lua_mg_GLProgramState_setVertexAttribPointer(lua_State* L) {
     if (argc == 6) {
         long offset = 0;
         if (!longFromLua(L, 7, &offset, label) || !ok) return call.results(0);
-        state->setVertexAttribPointer(name, size, type, normalized, stride, offset);
+        state([&](mg::GLProgramState& st) {
+            st.setVertexAttribPointer(name, size, type, normalized, stride, offset);
+        });
     } else {
         int count = 0;
         if (!int32FromLua(L, 8, &count, label) || !ok) return call.results(0);
@@ -54,7 +56,9 @@ int lua_mg_GLProgramState_setVertexAttribPointer(lua_State* L) {
             if (lua_type(L, -1) == LUA_TNUMBER) data[i] = conv::toFloat(lua_tonumber(L, -1));
             lua_pop(L, 1);
         }
-        state->setVertexAttribPointer(name, size, type, normalized, stride, std::move(data));
+        state([&](mg::GLProgramState& st) {
+            st.setVertexAttribPointer(name, size, type, normalized, stride, std::move(data));
+        });
     }
     return call.returnSelf();
 }

@@ -20,9 +20,12 @@ int lua_mg_GLView_getAllTouches(lua_State* L) {
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
     // A copy that holds the touches: a finalizer run by a push may let the
     // view, and its touches with it, go.
-    mg::Vector<mg::Touch*> touches;
-    for (mg::Touch* touch : view->getAllTouches())
-        if (touch) touches.pushBack(touch);
+    const mg::Vector<mg::Touch*> touches = view([](mg::GLView& v) {
+        mg::Vector<mg::Touch*> held;
+        for (mg::Touch* touch : v.getAllTouches())
+            if (touch) held.pushBack(touch);
+        return held;
+    });
     lua_createtable(L, static_cast<int>(touches.size()), 0);
     int index = 1;
     for (mg::Touch* touch : touches) {

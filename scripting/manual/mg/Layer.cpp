@@ -6,6 +6,7 @@
 
 #include <tolua++.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/runtime/EventKeyboard.h"
@@ -132,7 +133,8 @@ int registerHandler(lua_State* L, const FunctionText& text, HandlerType type) {
     auto layer = call.self<Layer>();
     call.count(1);
     call.function(2);
-    ScriptHandlerMgr::getInstance()->bindObjectHandler(layer, toluafix_store_function(L, 2, 0), type);
+    ScopedHandler handler(L, 2);
+    ScriptHandlerMgr::getInstance()->bindObjectHandler(layer.takeNow(), handler.keep(), type);
     return call.results(0);
 }
 
@@ -143,23 +145,32 @@ int unregisterHandler(lua_State* L, const FunctionText& text, std::initializer_l
     HandCall call(L, text);
     auto layer = call.self<Layer>();
     call.count(0);
-    if (LayerInputSettings* settings = LayerInputSettings::of(layer, false))
+    Layer* now = layer.takeNow();
+    if (LayerInputSettings* settings = LayerInputSettings::of(now, false))
         for (const char* key : keys) settings->removeListener(key, false);
-    ScriptHandlerMgr::getInstance()->unbindObjectHandler(layer, type);
+    ScriptHandlerMgr::getInstance()->unbindObjectHandler(now, type);
     return call.results(0);
 }
 
-// A getter: nothing without settings, else the stored value.
-template <class Push>
-int getSetting(lua_State* L, const FunctionText& text, Push push) {
+// A getter: nothing without settings, else the stored value as read, pushed
+// once the layer is let be.
+template <class Read, class Push>
+int getSetting(lua_State* L, const FunctionText& text, Read read, Push push) {
     HandCall call(L, text);
     auto layer = call.self<Layer>();
     call.count(0);
-    LayerInputSettings* settings = LayerInputSettings::of(layer, false);
-    if (!settings) return call.results(0);
-    push(settings);
+    const auto value = layer([&](Layer& l) {
+        LayerInputSettings* settings = LayerInputSettings::of(&l, false);
+        return settings ? std::optional(read(settings)) : std::nullopt;
+    });
+    if (!value) return call.results(0);
+    push(L, *value);
     return call.results(1);
 }
+
+void pushFlag(lua_State* L, bool value) { tolua_pushboolean(L, value); }
+
+void pushNumber(lua_State* L, int value) { tolua_pushnumber(L, value); }
 
 }  // namespace
 
@@ -175,10 +186,11 @@ int tolua_mg_Layer_registerScriptTouchHandler(lua_State* L) {
     if (argc >= 3) priority = static_cast<int>(call.number(4));
     if (argc >= 4) swallow = call.boolean(5);
     ScopedHandler handler(L, 2);
-    setNumberSetting(layer, kTouchMode, multiTouches ? 0 : 1);
-    setNumberSetting(layer, kPriority, priority);
-    setFlagSetting(layer, kSwallowTouches, swallow);
-    ScriptHandlerMgr::getInstance()->bindObjectHandler(layer, handler.keep(), HandlerType::LayerTouches);
+    Layer* now = layer.takeNow();
+    setNumberSetting(now, kTouchMode, multiTouches ? 0 : 1);
+    setNumberSetting(now, kPriority, priority);
+    setFlagSetting(now, kSwallowTouches, swallow);
+    ScriptHandlerMgr::getInstance()->bindObjectHandler(now, handler.keep(), HandlerType::LayerTouches);
     return call.results(0);
 }
 
@@ -209,39 +221,42 @@ int lua_mg_Layer_setTouchEnabled(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Layer_setTouchEnabled);
     auto layer = call.self<Layer>();
     call.count(1);
-    rebuildLayerTouchListener(layer, call.boolean(2));
+    const bool enabled = call.boolean(2);
+    rebuildLayerTouchListener(layer.takeNow(), enabled);
     return call.results(0);
 }
 
 int lua_mg_Layer_isTouchEnabled(lua_State* L) {
     return getSetting(L, mgtext::lua_mg_Layer_isTouchEnabled,
-                      [L](LayerInputSettings* s) { tolua_pushboolean(L, s->flag(kTouchEnabled)); });
+                      [](LayerInputSettings* s) { return s->flag(kTouchEnabled); }, pushFlag);
 }
 
 int lua_mg_Layer_setTouchMode(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Layer_setTouchMode);
     auto layer = call.self<Layer>();
     call.count(1);
-    setNumberSetting(layer, kTouchMode, static_cast<int>(call.number(2)));
+    const int mode = static_cast<int>(call.number(2));
+    setNumberSetting(layer.takeNow(), kTouchMode, mode);
     return call.results(0);
 }
 
 int lua_mg_Layer_getTouchMode(lua_State* L) {
     return getSetting(L, mgtext::lua_mg_Layer_getTouchMode,
-                      [L](LayerInputSettings* s) { tolua_pushnumber(L, s->number(kTouchMode)); });
+                      [](LayerInputSettings* s) { return s->number(kTouchMode); }, pushNumber);
 }
 
 int lua_mg_Layer_setSwallowsTouches(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Layer_setSwallowsTouches);
     auto layer = call.self<Layer>();
     call.count(1);
-    setFlagSetting(layer, kSwallowTouches, call.boolean(2));
+    const bool swallow = call.boolean(2);
+    setFlagSetting(layer.takeNow(), kSwallowTouches, swallow);
     return call.results(0);
 }
 
 int lua_mg_Layer_isSwallowsTouches(lua_State* L) {
     return getSetting(L, mgtext::lua_mg_Layer_isSwallowsTouches,
-                      [L](LayerInputSettings* s) { tolua_pushboolean(L, s->flag(kSwallowTouches)); });
+                      [](LayerInputSettings* s) { return s->flag(kSwallowTouches); }, pushFlag);
 }
 
 int lua_mg_Layer_setKeyboardEnabled(lua_State* L) {
@@ -249,12 +264,13 @@ int lua_mg_Layer_setKeyboardEnabled(lua_State* L) {
     auto layer = call.self<Layer>();
     call.count(1);
     const bool enabled = call.boolean(2);
-    LayerInputSettings* settings = LayerInputSettings::of(layer, true);
+    Layer* now = layer.takeNow();
+    LayerInputSettings* settings = LayerInputSettings::of(now, true);
     settings->setFlag(kKeyboardEnabled, enabled);
     settings->removeListener(kKeyboardListener, false);
     if (!enabled) return call.results(0);
     auto* listener = mg::EventListenerKeyboard::create();
-    mg::WeakPtr<Layer> weak(layer);
+    mg::WeakPtr<Layer> weak(now);
     listener->onKeyPressed = [](mg::EventKeyboard::KeyCode, mg::Event*) {};
     listener->onKeyReleased = [weak](mg::EventKeyboard::KeyCode key, mg::Event*) {
         if (!weak) return;
@@ -268,7 +284,7 @@ int lua_mg_Layer_setKeyboardEnabled(lua_State* L) {
 
 int lua_mg_Layer_isKeyboardEnabled(lua_State* L) {
     return getSetting(L, mgtext::lua_mg_Layer_isKeyboardEnabled,
-                      [L](LayerInputSettings* s) { tolua_pushboolean(L, s->flag(kKeyboardEnabled)); });
+                      [](LayerInputSettings* s) { return s->flag(kKeyboardEnabled); }, pushFlag);
 }
 
 int lua_mg_Layer_setAccelerometerEnabled(lua_State* L) {
@@ -276,12 +292,13 @@ int lua_mg_Layer_setAccelerometerEnabled(lua_State* L) {
     auto layer = call.self<Layer>();
     call.count(1);
     const bool enabled = call.boolean(2);
-    LayerInputSettings* settings = LayerInputSettings::of(layer, true);
+    Layer* now = layer.takeNow();
+    LayerInputSettings* settings = LayerInputSettings::of(now, true);
     settings->setFlag(kAccelerometerEnabled, enabled);
     settings->removeListener(kAccListener, false);
     mg::Device::setAccelerometerEnabled(enabled);
     if (!enabled) return call.results(0);
-    mg::WeakPtr<Layer> weak(layer);
+    mg::WeakPtr<Layer> weak(now);
     auto* listener = mg::EventListenerAcceleration::create([weak](mg::Acceleration* a, mg::Event*) {
         if (!weak) return;
         mg::ObjectValueRecord record(weak.get(), a);
@@ -293,7 +310,7 @@ int lua_mg_Layer_setAccelerometerEnabled(lua_State* L) {
 
 int lua_mg_Layer_isAccelerometerEnabled(lua_State* L) {
     return getSetting(L, mgtext::lua_mg_Layer_isAccelerometerEnabled,
-                      [L](LayerInputSettings* s) { tolua_pushboolean(L, s->flag(kAccelerometerEnabled)); });
+                      [](LayerInputSettings* s) { return s->flag(kAccelerometerEnabled); }, pushFlag);
 }
 
 int lua_mg_Layer_setAccelerometerInterval(lua_State* L) {

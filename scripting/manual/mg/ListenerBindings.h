@@ -162,8 +162,9 @@ int registerScriptHandler(lua_State* L) {
     const int kind = conv::toInt32(call.number(3));
     ScopedHandler handler(L, 2);
     if (kind >= c.first && kind <= c.last) {
-        fileHandler(self, handler.keep(), kind);
-        setScriptCallback(self, kind);
+        T* listener = self.takeNow();
+        fileHandler(listener, handler.keep(), kind);
+        setScriptCallback(listener, kind);
     }
     return call.results(0);
 }
@@ -193,9 +194,10 @@ int cloneListener(lua_State* L) {
     if (call.argc() != 0) return call.wrongCount(0);
     T* clone = T::create();
     if (!clone) return call.results(0);
-    for (int i = 0; i <= c.last - c.first; ++i) copyListenerScriptHandlers<T>(self, clone, c.cloneOrder[i]);
+    T* source = self.takeNow();
+    for (int i = 0; i <= c.last - c.first; ++i) copyListenerScriptHandlers<T>(source, clone, c.cloneOrder[i]);
     if constexpr (std::is_same<T, mg::EventListenerTouchOneByOne>::value)
-        clone->setSwallowTouches(self->isSwallowTouches());
+        clone->setSwallowTouches(source->isSwallowTouches());
     objectToLua(L, call.text().luaType, clone);
     return call.results(1);
 }

@@ -32,7 +32,7 @@ int alignItems(const HandCall& call, const char* ferrorName, Align align) {
         return luaL_error(call.state(), "'%s' has wrong number of arguments in tolua_mg_Menu_%s: %d, was expecting %d\n",
                           call.luaName(), call.luaName(), argc, 1);
     mg::ValueVector values;
-    if (valueVectorFromLuaArgs(call.state(), argc, &values)) align(menu, values);
+    if (valueVectorFromLuaArgs(call.state(), argc, &values)) menu([&](mg::Menu& m) { align(m, values); });
     return call.results(0);
 }
 
@@ -52,11 +52,11 @@ int tolua_mg_Menu_create(lua_State* L) {
 int tolua_mg_Menu_alignItemsInRows(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_Menu_alignItemsInRows);
     return alignItems(call, call.luaName(),
-                      [](mg::Menu* menu, const mg::ValueVector& v) { menu->alignItemsInRowsWithArray(v); });
+                      [](mg::Menu& menu, const mg::ValueVector& v) { menu.alignItemsInRowsWithArray(v); });
 }
 
 int tolua_mg_Menu_alignItemsInColumns(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_Menu_alignItemsInColumns);
     return alignItems(call, call.name(),
-                      [](mg::Menu* menu, const mg::ValueVector& v) { menu->alignItemsInColumnsWithArray(v); });
+                      [](mg::Menu& menu, const mg::ValueVector& v) { menu.alignItemsInColumnsWithArray(v); });
 }

@@ -14,6 +14,7 @@
 #include "scripting/conversions/ContainerConversions.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
+#include "scripting/manual/ScopedHandler.h"
 #include "scripting/manual/mg/MenuBindings.h"
 #include "scripting/support/HandCall.h"
 
@@ -29,7 +30,8 @@ int tolua_mg_MenuItem_registerScriptTapHandler(lua_State* L) {
     auto item = call.objectLineFed<mg::MenuItem>();
     if (call.argc() != 1) return call.wrongCount(1);
     call.function(2);
-    ScriptHandlerMgr::getInstance()->bindObjectHandler(item, toluafix_store_function(L, 2, 0),
+    ScopedHandler handler(L, 2);
+    ScriptHandlerMgr::getInstance()->bindObjectHandler(item.takeNow(), handler.keep(),
                                                        ScriptHandlerMgr::HandlerType::MenuItemTap);
     return call.results(0);
 }
@@ -38,6 +40,6 @@ int tolua_mg_MenuItem_unregisterScriptTapHandler(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_MenuItem_unregisterScriptTapHandler);
     auto item = call.objectLineFed<mg::MenuItem>();
     if (call.argc() != 0) return call.wrongCount(0);
-    ScriptHandlerMgr::getInstance()->unbindObjectHandler(item, ScriptHandlerMgr::HandlerType::MenuItemTap);
+    ScriptHandlerMgr::getInstance()->unbindObjectHandler(item.takeNow(), ScriptHandlerMgr::HandlerType::MenuItemTap);
     return call.results(0);
 }

@@ -44,7 +44,8 @@ int tolua_mg_Node_registerScriptHandler(lua_State* L) {
     const int argc = call.argc();
     if (argc != 1) return call.wrongCount(1);
     call.function(2);
-    ScriptHandlerMgr::getInstance()->bindObjectHandler(self, toluafix_store_function(L, 2, 0),
+    ScopedHandler handler(L, 2);
+    ScriptHandlerMgr::getInstance()->bindObjectHandler(self.takeNow(), handler.keep(),
                                                        ScriptHandlerMgr::HandlerType::NodeEvent);
     return call.results(0);
 }
@@ -54,7 +55,7 @@ int tolua_mg_Node_unregisterScriptHandler(lua_State* L) {
     auto self = call.self<mg::Node>();
     const int argc = call.argc();
     if (argc != 0) return call.wrongCount(0);
-    ScriptHandlerMgr::getInstance()->unbindObjectHandler(self, ScriptHandlerMgr::HandlerType::NodeEvent);
+    ScriptHandlerMgr::getInstance()->unbindObjectHandler(self.takeNow(), ScriptHandlerMgr::HandlerType::NodeEvent);
     return call.results(0);
 }
 
@@ -68,7 +69,7 @@ int tolua_Mg_Node_scheduleUpdateWithPriorityLua(lua_State* L) {
     ScopedHandler handler(L, 2);
     int priority = 0;
     if (!int32FromLua(L, 3, &priority, call.label())) return call.results(0);
-    self->scheduleUpdateWithPriorityLua(handler.keep(), priority);
+    self([&](mg::Node& node) { node.scheduleUpdateWithPriorityLua(handler.keep(), priority); });
     return call.results(0);
 }
 
@@ -77,7 +78,7 @@ int tolua_mg_Node_unscheduleUpdate(lua_State* L) {
     auto self = call.self<mg::Node>();
     const int argc = call.argc();
     if (argc != 0) return call.wrongCount(0);
-    self->unscheduleUpdate();
+    self([](mg::Node& node) { node.unscheduleUpdate(); });
     return call.results(0);
 }
 
@@ -91,7 +92,7 @@ int tolua_mg_Node_getPosition(lua_State* L) {
     tolua_Error error;
     if (!tolua_isnumber(L, 2, 1, &error) || !tolua_isnumber(L, 3, 1, &error)) return call.fail(&error);
     float x = 0, y = 0;
-    self->getPosition(&x, &y);
+    self([&](mg::Node& node) { node.getPosition(&x, &y); });
     tolua_pushnumber(L, x);
     tolua_pushnumber(L, y);
     return call.results(2);
@@ -104,7 +105,7 @@ int lua_mg_Node_setContentSize(lua_State* L) {
     if (argc != 1 && argc != 2) return call.wrongCount(mgbind::kInstance, 1);
     mg::Size size;
     if (!readPair(L, argc, call.label(), sizeFromLua, &size)) return call.results(0);
-    self->setContentSize(size);
+    self([&](mg::Node& node) { node.setContentSize(size); });
     return call.returnSelf();
 }
 
@@ -115,7 +116,7 @@ int lua_mg_Node_setAnchorPoint(lua_State* L) {
     if (argc != 1 && argc != 2) return call.wrongCount(mgbind::kInstance, 1);
     mg::Vec2 point;
     if (!readPair(L, argc, call.label(), vec2FromLua, &point)) return call.results(0);
-    self->setAnchorPoint(point);
+    self([&](mg::Node& node) { node.setAnchorPoint(point); });
     return call.returnSelf();
 }
 
@@ -132,12 +133,14 @@ int lua_mg_Node_enumerateChildren(lua_State* L) {
     const std::string name = tolua_tocppstring(L, 2, "");
     ScopedHandler handler(L, 3);
     const int id = handler.handler();
-    self->enumerateChildren(name, [id](mg::Node* child) {
-        mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-        return stack->callHandlerWith(id, [&](lua_State*) {
-            stack->pushRefObject(child, "mg.Node");
-            return 1;
-        }) != 0;
+    self([&](mg::Node& node) {
+        node.enumerateChildren(name, [id](mg::Node* child) {
+            mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
+            return stack->callHandlerWith(id, [&](lua_State*) {
+                stack->pushRefObject(child, "mg.Node");
+                return 1;
+            }) != 0;
+        });
     });
     return call.returnSelf();
 }
@@ -150,12 +153,12 @@ int lua_mg_Node_setAdditionalTransform(lua_State* L) {
     if (argc == 1) {
         mg::Mat4 matrix;
         if (mat4FromLua(L, 2, &matrix, call.label())) {
-            self->setAdditionalTransform(&matrix);
+            self([&](mg::Node& node) { node.setAdditionalTransform(&matrix); });
             return call.returnSelf();
         }
         mg::AffineTransform transform;
         if (affineTransformFromLua(L, 2, &transform, call.label())) {
-            self->setAdditionalTransform(transform);
+            self([&](mg::Node& node) { node.setAdditionalTransform(transform); });
             return call.returnSelf();
         }
     }
@@ -168,7 +171,7 @@ int lua_mg_Node_setRotationQuat(lua_State* L) {
     const int argc = call.argc();
     mg::Quaternion quat;
     if (argc == 1 && quaternionFromLua(L, 2, &quat, call.label())) {
-        self->setRotationQuat(quat);
+        self([&](mg::Node& node) { node.setRotationQuat(quat); });
         return call.returnSelf();
     }
     return call.wrongCount(mgbind::kInstance, 1);
@@ -182,7 +185,7 @@ int lua_mg_Node_setPhysicsBody(lua_State* L) {
     if (argc != 1) return call.wrongCount(mgbind::kInstance, 1);
     mg::PhysicsBody* body = nullptr;
     if (!luaval_to_object(L, 2, "mg.PhysicsBody", &body)) return mgbind::invalidArguments(L, call.name());
-    self->setPhysicsBody(body);
+    self([&](mg::Node& node) { node.setPhysicsBody(body); });
     return call.returnSelf();
 }
 
@@ -191,7 +194,7 @@ int lua_mg_Node_removeFromPhysicsWorld(lua_State* L) {
     auto self = call.object<mg::Node>();
     const int argc = call.argc();
     if (argc != 0) return call.wrongCount(mgbind::kInstance, 0);
-    self->removeFromPhysicsWorld();
+    self([](mg::Node& node) { node.removeFromPhysicsWorld(); });
     return call.returnSelf();
 }
 
@@ -200,6 +203,6 @@ int lua_mg_Node_getPhysicsBody(lua_State* L) {
     auto self = call.object<mg::Node>();
     const int argc = call.argc();
     if (argc != 0) return call.wrongCount(mgbind::kInstance, 0);
-    objectToLua(L, "mg.PhysicsBody", self->getPhysicsBody());
+    objectToLua(L, "mg.PhysicsBody", self([](mg::Node& node) { return node.getPhysicsBody(); }));
     return call.results(1);
 }

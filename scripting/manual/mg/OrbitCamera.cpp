@@ -15,7 +15,7 @@ int lua_mg_OrbitCamera_sphericalRadius(lua_State* L) {
     float radius = static_cast<float>(call.number(2));
     float zenith = static_cast<float>(call.number(3));
     float azimuth = static_cast<float>(call.number(4));
-    camera->sphericalRadius(&radius, &zenith, &azimuth);
+    camera([&](mg::OrbitCamera& c) { c.sphericalRadius(&radius, &zenith, &azimuth); });
     lua_pushnumber(L, radius);
     lua_pushnumber(L, zenith);
     lua_pushnumber(L, azimuth);

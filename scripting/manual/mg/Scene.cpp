@@ -15,7 +15,7 @@ int lua_mg_Scene_getPhysicsWorld(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_Scene_getPhysicsWorld);
     auto scene = call.object<mg::Scene>();
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
-    objectToLua(L, "mg.PhysicsWorld", scene->getPhysicsWorld());
+    objectToLua(L, "mg.PhysicsWorld", scene([](mg::Scene& s) { return s.getPhysicsWorld(); }));
     return call.results(1);
 }
 

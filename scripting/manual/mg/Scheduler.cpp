@@ -9,6 +9,7 @@
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/conversions/NumberRules.h"
 #include "scripting/conversions/ObjectConversions.h"
+#include "scripting/manual/ScopedHandler.h"
 #include "scripting/support/HandCall.h"
 
 using mgbind::HandCall;
@@ -23,10 +24,12 @@ int tolua_mg_Scheduler_scheduleScriptFunc(lua_State* L) {
     if (!toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) || !tolua_isnumber(L, 3, 0, &error) ||
         !tolua_isboolean(L, 4, 0, &error))
         return call.fail(&error);
-    const int handler = toluafix_store_function(L, 2, 0);
     const float interval = conv::toFloat(tolua_tonumber(L, 3, 0));
     const bool paused = tolua_toboolean(L, 4, 0) != 0;
-    tolua_pushnumber(L, self->scheduleScriptFunc(static_cast<unsigned int>(handler), interval, paused));
+    ScopedHandler stored(L, 2);
+    mg::Scheduler* now = self.takeNow();
+    const auto handler = static_cast<unsigned int>(stored.keep());
+    tolua_pushnumber(L, now->scheduleScriptFunc(handler, interval, paused));
     return call.results(1);
 }
 
@@ -37,6 +40,7 @@ int tolua_mg_Scheduler_unscheduleScriptEntry(lua_State* L) {
     if (argc != 1) return call.wrongCount(1);
     tolua_Error error;
     if (!tolua_isnumber(L, 2, 0, &error)) return call.fail(&error);
-    self->unscheduleScriptEntry(conv::toUInt32(tolua_tonumber(L, 2, 0)));
+    const uint32_t entry = conv::toUInt32(tolua_tonumber(L, 2, 0));
+    self([&](mg::Scheduler& s) { s.unscheduleScriptEntry(entry); });
     return call.results(0);
 }

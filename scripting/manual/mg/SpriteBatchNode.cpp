@@ -24,9 +24,12 @@ int lua_mg_SpriteBatchNode_getDescendants(lua_State* L) {
     auto batch = call.objectReportedAs<mg::SpriteBatchNode>("tolua_mg_SpriteBatchNode_getDescendants");
     if (call.argc() != 0) return call.wrongCount(mgbind::kInstance, 0);
     // A copy that holds the sprites: a finalizer run by a push may let them go.
-    mg::Vector<mg::Sprite*> sprites;
-    for (mg::Sprite* sprite : batch->getDescendants())
-        if (sprite) sprites.pushBack(sprite);
+    const mg::Vector<mg::Sprite*> sprites = batch([](mg::SpriteBatchNode& b) {
+        mg::Vector<mg::Sprite*> held;
+        for (mg::Sprite* sprite : b.getDescendants())
+            if (sprite) held.pushBack(sprite);
+        return held;
+    });
     lua_newtable(L);
     int index = 0;
     for (mg::Sprite* sprite : sprites) {

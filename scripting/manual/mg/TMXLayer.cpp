@@ -40,12 +40,12 @@ int lua_mg_TMXLayer_setTiles(lua_State* L) {
     call.check(tolua_istable(L, 2, 0, &error), &error);
     const size_t n = lua_objlen(L, 2);
     if (n == 0) return luaL_error(L, "Table's len equal 0");
-    const mg::Size& size = layer->getLayerSize();
+    const mg::Size size = layer([](mg::TMXLayer& l) { return l.getLayerSize(); });
     const size_t tiles = size.width >= 1 && size.height >= 1 && size.width * size.height <= mg::TMXLayerInfo::MAX_TILES
                              ? static_cast<size_t>(size.width) * static_cast<size_t>(size.height)
                              : 0;
     std::vector<uint32_t> gids(std::min(n, tiles));
     for (size_t i = 0; i < gids.size(); ++i) gids[i] = gidOf(tolua_tofieldnumber(L, 2, static_cast<int>(i + 1), 0));
-    layer->setTiles(gids.data(), gids.size());
+    layer([&](mg::TMXLayer& l) { l.setTiles(gids.data(), gids.size()); });
     return call.returnSelf();
 }

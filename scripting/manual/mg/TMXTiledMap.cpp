@@ -14,6 +14,6 @@ int lua_mg_TMXTiledMap_getPropertiesForGID(lua_State* L) {
     if (call.argc() != 1) return call.wrongCount(mgbind::kInstance, 1);
     int gid = 0;
     if (!int32FromLua(L, 2, &gid, call.label())) return call.results(0);
-    valueToLua(L, map->getPropertiesForGID(gid));
+    valueToLua(L, map([&](mg::TMXTiledMap& m) { return m.getPropertiesForGID(gid); }));
     return call.results(1);
 }

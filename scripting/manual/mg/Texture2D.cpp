@@ -28,6 +28,6 @@ int tolua_mg_Texture2D_setTexParameters(lua_State* L) {
         if (!tolua_isnumber(L, i + 2, 0, &error)) return mgbind::ferror(L, call.luaName(), &error);
         values[i] = conv::toUInt32(tolua_tonumber(L, i + 2, 0));
     }
-    texture->setTexParameters({values[0], values[1], values[2], values[3]});
+    texture([&](mg::Texture2D& t) { t.setTexParameters({values[0], values[1], values[2], values[3]}); });
     return call.results(0);
 }

@@ -28,10 +28,12 @@ int lua_mg_TextureCache_addImageAsync(lua_State* L) {
     call.check(mgbind::isText(L, 2, &error) && toluafix_check_function(L, 3, "LUA_FUNCTION", 0, &error), &error);
     const std::string path = tolua_tostring(L, 2, "");
     auto handler = mg::LuaHandlerRef::create(toluafix_store_function(L, 3, 0));
-    cache->addImageAsync(path, [handler](mg::Texture2D* texture) {
-        handler->callOnce([&](lua_State*) {
-            mg::LuaEngine::getInstance()->getStack()->pushRefObject(texture, "mg.Texture2D");
-            return 1;
+    cache([&](mg::TextureCache& c) {
+        c.addImageAsync(path, [handler](mg::Texture2D* texture) {
+            handler->callOnce([&](lua_State*) {
+                mg::LuaEngine::getInstance()->getStack()->pushRefObject(texture, "mg.Texture2D");
+                return 1;
+            });
         });
     });
     return call.results(0);

@@ -22,7 +22,7 @@ int getTileGIDAt(lua_State* L, const mgbind::FunctionText& text) {
     if (argc == 2) ok &= int32FromLua(L, 3, &flags, call.label());
     if (!ok) return call.results(0);
     mg::TMXTileFlags tileFlags = static_cast<mg::TMXTileFlags>(static_cast<uint32_t>(flags));
-    const uint32_t gid = layer->getTileGIDAt(position, argc == 2 ? &tileFlags : nullptr);
+    const uint32_t gid = layer([&](Layer& l) { return l.getTileGIDAt(position, argc == 2 ? &tileFlags : nullptr); });
     lua_pushnumber(L, gid);
     lua_pushnumber(L, argc == 2 ? static_cast<int32_t>(static_cast<uint32_t>(tileFlags)) : 0);
     return call.results(2);

@@ -15,12 +15,12 @@
 int lua_mg_TransitionEaseScene_easeActionWithAction(lua_State* L) {
     mgbind::HandCall call(L, mgtext::lua_mg_TransitionEaseScene_easeActionWithAction);
     auto self = call.object<mg::Ref>();
-    if (!dynamic_cast<mg::TransitionEaseScene*>(self.get())) return call.emptyObject();
+    if (!dynamic_cast<mg::TransitionEaseScene*>(self.takeNow())) return call.emptyObject();
     if (call.argc() != 1) return call.wrongCount(mgbind::kInstance, 1);
     mg::ActionInterval* action = nullptr;
     if (!luaval_to_object<mg::ActionInterval>(L, 2, "mg.ActionInterval", &action))
         return mgbind::invalidArguments(L, call.name());
-    auto* cobj = dynamic_cast<mg::TransitionEaseScene*>(self.get());  // taken again after the read
+    auto* cobj = dynamic_cast<mg::TransitionEaseScene*>(self.takeNow());  // taken again after the read
     mgbind::pushObject(L, "mg.ActionInterval", cobj->easeActionWithAction(action));
     return call.results(1);
 }

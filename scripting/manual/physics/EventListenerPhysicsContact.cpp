@@ -11,6 +11,7 @@
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
+#include "scripting/manual/ScopedHandler.h"
 #include "scripting/support/HandCall.h"
 
 namespace {
@@ -70,17 +71,16 @@ int tolua_mg_EventListenerPhysicsContact_registerScriptHandler(lua_State* L) {
     tolua_Error error;
     call.checkByLuaName(toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error) && tolua_isnumber(L, 3, 0, &error),
                         &error);
-    const int handler = toluafix_store_function(L, 2, 0);
+    ScopedHandler stored(L, 2);  // released when nothing holds it
     const double number = std::trunc(tolua_tonumber(L, 3, 0));
     const int kind = number >= static_cast<int>(HandlerType::ContactBegin) &&
                              number <= static_cast<int>(HandlerType::ContactSeparate)
                          ? static_cast<int>(number)
                          : 0;
-    if (!kind) {
-        toluafix_remove_function(L, handler);  // nothing holds it
-        return call.results(0);
-    }
-    mg::ScriptHandlerMgr::getInstance()->bindObjectHandler(listener, handler, static_cast<HandlerType>(kind));
-    installContactHandler(listener, static_cast<HandlerType>(kind), handler);
+    if (!kind) return call.results(0);
+    mg::EventListenerPhysicsContact* now = listener.takeNow();
+    const int handler = stored.keep();
+    mg::ScriptHandlerMgr::getInstance()->bindObjectHandler(now, handler, static_cast<HandlerType>(kind));
+    installContactHandler(now, static_cast<HandlerType>(kind), handler);
     return call.results(0);
 }

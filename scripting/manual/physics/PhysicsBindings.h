@@ -103,8 +103,11 @@ int pushPointsOf(lua_State* L, const mgbind::FunctionText& text) {
     const mgbind::HandCall call(L, text);
     auto shape = call.object<T>();
     if (call.argc() != 0) return call.wrongCountByLuaName(mgbind::kInstance, 1);
-    std::vector<Vec2> points(static_cast<size_t>(shape->getPointsCount()));
-    shape->getPoints(points.data());
+    const std::vector<Vec2> points = shape([](T& s) {
+        std::vector<Vec2> all(static_cast<size_t>(s.getPointsCount()));
+        s.getPoints(all.data());
+        return all;
+    });
     vec2ArrayToLua(L, points.data(), static_cast<int>(points.size()));
     return call.results(1);
 }

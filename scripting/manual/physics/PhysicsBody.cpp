@@ -56,7 +56,7 @@ int lua_mg_physics_PhysicsBody_getJoints(lua_State* L) {
     const mgbind::HandCall call(L, mgtext::lua_mg_physics_PhysicsBody_getJoints);
     auto body = call.object<mg::PhysicsBody>();
     if (call.argc() != 0) return call.wrongCountByLuaName(mgbind::kInstance, 0);
-    const std::vector<mg::PhysicsJoint*> joints = body->getJoints();
+    const std::vector<mg::PhysicsJoint*> joints = body([](mg::PhysicsBody& b) { return b.getJoints(); });
     lua_newtable(L);
     int index = 1;
     for (mg::PhysicsJoint* joint : joints) {

@@ -18,6 +18,7 @@
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
+#include "scripting/manual/ScopedHandler.h"
 #include "scripting/manual/physics/PhysicsBindings.h"
 #include "scripting/support/BindingSupport.h"
 #include "scripting/support/HandCall.h"
@@ -36,7 +37,7 @@ int lua_mg_physics_PhysicsWorld_getScene(lua_State* L) {
     const HandCall call(L, mgtext::lua_mg_physics_PhysicsWorld_getScene);
     auto world = call.object<mg::PhysicsWorld>();
     if (call.argc() != 0) return call.wrongCountByLuaName(mgbind::kInstance, 0);
-    objectToLua(L, "mg.Scene", &world->getScene());
+    objectToLua(L, "mg.Scene", world([](mg::PhysicsWorld& w) { return &w.getScene(); }));
     return call.results(1);
 }
 
@@ -61,15 +62,12 @@ int runQuery(const HandCall& call, int count, Read read, Query query) {
     lua_State* L = call.state();
     auto world = call.object<mg::PhysicsWorld>();
     if (call.argc() != count) return call.wrongCountByLuaName(mgbind::kInstance, count + 1);
-    mg::RefHold hold(&world->getScene());  // the handler may let the scene, and its world, go
-    const int handler = toluafix_store_function(L, 2, 0);
-    if (!read(call.label())) {
-        toluafix_remove_function(L, handler);
-        return call.results(0);
-    }
-    query(*world, handler);
-    toluafix_remove_function(L, handler);
-    objectToLua(L, "mg.PhysicsWorld", world.get());
+    ScopedHandler handler(L, 2);
+    if (!read(call.label())) return call.results(0);
+    mg::PhysicsWorld* now = world.takeNow();
+    mg::RefHold hold(&now->getScene());  // the handler may let the scene, and its world, go
+    query(*now, handler.handler());
+    objectToLua(L, "mg.PhysicsWorld", world.takeNow());
     return call.results(1);
 }
 

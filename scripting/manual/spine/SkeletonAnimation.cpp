@@ -110,7 +110,7 @@ int playAnimation(lua_State* L, const mgbind::FunctionText& text, int most, Play
     ok = boolFromLua(L, 4, &loop, call.label()) && ok;
     if (argc == 4) ok = numberFromLua(L, 5, &delay, call.label()) && ok;
     if (!ok) return call.results(0);
-    play(node, track, name, loop, conv::toFloat(delay));
+    node([&](spine::SkeletonAnimation& n) { play(n, track, name, loop, conv::toFloat(delay)); });
     return call.returnSelf();
 }
 
@@ -177,15 +177,14 @@ int lua_mg_spine_SkeletonAnimation_setBlendFunc(lua_State* L) {
 
 int lua_mg_spine_SkeletonAnimation_addAnimation(lua_State* L) {
     return playAnimation(L, mgtext::lua_mg_spine_SkeletonAnimation_addAnimation, 4,
-                         [](spine::SkeletonAnimation* node, int track, const std::string& name, bool loop, float delay) {
-                             node->addAnimation(track, name, loop, delay);
-                         });
+                         [](spine::SkeletonAnimation& node, int track, const std::string& name, bool loop,
+                            float delay) { node.addAnimation(track, name, loop, delay); });
 }
 
 int lua_mg_spine_SkeletonAnimation_setAnimation(lua_State* L) {
     return playAnimation(L, mgtext::lua_mg_spine_SkeletonAnimation_setAnimation, 3,
-                         [](spine::SkeletonAnimation* node, int track, const std::string& name, bool loop, float) {
-                             node->setAnimation(track, name, loop);
+                         [](spine::SkeletonAnimation& node, int track, const std::string& name, bool loop, float) {
+                             node.setAnimation(track, name, loop);
                          });
 }
 

@@ -46,6 +46,7 @@ int lua_mg_ActionTimeline_setFrameEventCallFunc(lua_State* L) {
     auto self = call.selfByLuaName<ActionTimeline>();
     if (call.argc() != 1) return call.wrongCountByLuaName(1);
     call.functionByLuaName(2);
-    self->setFrameEventCallFunc(frameEventCallback(mg::LuaHandlerRef::create(toluafix_store_function(L, 2, 0))));
+    auto callback = frameEventCallback(mg::LuaHandlerRef::create(toluafix_store_function(L, 2, 0)));
+    self([&](ActionTimeline& timeline) { timeline.setFrameEventCallFunc(std::move(callback)); });
     return call.results(0);
 }

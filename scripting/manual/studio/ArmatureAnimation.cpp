@@ -34,9 +34,9 @@ void dispatchArmatureEvent(mg::LuaArmatureWrapper* wrapper, int kind, void* data
     mg::LuaEngine::getInstance()->dispatchHandlerEvent(static_cast<int>(kArmatureType), &record);
 }
 
-// The animation of argument 1 and the function of argument 2 of an event
-// function; null after the report.
-mgstudio::ArmatureAnimation* eventSetterArguments(const HandCall& call) {
+// The animation of argument 1 (taken when used) and the function of argument
+// 2 of an event function, after their checks.
+mgbind::Taken<mgstudio::ArmatureAnimation> eventSetterArguments(const HandCall& call) {
     auto self = call.selfByLuaName<mgstudio::ArmatureAnimation>();
     if (call.argc() != 1) call.wrongCountByLuaName(1);
     call.functionByLuaName(2);
@@ -49,28 +49,32 @@ mgstudio::ArmatureAnimation* eventSetterArguments(const HandCall& call) {
 // and with it the handler, lives as long as the engine keeps the callback.
 int lua_mg_ArmatureAnimation_setMovementEventCallFunc(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_ArmatureAnimation_setMovementEventCallFunc);
-    auto* self = eventSetterArguments(call);
+    auto self = eventSetterArguments(call);
     int handler = 0;
     mg::Vector<mg::LuaArmatureWrapper*> holder{wrapHandler(L, 2, &handler)};
-    self->setMovementEventCallFunc(
-        [handler, holder](mgstudio::Armature* armature, mgstudio::MovementEventType type, const std::string& id) {
-            if (!handler) return;
-            mg::ArmatureMovementRecord movement(armature, static_cast<int>(type), id);
-            dispatchArmatureEvent(holder.at(0), 0, &movement);
-        });
+    self([&](mgstudio::ArmatureAnimation& animation) {
+        animation.setMovementEventCallFunc(
+            [handler, holder](mgstudio::Armature* armature, mgstudio::MovementEventType type, const std::string& id) {
+                if (!handler) return;
+                mg::ArmatureMovementRecord movement(armature, static_cast<int>(type), id);
+                dispatchArmatureEvent(holder.at(0), 0, &movement);
+            });
+    });
     return call.results(0);
 }
 
 int lua_mg_ArmatureAnimation_setFrameEventCallFunc(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_ArmatureAnimation_setFrameEventCallFunc);
-    auto* self = eventSetterArguments(call);
+    auto self = eventSetterArguments(call);
     int handler = 0;
     mg::Vector<mg::LuaArmatureWrapper*> holder{wrapHandler(L, 2, &handler)};
-    self->setFrameEventCallFunc(
-        [handler, holder](mgstudio::Bone* bone, const std::string& name, int originIndex, int currentIndex) {
-            if (!handler) return;
-            mg::ArmatureFrameRecord frame(bone, name, originIndex, currentIndex);
-            dispatchArmatureEvent(holder.at(0), 1, &frame);
-        });
+    self([&](mgstudio::ArmatureAnimation& animation) {
+        animation.setFrameEventCallFunc(
+            [handler, holder](mgstudio::Bone* bone, const std::string& name, int originIndex, int currentIndex) {
+                if (!handler) return;
+                mg::ArmatureFrameRecord frame(bone, name, originIndex, currentIndex);
+                dispatchArmatureEvent(holder.at(0), 1, &frame);
+            });
+    });
     return call.results(0);
 }

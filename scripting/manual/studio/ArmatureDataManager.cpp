@@ -43,9 +43,11 @@ int lua_mg_ArmatureDataManager_addArmatureFileInfoAsyncCallFunc(lua_State* L) {
     mg::LuaArmatureWrapper* wrapper = wrapHandler(L, argc + 1, &handler);
     const auto report =
         static_cast<mgstudio::ArmatureDataManager::LoadSelector>(&mg::LuaArmatureWrapper::reportAsyncLoad);
-    if (argc == 2)
-        self->addArmatureFileInfoAsync(paths[0], wrapper, report);
-    else
-        self->addArmatureFileInfoAsync(paths[0], paths[1], paths[2], wrapper, report);
+    self([&](mgstudio::ArmatureDataManager& manager) {
+        if (argc == 2)
+            manager.addArmatureFileInfoAsync(paths[0], wrapper, report);
+        else
+            manager.addArmatureFileInfoAsync(paths[0], paths[1], paths[2], wrapper, report);
+    });
     return call.results(0);
 }

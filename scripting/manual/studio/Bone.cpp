@@ -29,7 +29,8 @@ int lua_mg_extension_Bone_setIgnoreMovementBoneData(lua_State* L) {
     if (call.argc() != 1) return call.wrongCountByLuaName(kBoneCount, 1);
     tolua_Error err;
     call.checkByLuaName(tolua_isboolean(L, 2, 0, &err), &err);
-    self->setIgnoreMovementBoneData(tolua_toboolean(L, 2, 0) != 0);
+    const bool ignore = tolua_toboolean(L, 2, 0) != 0;
+    self([&](mgstudio::Bone& bone) { bone.setIgnoreMovementBoneData(ignore); });
     return call.results(0);
 }
 
@@ -37,6 +38,6 @@ int lua_mg_extension_Bone_getIgnoreMovementBoneData(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_extension_Bone_getIgnoreMovementBoneData);
     auto self = call.selfByLuaName<mgstudio::Bone>();
     if (call.argc() != 0) return call.wrongCountByLuaName(kBoneCount, 0);
-    tolua_pushboolean(L, self->getIgnoreMovementBoneData());
+    tolua_pushboolean(L, self([](mgstudio::Bone& bone) { return bone.getIgnoreMovementBoneData(); }));
     return call.results(1);
 }

@@ -8,6 +8,7 @@
 
 #include "scripting/auto/lua_ui_auto.h"
 #include "scripting/auto/lua_ui_auto_texts.h"
+#include "scripting/manual/ScopedHandler.h"
 #include "scripting/support/HandCall.h"
 
 using mgbind::HandCall;
@@ -25,7 +26,8 @@ int tolua_mg_EditBox_registerScriptEditBoxHandler(lua_State* L) {
     auto box = call.self<mg::ui::EditBox>();
     if (call.argc() != 1) return call.wrongCount(kEditBoxCount, 1);
     call.function(2);
-    box->registerScriptEditBoxHandler(toluafix_store_function(L, 2, 0));
+    ScopedHandler handler(L, 2);
+    box([&](mg::ui::EditBox& b) { b.registerScriptEditBoxHandler(handler.keep()); });
     return call.results(0);
 }
 
@@ -34,6 +36,6 @@ int tolua_mg_EditBox_unregisterScriptEditBoxHandler(lua_State* L) {
     HandCall call(L, mgtext::tolua_mg_EditBox_unregisterScriptEditBoxHandler);
     auto box = call.self<mg::ui::EditBox>();
     if (call.argc() != 0) return call.wrongCount(kEditBoxCount, 0);
-    box->unregisterScriptEditBoxHandler();
+    box([](mg::ui::EditBox& b) { b.unregisterScriptEditBoxHandler(); });
     return call.results(0);
 }

@@ -29,7 +29,7 @@ const char* const kMarginKeys[] = {"left", "top", "right", "bottom"};
 // non-numeric key reads 0. No result.
 int lua_mg_LayoutParameter_setMargin(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_LayoutParameter_setMargin);
-    uiSelf<mg::ui::LayoutParameter>(call, 1);
+    auto self = uiSelf<mg::ui::LayoutParameter>(call, 1);
     tolua_Error error;
     call.checkByLuaName(tolua_istable(L, 2, 0, &error), &error);
     float values[4];
@@ -40,14 +40,16 @@ int lua_mg_LayoutParameter_setMargin(lua_State* L) {
         lua_pop(L, 1);
     }
     // Taken after the reads: a metamethod of the table may have let it go.
-    uiSelf<mg::ui::LayoutParameter>(call, 1)->setMargin(mg::ui::Margin(values[0], values[1], values[2], values[3]));
+    const mg::ui::Margin margin(values[0], values[1], values[2], values[3]);
+    self([&](mg::ui::LayoutParameter& p) { p.setMargin(margin); });
     return call.results(0);
 }
 
 // parameter:getMargin(): a new table with the four sides.
 int lua_mg_LayoutParameter_getMargin(lua_State* L) {
     HandCall call(L, mgtext::lua_mg_LayoutParameter_getMargin);
-    const mg::ui::Margin margin = uiSelf<mg::ui::LayoutParameter>(call, 0)->getMargin();
+    const mg::ui::Margin margin =
+        uiSelf<mg::ui::LayoutParameter>(call, 0)([](mg::ui::LayoutParameter& p) { return p.getMargin(); });
     const float values[4] = {margin.left, margin.top, margin.right, margin.bottom};
     lua_createtable(L, 0, 4);
     for (int i = 0; i < 4; ++i) {

@@ -20,6 +20,7 @@
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/LuaHandlerRef.h"
 #include "scripting/core/ScriptHandlerMgr.h"
+#include "scripting/manual/ScopedHandler.h"
 #include "scripting/manual/ui/Widget.h"
 #include "scripting/support/HandCall.h"
 
@@ -31,10 +32,10 @@ using mgbind::HandCall;
 // of the class or a derived one ("#ferror in function '<Lua name>'."), whose
 // engine object still exists ("invalid 'self' in function '<binding>'\n"),
 // followed by exactly expected arguments ("'<Lua name>' function of <Class>
-// has wrong number of arguments: ..."). Answers the engine object; every
-// failure raises a Lua error.
+// has wrong number of arguments: ..."). Answers the object, taken when used;
+// every failure raises a Lua error.
 template <class T>
-T* uiSelf(const HandCall& call, int expected) {
+mgbind::Taken<T> uiSelf(const HandCall& call, int expected) {
     auto self = call.selfByLuaName<T>();
     if (call.argc() != expected) call.wrongCountByLuaName(expected);
     return self;
@@ -53,10 +54,12 @@ inline mg::LuaStack* engineStack() { return mg::LuaEngine::getInstance()->getSta
 template <class W, class Install>
 int addWidgetListener(lua_State* L, const mgbind::FunctionText& text, Install install) {
     HandCall call(L, text);
-    auto* widget = uiSelf<W>(call, 1);
+    auto self = uiSelf<W>(call, 1);
     tolua_Error error;
     call.checkByLuaName(toluafix_check_function(L, 2, "LUA_FUNCTION", 0, &error), &error);
-    mg::LuaHandlerRef::installFiled(widget, toluafix_store_function(L, 2, 0),
+    ScopedHandler stored(L, 2);
+    W* widget = self.takeNow();
+    mg::LuaHandlerRef::installFiled(widget, stored.keep(),
                                     [widget, &install](const HandlerRef& ref) { install(widget, ref); });
     return call.results(0);
 }

@@ -4,9 +4,23 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <type_traits>
+#include <utility>
+
 #include "scripting/support/HandCall.h"
 
 namespace {
+
+// The object a function was called on is reached only by a call made when
+// its arguments are values already: Taken has no pointer form that an
+// expression could take before it reads the other arguments.
+struct Object {};
+template <class T, class = void>
+struct HasArrow : std::false_type {};
+template <class T>
+struct HasArrow<T, std::void_t<decltype(std::declval<const T&>().operator->())>> : std::true_type {};
+static_assert(!std::is_convertible_v<mgbind::Taken<Object>, Object*>, "a Taken object converts to a pointer");
+static_assert(!HasArrow<mgbind::Taken<Object>>::value, "a Taken object has operator->");
 
 constexpr mgbind::FunctionText kText{nullptr, "hand_test", "test:hand"};
 

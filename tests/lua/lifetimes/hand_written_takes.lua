@@ -50,28 +50,23 @@ local function acting(fields, act)
     end})
 end
 
--- Requests whose exchange with a local server is done, each held by the
--- script alone.
+-- A request whose exchange with a local server is done, held by the script
+-- alone.
 local server = mgtest.httpServer()
 server:route("/r", "HTTP/1.1 200 Fine\r\n5: five\r\nContent-Length: 4\r\nConnection: close\r\n\r\nbody")
-local function doneRequests(count, responseType)
-    local requests, done = {}, 0
-    for i = 1, count do
-        local xhr = mg.XMLHttpRequest:new()
-        xhr.responseType = responseType or 0
-        xhr:registerScriptHandler(function() done = done + 1 end)
-        xhr:open("GET", server:url("/r"))
-        xhr:retain()
-        xhr:send()
-        requests[i] = xhr
-    end
-    assert(mgtest.stepUntil(function() return done == count end))
+local function doneRequest(responseType)
+    local xhr = mg.XMLHttpRequest:new()
+    local done = false
+    xhr.responseType = responseType or 0
+    xhr:registerScriptHandler(function() done = true end)
+    xhr:open("GET", server:url("/r"))
+    xhr:retain()
+    xhr:send()
+    assert(mgtest.stepUntil(function() return done end))
     mgtest.step(2)
-    for _, xhr in ipairs(requests) do
-        assert(xhr:getReferenceCount() == 1 and xhr.status == 200)
-        xhr:unregisterScriptHandler()
-    end
-    return requests
+    assert(xhr:getReferenceCount() == 1 and xhr.status == 200)
+    xhr:unregisterScriptHandler()
+    return xhr
 end
 
 local wsServer = mgtest.webSocketServer()
@@ -131,32 +126,32 @@ local cases = {
      "...invalid 'self' in function 'lua_mg_XMLHttpRequest_setRequestHeader'\n",
      function(count) return count == 0 end},
     {"XMLHttpRequest:getResponseHeader with a number",
-     function() return doneRequests(1)[1], 5 end,
+     function() return doneRequest(), 5 end,
      function(xhr) xhr:release() end,
      function(xhr, name) return xhr:getResponseHeader(name) end,
      -- (reported under the binding of getAllResponseHeaders)
      "...invalid 'self' in function 'lua_mg_XMLHttpRequest_getAllResponseHeaders'\n",
      function(r) return r == " five\r" end},
     {"XMLHttpRequest.statusText",
-     function() return doneRequests(1)[1] end,
+     function() return doneRequest() end,
      function(xhr) xhr:release() end,
      function(xhr) return xhr.statusText end,
      "...invalid 'self' in function 'lua_get_XMLHttpRequest_statusText'\n",
      function(r) return r == "200 Fine\r" end},
     {"XMLHttpRequest.responseText",
-     function() return doneRequests(1)[1] end,
+     function() return doneRequest() end,
      function(xhr) xhr:release() end,
      function(xhr) return xhr.responseText end,
      "...invalid 'self' in function 'lua_get_XMLHttpRequest_responseText'\n",
      function(r) return r == "body" end},
     {"XMLHttpRequest.response as text",
-     function() return doneRequests(1)[1] end,
+     function() return doneRequest() end,
      function(xhr) xhr:release() end,
      function(xhr) return xhr.response end,
      "...invalid 'self' in function 'lua_get_XMLHttpRequest_response'\n",
      function(r) return r == "body" end},
     {"XMLHttpRequest.response as bytes",
-     function() return doneRequests(1, 1)[1] end,
+     function() return doneRequest(1) end,
      function(xhr) xhr:release() end,
      function(xhr) return xhr.response end,
      "...invalid 'self' in function 'lua_get_XMLHttpRequest_response'\n",
