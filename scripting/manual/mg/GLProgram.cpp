@@ -66,10 +66,12 @@ int describe(const HandCall& call, Description* (mg::GLProgram::*lookup)(const s
     if (call.argc() != 1) return call.wrongCount(mgbind::kInstance, 1);
     std::string name;
     if (!stringFromLua(L, 2, &name, call.label())) return call.results(0);
-    if (const Description* found = (program->*lookup)(name))
-        push(L, *found);
-    else
+    if (const Description* found = (program->*lookup)(name)) {
+        const Description description = *found;  // a copy: the push may let the program go
+        push(L, description);
+    } else {
         lua_pushnil(L);
+    }
     return call.results(1);
 }
 

@@ -89,6 +89,11 @@ local function doneRequest(responseType)
 end
 local function field(name) return function(object) return object[name] end end
 
+local uniform = "u_a_uniform_with_a_long_name"
+mgtest.writeFile(dir .. "/p.vsh", "attribute vec4 a_position;\nuniform vec4 " .. uniform ..
+    ";\nvoid main() { gl_Position = a_position + " .. uniform .. "; }\n")
+mgtest.writeFile(dir .. "/p.fsh", "void main() { gl_FragColor = vec4(1.0); }\n")
+
 -- {name, make}: make answers the function, its arguments, what the
 -- finalizer does, and the answer expected (a value, or a check of it).
 local cases = {
@@ -179,6 +184,11 @@ local cases = {
         local view = director:getOpenGLView()
         -- a new view lets the old one go, and its touches with it
         return view.getAllTouches, {view}, function() openView(480, 320) end, objectsOf("mg.Touch", 3, true)
+    end},
+    {"GLProgram:getUniform", function()
+        local program = kept(mg.GLProgram:create(dir .. "/p.vsh", dir .. "/p.fsh"))
+        assert(program:link())
+        return program.getUniform, {program, uniform}, function() release(program) end, program:getUniform(uniform)
     end},
     {"AABB._min of a sprite's box", function()
         local sprite = kept(mg.Sprite3D:create(model))
