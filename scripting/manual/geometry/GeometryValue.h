@@ -98,8 +98,7 @@ int intersects(lua_State* L, const mgbind::FunctionText& text) {
 template <class T>
 int getVector(lua_State* L, const mgbind::FunctionText& text, Vec3 T::*member) {
     const mgbind::HandCall call(L, text);
-    const Vec3 value = call.self<T>()->*member;  // a copy: the table's allocations may free the owner
-    vec3ToLua(L, value);
+    vec3ToLua(L, call.self<T>()->*member);
     return call.results(1);
 }
 

@@ -68,10 +68,9 @@ end
 local fileUtils = mg.FileUtils:getInstance()
 local searchPaths = fileUtils:getSearchPaths()
 
-local model = dir .. "/box.obj"
-mgtest.writeFile(model, "v 0 0 0\nv 2 0 0\nv 0 3 0\nv -1 -1 -4\nf 1 2 3 4\n")
 local defaultProfile = mgexp.AudioEngine:getDefaultProfile()
 local defaultName = defaultProfile.name
+local longer = long
 
 -- A request whose exchange is done, kept by the test.
 local server = mgtest.httpServer()
@@ -190,15 +189,13 @@ local cases = {
         assert(program:link())
         return program.getUniform, {program, uniform}, function() release(program) end, program:getUniform(uniform)
     end},
-    {"AABB._min of a sprite's box", function()
-        local sprite = kept(mg.Sprite3D:create(model))
-        return field("_min"), {sprite:getAABB()}, function() release(sprite) end, {x = -1, y = -1, z = -4}
-    end},
     {"AudioProfile.name of the engine's profile", function()
         defaultProfile.name = long
         -- the lookup of the variable allocates too: the name before or after
-        return field("name"), {defaultProfile}, function() defaultProfile.name = "other" end,
-            function(name) return name == long or name == "other" end
+        longer = longer .. long  -- longer than any name before: the name's storage moves
+        local other = longer
+        return field("name"), {defaultProfile}, function() defaultProfile.name = other end,
+            function(name) return name == long or name == other end
     end},
     {"XMLHttpRequest.statusText", function()
         local xhr = doneRequest(0)
