@@ -68,10 +68,9 @@ end
 local fileUtils = mg.FileUtils:getInstance()
 local searchPaths = fileUtils:getSearchPaths()
 
-local model = dir .. "/box.obj"
-mgtest.writeFile(model, "v 0 0 0\nv 2 0 0\nv 0 3 0\nv -1 -1 -4\nf 1 2 3 4\n")
 local defaultProfile = mgexp.AudioEngine:getDefaultProfile()
 local defaultName = defaultProfile.name
+local longer = long
 
 -- A request whose exchange is done, kept by the test.
 local server = mgtest.httpServer()
@@ -88,6 +87,11 @@ local function doneRequest(responseType)
     return xhr
 end
 local function field(name) return function(object) return object[name] end end
+
+local uniform = "u_a_uniform_with_a_long_name"
+mgtest.writeFile(dir .. "/p.vsh", "attribute vec4 a_position;\nuniform vec4 " .. uniform ..
+    ";\nvoid main() { gl_Position = a_position + " .. uniform .. "; }\n")
+mgtest.writeFile(dir .. "/p.fsh", "void main() { gl_FragColor = vec4(1.0); }\n")
 
 -- {name, make}: make answers the function, its arguments, what the
 -- finalizer does, and the answer expected (a value, or a check of it).
@@ -180,15 +184,18 @@ local cases = {
         -- a new view lets the old one go, and its touches with it
         return view.getAllTouches, {view}, function() openView(480, 320) end, objectsOf("mg.Touch", 3, true)
     end},
-    {"AABB._min of a sprite's box", function()
-        local sprite = kept(mg.Sprite3D:create(model))
-        return field("_min"), {sprite:getAABB()}, function() release(sprite) end, {x = -1, y = -1, z = -4}
+    {"GLProgram:getUniform", function()
+        local program = kept(mg.GLProgram:create(dir .. "/p.vsh", dir .. "/p.fsh"))
+        assert(program:link())
+        return program.getUniform, {program, uniform}, function() release(program) end, program:getUniform(uniform)
     end},
     {"AudioProfile.name of the engine's profile", function()
         defaultProfile.name = long
         -- the lookup of the variable allocates too: the name before or after
-        return field("name"), {defaultProfile}, function() defaultProfile.name = "other" end,
-            function(name) return name == long or name == "other" end
+        longer = longer .. long  -- longer than any name before: the name's storage moves
+        local other = longer
+        return field("name"), {defaultProfile}, function() defaultProfile.name = other end,
+            function(name) return name == long or name == other end
     end},
     {"XMLHttpRequest.statusText", function()
         local xhr = doneRequest(0)
