@@ -1046,6 +1046,32 @@ bool toluafix_release_owned_object(lua_State* L, int index) {
     return true;
 }
 
+namespace {
+
+// Whether the value at index (absolute) is a tolua value that refers to an
+// object, of the class whose metatable is at mt (absolute) or of a class
+// derived from it. Nothing here allocates: the type name is the registry's.
+bool isValueOfClass(lua_State* L, int index, int mt) {
+    if (!userdataSlot(L, index) || lua_objlen(L, index) != sizeof(void*) || !lua_getmetatable(L, index)) return false;
+    const int top = lua_gettop(L) - 1;
+    bool of = lua_rawequal(L, -1, mt);
+    if (!of) {
+        pushRegistryTable(L, "tolua_super");
+        lua_pushvalue(L, -2);
+        lua_rawget(L, -2);  // udmt super super[udmt]
+        lua_pushvalue(L, mt);
+        lua_rawget(L, LUA_REGISTRYINDEX);  // udmt super super[udmt] type
+        if (lua_istable(L, -2) && lua_type(L, -1) == LUA_TSTRING) {
+            lua_rawget(L, -2);
+            of = lua_toboolean(L, -1);
+        }
+    }
+    lua_settop(L, top);
+    return of && *userdataSlot(L, index);
+}
+
+}  // namespace
+
 void toluafix_push_cast(lua_State* L, int index, const char* type) {
     if (index < 0 && index > LUA_REGISTRYINDEX) index = lua_gettop(L) + index + 1;
     const int top = lua_gettop(L);
@@ -1082,20 +1108,27 @@ void toluafix_push_cast(lua_State* L, int index, const char* type) {
         lua_pushvalue(L, index);
         return;
     }
-    lua_settop(L, top);
-    // A raw pointer or a plain value: what it points at is not known, so it
-    // never becomes an engine object.
-    void* value = nullptr;
+    // A raw pointer: trusted to point at an object of type, unless that is
+    // a class of engine objects.
     if (lua_type(L, index) == LUA_TLIGHTUSERDATA) {
-        value = lua_touserdata(L, index);
-    } else if (void** slot = userdataSlot(L, index)) {
-        value = *slot;
-    }
-    if (!value || check.counted) {
-        lua_pushnil(L);
+        lua_settop(L, top);
+        void* value = lua_touserdata(L, index);
+        if (!value || check.counted) {
+            lua_pushnil(L);
+            return;
+        }
+        tolua_pushusertype_flagged(L, value, type, 0);
         return;
     }
-    tolua_pushusertype_flagged(L, value, type, 0);
+    // A host value that is not an engine object: itself when its class is
+    // type or derives from it, else nil (as for any other userdata).
+    lua_settop(L, top + 1);  // mt
+    const bool cast = !check.counted && isValueOfClass(L, index, top + 1);
+    lua_settop(L, top);
+    if (cast)
+        lua_pushvalue(L, index);
+    else
+        lua_pushnil(L);
 }
 
 int toluafix_store_function(lua_State* L, int lo, int /*def*/) {

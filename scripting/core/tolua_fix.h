@@ -54,9 +54,11 @@ bool toluafix_release_owned_object(lua_State* L, int index);
 // tolua.cast: pushes the value at index under the Lua type named type, or
 // nil. An engine object is cast only to a class it is an instance of (its
 // dynamic type tells, through the check registered for the class), and its
-// one value keeps a more derived class; a raw pointer or a plain value is
-// never cast to the class of engine objects. nil for an unregistered type,
-// a missing or destroyed object.
+// one value keeps a more derived class. Another value of the host is cast
+// only to its own class or one it derives from, and stays itself; a raw
+// pointer (light userdata) is trusted to point at an object of type. Neither
+// is ever cast to the class of engine objects. nil for an unregistered
+// type, a missing or destroyed object, and any other userdata.
 void toluafix_push_cast(lua_State* L, int index, const char* type);
 
 // Handler ids come from one process-wide counter: the first is 1, none is reused.

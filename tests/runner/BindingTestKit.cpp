@@ -122,6 +122,14 @@ int newObject(lua_State* L) {
     return 1;
 }
 
+// mgtest.pointerOf(value): the native pointer of a host value, as a raw
+// pointer (light userdata); nil for anything else.
+int pointerOf(lua_State* L) {
+    if (lua_type(L, 1) != LUA_TUSERDATA || lua_objlen(L, 1) != sizeof(void*)) return 0;
+    lua_pushlightuserdata(L, *static_cast<void**>(lua_touserdata(L, 1)));
+    return 1;
+}
+
 // mgtest.consolePort(console): the port its listening socket is bound to, or nil.
 int consolePort(lua_State* L) {
     auto* console = static_cast<mg::Console*>(tolua_tousertype(L, 1, nullptr));
@@ -397,7 +405,8 @@ void registerBindingTestKit(lua_State* L) {
     lua_getglobal(L, "mgtest");
     const luaL_Reg functions[] = {{"newObject", newObject},     {"consoleLog", consoleLog},
                                   {"consolePort", consolePort}, {"inspect", inspect},
-                                  {"cacheSpriteFrame", cacheSpriteFrame}, {"cacheAnimation", cacheAnimation}};
+                                  {"cacheSpriteFrame", cacheSpriteFrame}, {"cacheAnimation", cacheAnimation},
+                                  {"pointerOf", pointerOf}};
     for (const auto& f : functions) {
         lua_pushcfunction(L, f.func);
         lua_setfield(L, -2, f.name);
