@@ -2561,10 +2561,12 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         local entry = item.entry
         local began = fuzz.clock()
         report(("fuzz: sweep %d %s"):format(item.index, entry.label))
-        -- Search paths and resolution orders to walk, whatever the functions
-        -- before left.
+        -- The run's folder as main.cpp set it, and search paths and
+        -- resolution orders to walk, whatever the functions before left.
         local okFiles, files = pcall(mg.FileUtils.getInstance, mg.FileUtils)
         if okFiles and alive(files) then
+            pcall(files.setDefaultResourceRootPath, files, options.folder)
+            pcall(files.setWritablePath, files, options.folder .. "/")
             pcall(files.setSearchPaths, files, {"sweep/a/", "sweep/b/"})
             pcall(files.setSearchResolutionsOrder, files, {"sweep-hd/", ""})
         end
