@@ -2252,16 +2252,41 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         if not acts[act] then error("fuzz: no act " .. act .. " (release, empty, replace, error)") end
     end
 
-    -- The values a replacement sets: a longer text, a copy of a table, an
-    -- object of the same type made anew (held by the run).
-    local function replacementFor(v, run)
-        if type(v) == "string" then return v .. (" (replaced)"):rep(3) end
-        if type(v) == "table" then return copy(v, 1) end
+    -- What a setter is given before the call, so that what the object keeps
+    -- is on the heap (a long text, a list or map with entries), and the value
+    -- its replacement sets, so that what was kept is let go: a longer text, a
+    -- longer list, an empty map, an object of the same type made anew (held
+    -- by the run).
+    local LONG_TEXT, LONGER_TEXT = ("sweep text "):rep(4), ("replaced text "):rep(16)
+    local function isEmpty(t)
+        for _ in pairs(t) do return false end
+        return true
+    end
+    local function replacementFor(o, getter, setter, run)
+        local ok, v = pcall(getter, o)
+        if not ok then return nil end
+        if type(v) == "string" then
+            pcall(setter, o, LONG_TEXT)
+            return LONGER_TEXT
+        end
+        if type(v) == "table" then
+            if isEmpty(v) and not pcall(setter, o, {"sweep/a/", "sweep/b/"}) then
+                pcall(setter, o, {sweep = "value", other = "value"})
+            end
+            -- A list longer than the one kept (its storage grows anew), a map
+            -- with none (its entries go).
+            local okNow, now = pcall(getter, o)
+            now = okNow and type(now) == "table" and now or v
+            if #now == 0 then return {} end
+            local longer = copy(now, 1)
+            for i = 1, 16 do longer[#longer + 1] = type(now[1]) == "string" and ("replaced/%d/"):format(i) or now[1] end
+            return longer
+        end
         if isObject(v) and isKind(tolua.type(v), "mg.Ref") then
-            local o = make(tolua.type(v))
-            if isObject(o) and pcall(refRetain, o) then
-                run.held[#run.held + 1] = {o = o, released = false}
-                return o
+            local made = make(tolua.type(v))
+            if isObject(made) and pcall(refRetain, made) then
+                run.held[#run.held + 1] = {o = made, released = false}
+                return made
             end
         end
         return nil
@@ -2273,9 +2298,8 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
                 local setter = name and o["set" .. name]
                 local getter = name and (o["get" .. name] or o["is" .. name])
                 if type(setter) == "function" and type(getter) == "function" then
-                    local ok, v = pcall(getter, o)
-                    local value = ok and replacementFor(v, run)
-                    if value ~= nil and value ~= false then
+                    local value = replacementFor(o, getter, setter, run)
+                    if value ~= nil then
                         run.replacements[#run.replacements + 1] = {o = o, setter = setter, value = value}
                     end
                 end
@@ -2561,10 +2585,12 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         local entry = item.entry
         local began = fuzz.clock()
         report(("fuzz: sweep %d %s"):format(item.index, entry.label))
-        -- Search paths and resolution orders to walk, whatever the functions
-        -- before left.
+        -- The run's folder as main.cpp set it, and search paths and
+        -- resolution orders to walk, whatever the functions before left.
         local okFiles, files = pcall(mg.FileUtils.getInstance, mg.FileUtils)
         if okFiles and alive(files) then
+            pcall(files.setDefaultResourceRootPath, files, options.folder)
+            pcall(files.setWritablePath, files, options.folder .. "/")
             pcall(files.setSearchPaths, files, {"sweep/a/", "sweep/b/"})
             pcall(files.setSearchResolutionsOrder, files, {"sweep-hd/", ""})
         end
