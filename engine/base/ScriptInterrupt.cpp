@@ -10,13 +10,15 @@ std::atomic<Handler> g_request{nullptr};
 std::atomic<Handler> g_clear{nullptr};
 static_assert(std::atomic<Handler>::is_always_lock_free, "read in signal handlers");
 
-// The scripts' time in one word, so that any thread reads it whole: while
-// none runs, twice the time they have run; while one runs, twice (the time
-// it started less the time run before it) plus one.
-std::atomic<int64_t> g_clock{0};
+using namespace run;
 std::atomic<int64_t> g_since{0};  // the start of the one running now, 0 for none
 static_assert(std::atomic<int64_t>::is_always_lock_free, "read in signal handlers");
-int g_depth = 0;  // calls into the scripts open now; the scripts' thread only
+
+// The time of a run's start or end: the watch's last tick, or the clock once precision is asked for.
+int64_t runTime() {
+    if (g_precise.load(std::memory_order_relaxed)) return now();
+    return g_tick.load(std::memory_order_relaxed);
+}
 }  // namespace
 
 void setHandlers(void (*request)(), void (*clear)()) {
@@ -27,11 +29,24 @@ void setHandlers(void (*request)(), void (*clear)()) {
 bool available() { return g_request.load() != nullptr; }
 
 void request() {
+    g_interruptAsked.store(true);
+    g_active.store(true);
     if (Handler handler = g_request.load()) handler();
 }
 
 void clear() {
+    g_interruptAsked.store(false);
     if (Handler handler = g_clear.load()) handler();
+}
+
+void tick(int64_t at) {
+    g_tick.store(at, std::memory_order_relaxed);
+    g_active.store(true);
+}
+
+void timePrecisely() {
+    g_precise.store(true);
+    g_active.store(true);
 }
 
 int64_t now() {
@@ -39,21 +54,25 @@ int64_t now() {
         .count();
 }
 
-Run::Run() {
-    if (g_depth++ > 0) return;
-    const int64_t start = now();
+namespace run {
+void begin() {
+    const int64_t start = runTime();
+    if (start == 0) return;  // active without a tick: untimed
     g_since.store(start);
     g_clock.store((start - g_clock.load() / 2) * 2 + 1);
 }
 
-Run::~Run() {
-    if (--g_depth > 0) return;
-    const int64_t end = now();
-    g_clock.store((end - g_clock.load() / 2) * 2);
-    // From here on an interruption is not asked for this run; one asked before goes.
-    g_since.store(0);
-    clear();
+void end() {
+    const int64_t clock = g_clock.load(std::memory_order_relaxed);  // this thread is its only writer
+    if (clock & 1) {
+        g_clock.store((runTime() - clock / 2) * 2);
+        // From here on an interruption is not asked for this run.
+        g_since.store(0);
+    }
+    // One asked before goes.
+    if (g_interruptAsked.load()) clear();
 }
+}  // namespace run
 
 int64_t runningSince() { return g_since.load(); }
 

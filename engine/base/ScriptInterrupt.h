@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 namespace mg {
@@ -21,11 +22,38 @@ void clear();
 // Marks a call into the scripts, on the thread that runs them, for as long
 // as it lives; calls made inside it are part of it. When the outermost one
 // ends, an interruption that was asked for it is taken back (clear), so
-// that it never reaches the script that runs next.
+// that it never reaches the script that runs next. Runs are timed once the
+// watch ticks: by its last tick, which costs a call no clock read, and by
+// the clock once timePrecisely was called; before the first tick they are
+// not timed.
+namespace run {
+// The scripts' time in one word, so that any thread reads it whole: while
+// none runs, twice the time they have run; while one runs, twice (the time
+// it started less the time run before it) plus one.
+inline std::atomic<int64_t> g_clock{0};
+inline int g_depth = 0;  // runs open now; the scripts' thread only
+// How runs are timed: not at all until the watch ticks, then by its last
+// tick, and by the clock itself once precision is asked for. A run started
+// untimed stays so to its end.
+inline std::atomic<int64_t> g_tick{0};
+inline std::atomic<bool> g_precise{false};
+inline std::atomic<bool> g_interruptAsked{false};  // request ran and clear has not since
+// Whether runs have anything to do: set for good by the first tick,
+// timePrecisely or request. Until then a run costs its count and this load.
+inline std::atomic<bool> g_active{false};
+static_assert(std::atomic<int64_t>::is_always_lock_free, "read in signal handlers");
+void begin();
+void end();
+}  // namespace run
+
 class Run {
 public:
-    Run();
-    ~Run();
+    Run() {
+        if (run::g_depth++ == 0 && run::g_active.load(std::memory_order_relaxed)) run::begin();
+    }
+    ~Run() {
+        if (--run::g_depth == 0 && run::g_active.load(std::memory_order_relaxed)) run::end();
+    }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 };
@@ -36,6 +64,11 @@ public:
 // than the last start or end.
 int64_t runningSince();
 int64_t timeRunUntil(int64_t at);
+// The watch's tick, a time of the steady clock (not 0), and the switch to
+// timing runs by the clock for good (when a request to end came or the loop
+// ended); on any thread, also in a signal handler.
+void tick(int64_t at);
+void timePrecisely();
 // The steady clock's time now, in nanoseconds.
 int64_t now();
 }  // namespace scriptinterrupt

@@ -73,6 +73,7 @@ int64_t now() { return Clock::now().time_since_epoch().count(); }
 // came, the first of those not taken yet.
 void request() {
     g_asked.store(true);
+    scriptinterrupt::timePrecisely();
     const int64_t at = scriptinterrupt::now();
     const int64_t run = scriptinterrupt::timeRunUntil(at);
     if (g_ended.load()) {
@@ -194,6 +195,7 @@ void watchLoop() {
     int64_t interrupted = 0, interruptedFor = 0;
     for (;;) {
         std::this_thread::sleep_for(kTick);
+        scriptinterrupt::tick(scriptinterrupt::now());
         const auto away = Clock::duration(now() - g_lastTake.load());
         if (!g_ended.load() && !g_pending.load() && away > kAway && windowClosed()) request();
         if (!g_pending.load() || !scriptinterrupt::available()) continue;
@@ -217,6 +219,7 @@ void install() {
     if (installed) return;
     installed = true;
     g_lastTake.store(now());
+    scriptinterrupt::tick(scriptinterrupt::now());
     g_scriptThread = pthread_self();
     g_interruptSignal = SIGRTMIN;
     // A request leaves the calls under way alone; the interruption breaks
@@ -247,6 +250,7 @@ bool take() {
 }
 
 void loopEnded() {
+    scriptinterrupt::timePrecisely();
     g_endedAfter.store(scriptinterrupt::timeRunUntil(scriptinterrupt::now()));
     g_ended.store(true);
     InterruptHeldOff heldOff;

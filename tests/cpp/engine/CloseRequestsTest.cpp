@@ -123,6 +123,29 @@ TEST(CloseRequests, OnlyTheScriptsTimeCounts) {
     });
 }
 
+// A script that was running when the request came (timed until then by
+// the watch's tick, not the clock) is interrupted once it has run for the
+// delay since the request: neither at once nor never.
+TEST(CloseRequests, ScriptRunningBeforeTheRequestIsInterruptedAfterTheDelay) {
+    runInChild([] {
+        using Clock = std::chrono::steady_clock;
+        g_scriptThread = pthread_self();
+        mg::scriptinterrupt::setHandlers(interrupt, takeBack);
+        mg::closerequests::install();
+        mg::scriptinterrupt::Run script;
+        engineWork(std::chrono::milliseconds(mg::closerequests::kInterruptMilliseconds * 2));
+        EXPECT_EQ(g_onScriptThread.load(), 0);
+        const auto asked = Clock::now();
+        std::thread([] { pthread_kill(pthread_self(), SIGTERM); }).join();
+        while (g_onScriptThread.load() == 0 && Clock::now() < asked + std::chrono::seconds(30)) {
+        }
+        EXPECT_EQ(g_onScriptThread.load(), 1);
+        EXPECT_GE(Clock::now() - asked, std::chrono::milliseconds(mg::closerequests::kInterruptMilliseconds));
+        EXPECT_EQ(g_elsewhere.load(), 0);
+        EXPECT_TRUE(mg::closerequests::take());
+    });
+}
+
 // A script that no interruption stops ends the process once scripts have run
 // for the grace since the request; the engine's work before does not count.
 TEST(CloseRequests, GraceCountsOnlyWhileAScriptRuns) {
