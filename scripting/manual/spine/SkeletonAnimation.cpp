@@ -56,6 +56,17 @@ int sendSpineEventToLua(spine::SkeletonAnimation* node, int handler, int type, i
     // Read before the pushes: a finalizer run by one may change the tracks.
     const spine::TrackEntry* entry = node->getCurrent(trackIndex);
     const std::string animation = entry && entry->animation ? entry->animation->name : "";
+    struct EventCopy {
+        std::string name, stringValue;
+        int intValue = 0;
+        float floatValue = 0;
+    } copy;
+    if (event) {
+        copy.name = event->data ? event->data->name : "";
+        copy.stringValue = event->stringValue ? event->stringValue : "";
+        copy.intValue = event->intValue;
+        copy.floatValue = event->floatValue;
+    }
     return stack->callHandlerWith(handler, [&](lua_State* L) {
         lua_createtable(L, 0, event ? 5 : 4);
         setField(L, "type", type >= 0 && type <= 3 ? kTypeTexts[type] : "");
@@ -64,10 +75,10 @@ int sendSpineEventToLua(spine::SkeletonAnimation* node, int handler, int type, i
         setField(L, "loopCount", loopCount);
         if (event) {
             lua_createtable(L, 0, 4);
-            setField(L, "name", event->data ? event->data->name.c_str() : "");
-            setField(L, "intValue", event->intValue);
-            setField(L, "floatValue", event->floatValue);
-            setField(L, "stringValue", event->stringValue);
+            setField(L, "name", copy.name.c_str());
+            setField(L, "intValue", copy.intValue);
+            setField(L, "floatValue", copy.floatValue);
+            setField(L, "stringValue", copy.stringValue.c_str());
             lua_setfield(L, -2, "eventData");
         }
         return 1;
