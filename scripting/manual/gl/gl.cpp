@@ -444,8 +444,8 @@ GLenum uniformTypeAt(GLuint program, GLint location) {
     return found;
 }
 
-// location, count, n, values: GL reads count x components values.
-// (floats or ints, as Set takes them).
+// location, count, n, values: GL reads count x components values
+// (floats or ints, as Set takes them), and no more are read of the table.
 template <class T, int Components, auto& Set>
 int uniformVector(lua_State* L, const mgbind::FunctionText& text) {
     const HandCall frame(L, text);
@@ -458,33 +458,35 @@ int uniformVector(lua_State* L, const mgbind::FunctionText& text) {
         else
             return toInt(value);
     };
-    const Scratch values = readTable<T>(L, 4, n, std::max<int64_t>(count, 0) * Components, convert);
+    const int64_t needed = std::max<int64_t>(count, 0) * Components;
+    const Scratch values = readTable<T>(L, 4, std::min(n, needed), needed, convert);
     if (!values.ok()) return frame.results(0);
     Set(location, count, values.as<T>());
     return frame.results(0);
 }
 
-// location, transpose, n, values: one matrix of Size x Size values.
+// location, transpose, n, values: one matrix of Size x Size values, the
+// most read of the table.
 template <class Transpose, int Size, auto& Set>
 int uniformMatrix(lua_State* L, const mgbind::FunctionText& text) {
     const HandCall frame(L, text);
     checkArguments<Signed, Transpose, Signed, Table>(frame);
     const auto [location, transpose] = readArguments<Signed, Transpose>(L);
     const int64_t n = countAt(frame, 3);
-    const Scratch values = readTable<GLfloat>(L, 4, n, Size * Size, toFloat);
+    const Scratch values = readTable<GLfloat>(L, 4, std::min<int64_t>(n, Size * Size), Size * Size, toFloat);
     if (!values.ok()) return frame.results(0);
     Set(location, 1, transpose, values.as<GLfloat>());
     return frame.results(0);
 }
 
-// index, n, values: GL reads Components values.
+// index, n, values: GL reads Components values, the most read of the table.
 template <int Components, auto& Set>
 int vertexAttribVector(lua_State* L, const mgbind::FunctionText& text) {
     const HandCall frame(L, text);
     checkArguments<Signed, Signed, Table>(frame);
     const GLint index = Signed::read(L, 1);
     const int64_t n = countAt(frame, 2);
-    const Scratch values = readTable<GLfloat>(L, 3, n, Components, toFloat);
+    const Scratch values = readTable<GLfloat>(L, 3, std::min<int64_t>(n, Components), Components, toFloat);
     if (!values.ok()) return frame.results(0);
     Set(static_cast<GLuint>(index), values.as<GLfloat>());
     return frame.results(0);

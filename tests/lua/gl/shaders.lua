@@ -132,6 +132,19 @@ gl.uniformMatrix2fv(loc("u_turn"), 1, 4, {1, 2, 3, 4})
 same(gl._getUniform(program, loc("u_turn")), {1, 3, 2, 4}, "transposed mat2")
 gl.uniformMatrix3fv(loc("u_m3"), 0, 2, {9, 8})
 same(gl._getUniform(program, loc("u_m3")), {9, 8, 0, 0, 0, 0, 0, 0, 0}, "short mat3")
+-- A count larger than what GL reads: only what it reads is read of the table.
+for _, count in ipairs({1000000, 0x3fffffff}) do
+    for _, case in ipairs({
+        {"uniformMatrix4fv", function(t) gl.uniformMatrix4fv(loc("u_matrixOfTheWholeScene"), false, count, t) end, 16},
+        {"uniform4fv", function(t) gl.uniform4fv(loc("u_color"), 1, count, t) end, 4},
+        {"vertexAttrib4fv", function(t) gl.vertexAttrib4fv(0, count, t) end, 4},
+    }) do
+        local reads = 0
+        case[2](setmetatable({}, {__index = function(_, k) reads = reads + 1 return k end}))
+        assert(reads == case[3], case[1] .. " with a count of " .. count .. " read " .. reads .. " fields")
+    end
+end
+same(gl._getUniform(program, loc("u_color")), {1, 2, 3, 4}, "uniform4fv read through __index")
 assert(gl.getError() == 0)
 
 -- A bool uniform, and a location where no uniform is, are no float or int uniforms.
