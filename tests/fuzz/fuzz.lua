@@ -2155,7 +2155,8 @@ report(("fuzz: seed %d, %d calls: %d classes, %d class functions, %d other funct
 -- those of options.only) is called with arguments
 -- it accepts: up to ATTEMPTS draws, each with its objects made anew, until
 -- one call succeeds. That call is then made again and again, with objects
--- made anew each time, retained by the sweep and left with no other owner
+-- made anew each time (by the seeds below for types no creator makes from
+-- drawn arguments), retained by the sweep and left with no other owner
 -- the sweep knows of (the autorelease pool drained), and a finalizer armed
 -- to run at the first point after the Nth allocation on Lua's heap inside
 -- the call where the collector may run (fuzz.sweepCall): N = 0, 1, 2...
@@ -2322,6 +2323,163 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         end
     end
 
+    -- Objects of types that no creator call makes from drawn arguments (a
+    -- physics scene's world and joints, objects made from data files), made
+    -- anew for each call from files in the run's folder; hold(o) makes the
+    -- run hold an owner, which the release act lets go with the others.
+    local seeds = {}
+    do
+        local written = {}
+        local function file(name, text)
+            local path = options.folder .. "/" .. name
+            if not written[name] then
+                local out = io.open(path, "w")
+                if out then
+                    out:write(text)
+                    out:close()
+                    written[name] = true
+                end
+            end
+            return path
+        end
+        local function physicsScene(hold)
+            local scene = mg.Scene:createWithPhysics()
+            hold(scene)
+            local bodies = {}
+            for i = 1, 2 do
+                local node = mg.Node:create()
+                local body = mg.PhysicsBody:createCircle(10)
+                node:setPhysicsBody(body)
+                node:setPosition(i * 30, 0)
+                scene:addChild(node)
+                bodies[i] = body
+            end
+            return scene, bodies[1], bodies[2]
+        end
+        local origin, right = {x = 0, y = 0}, {x = 30, y = 0}
+        local joints = {
+            ["mg.PhysicsJointPin"] = function(a, b) return mg.PhysicsJointPin:construct(a, b, origin) end,
+            ["mg.PhysicsJointFixed"] = function(a, b) return mg.PhysicsJointFixed:construct(a, b, origin) end,
+            ["mg.PhysicsJointDistance"] = function(a, b) return mg.PhysicsJointDistance:construct(a, b, origin, right) end,
+            ["mg.PhysicsJointLimit"] = function(a, b) return mg.PhysicsJointLimit:construct(a, b, origin, right, 1, 50) end,
+            ["mg.PhysicsJointSpring"] = function(a, b) return mg.PhysicsJointSpring:construct(a, b, origin, right, 5, 1) end,
+            ["mg.PhysicsJointGroove"] = function(a, b) return mg.PhysicsJointGroove:construct(a, b, origin, right, right) end,
+            ["mg.PhysicsJointRotarySpring"] = function(a, b) return mg.PhysicsJointRotarySpring:construct(a, b, 5, 1) end,
+            ["mg.PhysicsJointRotaryLimit"] = function(a, b) return mg.PhysicsJointRotaryLimit:construct(a, b, 0, 1) end,
+            ["mg.PhysicsJointRatchet"] = function(a, b) return mg.PhysicsJointRatchet:construct(a, b, 0, 1) end,
+            ["mg.PhysicsJointGear"] = function(a, b) return mg.PhysicsJointGear:construct(a, b, 0, 2) end,
+            ["mg.PhysicsJointMotor"] = function(a, b) return mg.PhysicsJointMotor:construct(a, b, 1) end,
+        }
+        joints["mg.PhysicsJoint"] = joints["mg.PhysicsJointPin"]
+        for typeName, construct in pairs(joints) do
+            seeds[typeName] = function(hold)
+                local scene, a, b = physicsScene(hold)
+                local joint = construct(a, b)
+                scene:getPhysicsWorld():addJoint(joint)
+                return joint
+            end
+        end
+        seeds["mg.PhysicsWorld"] = function(hold) return physicsScene(hold):getPhysicsWorld() end
+        -- A body in a world, joined to another.
+        seeds["mg.PhysicsBody"] = function(hold)
+            local scene, a, b = physicsScene(hold)
+            scene:getPhysicsWorld():addJoint(joints["mg.PhysicsJointPin"](a, b))
+            return a
+        end
+        -- Its class has no Lua base to retain it by: Lua owns it, and the run's objects' collection lets it go.
+        seeds["mg.TMXMapInfo"] = function()
+            local info = mg.TMXMapInfo:createWithXML([[<?xml version="1.0"?>
+<map version="1.0" orientation="orthogonal" width="2" height="1" tilewidth="16" tileheight="16">
+ <properties><property name="title" value="sweep"/></properties>
+ <tileset firstgid="1" name="ground" tilewidth="16" tileheight="16"><image source="tiles.png" width="32" height="16"/></tileset>
+ <layer name="ground" width="2" height="1"><data encoding="csv">1,2</data></layer>
+ <objectgroup name="spawns"><object id="1" name="start" x="16" y="8"/></objectgroup>
+</map>]], options.folder)
+            takeOwnership(info)
+            return info
+        end
+        -- sweep.png is the picture main.cpp wrote in the run's folder.
+        local mapText = [[<?xml version="1.0"?>
+<map version="1.0" orientation="orthogonal" width="2" height="1" tilewidth="16" tileheight="16">
+ <tileset firstgid="1" name="ground" tilewidth="16" tileheight="16"><image source="sweep.png" width="32" height="16"/></tileset>
+ <layer name="ground" width="2" height="1"><data encoding="csv">1,2</data></layer>
+ <objectgroup name="spawns"><object id="1" name="start" x="16" y="8"/></objectgroup>
+</map>]]
+        seeds["mg.TMXTiledMap"] = function() return mg.TMXTiledMap:createWithXML(mapText, options.folder) end
+        seeds["mgexp.TMXTiledMap"] = function() return mgexp.TMXTiledMap:createWithXML(mapText, options.folder) end
+        seeds["mg.SpriteBatchNode"] = function()
+            local batch = mg.SpriteBatchNode:create(options.folder .. "/sweep.png")
+            if batch then batch:addChild(mg.Sprite:createWithTexture(batch:getTexture())) end
+            return batch
+        end
+        seeds["mg.MotionStreak"] = function()
+            return mg.MotionStreak:create(1, 1, 4, {r = 255, g = 0, b = 0}, options.folder .. "/sweep.png")
+        end
+        seeds["mg.PUParticleSystem3D"] = function() return mg.PUParticleSystem3D:create() end
+        seeds["mg.ParticleSystem3D"] = seeds["mg.PUParticleSystem3D"]
+        seeds["mg.GLProgramState"] = function() return mg.GLProgramState:getOrCreateWithGLProgramName("ShaderPositionColor") end
+        seeds["mg.ProgressTimer"] = function() return mg.ProgressTimer:create(mg.Sprite:create()) end
+        local function sprite3D(hold)
+            local sprite = mg.Sprite3D:create(file("sweep.obj", "v 0 0 0\nv 2 0 0\nv 0 3 0\nvt 0 0\nvt 1 0\nvt 0 1\n" ..
+                                                                "vn 0 0 1\no tri\nf 1/1/1 2/2/1 3/3/1\n"))
+            hold(sprite)
+            return sprite
+        end
+        seeds["mg.Mesh"] = function(hold) return sprite3D(hold):getMesh() end
+        local skeleton = [[
+{"bones": [{"name": "root"}, {"name": "arm", "parent": "root"}], "slots": [{"name": "body", "bone": "root"}],
+ "skins": {"default": {}}, "events": {"step": {"int": 1}},
+ "animations": {"walk": {"duration": 0.5, "events": [{"time": 0.25, "name": "step"}]}}}]]
+        local function spine(class)
+            return function()
+                local node = class:create(file("sweep-skeleton.json", skeleton),
+                                          file("sweep-skeleton.atlas", "sweep.png\nsize: 64,64\nbody\n  xy: 0, 0\n"))
+                if node and node.setAnimation then node:setAnimation(0, "walk", true) end
+                return node
+            end
+        end
+        seeds["sp.SkeletonAnimation"] = spine(sp.SkeletonAnimation)
+        seeds["sp.SkeletonRenderer"] = spine(sp.SkeletonAnimation)
+        local armatureData = [[
+{"armatures": [{"name": "sweephero", "bones": [
+   {"name": "body", "x": 100, "y": 50},
+   {"name": "arm", "parent": "body", "x": 10, "z": 2, "displays": [{"type": "sprite", "name": "arm.png"}]}]}],
+ "animations": [{"name": "sweephero", "movements": [
+   {"name": "walk", "duration": 10, "bones": [{"name": "arm", "frames": [{"index": 0, "x": 0}, {"index": 10, "x": 5}]}]}]}],
+ "textures": [{"name": "arm", "width": 20, "height": 10}]}]]
+        local function armature(hold)
+            local manager = mgs.ArmatureDataManager:getInstance()
+            if not alive(manager:getAnimationData("sweephero")) then
+                manager:addArmatureFileInfo(file("sweephero.json", armatureData))
+            end
+            local made = mgs.Armature:create("sweephero")
+            hold(made)
+            return made
+        end
+        seeds["mgs.Armature"] = function(hold) return armature(hold) end
+        seeds["mgs.ArmatureAnimation"] = function(hold)
+            local animation = armature(hold):getAnimation()
+            animation:play("walk")
+            return animation
+        end
+        seeds["mgs.Tween"] = function(hold) return armature(hold):getBone("arm"):getTween() end
+    end
+    -- The object a seed makes for a run, its owners held by the run, or nil.
+    local function seeded(typeName, run)
+        local seed = seeds[typeName]
+        if not seed then return nil end
+        local holds = run and run.held or {}
+        local function hold(o)
+            if isObject(o) and pcall(refRetain, o) then holds[#holds + 1] = {o = o, released = false} end
+        end
+        local ok, o = pcall(seed, hold)
+        if not run then
+            for _, h in ipairs(holds) do pcall(refRelease, h.o) end
+        end
+        return ok and isObject(o) and o or nil
+    end
+    local SEEDED = {}  -- a slot's value in a draw: made by the type's seed at each call
+
     -- A recipe for a call: its values, objects by type (made anew for each
     -- call), other values as they are.
     -- hints: what the function's earlier draws were told by its reports
@@ -2336,8 +2494,12 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
             if want == "class" then
                 first = class.table
             elseif want then
-                first = (valueOf(want))
-                if first == nil and want:find("^object:") then first = make(want:sub(8)) end
+                if want:find("^object:") and seeds[want:sub(8)] then
+                    first = {[SEEDED] = want:sub(8)}
+                else
+                    first = (valueOf(want))
+                    if first == nil and want:find("^object:") then first = make(want:sub(8)) end
+                end
             elseif attempt % 2 == 0 and not entry.field and firstWants[fn] ~= "class" then
                 first = objectOf(class.name) or make(class.name)
             else
@@ -2360,8 +2522,13 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
             end
             local kind = kindsUsed[i] or pick(kinds)
             if kind == "count" then kind = "number" end
-            local v = valueOf(kind)
-            if v == nil and kind:find("^object:") then v = make(kind:sub(8)) end
+            local v
+            if kind:find("^object:") and seeds[kind:sub(8)] then
+                v = {[SEEDED] = kind:sub(8)}
+            else
+                v = valueOf(kind)
+                if v == nil and kind:find("^object:") then v = make(kind:sub(8)) end
+            end
             values[n + i] = v
         end
         currentFirst, currentClass, currentTaken = nil, nil, nil
@@ -2369,7 +2536,8 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         local slots = {}
         for i = 1, n do
             local v = values[i]
-            if isObject(v) and isKind(tolua.type(v), "mg.Ref") then slots[i] = {object = tolua.type(v)}
+            if type(v) == "table" and rawget(v, SEEDED) then slots[i] = {seed = rawget(v, SEEDED)}
+            elseif isObject(v) and isKind(tolua.type(v), "mg.Ref") then slots[i] = {object = tolua.type(v)}
             else slots[i] = {value = v} end
         end
         return {entry = entry, fn = fn, slots = slots, n = n, seed = seedOf(entry.label, attempt) + 7}
@@ -2383,7 +2551,13 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         for i = 1, recipe.n do
             local slot = recipe.slots[i]
             local v = slot.value
-            if slot.object then
+            if slot.seed then
+                reseed(recipe.seed + i * 101)
+                v = seeded(slot.seed, run)
+            elseif slot.object and seeds[slot.object] then
+                reseed(recipe.seed + i * 101)
+                v = seeded(slot.object, run)
+            elseif slot.object then
                 reseed(recipe.seed + i * 101)
                 v = fresh(slot.object, depth or 0)
                 if not isObject(v) then v = objectOf(slot.object) end

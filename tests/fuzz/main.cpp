@@ -79,6 +79,7 @@
 #include "engine/base/WeakPtr.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Image.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/IMEDispatcher.h"
 #include "engine/view/GLViewImpl.h"
@@ -661,6 +662,14 @@ int fuzz(const Options& options, const std::string& folder) {
     auto* files = mg::FileUtils::getInstance();
     files->setDefaultResourceRootPath(folder);
     files->setWritablePath(folder + "/");
+    // A picture for the sweep's objects made from files (textures, tile sets).
+    {
+        std::vector<unsigned char> pixels(32 * 16 * 4, 0x80);
+        auto* image = new mg::Image();
+        if (!image->initWithRawData(pixels.data(), pixels.size(), 32, 16, 8) || !image->saveToFile(folder + "/sweep.png", false))
+            std::fprintf(stderr, "morrowgate-fuzz: cannot write sweep.png\n");
+        image->release();
+    }
 
     auto* director = mg::Director::getInstance();
     director->setAnimationInterval(1.0 / 60);
