@@ -2380,6 +2380,26 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
             end
         end
         seeds["mg.PhysicsWorld"] = function(hold) return physicsScene(hold):getPhysicsWorld() end
+        -- Shapes of each kind on a body in a world.
+        local triangle = {{x = 0, y = 0}, {x = 20, y = 0}, {x = 0, y = 20}}
+        local shapes = {
+            ["mg.PhysicsShapeBox"] = function() return mg.PhysicsShapeBox:create({width = 10, height = 10}) end,
+            ["mg.PhysicsShapeCircle"] = function() return mg.PhysicsShapeCircle:create(5) end,
+            ["mg.PhysicsShapePolygon"] = function() return mg.PhysicsShapePolygon:create(triangle) end,
+            ["mg.PhysicsShapeEdgeBox"] = function() return mg.PhysicsShapeEdgeBox:create({width = 10, height = 10}) end,
+            ["mg.PhysicsShapeEdgeSegment"] = function() return mg.PhysicsShapeEdgeSegment:create(origin, right) end,
+            ["mg.PhysicsShapeEdgeChain"] = function() return mg.PhysicsShapeEdgeChain:create(triangle) end,
+            ["mg.PhysicsShapeEdgePolygon"] = function() return mg.PhysicsShapeEdgePolygon:create(triangle) end,
+        }
+        shapes["mg.PhysicsShape"] = shapes["mg.PhysicsShapeBox"]
+        for typeName, create in pairs(shapes) do
+            seeds[typeName] = function(hold)
+                local _, body = physicsScene(hold)
+                local shape = create()
+                body:addShape(shape)
+                return shape
+            end
+        end
         -- A body in a world, joined to another.
         seeds["mg.PhysicsBody"] = function(hold)
             local scene, a, b = physicsScene(hold)
@@ -2642,9 +2662,12 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
     local function hear(hints, texts, hasFirst)
         local shift = hasFirst and 1 or 0
         for _, text in ipairs(texts) do
-            local expected = text:match("wrong number of arguments: %-?%d+, was expecting (%d+)")
+            local given, expected = text:match("wrong number of arguments: (%-?%d+), was expecting (%d+)")
             if expected then
+                -- Some messages name a count other than the one they test: the
+                -- count refused is then the one named, and none is tried next.
                 hints.count = tonumber(expected)
+                if tonumber(given) == hints.count then hints.count = hints.count == 0 and 1 or 0 end
                 hints.counts[hints.count] = true
             end
             for index, given, typeName in text:gmatch("argument #(%d+) is '([^']*)'; '([^']*)' expected") do
