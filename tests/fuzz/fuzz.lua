@@ -2435,6 +2435,7 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         seeds["mg.MotionStreak"] = function()
             return mg.MotionStreak:create(1, 1, 4, {r = 255, g = 0, b = 0}, options.folder .. "/sweep.png")
         end
+        seeds["mg.CallFunc"] = function() return mg.CallFunc:create(function() end) end
         seeds["mg.PUParticleSystem3D"] = function() return mg.PUParticleSystem3D:create() end
         seeds["mg.ParticleSystem3D"] = seeds["mg.PUParticleSystem3D"]
         seeds["mg.GLProgramState"] = function() return mg.GLProgramState:getOrCreateWithGLProgramName("ShaderPositionColor") end
@@ -2500,6 +2501,82 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
     end
     local SEEDED = {}  -- a slot's value in a draw: made by the type's seed at each call
 
+    -- The argument shapes of the generated functions (options.signatures):
+    -- label -> {kind, {shape = {token...}}...}. The first draws of a function
+    -- take its shapes in turn, with values of each token's form.
+    local declared = {}
+    do
+        local input = options.signatures ~= "" and io.open(options.signatures)
+        if options.signatures ~= "" and not input then error("fuzz: cannot read " .. options.signatures) end
+        if input then
+            for line in input:lines() do
+                local label, kind, shapes = line:match("^([^\t]+)\t([^\t]+)\t([^\t]*)$")
+                if label then
+                    local list = {}
+                    for shape in (shapes .. ";"):gmatch("([^;]*);") do
+                        local tokens = {}
+                        for token in shape:gmatch("[^,]+") do tokens[#tokens + 1] = token:gsub("!$", "") end
+                        list[#list + 1] = tokens
+                    end
+                    declared[label] = {kind = kind, shapes = list}
+                end
+            end
+            input:close()
+        end
+    end
+    local integers, reals, texts = {0, 1, 2, 3, 10}, {0, 0.5, 1, 10}, {"name", "", "a/b/c.png"}
+    local records = {
+        Vec2 = function() return {x = pick(reals), y = pick(reals)} end,
+        Vec3 = function() return {x = pick(reals), y = pick(reals), z = pick(reals)} end,
+        Vec4 = function() return {x = 0, y = 0, z = 0, w = 1} end,
+        Size = function() return {width = pick(integers), height = pick(integers)} end,
+        Rect = function() return {x = 0, y = 0, width = pick(integers), height = pick(integers)} end,
+        Color3B = function() return {r = 255, g = 128, b = 0} end,
+        Color4B = function() return {r = 255, g = 128, b = 0, a = 255} end,
+        Color4F = function() return {r = 1, g = 0.5, b = 0, a = 1} end,
+        Mat4 = function() return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1} end,
+        AffineTransform = function() return {a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0} end,
+        BlendFunc = function() return {src = 1, dst = 771} end,
+        PhysicsMaterial = function() return {density = 1, restitution = 0.5, friction = 0.5} end,
+        TTFConfig = function() return {fontFilePath = "", fontSize = 12} end,
+        ValueMap = function() return {name = "value"} end,
+        ValueVector = function() return {"value", 1} end,
+        ValueMapIntKey = function() return {[1] = "value"} end,
+        ["[string]"] = function() return {"sweep/a/", "sweep/b/"} end,
+        ["[int]"] = function() return {1, 2} end,
+        ["[number]"] = function() return {1, 2} end,
+    }
+    records.Point, records.Quaternion = records.Vec2, records.Vec4
+    local function objectFor(typeName)
+        if seeds[typeName] then return {[SEEDED] = typeName} end
+        return objectOf(typeName) or make(typeName)
+    end
+    local function declaredValue(token)
+        if token == "number" then return pick(reals) end
+        if token == "bool" then return chance(0.5) end
+        if token == "string" then return pick(texts) end
+        if token == "callback" or token == "nocallback" then return functions[1] end
+        if token == "Value" then return 1 end
+        if records[token] then return records[token]() end
+        local element = token:match("^%[(.+)%]$")
+        if element then return {objectFor(element), objectFor(element)} end
+        if token:find("%.") then return objectFor(token) end
+        return pick(integers)  -- the integer forms
+    end
+    -- The values of the attempt's declared shape in values[1..n]; answers n,
+    -- or nil once the function's shapes have had their draws.
+    local function declaredDraw(entry, attempt, values)
+        local d = entry.class and declared[entry.label]
+        if not d or #d.shapes == 0 or attempt > math.min(2 * #d.shapes, ATTEMPTS / 2) then return nil end
+        local shape = d.shapes[(attempt - 1) % #d.shapes + 1]
+        local first = entry.class.table
+        if d.kind == "instance" then first = objectFor(entry.class.name) end
+        if first == nil then return nil end
+        values[1] = first
+        for i, token in ipairs(shape) do values[i + 1] = declaredValue(token) end
+        return #shape + 1
+    end
+
     -- A recipe for a call: its values, objects by type (made anew for each
     -- call), other values as they are.
     -- hints: what the function's earlier draws were told by its reports
@@ -2508,51 +2585,56 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         reseed(seedOf(entry.label, attempt))
         local fn, class = entry.fn, entry.class
         local values, n = {}, 0
-        if class then
-            local first
-            local want = hints.kinds[0]
-            if want == "class" then
-                first = class.table
-            elseif want then
-                if want:find("^object:") and seeds[want:sub(8)] then
-                    first = {[SEEDED] = want:sub(8)}
+        local declaredCount = declaredDraw(entry, attempt, values)
+        if declaredCount then
+            n = declaredCount
+        else
+            if class then
+                local first
+                local want = hints.kinds[0]
+                if want == "class" then
+                    first = class.table
+                elseif want then
+                    if want:find("^object:") and seeds[want:sub(8)] then
+                        first = {[SEEDED] = want:sub(8)}
+                    else
+                        first = (valueOf(want))
+                        if first == nil and want:find("^object:") then first = make(want:sub(8)) end
+                    end
+                elseif attempt % 2 == 0 and not entry.field and firstWants[fn] ~= "class" then
+                    first = objectOf(class.name) or make(class.name)
                 else
-                    first = (valueOf(want))
-                    if first == nil and want:find("^object:") then first = make(want:sub(8)) end
+                    first = firstFor(entry)
                 end
-            elseif attempt % 2 == 0 and not entry.field and firstWants[fn] ~= "class" then
-                first = objectOf(class.name) or make(class.name)
-            else
-                first = firstFor(entry)
+                if first == nil then first = class.table end
+                n = 1
+                values[1] = first
             end
-            if first == nil then first = class.table end
-            n = 1
-            values[1] = first
+            local kindsUsed, count = arguments(fn, entry)
+            if hints.count and (attempt % 3 ~= 0 or not hints.counts[count]) then count = hints.count end
+            currentFirst, currentClass, currentTaken = values[1], class, glTaken[fn]
+            for i = 1, count do
+                currentPosition = i
+                if hints.kinds[i] and chance(0.9) then
+                    kindsUsed[i] = hints.kinds[i]
+                elseif hints.count and chance(0.5) then
+                    -- A count known and no kind told: the kinds in turn.
+                    kindsUsed[i] = kinds[(attempt + i) % #kinds + 1]
+                end
+                local kind = kindsUsed[i] or pick(kinds)
+                if kind == "count" then kind = "number" end
+                local v
+                if kind:find("^object:") and seeds[kind:sub(8)] then
+                    v = {[SEEDED] = kind:sub(8)}
+                else
+                    v = valueOf(kind)
+                    if v == nil and kind:find("^object:") then v = make(kind:sub(8)) end
+                end
+                values[n + i] = v
+            end
+            currentFirst, currentClass, currentTaken = nil, nil, nil
+            n = n + count
         end
-        local kindsUsed, count = arguments(fn, entry)
-        if hints.count and (attempt % 3 ~= 0 or not hints.counts[count]) then count = hints.count end
-        currentFirst, currentClass, currentTaken = values[1], class, glTaken[fn]
-        for i = 1, count do
-            currentPosition = i
-            if hints.kinds[i] and chance(0.9) then
-                kindsUsed[i] = hints.kinds[i]
-            elseif hints.count and chance(0.5) then
-                -- A count known and no kind told: the kinds in turn.
-                kindsUsed[i] = kinds[(attempt + i) % #kinds + 1]
-            end
-            local kind = kindsUsed[i] or pick(kinds)
-            if kind == "count" then kind = "number" end
-            local v
-            if kind:find("^object:") and seeds[kind:sub(8)] then
-                v = {[SEEDED] = kind:sub(8)}
-            else
-                v = valueOf(kind)
-                if v == nil and kind:find("^object:") then v = make(kind:sub(8)) end
-            end
-            values[n + i] = v
-        end
-        currentFirst, currentClass, currentTaken = nil, nil, nil
-        n = n + count
         local slots = {}
         for i = 1, n do
             local v = values[i]

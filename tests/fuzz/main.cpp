@@ -96,6 +96,11 @@
 #ifndef MG_FUZZ_GL_HEADER
 #define MG_FUZZ_GL_HEADER ""
 #endif
+// The argument shapes of the generated functions, which the sweep draws
+// first ("": none).
+#ifndef MG_FUZZ_SIGNATURES
+#define MG_FUZZ_SIGNATURES ""
+#endif
 
 namespace {
 
@@ -742,6 +747,8 @@ int fuzz(const Options& options, const std::string& folder) {
     lua_setfield(L, -2, "folder");
     lua_pushstring(L, MG_FUZZ_GL_HEADER);
     lua_setfield(L, -2, "glHeader");
+    lua_pushstring(L, MG_FUZZ_SIGNATURES);
+    lua_setfield(L, -2, "signatures");
     lua_createtable(L, static_cast<int>(options.skip.size()), 0);
     for (size_t i = 0; i < options.skip.size(); ++i) {
         lua_pushstring(L, options.skip[i].c_str());

@@ -57,3 +57,18 @@ def differences(api, folder):
             for name in sorted(registered - names):
                 out.append("%s: %s.%s is registered but no declaration lists it" % (where, path, name))
     return out
+
+
+def signatures(api):
+    """The argument shapes of the generated functions, a line each:
+    "label<TAB>kind<TAB>shape;shape...", a shape being its argument tokens
+    joined by commas (an object that must not be nil ends in "!"), every
+    count a signature accepts a shape of its own."""
+    lines = []
+    for m in api.modules.values():
+        for c in m.classes.values():
+            for f in c.functions:
+                shapes = [",".join(p.token + ("!" if p.required else "") for p in sig.params[:n])
+                          for sig, n in f.shapes()]
+                lines.append("%s.%s\t%s\t%s" % (c.lua_type, f.lua_name, f.kind, ";".join(shapes)))
+    return "".join(line + "\n" for line in sorted(lines))
