@@ -20,9 +20,10 @@ void request();
 void clear();
 
 // Marks a call into the scripts, on the thread that runs them, for as long
-// as it lives; calls made inside it are part of it. When the outermost one
-// ends, an interruption that was asked for it is taken back (clear), so
-// that it never reaches the script that runs next. Runs are timed once the
+// as it lives; calls made inside it are part of it, and the caller tells
+// whether it is the outermost. When the outermost one ends, an interruption
+// that was asked for it is taken back (clear), so that it never reaches the
+// script that runs next. Runs are timed once the
 // watch ticks: by its last tick, which costs a call no clock read, and by
 // the clock once timePrecisely was called; before the first tick they are
 // not timed.
@@ -31,7 +32,6 @@ namespace run {
 // none runs, twice the time they have run; while one runs, twice (the time
 // it started less the time run before it) plus one.
 inline std::atomic<int64_t> g_clock{0};
-inline int g_depth = 0;  // runs open now; the scripts' thread only
 // How runs are timed: not at all until the watch ticks, then by its last
 // tick, and by the clock itself once precision is asked for. A run started
 // untimed stays so to its end.
@@ -48,14 +48,18 @@ void end();
 
 class Run {
 public:
-    Run() {
-        if (run::g_depth++ == 0 && run::g_active.load(std::memory_order_relaxed)) run::begin();
+    // outermost: whether no other run is open (the caller counts its calls).
+    explicit Run(bool outermost = true) : _outermost(outermost) {
+        if (_outermost && run::g_active.load(std::memory_order_relaxed)) run::begin();
     }
     ~Run() {
-        if (--run::g_depth == 0 && run::g_active.load(std::memory_order_relaxed)) run::end();
+        if (_outermost && run::g_active.load(std::memory_order_relaxed)) run::end();
     }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
+
+private:
+    bool _outermost;
 };
 
 // In nanoseconds of the steady clock, on any thread, also in a signal

@@ -453,16 +453,17 @@ bool LuaStack::pushHandlerFunction(int handler) {
 bool LuaStack::openHandlerCall(int handler, HandlerCall& call) {
     call.base = lua_gettop(_state);
     pushKept(_messageHandler);
+    // The table of handler functions stays below the function: a slot the
+    // call does not use costs less than moving the function down.
     if (!pushFunctionOf(handler)) {
         lua_settop(_state, call.base);
         return false;
     }
-    lua_replace(_state, -2);
     return true;
 }
 
 int LuaStack::finishHandlerCall(const HandlerCall& call) {
-    const int numArgs = lua_gettop(_state) - call.base - 2;
+    const int numArgs = lua_gettop(_state) - call.base - 3;
     const int result = protectedCall(numArgs, 1, call.base + 1) == 0 ? resultAsInt(_state) : 0;
     lua_settop(_state, call.base);
     return result;
@@ -587,7 +588,7 @@ int LuaStack::protectedCall(int numArgs, int numResults, int handler, bool asScr
     {
         ResumeChain::Scope running(_resumes, _state);
         LoggedAssertions::Suspended raised;  // the function's assertions are its errors
-        scriptinterrupt::Run timed;           // the scripts' time, which the watch of requests to end counts
+        scriptinterrupt::Run timed(_callDepth == 1);  // the scripts' time, which the watch of requests to end counts
         status = lua_pcall(_state, numArgs, numResults, handler);
     }
     _scriptBase = scriptBase;
@@ -637,8 +638,9 @@ int LuaStack::callHandler(int handler, int numArgs) {
         lua_settop(_state, base > 0 ? base : 0);
         return 0;
     }
-    // The message handler and the function go below the arguments.
+    // The message handler, the table of handler functions and the function go below the arguments.
     if (numArgs > 0) {
+        lua_insert(_state, base + 1);
         lua_insert(_state, base + 1);
         lua_insert(_state, base + 1);
     }

@@ -103,7 +103,8 @@ public:
     //     if (!stack->openHandlerCall(handler, call)) return 0;
     //     ...push the arguments...
     //     return stack->finishHandlerCall(call);
-    // open pushes two values (the message handler, then the function);
+    // open pushes three values (the message handler, the table of handler
+    // functions, then the function);
     // without a function it logs, pushes nothing and answers false. finish
     // calls the function with what was pushed after them, with one result
     // answered as callHandler does, and leaves the stack as open found it.
