@@ -12,7 +12,6 @@ static_assert(std::atomic<Handler>::is_always_lock_free, "read in signal handler
 
 using namespace run;
 std::atomic<int64_t> g_since{0};  // the start of the one running now, 0 for none
-static_assert(std::atomic<int64_t>::is_always_lock_free, "read in signal handlers");
 
 // The time of a run's start or end: the watch's last tick, or the clock once precision is asked for.
 int64_t runTime() {

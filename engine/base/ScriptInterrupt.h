@@ -23,10 +23,9 @@ void clear();
 // as it lives; calls made inside it are part of it, and the caller tells
 // whether it is the outermost. When the outermost one ends, an interruption
 // that was asked for it is taken back (clear), so that it never reaches the
-// script that runs next. Runs are timed once the
-// watch ticks: by its last tick, which costs a call no clock read, and by
-// the clock once timePrecisely was called; before the first tick they are
-// not timed.
+// script that runs next. Runs are timed once the watch ticks: by its last
+// tick, which costs a call no clock read, and by the clock once
+// timePrecisely was called; before the first tick they are not timed.
 namespace run {
 // The scripts' time in one word, so that any thread reads it whole: while
 // none runs, twice the time they have run; while one runs, twice (the time
@@ -39,7 +38,7 @@ inline std::atomic<int64_t> g_tick{0};
 inline std::atomic<bool> g_precise{false};
 inline std::atomic<bool> g_interruptAsked{false};  // request ran and clear has not since
 // Whether runs have anything to do: set for good by the first tick,
-// timePrecisely or request. Until then a run costs its count and this load.
+// timePrecisely or request. Until then a run costs this load.
 inline std::atomic<bool> g_active{false};
 static_assert(std::atomic<int64_t>::is_always_lock_free, "read in signal handlers");
 void begin();

@@ -299,34 +299,26 @@ int checkedInherit(lua_State* L) {
     return callPackaged(L);
 }
 
-// Whether the userdata at index (absolute) is one that Lua owns.
-bool isOwnedUserdata(lua_State* L, int index) {
-    pushByAddress(L, &kOwnedKey);
-    bool owned = false;
+// Whether the table kept under key holds the value at index (absolute) as a key.
+bool markedIn(lua_State* L, const char* key, int index) {
+    pushByAddress(L, key);
+    bool marked = false;
     if (lua_istable(L, -1)) {
         lua_pushvalue(L, index);
         lua_rawget(L, -2);
-        owned = lua_toboolean(L, -1);
+        marked = lua_toboolean(L, -1);
         lua_pop(L, 1);
     }
     lua_pop(L, 1);
-    return owned;
+    return marked;
 }
+
+// Whether the userdata at index (absolute) is one that Lua owns.
+bool isOwnedUserdata(lua_State* L, int index) { return markedIn(L, &kOwnedKey, index); }
 
 // Whether the userdata at index (absolute) is the value of an object that
 // native code owns.
-bool isNativeUserdata(lua_State* L, int index) {
-    pushByAddress(L, &kNativeKey);
-    bool native = false;
-    if (lua_istable(L, -1)) {
-        lua_pushvalue(L, index);
-        lua_rawget(L, -2);
-        native = lua_toboolean(L, -1);
-        lua_pop(L, 1);
-    }
-    lua_pop(L, 1);
-    return native;
-}
+bool isNativeUserdata(lua_State* L, int index) { return markedIn(L, &kNativeKey, index); }
 
 // Marks the userdata at index (absolute) as the value of an object that
 // native code owns.

@@ -1318,6 +1318,44 @@ local function sharedGrid()
 end
 
 -- The re-entrant kind's scenarios (a block of its own: Lua's locals are few).
+-- Data files of the re-entrant scenarios and of the sweep's objects, each
+-- written once in the run's folder by path(name, text), which answers its
+-- path; and the texts of an armature and a skeleton.
+local dataFiles = {written = {}}
+function dataFiles.path(name, text)
+    local path = options.folder .. "/" .. name
+    if not dataFiles.written[name] then
+        local file = io.open(path, "w")
+        if file then
+            file:write(text)
+            file:close()
+            dataFiles.written[name] = true
+        end
+    end
+    return path
+end
+dataFiles.armature = [[
+{"armatures": [{"name": "fuzzhero", "bones": [
+   {"name": "body", "x": 100, "y": 50},
+   {"name": "arm", "parent": "body", "x": 10, "z": 2, "displays": [{"type": "sprite", "name": "arm.png"}]}]}],
+ "animations": [{"name": "fuzzhero", "movements": [
+   {"name": "walk", "duration": 10, "bones": [
+     {"name": "arm", "frames": [{"index": 0, "x": 0}, {"index": 5, "x": 20, "event": "step"},
+                                {"index": 10, "x": 0}]}]},
+   {"name": "wave", "duration": 4, "loop": false, "bones": [
+     {"name": "arm", "frames": [{"index": 0}, {"index": 3, "event": "up"}]}]}]}],
+ "textures": [{"name": "arm", "width": 20, "height": 10}]}
+]]
+dataFiles.skeleton = [[
+{"bones": [{"name": "root"}, {"name": "arm", "parent": "root"}],
+ "slots": [{"name": "body", "bone": "root"}],
+ "skins": {"default": {}},
+ "events": {"step": {"int": 1}},
+ "animations": {
+   "walk": {"duration": 0.5, "events": [{"time": 0.25, "name": "step"}]},
+   "jump": {"duration": 0.25, "events": [{"time": 0.1, "name": "step"}]}}}
+]]
+
 local reentrantScenarios = {}
 do
     -- ---- the re-entrant kind: what callbacks do when the engine calls them ----
@@ -1804,42 +1842,7 @@ do
     end
 
     -- Data files of the animation scenarios, in the run's folder.
-    local written = {}
-    local function dataFile(name, text)
-        local path = options.folder .. "/" .. name
-        if not written[name] then
-            local file = io.open(path, "w")
-            if file then
-                file:write(text)
-                file:close()
-                written[name] = true
-            end
-        end
-        return path
-    end
-    -- (one table: the block's locals are few)
-    local animationData = {}
-    animationData.armature = [[
-    {"armatures": [{"name": "fuzzhero", "bones": [
-       {"name": "body", "x": 100, "y": 50},
-       {"name": "arm", "parent": "body", "x": 10, "z": 2, "displays": [{"type": "sprite", "name": "arm.png"}]}]}],
-     "animations": [{"name": "fuzzhero", "movements": [
-       {"name": "walk", "duration": 10, "bones": [
-         {"name": "arm", "frames": [{"index": 0, "x": 0}, {"index": 5, "x": 20, "event": "step"},
-                                    {"index": 10, "x": 0}]}]},
-       {"name": "wave", "duration": 4, "loop": false, "bones": [
-         {"name": "arm", "frames": [{"index": 0}, {"index": 3, "event": "up"}]}]}]}],
-     "textures": [{"name": "arm", "width": 20, "height": 10}]}
-    ]]
-    animationData.skeleton = [[
-    {"bones": [{"name": "root"}, {"name": "arm", "parent": "root"}],
-     "slots": [{"name": "body", "bone": "root"}],
-     "skins": {"default": {}},
-     "events": {"step": {"int": 1}},
-     "animations": {
-       "walk": {"duration": 0.5, "events": [{"time": 0.25, "name": "step"}]},
-       "jump": {"duration": 0.25, "events": [{"time": 0.1, "name": "step"}]}}}
-    ]]
+    local dataFile, animationData = dataFiles.path, dataFiles
     animationData.listeners = {"setStartListener", "setEndListener", "setCompleteListener", "setEventListener"}
 
     -- An armature whose movement and frame events call back, or a skeleton whose
@@ -2329,19 +2332,7 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
     -- run hold an owner, which the release act lets go with the others.
     local seeds = {}
     do
-        local written = {}
-        local function file(name, text)
-            local path = options.folder .. "/" .. name
-            if not written[name] then
-                local out = io.open(path, "w")
-                if out then
-                    out:write(text)
-                    out:close()
-                    written[name] = true
-                end
-            end
-            return path
-        end
+        local file = dataFiles.path
         local function physicsScene(hold)
             local scene = mg.Scene:createWithPhysics()
             hold(scene)
@@ -2447,33 +2438,22 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
             return sprite
         end
         seeds["mg.Mesh"] = function(hold) return sprite3D(hold):getMesh() end
-        local skeleton = [[
-{"bones": [{"name": "root"}, {"name": "arm", "parent": "root"}], "slots": [{"name": "body", "bone": "root"}],
- "skins": {"default": {}}, "events": {"step": {"int": 1}},
- "animations": {"walk": {"duration": 0.5, "events": [{"time": 0.25, "name": "step"}]}}}]]
         local function spine(class)
             return function()
-                local node = class:create(file("sweep-skeleton.json", skeleton),
-                                          file("sweep-skeleton.atlas", "sweep.png\nsize: 64,64\nbody\n  xy: 0, 0\n"))
+                local node = class:create(file("fuzzskeleton.json", dataFiles.skeleton),
+                                          file("fuzzskeleton.atlas", "fuzz.png\nsize: 64,64\nbody\n  xy: 0, 0\n"))
                 if node and node.setAnimation then node:setAnimation(0, "walk", true) end
                 return node
             end
         end
         seeds["sp.SkeletonAnimation"] = spine(sp.SkeletonAnimation)
         seeds["sp.SkeletonRenderer"] = spine(sp.SkeletonAnimation)
-        local armatureData = [[
-{"armatures": [{"name": "sweephero", "bones": [
-   {"name": "body", "x": 100, "y": 50},
-   {"name": "arm", "parent": "body", "x": 10, "z": 2, "displays": [{"type": "sprite", "name": "arm.png"}]}]}],
- "animations": [{"name": "sweephero", "movements": [
-   {"name": "walk", "duration": 10, "bones": [{"name": "arm", "frames": [{"index": 0, "x": 0}, {"index": 10, "x": 5}]}]}]}],
- "textures": [{"name": "arm", "width": 20, "height": 10}]}]]
         local function armature(hold)
             local manager = mgs.ArmatureDataManager:getInstance()
-            if not alive(manager:getAnimationData("sweephero")) then
-                manager:addArmatureFileInfo(file("sweephero.json", armatureData))
+            if not alive(manager:getAnimationData("fuzzhero")) then
+                manager:addArmatureFileInfo(file("fuzzhero.json", dataFiles.armature))
             end
-            local made = mgs.Armature:create("sweephero")
+            local made = mgs.Armature:create("fuzzhero")
             hold(made)
             return made
         end
@@ -2525,7 +2505,7 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         end
     end
     local integers, reals, texts = {0, 1, 2, 3, 10}, {0, 0.5, 1, 10}, {"name", "", "a/b/c.png"}
-    local records = {
+    local recordValues = {
         Vec2 = function() return {x = pick(reals), y = pick(reals)} end,
         Vec3 = function() return {x = pick(reals), y = pick(reals), z = pick(reals)} end,
         Vec4 = function() return {x = 0, y = 0, z = 0, w = 1} end,
@@ -2546,7 +2526,7 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         ["[int]"] = function() return {1, 2} end,
         ["[number]"] = function() return {1, 2} end,
     }
-    records.Point, records.Quaternion = records.Vec2, records.Vec4
+    recordValues.Point, recordValues.Quaternion = recordValues.Vec2, recordValues.Vec4
     local function objectFor(typeName)
         if seeds[typeName] then return {[SEEDED] = typeName} end
         return objectOf(typeName) or make(typeName)
@@ -2557,7 +2537,7 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         if token == "string" then return pick(texts) end
         if token == "callback" or token == "nocallback" then return functions[1] end
         if token == "Value" then return 1 end
-        if records[token] then return records[token]() end
+        if recordValues[token] then return recordValues[token]() end
         local element = token:match("^%[(.+)%]$")
         if element then return {objectFor(element), objectFor(element)} end
         if token:find("%.") then return objectFor(token) end

@@ -91,6 +91,17 @@ void engineWork(std::chrono::milliseconds length) {
     }
 }
 
+// The running script is interrupted, on its own thread, once it has run for
+// the delay since from; the loop then takes the request.
+void expectInterruptedAfterTheDelay(Clock::time_point from) {
+    while (g_onScriptThread.load() == 0 && Clock::now() < from + std::chrono::seconds(30)) {
+    }
+    EXPECT_EQ(g_onScriptThread.load(), 1);
+    EXPECT_GE(Clock::now() - from, std::chrono::milliseconds(mg::closerequests::kInterruptMilliseconds));
+    EXPECT_EQ(g_elsewhere.load(), 0);
+    EXPECT_TRUE(mg::closerequests::take());
+}
+
 // A request that comes while the engine works is not taken for the
 // script's: a script interrupted is one that has itself run for 0.2 s since
 // the request came, and engine work, however long, does not end the process.
@@ -113,13 +124,7 @@ TEST(CloseRequests, OnlyTheScriptsTimeCounts) {
         EXPECT_EQ(g_onScriptThread.load(), 0);
         // A script that runs on is interrupted once it has run for the delay.
         mg::scriptinterrupt::Run script;
-        const auto start = Clock::now();
-        while (g_onScriptThread.load() == 0 && Clock::now() < start + std::chrono::seconds(30)) {
-        }
-        EXPECT_EQ(g_onScriptThread.load(), 1);
-        EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(mg::closerequests::kInterruptMilliseconds));
-        EXPECT_EQ(g_elsewhere.load(), 0);
-        EXPECT_TRUE(mg::closerequests::take());
+        expectInterruptedAfterTheDelay(Clock::now());
     });
 }
 
@@ -128,7 +133,6 @@ TEST(CloseRequests, OnlyTheScriptsTimeCounts) {
 // delay since the request: neither at once nor never.
 TEST(CloseRequests, ScriptRunningBeforeTheRequestIsInterruptedAfterTheDelay) {
     runInChild([] {
-        using Clock = std::chrono::steady_clock;
         g_scriptThread = pthread_self();
         mg::scriptinterrupt::setHandlers(interrupt, takeBack);
         mg::closerequests::install();
@@ -137,12 +141,7 @@ TEST(CloseRequests, ScriptRunningBeforeTheRequestIsInterruptedAfterTheDelay) {
         EXPECT_EQ(g_onScriptThread.load(), 0);
         const auto asked = Clock::now();
         std::thread([] { pthread_kill(pthread_self(), SIGTERM); }).join();
-        while (g_onScriptThread.load() == 0 && Clock::now() < asked + std::chrono::seconds(30)) {
-        }
-        EXPECT_EQ(g_onScriptThread.load(), 1);
-        EXPECT_GE(Clock::now() - asked, std::chrono::milliseconds(mg::closerequests::kInterruptMilliseconds));
-        EXPECT_EQ(g_elsewhere.load(), 0);
-        EXPECT_TRUE(mg::closerequests::take());
+        expectInterruptedAfterTheDelay(asked);
     });
 }
 
