@@ -249,6 +249,18 @@ function mgtest.settleCollector()
     collectgarbage("setstepmul", 200)
     while not pcall(collectgarbage) do end
 end
+-- A table whose reads answer fields' values, the first read of key (of any
+-- key when key is nil) running act first, once.
+function mgtest.acting(fields, key, act)
+    return setmetatable({}, {__index = function(_, k)
+        if act and (key == nil or k == key) then
+            local run = act
+            act = nil
+            run()
+        end
+        return fields[k]
+    end})
+end
 -- f() each time the node hears the event ("enter", "exit", ...).
 function mgtest.onNodeEvent(node, name, f)
     node:registerScriptHandler(function(event) if event == name then f() end end)

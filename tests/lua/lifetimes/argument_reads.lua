@@ -5,17 +5,7 @@
 -- nothing reads the freed object.
 local scene = mgtest.runningScene()
 
--- A table whose read of key first runs act, once.
-local function acting(fields, key, act)
-    return setmetatable({}, {__index = function(_, k)
-        if k == key and act then
-            local run = act
-            act = nil
-            run()
-        end
-        return fields[k]
-    end})
-end
+local acting = mgtest.acting
 
 -- Calls made on an object whose parent is its last owner, with a table that
 -- takes it out of that parent when its key is read.

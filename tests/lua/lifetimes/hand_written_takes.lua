@@ -38,17 +38,6 @@ local function same(a, b)
     return type(a) == "table" and a.x == b.x and a.y == b.y and a.z == b.z
 end
 
--- A table whose first read runs act.
-local function acting(fields, act)
-    return setmetatable({}, {__index = function(_, k)
-        if act then
-            local run = act
-            act = nil
-            run()
-        end
-        return fields[k]
-    end})
-end
 
 -- A request whose exchange with a local server is done, held by the script
 -- alone.
@@ -273,6 +262,6 @@ local acted = {
 for _, case in ipairs(acted) do
     local class, gone, call = unpack(case)
     local value = class:new()
-    mgtest.fails(gone, call, value, acting(v(1, 2, 3), function() class[".collector"](value) end))
+    mgtest.fails(gone, call, value, mgtest.acting(v(1, 2, 3), nil, function() class[".collector"](value) end))
     assert(tolua.isnull(value))
 end
