@@ -32,6 +32,14 @@ local function took()
     return table.concat(list, " ")
 end
 
+-- A node added to the scene (where it lies), and taken out of it.
+local function placed(node, x, y)
+    if x then node:setPosition(x, y) end
+    scene:addChild(node)
+    return node
+end
+local function takenOut(node) node:removeFromParent() end
+
 -- A skeleton whose animation starts, fires an event, completes and ends.
 local skeletonFile, atlasFile = dir .. "/hero.json", dir .. "/hero.atlas"
 mgtest.writeFile(skeletonFile, [[
@@ -56,12 +64,11 @@ ground:setPhysicsBody(mg.PhysicsBody:createEdgeSegment({x = 0, y = 200}, {x = 48
 scene:addChild(ground)
 local contactKinds = {[53] = "begin", [54] = "preSolve", [55] = "postSolve", [56] = "separate"}
 local function dropBall()
-    local ball = mg.Node:create()
-    ball:setPosition(240, 230)
     local body = mg.PhysicsBody:createCircle(10)
     body:setContactTestBitmask(-1)
+    local ball = mg.Node:create()
     ball:setPhysicsBody(body)
-    scene:addChild(ball)
+    placed(ball, 240, 230)
     for _ = 1, 60 do world:step(1 / 60) end
     assert(ball:getPositionY() > 205, "the ball fell through the edge")
     ball:removeFromParent()
@@ -81,17 +88,15 @@ end
 
 -- Each object: make() answers it; register(object, tag) registers handlers
 -- that hear tag; fire(object) makes the engine call them; heard is what
--- register's handlers hear, with TAG for the tag; removals are the object's
--- ways of removing them, each a function (object) of its own; done(object)
--- takes it out of the scene or the dispatcher.
+-- register's handlers hear, with TAG for the tag. Besides the two ways every
+-- object has, removals are its own ways of removing them (function(object)),
+-- and after is what one of them leaves heard. target(object) is what the
+-- handlers are filed under when that is not the object; done(object) takes it
+-- out of the scene or the dispatcher.
 local objects = {
     {"sp.SkeletonAnimation",
-        make = function()
-            local node = sp.SkeletonAnimation:create(skeletonFile, atlasFile)
-            scene:addChild(node)
-            return node
-        end,
-        done = function(node) node:removeFromParent() end,
+        make = function() return placed(sp.SkeletonAnimation:create(skeletonFile, atlasFile)) end,
+        done = takenOut,
         register = function(node, tag)
             for type, name in pairs(spineTypes) do node:registerSpineEventHandler(hear(tag, name), type) end
         end,
@@ -109,13 +114,8 @@ local objects = {
         after = {["unregister one"] = "TAG:complete TAG:end TAG:start"},
     },
     {"mgui.Button",
-        make = function()
-            local button = mgui.Button:create(png)
-            button:setPosition(100, 100)
-            scene:addChild(button)
-            return button
-        end,
-        done = function(button) button:removeFromParent() end,
+        make = function() return placed(mgui.Button:create(png), 100, 100) end,
+        done = takenOut,
         register = function(button, tag)
             button:addTouchEventListener(function(_, event) heard[tag .. ":touch" .. event] = true end)
             button:addClickEventListener(hear(tag, "click"))
@@ -126,13 +126,8 @@ local objects = {
         heard = "TAG:click TAG:touch0 TAG:touch2",
     },
     {"mgui.CheckBox",
-        make = function()
-            local box = mgui.CheckBox:create(png, png)
-            box:setPosition(300, 100)
-            scene:addChild(box)
-            return box
-        end,
-        done = function(box) box:removeFromParent() end,
+        make = function() return placed(mgui.CheckBox:create(png, png), 300, 100) end,
+        done = takenOut,
         register = function(box, tag)
             box:addEventListener(function(_, event) heard[tag .. ":" .. event] = true end)
         end,
@@ -155,20 +150,20 @@ local objects = {
         fire = dropBall,
         heard = "TAG:begin TAG:postSolve TAG:preSolve TAG:separate",
         removals = {
-            unregister = function(listener) for kind in pairs(contactKinds) do handlers:unregisterScriptHandler(listener, kind) end end,
+            unregister = function(listener)
+                for kind in pairs(contactKinds) do handlers:unregisterScriptHandler(listener, kind) end
+            end,
         },
     },
     {"mg.EventListenerFocus",
         make = function()
-            local a, b = mgui.Button:create(), mgui.Button:create()
-            scene:addChild(a)
-            scene:addChild(b)
+            local a, b = placed(mgui.Button:create()), placed(mgui.Button:create())
             return {listener = mg.EventListenerFocus:create(), a = a, b = b}
         end,
         done = function(o)
             scene:getEventDispatcher():removeEventListener(o.listener)
-            o.a:removeFromParent()
-            o.b:removeFromParent()
+            takenOut(o.a)
+            takenOut(o.b)
         end,
         register = function(o, tag)
             o.listener:registerScriptHandler(hear(tag, "focus"))
@@ -193,12 +188,8 @@ local objects = {
         heard = "TAG:cmd",
     },
     {"mg.Control",
-        make = function()
-            local control = mg.Control:create()
-            scene:addChild(control)
-            return control
-        end,
-        done = function(control) control:removeFromParent() end,
+        make = function() return placed(mg.Control:create()) end,
+        done = takenOut,
         register = function(control, tag)
             control:registerControlEventHandler(hear(tag, "down"), 1)
             control:registerControlEventHandler(hear(tag, "changed"), 256)
