@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <unordered_set>
 
 #include "scripting/conversions/GeometryConversions.h"
 #include "scripting/conversions/LuaTableAccess.h"
@@ -62,14 +61,6 @@ bool readIfPresent(lua_State* L, int table, const char* key, Reader reader, T* o
     if (present) reader(L, lua_gettop(L), out, "");
     lua_pop(L, 1);
     return present;
-}
-
-// Glyph texts live as long as the process: labels keep the configuration,
-// pointer included, after the call that read it.
-const char* internText(const std::string& text) {
-    if (text.empty()) return "";
-    static auto* pool = new std::unordered_set<std::string>();
-    return pool->insert(text).first->c_str();
 }
 
 }  // namespace
@@ -136,18 +127,22 @@ void fontDefinitionToLua(lua_State* L, const mg::FontDefinition& d) {
     conv::setNumber(L, "strokeSize", d._stroke._strokeSize);
 }
 
-bool ttfConfigFromLua(lua_State* L, int index, mg::TTFConfig* out, const char* funcName) {
+bool ttfConfigFromLua(lua_State* L, int index, TTFConfigRecord* out, const char* funcName) {
     if (!L || !out || !conv::checkTable(L, index, funcName)) return false;
     const int table = conv::absoluteIndex(L, index);
-    out->fontFilePath = textOr(L, table, "fontFilePath", "");
-    out->fontSize = integerOr(L, table, "fontSize", 0);
-    out->glyphs = static_cast<mg::GlyphCollection>(integerOr(L, table, "glyphs", 1));
-    std::string glyphs;
-    out->customGlyphs = textField(L, table, "customGlyphs", &glyphs) ? internText(glyphs.c_str()) : "";
+    mg::TTFConfig config;
+    config.fontFilePath = textOr(L, table, "fontFilePath", "");
+    config.fontSize = integerOr(L, table, "fontSize", 0);
+    config.glyphs = static_cast<mg::GlyphCollection>(integerOr(L, table, "glyphs", 1));
+    // The text read is a copy: the Lua string it came from may be made for
+    // this read only (a number, an __index's answer).
+    const std::string glyphs = textOr(L, table, "customGlyphs", "");
+    config.customGlyphs = glyphs.c_str();
     conv::pushField(L, table, "distanceFieldEnabled");
-    out->distanceFieldEnabled = lua_isboolean(L, -1) && lua_toboolean(L, -1);
+    config.distanceFieldEnabled = lua_isboolean(L, -1) && lua_toboolean(L, -1);
     lua_pop(L, 1);
-    out->outlineSize = integerOr(L, table, "outlineSize", 0);
+    config.outlineSize = integerOr(L, table, "outlineSize", 0);
+    *out = TTFConfigRecord(config);
     return true;
 }
 

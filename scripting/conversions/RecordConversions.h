@@ -12,6 +12,7 @@
 #include "engine/renderer/Uniform.h"
 #include "engine/renderer/VertexAttrib.h"
 #include "engine/studio/AnimationInfo.h"
+#include "scripting/conversions/TTFConfigRecord.h"
 
 struct lua_State;
 
@@ -21,9 +22,9 @@ struct lua_State;
 bool fontDefinitionFromLua(lua_State* L, int index, mg::FontDefinition* out, const char* funcName = "");
 void fontDefinitionToLua(lua_State* L, const mg::FontDefinition& definition);
 
-// "customGlyphs" text is kept in storage that lives as long as the process,
-// so the configuration may be copied and used after the call.
-bool ttfConfigFromLua(lua_State* L, int index, mg::TTFConfig* out, const char* funcName = "");
+// The "customGlyphs" text is kept by the record, with the configuration
+// that points at it.
+bool ttfConfigFromLua(lua_State* L, int index, TTFConfigRecord* out, const char* funcName = "");
 void ttfConfigToLua(lua_State* L, const mg::TTFConfig& config);
 
 bool uniformFromLua(lua_State* L, int index, mg::Uniform* out, const char* funcName = "");

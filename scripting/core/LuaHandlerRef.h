@@ -18,6 +18,11 @@ public:
     LuaHandlerRef& operator=(const LuaHandlerRef&) = delete;
 
     int handler() const { return _handler; }
+    // The handler for a call now, else 0: until it is released, and for one
+    // filed under an object (installFiled) only while it is still filed
+    // there (see FiledHandler), so that a callback whose handler was removed
+    // with the object's handlers is silent.
+    int current() const;
     // For a callback that an object keeps and may replace (a widget's
     // listener, a console command): install(ref) hands the object a callback
     // that holds ref, and the handler is filed under the object with a

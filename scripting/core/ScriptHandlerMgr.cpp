@@ -63,6 +63,14 @@ int ScriptHandlerMgr::findObjectHandler(void* object, HandlerType type) const {
     return 0;
 }
 
+bool ScriptHandlerMgr::isFiled(void* object, int handler) const {
+    auto it = object ? _handlers.find(object) : _handlers.end();
+    if (it == _handlers.end()) return false;
+    for (const auto& pair : it->second)
+        if (pair.second == handler) return true;
+    return false;
+}
+
 void ScriptHandlerMgr::removeObjectAllHandlers(void* object) {
     auto it = object ? _handlers.find(object) : _handlers.end();
     if (it == _handlers.end()) return;

@@ -77,6 +77,11 @@ public:
     void bindObjectHandler(void* object, int handler, HandlerType type);
     void unbindObjectHandler(void* object, HandlerType type);
     int findObjectHandler(void* object, HandlerType type) const;
+    // Whether the handler is filed under the object (under any type). An
+    // engine callback that keeps a handler id asks this at each call (see
+    // FiledHandler): a handler unbound, replaced or removed with the
+    // object's handlers is not called.
+    bool isFiled(void* object, int handler) const;
     void removeObjectAllHandlers(void* object);
     // Files the handler under the next custom type of the object and answers it.
     HandlerType bindCustomHandler(void* object, int handler);

@@ -1,6 +1,7 @@
 #include "tests/runner/TestKit.h"
 
 #include <ftw.h>
+#include <malloc.h>
 #include <png.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -23,6 +24,12 @@
 #include "tests/runner/NetworkKit.h"
 #include "tests/runner/SoundWriter.h"
 #include "tests/runner/ZipWriter.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer's count of the bytes in use (its runtime has it; the
+// compiler ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace mgtest {
 namespace {
@@ -53,6 +60,20 @@ int lines(lua_State* L) {
 // mgtest.handlerObjects(): how many objects the handler registry holds.
 int handlerObjects(lua_State* L) {
     lua_pushinteger(L, static_cast<lua_Integer>(mg::ScriptHandlerMgr::getInstance()->objectCount()));
+    return 1;
+}
+
+// mgtest.heapBytes(): the bytes of the C heap's blocks in use (Lua's own
+// heap is not among them): the allocator's count, also under the
+// address sanitizer, whose freed blocks wait in its quarantine uncounted.
+int heapBytes(lua_State* L) {
+#ifdef __SANITIZE_ADDRESS__
+    const size_t bytes = __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    const size_t bytes = info.uordblks + info.hblkhd;
+#endif
+    lua_pushnumber(L, static_cast<lua_Number>(bytes));
     return 1;
 }
 
@@ -339,6 +360,7 @@ void registerTestKit(lua_State* L) {
                                   {"lines", lines},
                                   {"clearLog", clearLog},
                                   {"handlerObjects", handlerObjects},
+                                  {"heapBytes", heapBytes},
                                   {"tmpdir", tmpdir},
                                   {"setResourceRoot", setResourceRoot},
                                   {"addSearchPath", addSearchPath},

@@ -47,7 +47,8 @@ int lua_mg_Console_send(lua_State* L) {
 // console:addCommand({name = ..., help = ...}, func): func(fd, args) on the main
 // Lua state for each line that names the command; the function stays filed
 // under the console until a command of the same name replaces it or the
-// console goes. Answers the console.
+// console goes; once the console's handlers are removed, the command does
+// nothing. Answers the console.
 int lua_mg_Console_addCommand(lua_State* L) {
     mgbind::HandCall call(L, mgtext::lua_mg_Console_addCommand);
     auto console = call.object<mg::Console>();
@@ -64,8 +65,10 @@ int lua_mg_Console_addCommand(lua_State* L) {
         mg::Console* now = console.takeNow();
         auto install = [&](const std::shared_ptr<mg::LuaHandlerRef>& ref) {
             now->addCommand({entry("name"), entry("help"), [ref](int fd, const std::string& args) {
+                                 const int handler = ref->current();
+                                 if (!handler) return;
                                  mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
-                                 stack->callHandlerWith(ref->handler(), [&](lua_State*) {
+                                 stack->callHandlerWith(handler, [&](lua_State*) {
                                      stack->pushIntValue(fd);
                                      stack->pushTextWithLength(args.data(), args.size());
                                      return 2;

@@ -12,6 +12,7 @@
 #include "engine/ui/Widget.h"
 #include "scripting/auto/lua_ui_auto.h"
 #include "scripting/auto/lua_ui_auto_texts.h"
+#include "scripting/core/FiledHandler.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/manual/ScopedHandler.h"
@@ -26,11 +27,14 @@ using mg::ScriptHandlerMgr;
 using mgbind::HandCall;
 
 // Calls the handler with the widget that lost the focus and the one that got
-// it, pushed on the engine's Lua state of the moment.
-mg::EventListenerFocus::FocusCallback focusCallback(int handler) {
-    return [handler](mg::ui::Widget* lost, mg::ui::Widget* gained) {
+// it, pushed on the engine's Lua state of the moment, while the handler is
+// filed under the listener.
+mg::EventListenerFocus::FocusCallback focusCallback(mg::EventListenerFocus* listener, int handler) {
+    return [filed = mg::FiledHandler(listener, handler)](mg::ui::Widget* lost, mg::ui::Widget* gained) {
+        const int current = filed.current();
+        if (!current) return;
         mg::LuaStack* stack = engineStack();
-        stack->callHandlerWith(handler, [&](lua_State* L) {
+        stack->callHandlerWith(current, [&](lua_State* L) {
             objectToLua<mg::ui::Widget>(L, "mgui.Widget", lost);
             objectToLua<mg::ui::Widget>(L, "mgui.Widget", gained);
             return 2;
@@ -64,7 +68,7 @@ int tolua_mg_EventListenerFocus_registerScriptHandler(lua_State* L) {
     mg::EventListenerFocus* now = listener.takeNow();
     const int handler = stored.keep();
     ScriptHandlerMgr::getInstance()->bindObjectHandler(now, handler, ScriptHandlerMgr::HandlerType::FocusChanged);
-    now->onFocusChanged = focusCallback(handler);
+    now->onFocusChanged = focusCallback(now, handler);
     return call.results(0);
 }
 
@@ -81,7 +85,7 @@ int tolua_mg_EventListenerFocus_clone(lua_State* L) {
         const int copied = engine->rebindHandler(handler);
         if (copied > 0) {
             handlers->bindObjectHandler(copy, copied, ScriptHandlerMgr::HandlerType::FocusChanged);
-            copy->onFocusChanged = focusCallback(copied);
+            copy->onFocusChanged = focusCallback(copy, copied);
         }
     }
     objectToLua<mg::EventListenerFocus>(L, "mg.EventListenerFocus", copy);

@@ -27,7 +27,7 @@ int createLabelWithTTFConfig(const HandCall& call) {
     call.check(tolua_istable(L, 2, 0, &error) && tolua_isstring(L, 3, 0, &error) && tolua_isnumber(L, 4, 1, &error) &&
                    tolua_isnumber(L, 5, 1, &error),
                &error);
-    mg::TTFConfig config("", 12, mg::GlyphCollection::DYNAMIC, nullptr, false, 0);
+    TTFConfigRecord config;  // keeps the custom glyphs until the label has copied them
     if (!ttfConfigFromLua(L, 2, &config, call.label())) return call.results(0);
     std::string text;
     if (!stringFromLua(L, 3, &text, call.label())) return call.results(0);

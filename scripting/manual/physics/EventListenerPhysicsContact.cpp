@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "scripting/auto/lua_physics_auto.h"
 #include "scripting/auto/lua_physics_auto_texts.h"
+#include "scripting/core/FiledHandler.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
@@ -22,9 +23,13 @@ using HandlerType = mg::ScriptHandlerMgr::HandlerType;
 
 
 // Calls a contact handler on the engine's own state with the contact and,
-// for the solve phases, the solver's view; the answer is the handler's.
-bool callContactHandler(int handler, mg::PhysicsContact& contact, const void* solve = nullptr,
+// for the solve phases, the solver's view; the answer is the handler's. A
+// handler no longer filed under its listener is not called and lets the
+// shapes collide, as a phase without a handler does.
+bool callContactHandler(const mg::FiledHandler& filed, mg::PhysicsContact& contact, const void* solve = nullptr,
                         const char* solveType = nullptr) {
+    const int handler = filed.current();
+    if (!handler) return true;
     mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
     return stack->callHandlerWith(handler, [&](lua_State* L) {
         stack->pushRefObject(&contact, "mg.PhysicsContact");
@@ -36,27 +41,23 @@ bool callContactHandler(int handler, mg::PhysicsContact& contact, const void* so
 
 void installContactHandler(mg::EventListenerPhysicsContact* listener, HandlerType kind, int handler) {
     using mg::PhysicsContact;
+    const mg::FiledHandler filed(listener, handler);
     switch (kind) {
         case HandlerType::ContactBegin:
-            listener->onContactBegin = [handler](PhysicsContact& contact) {
-                return callContactHandler(handler, contact);
-            };
+            listener->onContactBegin = [filed](PhysicsContact& contact) { return callContactHandler(filed, contact); };
             break;
         case HandlerType::ContactPreSolve:
-            listener->onContactPreSolve = [handler](PhysicsContact& contact, mg::PhysicsContactPreSolve& solve) {
-                return callContactHandler(handler, contact, &solve, "mg.PhysicsContactPreSolve");
+            listener->onContactPreSolve = [filed](PhysicsContact& contact, mg::PhysicsContactPreSolve& solve) {
+                return callContactHandler(filed, contact, &solve, "mg.PhysicsContactPreSolve");
             };
             break;
         case HandlerType::ContactPostSolve:
-            listener->onContactPostSolve = [handler](PhysicsContact& contact,
-                                                     const mg::PhysicsContactPostSolve& solve) {
-                callContactHandler(handler, contact, &solve, "mg.PhysicsContactPostSolve");
+            listener->onContactPostSolve = [filed](PhysicsContact& contact, const mg::PhysicsContactPostSolve& solve) {
+                callContactHandler(filed, contact, &solve, "mg.PhysicsContactPostSolve");
             };
             break;
         default:
-            listener->onContactSeparate = [handler](PhysicsContact& contact) {
-                callContactHandler(handler, contact);
-            };
+            listener->onContactSeparate = [filed](PhysicsContact& contact) { callContactHandler(filed, contact); };
             break;
     }
 }

@@ -7,6 +7,7 @@
 #include "scripting/auto/lua_spine_auto.h"
 #include "scripting/auto/lua_spine_auto_texts.h"
 #include "scripting/conversions/NumberRules.h"
+#include "scripting/core/FiledHandler.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/tolua_fix.h"
@@ -85,22 +86,28 @@ int sendSpineEventToLua(spine::SkeletonAnimation* node, int handler, int type, i
     });
 }
 
-// Installs the node's listener of the type, calling the handler.
+// Installs the node's listener of the type, calling the handler while it is
+// filed under the node: unregistered, or removed with the node's handlers,
+// it is silent.
 void installListener(spine::SkeletonAnimation* node, int handler, int type) {
+    const mg::FiledHandler filed(node, handler);
     switch (type) {
         case 0:
-            node->setStartListener([=](int track) { sendSpineEventToLua(node, handler, type, track, 0, nullptr); });
+            node->setStartListener(
+                [=](int track) { sendSpineEventToLua(node, filed.current(), type, track, 0, nullptr); });
             break;
         case 1:
-            node->setEndListener([=](int track) { sendSpineEventToLua(node, handler, type, track, 0, nullptr); });
+            node->setEndListener([=](int track) { sendSpineEventToLua(node, filed.current(), type, track, 0, nullptr); });
             break;
         case 2:
-            node->setCompleteListener(
-                [=](int track, int loopCount) { sendSpineEventToLua(node, handler, type, track, loopCount, nullptr); });
+            node->setCompleteListener([=](int track, int loopCount) {
+                sendSpineEventToLua(node, filed.current(), type, track, loopCount, nullptr);
+            });
             break;
         default:
-            node->setEventListener(
-                [=](int track, spine::Event* event) { sendSpineEventToLua(node, handler, type, track, 0, event); });
+            node->setEventListener([=](int track, spine::Event* event) {
+                sendSpineEventToLua(node, filed.current(), type, track, 0, event);
+            });
             break;
     }
 }

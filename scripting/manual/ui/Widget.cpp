@@ -58,8 +58,10 @@ int lua_mg_Widget_addClickEventListener(lua_State* L) {
     return addWidgetListener<mg::ui::Widget>(
         L, mgtext::lua_mg_Widget_addClickEventListener, [](mg::ui::Widget* widget, const widgetbind::HandlerRef& ref) {
             widget->addClickEventListener([ref](mg::Ref* sender) {
+                const int handler = ref->current();
+                if (!handler) return;
                 mg::LuaStack* stack = engineStack();
-                stack->callHandlerWith(ref->handler(), [&](lua_State*) {
+                stack->callHandlerWith(handler, [&](lua_State*) {
                     pushSender(stack, sender);
                     return 1;
                 });

@@ -50,7 +50,8 @@ inline mg::LuaStack* engineStack() { return mg::LuaEngine::getInstance()->getSta
 // '<name>'." otherwise); it becomes a handler, which install(widget, ref)
 // hands to the widget inside a callback that holds ref and which is filed
 // under a custom handler type of the widget: the listener it replaces, and
-// the widget's going, release it (LuaHandlerRef::installFiled). No result.
+// the widget's going, release it (LuaHandlerRef::installFiled); once removed
+// with the widget's handlers, it is not called. No result.
 template <class W, class Install>
 int addWidgetListener(lua_State* L, const mgbind::FunctionText& text, Install install) {
     HandCall call(L, text);
@@ -64,11 +65,12 @@ int addWidgetListener(lua_State* L, const mgbind::FunctionText& text, Install in
     return call.results(0);
 }
 
-// A widget callback of (sender, event type) that holds the handler.
+// A widget callback of (sender, event type) that holds the handler; silent
+// once the handler left the widget's handlers.
 template <class EventType>
 std::function<void(mg::Ref*, EventType)> widgetEventCallback(const HandlerRef& ref) {
     return [ref](mg::Ref* sender, EventType type) {
-        sendWidgetEventToLua(ref->handler(), sender, static_cast<int>(type));
+        if (const int handler = ref->current()) sendWidgetEventToLua(handler, sender, static_cast<int>(type));
     };
 }
 

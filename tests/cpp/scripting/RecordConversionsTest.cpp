@@ -1,4 +1,5 @@
 #include <cstring>
+#include <memory>
 #include <sstream>
 
 #include "tests/cpp/scripting/ConversionTestSupport.h"
@@ -128,27 +129,45 @@ TEST_F(Records, TTFConfigReaderAndWriter) {
     };
     for (const Case& c : cases) {
         putArg(*this, L, c.table);
-        mg::TTFConfig config("keep", 77, mg::GlyphCollection::ASCII, "keep", true, 5);
+        TTFConfigRecord config(mg::TTFConfig("keep", 77, mg::GlyphCollection::ASCII, "keep", true, 5));
         ASSERT_TRUE(ttfConfigFromLua(L, 2, &config, "f")) << c.table;
         EXPECT_EQ(show(config), c.value);
     }
+    // Not a table: the record is left as it was. Made from a configuration,
+    // it keeps a copy of the text that one pointed at.
     putArg(*this, L, "false");
-    mg::TTFConfig untouched("keep", 77);
+    auto kept = std::make_unique<std::string>(40, 'k');
+    TTFConfigRecord untouched(mg::TTFConfig("keep", 77, mg::GlyphCollection::ASCII, kept->c_str()));
+    kept.reset();
     EXPECT_FALSE(ttfConfigFromLua(L, 2, &untouched, "f"));
-    EXPECT_EQ(untouched.fontSize, 77);
+    EXPECT_EQ(show(untouched), "keep|77|2|" + std::string(40, 'k') + "|0|0");
 
-    // The glyph text outlives the table and the Lua strings it came from.
+    // The glyph text outlives the table and the Lua strings it came from,
+    // and each copy of a record, made or assigned, keeps a text of its own:
+    // these outlive the record they were copied from.
     putArg(*this, L, "{customGlyphs = 12345}");
-    mg::TTFConfig numeric;
-    ASSERT_TRUE(ttfConfigFromLua(L, 2, &numeric));
-    run("__arg = {customGlyphs = string.rep('q', 40)}");
+    auto numeric = std::make_unique<TTFConfigRecord>();
+    ASSERT_TRUE(ttfConfigFromLua(L, 2, numeric.get()));
+    run("__arg = setmetatable({}, {__index = function(_, key) return key == 'customGlyphs' and string.rep('q', 40) end})");
     lua_getglobal(L, "__arg");
-    mg::TTFConfig text;
-    ASSERT_TRUE(ttfConfigFromLua(L, -1, &text));
+    auto text = std::make_unique<TTFConfigRecord>();
+    ASSERT_TRUE(ttfConfigFromLua(L, -1, text.get()));
     lua_settop(L, 0);
     run("__arg = nil; collectgarbage(); collectgarbage()");
-    EXPECT_STREQ(numeric.customGlyphs, "12345");
-    EXPECT_EQ(std::string(text.customGlyphs), std::string(40, 'q'));
+    TTFConfigRecord numericCopy(*numeric), textCopy(*text);
+    TTFConfigRecord numericAssigned, textAssigned;
+    numericAssigned = *numeric;
+    textAssigned = *text;
+    const TTFConfigRecord none;
+    TTFConfigRecord noneAssigned(*text);
+    noneAssigned = none;
+    numeric.reset();
+    text.reset();
+    for (const TTFConfigRecord* record : {&numericCopy, &numericAssigned})
+        EXPECT_EQ(show(*record), "|0|1|12345|0|0");
+    for (const TTFConfigRecord* record : {&textCopy, &textAssigned})
+        EXPECT_EQ(show(*record), "|0|1|" + std::string(40, 'q') + "|0|0");
+    EXPECT_EQ(noneAssigned.config().customGlyphs, nullptr);
 
     lua_settop(L, 0);
     ttfConfigToLua(L, mg::TTFConfig("f.ttf", 20, mg::GlyphCollection::CUSTOM, "xyz", false, 1));

@@ -110,13 +110,11 @@ node:setAnimation(0, "jump", false)
 mgtest.step(1)
 assert(starts == 1)
 took("")
--- Unregistered: the installed listener finds no function, says so, and calls nothing.
+-- Unregistered: the installed listener calls nothing and says nothing.
 node:unregisterSpineEventHandler(1)
 assert(functions() == before - 1)
-mgtest.expectError("does not reference a Lua function", function()
-    node:clearTrack(0)
-    mgtest.step(1)
-end)
+node:clearTrack(0)
+mgtest.step(1)
 took("")
 -- The generated listener setters silence a handler that stays filed.
 assert(rawequal(node:setStartListener(5), node))

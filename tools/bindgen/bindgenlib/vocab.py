@@ -39,7 +39,8 @@ VALUES = {
     "AffineTransform": ("mg::AffineTransform", "affineTransformFromLua", "affineTransformToLua"),
     "BlendFunc": ("mg::BlendFunc", "blendFuncFromLua", "blendFuncToLua"),
     "FontDefinition": ("mg::FontDefinition", "fontDefinitionFromLua", "fontDefinitionToLua"),
-    "TTFConfig": ("mg::TTFConfig", "ttfConfigFromLua", "ttfConfigToLua"),
+    # A record that keeps the custom glyphs its configuration points at.
+    "TTFConfig": ("TTFConfigRecord", "ttfConfigFromLua", "ttfConfigToLua"),
     "PhysicsMaterial": ("mg::PhysicsMaterial", "physicsMaterialFromLua", "physicsMaterialToLua"),
     "PhysicsContactData": ("const mg::PhysicsContactData*", None, "mgbind::pushContactData"),
     "GLContextAttrs": ("mg::GLContextAttrs", None, "glContextAttrsToLua"),
