@@ -66,6 +66,18 @@ while true do end
 const Runaway kCCall = {"C call", "print('mark looping')\nos.execute('sleep 0.8')\nprint('mark back')\n",
                         "src/main.lua\"]:3: interrupted"};
 
+// A game that runs the command in a scheduled function, between two marks.
+std::string commandInTick(const std::string& command) {
+    return R"(local director = mg.Director:getInstance()
+director:runWithScene(mg.Scene:create())
+director:getScheduler():scheduleScriptFunc(function()
+    print('mark waiting')
+    os.execute(')" + command + R"(')
+    print('mark back')
+end, 0, false)
+)";
+}
+
 const char kEnded[] = "The running script did not stop within 1500 ms of the request to end: the process ends now";
 
 bool hasLine(const std::string& log, const std::string& line) {
@@ -216,37 +228,33 @@ std::vector<pid_t> processesRunning(const std::string& command) {
 }
 
 // Ctrl-C while a script waits for a command it runs ends the command and
-// the game, as any Ctrl-C does; so does a Ctrl-C that reaches the command
-// alone. A SIGTERM in the same state ends the process after the grace,
-// and the command with it, down to the processes its processes started.
+// the game, as any Ctrl-C does, also one typed on the simulator's terminal;
+// so does a Ctrl-C that reaches the command alone. A SIGTERM in the same
+// state ends the process after the grace, and the command with it, down to
+// the processes its processes started, also one left behind a subshell.
 TEST_F(SimulatorEnds, RequestWhileACommandRunsEndsTheGame) {
     const char* waitInMain = "print('mark waiting')\nos.execute('sleep 37.25')\nprint('mark back')\n";
-    const char* waitInTick = R"(
-local director = mg.Director:getInstance()
-director:runWithScene(mg.Scene:create())
-director:getScheduler():scheduleScriptFunc(function()
-    print('mark waiting')
-    os.execute('sleep 37.25')
-    print('mark back')
-end, 0, false)
-)";
+    const std::string waitInTick = commandInTick("sleep 37.25");
     // The command's shell starts the pipeline's parts, the first of which starts the sleep.
-    const char* pipelineInTick = R"(
-local director = mg.Director:getInstance()
-director:runWithScene(mg.Scene:create())
-director:getScheduler():scheduleScriptFunc(function()
-    print('mark waiting')
-    os.execute('(sleep 37.25; true) | cat')
-    print('mark back')
-end, 0, false)
-)";
+    const std::string pipelineInTick = commandInTick("(sleep 37.25; true) | cat");
+    // The sleep left running once the subshell that started it has ended.
+    const std::string leftBehindInTick = commandInTick("(sleep 37.25 &); sleep 37.5");
     const auto sleeping = [] { return processesRunning("sleep 37.25"); };
+    // A pseudo-terminal: what is typed at one end reaches the terminal, the other.
+    const desktop::Handle typed(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+    ASSERT_TRUE(typed.isSet());
+    ASSERT_EQ(::grantpt(typed.get()) | ::unlockpt(typed.get()), 0);
+    const desktop::Handle terminal(::open(::ptsname(typed.get()), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    ASSERT_TRUE(terminal.isSet());
     struct Case {
         const char* name;
-        const char* main;
+        std::string main;
         std::function<void(SimulatorProcess&)> ask;
         uint32_t code;
+        bool onTerminal = false;  // started from the terminal
     } cases[] = {
+        {"Ctrl-C typed on the terminal", waitInMain,
+         [&](SimulatorProcess&) { ASSERT_EQ(::write(typed.get(), "\x03", 1), 1); }, 0, true},
         {"Ctrl-C, waiting in main.lua", waitInMain, [](SimulatorProcess& sim) { ::kill(-sim.pid(), SIGINT); }, 0},
         {"Ctrl-C, waiting in a scheduled function", waitInTick,
          [](SimulatorProcess& sim) { ::kill(-sim.pid(), SIGINT); }, 0},
@@ -255,12 +263,14 @@ end, 0, false)
         {"SIGTERM to the simulator", waitInTick, [](SimulatorProcess& sim) { ::kill(sim.pid(), SIGTERM); }, 1},
         {"SIGTERM to the simulator, waiting for a pipeline", pipelineInTick,
          [](SimulatorProcess& sim) { ::kill(sim.pid(), SIGTERM); }, 1},
+        {"SIGTERM to the simulator, a process left behind a subshell", leftBehindInTick,
+         [](SimulatorProcess& sim) { ::kill(sim.pid(), SIGTERM); }, 1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         TempDir project;
         project.write("src/main.lua", test.main);
-        SimulatorProcess sim(project.path());
+        SimulatorProcess sim(project.path(), {}, -1, test.onTerminal ? terminal.get() : -1);
         ASSERT_FALSE(sim.waitForLine("[LUA-print] mark waiting").empty()) << sim.log();
         ASSERT_TRUE(simtest::waitUntil([&] { return !sleeping().empty(); })) << sim.log();
         test.ask(sim);
