@@ -32,24 +32,27 @@ using simtest::SimulatorProcess;
 // loop into machine code, which no interruption reaches, unless it is off.
 struct Runaway {
     const char* name;
-    const char* main;
+    std::string main;
     const char* error;  // the end of the script error the interruption raises; null when the process is ended
     const char* askAfter = "[LUA-print] mark looping";  // the line after which the end is asked for
 };
 
-const Runaway kLoopInMain = {"loop in main.lua", "print('mark looping')\nwhile true do end\n", nullptr};
-const Runaway kInterpretedLoopInMain = {"interpreted loop in main.lua",
-                                        "jit.off()\nprint('mark looping')\nwhile true do end\n",
-                                        "src/main.lua\"]:3: interrupted"};
-const Runaway kInterpretedLoopInTick = {"interpreted loop in a scheduled function", R"(jit.off()
-local director = mg.Director:getInstance()
+const char kJitOff[] = "jit.off()\n";
+const char kLoopInTick[] = R"(local director = mg.Director:getInstance()
 director:runWithScene(mg.Scene:create())
 director:getScheduler():scheduleScriptFunc(function()
     print('mark looping')
     while true do end
 end, 0, false)
-)",
-                                        "src/main.lua\"]:6: interrupted"};
+)";
+
+const Runaway kLoopInMain = {"loop in main.lua", "print('mark looping')\nwhile true do end\n", nullptr};
+const Runaway kInterpretedLoopInMain = {"interpreted loop in main.lua",
+                                        "jit.off()\nprint('mark looping')\nwhile true do end\n",
+                                        "src/main.lua\"]:3: interrupted"};
+const Runaway kInterpretedLoopInTick = {"interpreted loop in a scheduled function",
+                                        std::string(kJitOff) + kLoopInTick, "src/main.lua\"]:6: interrupted"};
+const Runaway kCompiledLoopInTick = {"compiled loop in a scheduled function", kLoopInTick, nullptr};
 // Asked while the simulator starts, before any script can run.
 const Runaway kLoopAskedAtStart = {"loop in main.lua, asked at start-up", kInterpretedLoopInMain.main,
                                    kInterpretedLoopInMain.error, "SCREEN DPI"};
@@ -65,7 +68,6 @@ while true do end
 // script is interrupted once it is back.
 const Runaway kCCall = {"C call", "print('mark looping')\nos.execute('sleep 0.8')\nprint('mark back')\n",
                         "src/main.lua\"]:3: interrupted"};
-
 // A game that runs the command in a scheduled function, between two marks.
 std::string commandInTick(const std::string& command) {
     return R"(local director = mg.Director:getInstance()
@@ -77,6 +79,10 @@ director:getScheduler():scheduleScriptFunc(function()
 end, 0, false)
 )";
 }
+// A command that outlasts the grace: the process ends, and the command with it.
+// (Its sleep is not the one that tests of commands look for among all processes.)
+const Runaway kCommandInTick = {"command waited for in a scheduled function", commandInTick("sleep 38.75"), nullptr,
+                                "[LUA-print] mark waiting"};
 
 const char kEnded[] = "The running script did not stop within 1500 ms of the request to end: the process ends now";
 
@@ -94,7 +100,8 @@ void expectEnds(SimulatorProcess& sim, uint32_t code) {
 // Starts the runaway script, asks the simulator to end with `ask` once the
 // log shows the runaway's line, and checks that the process ended as the script allows:
 // the loop ends after the script error "interrupted", or, for a loop no
-// interruption reaches, the process ends with status 1 after a line saying so.
+// interruption reaches, the process ends with status 1 after a line saying
+// so. Nothing it started runs on.
 void expectRunawayEnds(const Runaway& runaway, const std::function<void(SimulatorProcess&)>& ask) {
     SCOPED_TRACE(runaway.name);
     TempDir project;
@@ -111,6 +118,8 @@ void expectRunawayEnds(const Runaway& runaway, const std::function<void(Simulato
     } else {
         EXPECT_TRUE(hasLine(log, kEnded)) << log;
     }
+    EXPECT_TRUE(simtest::waitUntil([&] { return !simtest::groupRuns(sim.pid()); }, std::chrono::seconds(5)))
+        << "a process it started runs on";
 }
 
 class SimulatorEnds : public ::testing::Test {
@@ -443,6 +452,15 @@ void closeWindow(const std::string& id) {
     XCloseDisplay(display);
 }
 
+// Destroys the window from outside, as `xdotool windowclose` does.
+void destroyWindow(const std::string& id) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XDestroyWindow(display, std::stoul(id));
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
 // The processes whose command line holds the text.
 int processesWith(const std::string& text) {
     int count = 0;
@@ -469,6 +487,21 @@ TEST_F(WindowEnds, ClosingTheWindowEndsARunawayScript) {
     };
     expectRunawayEnds(kLoopInMain, close);
     expectRunawayEnds(kInterpretedLoopInTick, close);
+}
+
+// The window destroyed from outside while the main thread is in a script,
+// running on or waiting for a command, is taken as a close is, a few times
+// over: the script is interrupted, or the process ends after the grace.
+TEST_F(WindowEnds, DestroyingTheWindowEndsARunawayScript) {
+    const auto destroy = [](SimulatorProcess& sim) {
+        ASSERT_FALSE(sim.window().empty());
+        destroyWindow(sim.window());
+    };
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        for (const Runaway* runaway : {&kInterpretedLoopInTick, &kCompiledLoopInTick, &kCommandInTick})
+            expectRunawayEnds(*runaway, destroy);
+    }
 }
 
 // A relaunch stays the program that was started, as a terminal sees it: the
@@ -613,11 +646,7 @@ end, 0, false)
             SimulatorProcess sim(project.path());
             ASSERT_FALSE(sim.window().empty()) << sim.log();
             ASSERT_FALSE(sim.waitForLine(test.mark).empty()) << sim.log();
-            Display* display = XOpenDisplay(nullptr);
-            ASSERT_NE(display, nullptr);
-            XDestroyWindow(display, std::stoul(sim.window()));
-            XSync(display, False);
-            XCloseDisplay(display);
+            ASSERT_NO_FATAL_FAILURE(destroyWindow(sim.window()));
             ASSERT_NO_FATAL_FAILURE(expectEnds(sim, 0));
             const std::string log = sim.log();
             EXPECT_TRUE(hasLine(log, "[LUA-print] mark exit")) << log;
