@@ -45,6 +45,13 @@ director:getScheduler():scheduleScriptFunc(function()
     while true do end
 end, 0, false)
 )";
+// A callback run through a binding (a dispatched event) is part of the run of the script that ran it.
+const char kLoopAfterACallback[] = R"(local dispatcher = mg.Director:getInstance():getEventDispatcher()
+dispatcher:addEventListenerWithFixedPriority(mg.EventListenerCustom:create('nested', function() end), 1)
+dispatcher:dispatchEvent(mg.EventCustom:new('nested'))
+print('mark looping')
+while true do end
+)";
 
 const Runaway kLoopInMain = {"loop in main.lua", "print('mark looping')\nwhile true do end\n", nullptr};
 const Runaway kInterpretedLoopInMain = {"interpreted loop in main.lua",
@@ -53,6 +60,10 @@ const Runaway kInterpretedLoopInMain = {"interpreted loop in main.lua",
 const Runaway kInterpretedLoopInTick = {"interpreted loop in a scheduled function",
                                         std::string(kJitOff) + kLoopInTick, "src/main.lua\"]:6: interrupted"};
 const Runaway kCompiledLoopInTick = {"compiled loop in a scheduled function", kLoopInTick, nullptr};
+const Runaway kInterpretedLoopAfterACallback = {"interpreted loop after a dispatched event",
+                                                std::string(kJitOff) + kLoopAfterACallback,
+                                                "src/main.lua\"]:6: interrupted"};
+const Runaway kCompiledLoopAfterACallback = {"compiled loop after a dispatched event", kLoopAfterACallback, nullptr};
 // Asked while the simulator starts, before any script can run.
 const Runaway kLoopAskedAtStart = {"loop in main.lua, asked at start-up", kInterpretedLoopInMain.main,
                                    kInterpretedLoopInMain.error, "SCREEN DPI"};
@@ -101,7 +112,7 @@ void expectEnds(SimulatorProcess& sim, uint32_t code) {
 // log shows the runaway's line, and checks that the process ended as the script allows:
 // the loop ends after the script error "interrupted", or, for a loop no
 // interruption reaches, the process ends with status 1 after a line saying
-// so. Nothing it started runs on.
+// so, the last one. Nothing it started runs on.
 void expectRunawayEnds(const Runaway& runaway, const std::function<void(SimulatorProcess&)>& ask) {
     SCOPED_TRACE(runaway.name);
     TempDir project;
@@ -116,7 +127,9 @@ void expectRunawayEnds(const Runaway& runaway, const std::function<void(Simulato
         EXPECT_NE(log.find(std::string(runaway.error) + "\n"), std::string::npos) << log;
         EXPECT_EQ(log.find(kEnded), std::string::npos) << log;
     } else {
-        EXPECT_TRUE(hasLine(log, kEnded)) << log;
+        const std::string last = std::string("\n") + kEnded + "\n";
+        EXPECT_TRUE(log.size() >= last.size() && log.compare(log.size() - last.size(), last.size(), last) == 0)
+            << log;
     }
     EXPECT_TRUE(simtest::waitUntil([&] { return !simtest::groupRuns(sim.pid()); }, std::chrono::seconds(5)))
         << "a process it started runs on";
@@ -139,6 +152,8 @@ TEST_F(SimulatorEnds, SignalsEndARunawayScript) {
     expectRunawayEnds(kLoopAskedAtStart, signal(SIGTERM));
     expectRunawayEnds(kLoopThatCatches, signal(SIGTERM));
     expectRunawayEnds(kCCall, signal(SIGTERM));
+    expectRunawayEnds(kInterpretedLoopAfterACallback, signal(SIGTERM));
+    expectRunawayEnds(kCompiledLoopAfterACallback, signal(SIGINT));
 }
 
 // A game whose frames run script most of the time: each request finds a
@@ -240,7 +255,8 @@ std::vector<pid_t> processesRunning(const std::string& command) {
 // the game, as any Ctrl-C does, also one typed on the simulator's terminal;
 // so does a Ctrl-C that reaches the command alone. A SIGTERM in the same
 // state ends the process after the grace, and the command with it, down to
-// the processes its processes started, also one left behind a subshell.
+// the processes its processes started, also one left behind a subshell;
+// the script goes no further.
 TEST_F(SimulatorEnds, RequestWhileACommandRunsEndsTheGame) {
     const char* waitInMain = "print('mark waiting')\nos.execute('sleep 37.25')\nprint('mark back')\n";
     const std::string waitInTick = commandInTick("sleep 37.25");
@@ -289,6 +305,7 @@ TEST_F(SimulatorEnds, RequestWhileACommandRunsEndsTheGame) {
         const std::string log = sim.log();
         EXPECT_EQ(log.find("[LUA ERROR]"), std::string::npos) << log;
         EXPECT_EQ(hasLine(log, kEnded), test.code == 1) << log;
+        EXPECT_EQ(hasLine(log, "[LUA-print] mark back"), test.code == 0) << log;
     }
 }
 
