@@ -3,10 +3,11 @@
 #include "desktop/ProcessTable.h"
 
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -33,26 +34,54 @@ int keep(pid_t pid) {
     return -1;
 }
 
+// The signals the command starts with their default action, whatever the
+// program does with them.
+bool startsDefault(int number) {
+    return number == SIGINT || number == SIGQUIT || number == SIGTERM || number == SIGPIPE ||
+           (number >= SIGRTMIN && number <= SIGRTMAX);
+}
+
+// In the child of vfork, which shares the caller's memory until it runs the
+// shell: only calls that touch nothing of the caller's. The handlers of
+// the program go first (a signal let through now would run them here),
+// then the signals come through; the shell adopts what its subshells leave
+// running, so that all the command started stays below it while it runs.
+[[noreturn]] void startShell(char* const* argv, volatile int* startError) {
+    for (int number = 1; number < NSIG; ++number) {
+        struct sigaction action {};
+        if (number == SIGKILL || number == SIGSTOP || ::sigaction(number, nullptr, &action) != 0) continue;
+        if (!startsDefault(number) && (action.sa_handler == SIG_IGN || action.sa_handler == SIG_DFL)) continue;
+        action = {};
+        action.sa_handler = SIG_DFL;
+        ::sigaction(number, &action, nullptr);
+    }
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execve(argv[0], argv, environ);
+    *startError = errno;
+    _exit(127);
+}
+
 }  // namespace
 
 int ShellCommand::run(const char* command) {
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    for (int number : {SIGINT, SIGQUIT, SIGTERM, SIGPIPE}) sigaddset(&defaults, number);
-    for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) sigaddset(&defaults, number);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    // Once the process is about to end, no command starts.
+    while (g_ending.load()) ::pause();
     char shell[] = "/bin/sh", option[] = "-c";
     char* argv[] = {shell, option, const_cast<char*>(command), nullptr};
-    pid_t pid = -1;
-    const int rc = ::posix_spawn(&pid, shell, nullptr, &attr, argv, environ);
-    posix_spawnattr_destroy(&attr);
-    if (rc != 0) return -1;
-    const int slot = keep(pid);
+    volatile int startError = 0;
+    // No handler of the program may run in the child: every signal waits
+    // until the child has run the shell (or failed to).
+    sigset_t all, previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t pid = ::vfork();
+    if (pid == 0) startShell(argv, &startError);
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (pid < 0) return -1;
+    const int slot = startError == 0 ? keep(pid) : -1;
     int status = 0;
     pid_t waited;
     do {
@@ -61,7 +90,7 @@ int ShellCommand::run(const char* command) {
     if (slot >= 0) g_running[slot].store(0);
     // A command ended because the process ends: the caller goes on no further.
     while (g_ending.load()) ::pause();
-    return waited == pid ? status : -1;
+    return waited == pid && startError == 0 ? status : -1;
 }
 
 bool ShellCommand::endedByUser(int status) {
@@ -77,12 +106,21 @@ void ShellCommand::endRunning() {
     for (auto& slot : g_running)
         if (const pid_t pid = slot.load()) ending.push_back(pid);
     if (ending.empty()) return;
-    const auto children = childrenByParent();
-    for (size_t i = 0; i < ending.size(); ++i) {
-        const auto range = children.equal_range(ending[i]);
-        for (auto it = range.first; it != range.second; ++it) ending.push_back(it->second);
+    // Each process is stopped before the processes it started are looked
+    // up, and the look-up is made again until it finds none new: a stopped
+    // process starts no other, so none is missed.
+    for (size_t stopped = 0;;) {
+        for (; stopped < ending.size(); ++stopped) ::kill(ending[stopped], SIGSTOP);
+        const auto children = childrenByParent();
+        for (size_t i = 0; i < ending.size(); ++i) {
+            const auto range = children.equal_range(ending[i]);
+            for (auto it = range.first; it != range.second; ++it)
+                if (std::find(ending.begin(), ending.end(), it->second) == ending.end()) ending.push_back(it->second);
+        }
+        if (stopped == ending.size()) break;
     }
     for (pid_t pid : ending) ::kill(pid, SIGTERM);
+    for (pid_t pid : ending) ::kill(pid, SIGCONT);
 }
 
 }  // namespace desktop

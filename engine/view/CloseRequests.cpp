@@ -55,8 +55,13 @@ constexpr int64_t kGraceNanoseconds = int64_t(kGraceMilliseconds) * 1000000;
 pthread_t g_scriptThread;
 int g_interruptSignal = 0;
 
-std::mutex g_watchMutex;  // guards g_window while the watch reads the display
+std::mutex g_watchMutex;  // guards g_window and g_watchDisplay while the watch reads a display
 std::atomic<GLFWwindow*> g_window{nullptr};
+// The watch's own connection to the X server, opened with the first window
+// watched: the server tells it of each watched window's destruction
+// whatever the main thread does, where the main thread's connection tells
+// only the main thread's drawing (its errors) and reads.
+Display* g_watchDisplay = nullptr;
 // The X id of the window watched (or last watched), and that of one the X
 // server said is gone (destroyed from outside); the X errors other than
 // those go to the handler before.
@@ -124,14 +129,19 @@ private:
     sigset_t _previous;
 };
 
-// A window destroyed from outside is closed: its errors are a request to
-// end, once, as the window manager's close is; they tell that it is gone
-// also once it is no longer watched.
+// A window destroyed from outside is closed: it is a request to end, once,
+// as the window manager's close is, while it is watched.
+void destroyedFromOutside(unsigned long id) {
+    if (g_goneWindow.exchange(id) != id && g_window.load()) request();
+}
+
+// The errors of a window destroyed from outside tell that it is gone, also
+// once it is no longer watched.
 int onXError(Display* display, XErrorEvent* error) {
     const unsigned long id = error->resourceid;
     const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
     if (gone && id != 0 && (id == g_xWindow.load() || id == g_goneWindow.load())) {
-        if (g_goneWindow.exchange(id) != id && g_window.load()) request();
+        destroyedFromOutside(id);
         return 0;
     }
     return g_otherXErrors ? g_otherXErrors(display, error) : 0;
@@ -169,6 +179,20 @@ bool windowClosed() {
            XCheckIfEvent(display, &event, isCloseOf, reinterpret_cast<XPointer>(&close)) == True;
 }
 
+// Takes what the server said on the watch's own connection; the watched
+// window destroyed from outside is a request to end, at any moment.
+void takeWindowDestroy() {
+    std::lock_guard<std::mutex> lock(g_watchMutex);
+    if (!g_watchDisplay) return;
+    const unsigned long watched = g_window.load() ? g_xWindow.load() : 0;
+    while (XPending(g_watchDisplay) > 0) {
+        XEvent event;
+        XNextEvent(g_watchDisplay, &event);
+        if (event.type == DestroyNotify && watched != 0 && event.xdestroywindow.window == watched)
+            destroyedFromOutside(watched);
+    }
+}
+
 // Ends the process, and the commands the scripts wait for with it, after a
 // line on the standard output, written there directly: the logger belongs
 // to the main thread, and a full pipe must not hold the end up.
@@ -198,6 +222,7 @@ void watchLoop() {
         scriptinterrupt::tick(scriptinterrupt::now());
         const auto away = Clock::duration(now() - g_lastTake.load());
         if (!g_ended.load() && !g_pending.load() && away > kAway && windowClosed()) request();
+        takeWindowDestroy();
         if (!g_pending.load() || !scriptinterrupt::available()) continue;
         const int64_t at = scriptinterrupt::now();
         const int64_t since = scriptinterrupt::runningSince();
@@ -266,7 +291,13 @@ void watch(GLFWwindow* window) {
     std::lock_guard<std::mutex> lock(g_watchMutex);
     g_window.store(window);
     g_xWindow.store(window ? glfwGetX11Window(window) : 0);
-    if (window) holdXErrors();
+    if (!window) return;
+    holdXErrors();
+    if (!g_watchDisplay) g_watchDisplay = XOpenDisplay(XDisplayString(glfwGetX11Display()));
+    if (!g_watchDisplay) return;
+    // A window gone already answers an error, which tells the same.
+    XSelectInput(g_watchDisplay, g_xWindow.load(), StructureNotifyMask);
+    XFlush(g_watchDisplay);
 }
 
 void unwatch(GLFWwindow* window) {

@@ -5,9 +5,9 @@ struct GLFWwindow;
 namespace mg::closerequests {
 
 // Requests to end the program that must come through while the main thread
-// is held up, by a script that runs on for instance: SIGINT and SIGTERM, and
-// the watched window closed while the main thread has not come back to its
-// loop for a while. A request waits for the loop to take it. Only the time
+// is held up, by a script that runs on for instance: SIGINT and SIGTERM, the
+// watched window closed while the main thread has not come back to its loop
+// for a while, and the watched window destroyed from outside. A request waits for the loop to take it. Only the time
 // scripts run counts (see scriptinterrupt::Run), never the engine's own work
 // (loading, drawing, teardown): a script that has itself run for
 // kInterruptMilliseconds since the request came, the loop not having taken
@@ -39,7 +39,9 @@ void ask();
 bool asked();
 // The display window whose closing is watched (one at a time); unwatch
 // forgets it when it is still the one watched. The window destroyed from
-// outside (its X errors) is a request to end too.
+// outside is a request to end too, whatever the main thread does: the watch
+// hears of it on a connection to the X server of its own, the main thread
+// from the errors of its drawing.
 void watch(GLFWwindow* window);
 void unwatch(GLFWwindow* window);
 // Whether the X server said the window (the one watched or last watched)

@@ -298,6 +298,9 @@ struct ProjectSettings::Option {
     void (*flag)(ProjectSettings&);
     // Takes the value, or adds a line saying why it is refused to `refusals`.
     void (*withValue)(ProjectSettings&, const std::string&, std::vector<std::string>& refusals);
+    // For an option whose value is refused with a line: the line when the
+    // command line ends before its value. Null for one that says nothing.
+    void (*withoutValue)(ProjectSettings&, std::vector<std::string>& refusals) = nullptr;
 };
 
 const std::vector<ProjectSettings::Option>& ProjectSettings::options() {
@@ -320,6 +323,11 @@ const std::vector<ProjectSettings::Option>& ProjectSettings::options() {
                                            w, h, kSmallestFrameSide, kSmallestFrameSide, now.width, now.height));
              else
                  s.setFrameSize(mg::Size(w, h));
+         },
+         [](S& s, R refusals) {
+             const mg::Size now = s.getFrameSize();
+             refusals.push_back(
+                 format("Frame size refused: -resolution has no value; using %0.0f x %0.0f", now.width, now.height));
          }},
         {"-landscape", nullptr, "frame size 960x640", [](S& s) { s.setFrameSize(mg::Size(960, 640)); }, nullptr},
         {"-portrait", nullptr, "frame size 640x960", [](S& s) { s.setFrameSize(mg::Size(640, 960)); }, nullptr},
@@ -333,6 +341,9 @@ const std::vector<ProjectSettings::Option>& ProjectSettings::options() {
                                            kSmallestZoom, s._frameScale));
              else
                  s.setFrameScale(*zoom);
+         },
+         [](S& s, R refusals) {
+             refusals.push_back(format("Zoom refused: -scale has no value; using %0.2f", s._frameScale));
          }},
         {"-retina-display", nullptr, "the frame is multiplied by the screen scale instead of zoomed",
          [](S& s) { s._retinaDisplay = true; }, nullptr},
@@ -345,6 +356,10 @@ const std::vector<ProjectSettings::Option>& ProjectSettings::options() {
                  refusals.push_back(format("Position %s refused: it is not X,Y; the system places the window", v.c_str()));
                  s.clearWindowOffset();
              }
+         },
+         [](S& s, R refusals) {
+             refusals.push_back("Position refused: -position has no value; the system places the window");
+             s.clearWindowOffset();
          }},
         {"-write-debug-log", "FILE", "every log line also goes to FILE (relative: in the project folder)", nullptr,
          [](S& s, V v, R) {
@@ -381,7 +396,10 @@ std::vector<std::string> ProjectSettings::applyCommandLine(const std::vector<std
             if (option.flag) {
                 option.flag(*this);
             } else {
-                if (i + 1 >= args.size()) return refusals;  // an option without its value ends parsing
+                if (i + 1 >= args.size()) {  // an option without its value ends parsing
+                    if (option.withoutValue) option.withoutValue(*this, refusals);
+                    return refusals;
+                }
                 option.withValue(*this, args[++i], refusals);
             }
             break;

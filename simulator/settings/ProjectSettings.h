@@ -117,7 +117,9 @@ public:
     bool isAbsolutePath(const std::string& path) const;
 
     // Reads the options of an argument list (the program path first);
-    // answers a line for each value refused, saying what is used instead.
+    // answers a line for each value refused, saying what is used instead,
+    // also for -resolution, -scale or -position last without its value.
+    // Unknown elements are skipped; an option without its value ends parsing.
     std::vector<std::string> applyCommandLine(const std::vector<std::string>& args);
     // True when an argument after the program path is "-h" or "--help".
     static bool asksForHelp(const std::vector<std::string>& args);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <signal.h>
+
+#include <chrono>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -12,9 +16,11 @@
 #include "engine/base/Macros.h"
 #include "engine/base/ScriptInterrupt.h"
 #include "engine/base/ScriptSupport.h"
+#include "engine/view/CloseRequests.h"
 #include "scripting/core/LuaEngine.h"
 #include "scripting/core/tolua_fix.h"
 #include "tests/cpp/scripting/LuaEngineTestSupport.h"
+#include "tests/cpp/support/ChildProcess.h"
 
 namespace {
 
@@ -39,6 +45,47 @@ TEST_F(LuaStackTest, InterruptionReachesTheNamedStateOnly) {
     EXPECT_FALSE(mg::scriptinterrupt::available());
     mg::scriptinterrupt::request();
     EXPECT_EQ(luaL_dostring(L, script), 0);
+}
+
+// A C call, the last act of its script, that asks the program to end and
+// lasts until the watch has sent its interruption, which then reached the
+// state unless the calling thread holds its signal off.
+int askToEndAndLast(lua_State* L) {
+    ::raise(SIGTERM);
+    const auto sent = [L] {
+        sigset_t pending;
+        sigpending(&pending);
+        return lua_gethook(L) != nullptr || sigismember(&pending, SIGRTMIN) == 1;
+    };
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!sent() && std::chrono::steady_clock::now() < bound) {
+    }
+    return 0;
+}
+
+// An interruption asked for just as a script's run ends, the loop not having
+// taken the request yet, spares the script that runs next: one that reached
+// the state is taken back with the run, one whose signal lands after the
+// run reaches nothing.
+TEST_F(LuaStackTest, InterruptionAskedAsARunEndsSparesTheNextRun) {
+    for (const bool landsAfter : {false, true}) {
+        SCOPED_TRACE(landsAfter ? "the signal lands after the run" : "the signal lands in the run");
+        runInChild([&] {
+            mg::LuaStack::setInterruptible(L);
+            mg::closerequests::install();
+            sigset_t interruption;
+            sigemptyset(&interruption);
+            sigaddset(&interruption, SIGRTMIN);
+            if (landsAfter) pthread_sigmask(SIG_BLOCK, &interruption, nullptr);
+            lua_pushcfunction(L, askToEndAndLast);
+            stack->callFunction(0);
+            pthread_sigmask(SIG_UNBLOCK, &interruption, nullptr);
+            log.clear();
+            EXPECT_EQ(stack->runScriptText("local n = 0 for i = 1, 100 do n = n + i end return n"), 5050);
+            EXPECT_TRUE(lines().empty()) << lines().front();
+            EXPECT_TRUE(mg::closerequests::take());
+        });
+    }
 }
 
 TEST_F(LuaStackTest, CallResultsBecomeIntegers) {

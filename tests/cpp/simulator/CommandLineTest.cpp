@@ -106,6 +106,10 @@ TEST(CommandLineParse, RefusedValuesAreSaid) {
         {{"-resolution", "1280X720"}, "Frame size 1280X720 refused: it is not WxH; using 960 x 640"},
         {{"-position", "100,50", "-position", ",40"},
          "Position ,40 refused: it is not X,Y; the system places the window"},
+        // the value missing at the end of the line
+        {{"-scale", "0.5", "-scale"}, "Zoom refused: -scale has no value; using 0.50"},
+        {{"-portrait", "-resolution"}, "Frame size refused: -resolution has no value; using 640 x 960"},
+        {{"-position", "100,50", "-position"}, "Position refused: -position has no value; the system places the window"},
     };
     for (const auto& [args, line] : cases) {
         ProjectSettings s(W);
@@ -114,6 +118,8 @@ TEST(CommandLineParse, RefusedValuesAreSaid) {
     }
     ProjectSettings s(W);
     EXPECT_TRUE(s.applyCommandLine(withProgram({"-scale", "0.05", "-resolution", "40x32", "-position", "0,0"})).empty());
+    // Unknown options, and the other options without their value, say nothing.
+    EXPECT_TRUE(s.applyCommandLine(withProgram({"-zoom", "2", "-Scale", "-listen"})).empty());
 }
 
 TEST(CommandLineParse, FlagsWithoutSetters) {

@@ -32,24 +32,38 @@ using simtest::SimulatorProcess;
 // loop into machine code, which no interruption reaches, unless it is off.
 struct Runaway {
     const char* name;
-    const char* main;
+    std::string main;
     const char* error;  // the end of the script error the interruption raises; null when the process is ended
     const char* askAfter = "[LUA-print] mark looping";  // the line after which the end is asked for
 };
 
-const Runaway kLoopInMain = {"loop in main.lua", "print('mark looping')\nwhile true do end\n", nullptr};
-const Runaway kInterpretedLoopInMain = {"interpreted loop in main.lua",
-                                        "jit.off()\nprint('mark looping')\nwhile true do end\n",
-                                        "src/main.lua\"]:3: interrupted"};
-const Runaway kInterpretedLoopInTick = {"interpreted loop in a scheduled function", R"(jit.off()
-local director = mg.Director:getInstance()
+const char kJitOff[] = "jit.off()\n";
+const char kLoopInTick[] = R"(local director = mg.Director:getInstance()
 director:runWithScene(mg.Scene:create())
 director:getScheduler():scheduleScriptFunc(function()
     print('mark looping')
     while true do end
 end, 0, false)
-)",
-                                        "src/main.lua\"]:6: interrupted"};
+)";
+// A callback run through a binding (a dispatched event) is part of the run of the script that ran it.
+const char kLoopAfterACallback[] = R"(local dispatcher = mg.Director:getInstance():getEventDispatcher()
+dispatcher:addEventListenerWithFixedPriority(mg.EventListenerCustom:create('nested', function() end), 1)
+dispatcher:dispatchEvent(mg.EventCustom:new('nested'))
+print('mark looping')
+while true do end
+)";
+
+const Runaway kLoopInMain = {"loop in main.lua", "print('mark looping')\nwhile true do end\n", nullptr};
+const Runaway kInterpretedLoopInMain = {"interpreted loop in main.lua",
+                                        "jit.off()\nprint('mark looping')\nwhile true do end\n",
+                                        "src/main.lua\"]:3: interrupted"};
+const Runaway kInterpretedLoopInTick = {"interpreted loop in a scheduled function",
+                                        std::string(kJitOff) + kLoopInTick, "src/main.lua\"]:6: interrupted"};
+const Runaway kCompiledLoopInTick = {"compiled loop in a scheduled function", kLoopInTick, nullptr};
+const Runaway kInterpretedLoopAfterACallback = {"interpreted loop after a dispatched event",
+                                                std::string(kJitOff) + kLoopAfterACallback,
+                                                "src/main.lua\"]:6: interrupted"};
+const Runaway kCompiledLoopAfterACallback = {"compiled loop after a dispatched event", kLoopAfterACallback, nullptr};
 // Asked while the simulator starts, before any script can run.
 const Runaway kLoopAskedAtStart = {"loop in main.lua, asked at start-up", kInterpretedLoopInMain.main,
                                    kInterpretedLoopInMain.error, "SCREEN DPI"};
@@ -65,6 +79,21 @@ while true do end
 // script is interrupted once it is back.
 const Runaway kCCall = {"C call", "print('mark looping')\nos.execute('sleep 0.8')\nprint('mark back')\n",
                         "src/main.lua\"]:3: interrupted"};
+// A game that runs the command in a scheduled function, between two marks.
+std::string commandInTick(const std::string& command) {
+    return R"(local director = mg.Director:getInstance()
+director:runWithScene(mg.Scene:create())
+director:getScheduler():scheduleScriptFunc(function()
+    print('mark waiting')
+    os.execute(')" + command + R"(')
+    print('mark back')
+end, 0, false)
+)";
+}
+// A command that outlasts the grace: the process ends, and the command with it.
+// (Its sleep is not the one that tests of commands look for among all processes.)
+const Runaway kCommandInTick = {"command waited for in a scheduled function", commandInTick("sleep 38.75"), nullptr,
+                                "[LUA-print] mark waiting"};
 
 const char kEnded[] = "The running script did not stop within 1500 ms of the request to end: the process ends now";
 
@@ -82,7 +111,8 @@ void expectEnds(SimulatorProcess& sim, uint32_t code) {
 // Starts the runaway script, asks the simulator to end with `ask` once the
 // log shows the runaway's line, and checks that the process ended as the script allows:
 // the loop ends after the script error "interrupted", or, for a loop no
-// interruption reaches, the process ends with status 1 after a line saying so.
+// interruption reaches, the process ends with status 1 after a line saying
+// so, the last one. Nothing it started runs on.
 void expectRunawayEnds(const Runaway& runaway, const std::function<void(SimulatorProcess&)>& ask) {
     SCOPED_TRACE(runaway.name);
     TempDir project;
@@ -97,8 +127,12 @@ void expectRunawayEnds(const Runaway& runaway, const std::function<void(Simulato
         EXPECT_NE(log.find(std::string(runaway.error) + "\n"), std::string::npos) << log;
         EXPECT_EQ(log.find(kEnded), std::string::npos) << log;
     } else {
-        EXPECT_TRUE(hasLine(log, kEnded)) << log;
+        const std::string last = std::string("\n") + kEnded + "\n";
+        EXPECT_TRUE(log.size() >= last.size() && log.compare(log.size() - last.size(), last.size(), last) == 0)
+            << log;
     }
+    EXPECT_TRUE(simtest::waitUntil([&] { return !simtest::groupRuns(sim.pid()); }, std::chrono::seconds(5)))
+        << "a process it started runs on";
 }
 
 class SimulatorEnds : public ::testing::Test {
@@ -118,6 +152,8 @@ TEST_F(SimulatorEnds, SignalsEndARunawayScript) {
     expectRunawayEnds(kLoopAskedAtStart, signal(SIGTERM));
     expectRunawayEnds(kLoopThatCatches, signal(SIGTERM));
     expectRunawayEnds(kCCall, signal(SIGTERM));
+    expectRunawayEnds(kInterpretedLoopAfterACallback, signal(SIGTERM));
+    expectRunawayEnds(kCompiledLoopAfterACallback, signal(SIGINT));
 }
 
 // A game whose frames run script most of the time: each request finds a
@@ -216,37 +252,34 @@ std::vector<pid_t> processesRunning(const std::string& command) {
 }
 
 // Ctrl-C while a script waits for a command it runs ends the command and
-// the game, as any Ctrl-C does; so does a Ctrl-C that reaches the command
-// alone. A SIGTERM in the same state ends the process after the grace,
-// and the command with it, down to the processes its processes started.
+// the game, as any Ctrl-C does, also one typed on the simulator's terminal;
+// so does a Ctrl-C that reaches the command alone. A SIGTERM in the same
+// state ends the process after the grace, and the command with it, down to
+// the processes its processes started, also one left behind a subshell;
+// the script goes no further.
 TEST_F(SimulatorEnds, RequestWhileACommandRunsEndsTheGame) {
     const char* waitInMain = "print('mark waiting')\nos.execute('sleep 37.25')\nprint('mark back')\n";
-    const char* waitInTick = R"(
-local director = mg.Director:getInstance()
-director:runWithScene(mg.Scene:create())
-director:getScheduler():scheduleScriptFunc(function()
-    print('mark waiting')
-    os.execute('sleep 37.25')
-    print('mark back')
-end, 0, false)
-)";
+    const std::string waitInTick = commandInTick("sleep 37.25");
     // The command's shell starts the pipeline's parts, the first of which starts the sleep.
-    const char* pipelineInTick = R"(
-local director = mg.Director:getInstance()
-director:runWithScene(mg.Scene:create())
-director:getScheduler():scheduleScriptFunc(function()
-    print('mark waiting')
-    os.execute('(sleep 37.25; true) | cat')
-    print('mark back')
-end, 0, false)
-)";
+    const std::string pipelineInTick = commandInTick("(sleep 37.25; true) | cat");
+    // The sleep left running once the subshell that started it has ended.
+    const std::string leftBehindInTick = commandInTick("(sleep 37.25 &); sleep 37.5");
     const auto sleeping = [] { return processesRunning("sleep 37.25"); };
+    // A pseudo-terminal: what is typed at one end reaches the terminal, the other.
+    const desktop::Handle typed(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+    ASSERT_TRUE(typed.isSet());
+    ASSERT_EQ(::grantpt(typed.get()) | ::unlockpt(typed.get()), 0);
+    const desktop::Handle terminal(::open(::ptsname(typed.get()), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    ASSERT_TRUE(terminal.isSet());
     struct Case {
         const char* name;
-        const char* main;
+        std::string main;
         std::function<void(SimulatorProcess&)> ask;
         uint32_t code;
+        bool onTerminal = false;  // started from the terminal
     } cases[] = {
+        {"Ctrl-C typed on the terminal", waitInMain,
+         [&](SimulatorProcess&) { ASSERT_EQ(::write(typed.get(), "\x03", 1), 1); }, 0, true},
         {"Ctrl-C, waiting in main.lua", waitInMain, [](SimulatorProcess& sim) { ::kill(-sim.pid(), SIGINT); }, 0},
         {"Ctrl-C, waiting in a scheduled function", waitInTick,
          [](SimulatorProcess& sim) { ::kill(-sim.pid(), SIGINT); }, 0},
@@ -255,12 +288,14 @@ end, 0, false)
         {"SIGTERM to the simulator", waitInTick, [](SimulatorProcess& sim) { ::kill(sim.pid(), SIGTERM); }, 1},
         {"SIGTERM to the simulator, waiting for a pipeline", pipelineInTick,
          [](SimulatorProcess& sim) { ::kill(sim.pid(), SIGTERM); }, 1},
+        {"SIGTERM to the simulator, a process left behind a subshell", leftBehindInTick,
+         [](SimulatorProcess& sim) { ::kill(sim.pid(), SIGTERM); }, 1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         TempDir project;
         project.write("src/main.lua", test.main);
-        SimulatorProcess sim(project.path());
+        SimulatorProcess sim(project.path(), {}, -1, test.onTerminal ? terminal.get() : -1);
         ASSERT_FALSE(sim.waitForLine("[LUA-print] mark waiting").empty()) << sim.log();
         ASSERT_TRUE(simtest::waitUntil([&] { return !sleeping().empty(); })) << sim.log();
         test.ask(sim);
@@ -270,6 +305,7 @@ end, 0, false)
         const std::string log = sim.log();
         EXPECT_EQ(log.find("[LUA ERROR]"), std::string::npos) << log;
         EXPECT_EQ(hasLine(log, kEnded), test.code == 1) << log;
+        EXPECT_EQ(hasLine(log, "[LUA-print] mark back"), test.code == 0) << log;
     }
 }
 
@@ -433,6 +469,15 @@ void closeWindow(const std::string& id) {
     XCloseDisplay(display);
 }
 
+// Destroys the window from outside, as `xdotool windowclose` does.
+void destroyWindow(const std::string& id) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XDestroyWindow(display, std::stoul(id));
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
 // The processes whose command line holds the text.
 int processesWith(const std::string& text) {
     int count = 0;
@@ -459,6 +504,21 @@ TEST_F(WindowEnds, ClosingTheWindowEndsARunawayScript) {
     };
     expectRunawayEnds(kLoopInMain, close);
     expectRunawayEnds(kInterpretedLoopInTick, close);
+}
+
+// The window destroyed from outside while the main thread is in a script,
+// running on or waiting for a command, is taken as a close is, a few times
+// over: the script is interrupted, or the process ends after the grace.
+TEST_F(WindowEnds, DestroyingTheWindowEndsARunawayScript) {
+    const auto destroy = [](SimulatorProcess& sim) {
+        ASSERT_FALSE(sim.window().empty());
+        destroyWindow(sim.window());
+    };
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        for (const Runaway* runaway : {&kInterpretedLoopInTick, &kCompiledLoopInTick, &kCommandInTick})
+            expectRunawayEnds(*runaway, destroy);
+    }
 }
 
 // A relaunch stays the program that was started, as a terminal sees it: the
@@ -603,11 +663,7 @@ end, 0, false)
             SimulatorProcess sim(project.path());
             ASSERT_FALSE(sim.window().empty()) << sim.log();
             ASSERT_FALSE(sim.waitForLine(test.mark).empty()) << sim.log();
-            Display* display = XOpenDisplay(nullptr);
-            ASSERT_NE(display, nullptr);
-            XDestroyWindow(display, std::stoul(sim.window()));
-            XSync(display, False);
-            XCloseDisplay(display);
+            ASSERT_NO_FATAL_FAILURE(destroyWindow(sim.window()));
             ASSERT_NO_FATAL_FAILURE(expectEnds(sim, 0));
             const std::string log = sim.log();
             EXPECT_TRUE(hasLine(log, "[LUA-print] mark exit")) << log;

@@ -85,16 +85,21 @@ inline bool groupRuns(pid_t group) {
 // The simulator on a project with the extra arguments, its log in a file
 // (its standard output elsewhere when `output` is given), with its window. It
 // leads a process group of its own, in which the programs it starts run too:
-// the group ends with this object, pass or fail.
+// the group ends with this object, pass or fail. Given a terminal (the
+// other end of a pseudo-terminal), it is started as from that terminal: it
+// leads a session of its own whose controlling terminal that is, and reads
+// it as its standard input, so that a Ctrl-C typed there reaches its group.
 class SimulatorProcess {
 public:
     explicit SimulatorProcess(const std::string& project, const std::vector<std::string>& extra = {},
-                              int output = -1) {
+                              int output = -1, int terminal = -1) {
         _log = _out.path() + "log.txt";
         const int fd = ::open(_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         std::vector<std::string> argv{MG_SIM_EXECUTABLE, "-workdir", project};
         argv.insert(argv.end(), extra.begin(), extra.end());
-        _started = _process.spawn(argv, -1, output >= 0 ? output : fd, fd, true);
+        // Not a group leader, setsid makes the session in its own process, which then runs the simulator.
+        if (terminal >= 0) argv.insert(argv.begin(), {"setsid", "--ctty"});
+        _started = _process.spawn(argv, terminal, output >= 0 ? output : fd, fd, terminal < 0);
         ::close(fd);
     }
     ~SimulatorProcess() {
