@@ -131,6 +131,12 @@ for _, case in ipairs({
         node:addComponent(mgs.ComRender:create(render, "render"))
         return node, render
     end, function(node) node:removeAllComponents() end},
+    {"TransitionPageTurn:initWithDuration", function()
+        local scene = mg.Scene:create()
+        local transition = mg.TransitionPageTurn:create(1, scene, false)
+        scene:setUserObject(transition)
+        return transition, scene
+    end, function(transition) transition:initWithDuration(1, mg.Scene:create(), true) end},
     {"RichText:removeElement(index)", function()
         local text = mgui.RichText:create()
         local node = owning(text)
