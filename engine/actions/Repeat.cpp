@@ -87,6 +87,7 @@ bool Repeat::canRunOn(Node* target) const {
 
 void Repeat::setInnerAction(FiniteTimeAction* action) {
     if (_innerAction == action || !acceptsInner(action) || !turnsFitOneUpdate(action, _times)) return;
+    RefHold hold(this);  // the old action may be this one's last owner (through its target)
     setInner(_innerAction, action);
     _actionInstant = isInstant(action);
 }

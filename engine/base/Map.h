@@ -14,7 +14,9 @@
 namespace mg {
 
 // A hash map from keys to reference-counted objects: it retains what it holds
-// and releases what it lets go. Null objects are refused.
+// and releases what it lets go. Null objects are refused. What it lets go is
+// released last, once the map holds what it now holds and nothing of it is
+// read any more: an object let go may be the last owner of the map's owner.
 template <class K, class V>
 class Map {
     static_assert(std::is_convertible<V, Ref*>::value, "Map holds pointers to Ref-derived objects");
@@ -37,16 +39,18 @@ public:
     Map& operator=(const Map& other) {
         if (this != &other) {
             Map copy(other);
-            clear();
             _data.swap(copy._data);
+            copy.clear();
         }
         return *this;
     }
     Map& operator=(Map&& other) noexcept {
         if (this != &other) {
-            LoggedAssertions logged;
-            clear();
+            Data held(std::move(_data));
             _data = std::move(other._data);
+            other._data.clear();
+            LoggedAssertions logged;
+            for (auto& entry : held) entry.second->release();
         }
         return *this;
     }
@@ -110,7 +114,14 @@ public:
         return 1;
     }
     void erase(const std::vector<K>& keys) {
-        for (const auto& key : keys) erase(key);
+        std::vector<V> held;
+        for (const auto& key : keys) {
+            auto it = _data.find(key);
+            if (it == _data.end()) continue;
+            held.push_back(it->second);
+            _data.erase(it);
+        }
+        for (V object : held) object->release();
     }
     void clear() {
         Data held;

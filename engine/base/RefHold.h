@@ -26,4 +26,15 @@ private:
     Ref* _object;
 };
 
+// Keeps an object alive to the end of the frame (until the autorelease pool
+// in use lets go): for a caller that may let go of what holds the object (its
+// user object, a part, a list that holds it) and goes on using the object
+// after its own scope, as a binding does with the object it was called on,
+// or that drops an object a list held while its caller may still use it.
+inline void holdToFrameEnd(Ref* object) {
+    if (!object) return;
+    object->retain();
+    object->autorelease();
+}
+
 }  // namespace mg

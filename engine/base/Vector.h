@@ -13,7 +13,10 @@
 namespace mg {
 
 // A vector of reference-counted objects: it retains what it holds and
-// releases what it lets go. Null objects are refused.
+// releases what it lets go. Null objects are refused. What it lets go is
+// released last, once the vector holds what it now holds and nothing of it
+// is read any more: an object let go may be the last owner of the vector's
+// owner.
 template <class T>
 class Vector {
     static_assert(std::is_convertible<T, Ref*>::value, "Vector holds pointers to Ref-derived objects");
@@ -40,16 +43,18 @@ public:
     Vector& operator=(const Vector& other) {
         if (this != &other) {
             Vector copy(other);
-            clear();
             _data.swap(copy._data);
+            copy.clear();
         }
         return *this;
     }
     Vector& operator=(Vector&& other) noexcept {
         if (this != &other) {
-            LoggedAssertions logged;
-            clear();
+            std::vector<T> held(std::move(_data));
             _data = std::move(other._data);
+            other._data.clear();
+            LoggedAssertions logged;
+            for (T object : held) object->release();
         }
         return *this;
     }
@@ -114,14 +119,10 @@ public:
     void eraseObject(T object, bool removeAll = false) {
         MG_ASSERT_RETURN(object != nullptr, "The object should not be nullptr");
         if (removeAll) {
-            for (auto it = _data.begin(); it != _data.end();) {
-                if (*it == object) {
-                    it = _data.erase(it);
-                    object->release();
-                } else {
-                    ++it;
-                }
-            }
+            const auto kept = std::remove(_data.begin(), _data.end(), object);
+            const auto count = _data.end() - kept;
+            _data.erase(kept, _data.end());
+            for (auto i = count; i > 0; --i) object->release();
         } else {
             auto it = std::find(_data.begin(), _data.end(), object);
             if (it != _data.end()) {
@@ -136,9 +137,12 @@ public:
         object->release();
         return next;
     }
+    // The iterator answered is only good while the vector's owner lives.
     iterator erase(iterator first, iterator last) {
-        for (auto it = first; it != last; ++it) (*it)->release();
-        return _data.erase(first, last);
+        std::vector<T> held(first, last);
+        auto next = _data.erase(first, last);
+        for (T object : held) object->release();
+        return next;
     }
     iterator erase(ssize_t index) {
         MG_ASSERT_RETURN(index >= 0 && index < size(), "Invalid index!", end());
@@ -163,8 +167,9 @@ public:
         MG_ASSERT_RETURN(index >= 0 && index < size(), "Invalid index!");
         MG_ASSERT_RETURN(object != nullptr, "The object should not be nullptr");
         object->retain();
-        _data[static_cast<size_t>(index)]->release();
+        T old = _data[static_cast<size_t>(index)];
         _data[static_cast<size_t>(index)] = object;
+        old->release();
     }
     void reverse() { std::reverse(_data.begin(), _data.end()); }
     void shrinkToFit() { _data.shrink_to_fit(); }

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
 #include "engine/base/RefHold.h"
+#include "engine/base/ReplaceRetained.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/runtime/Director.h"
 
@@ -211,9 +212,8 @@ MGBReader::~MGBReader() {
 }
 
 void MGBReader::setAnimationManager(MGBAnimationManager* manager) {
-    MG_SAFE_RETAIN(manager);
-    MG_SAFE_RELEASE(_animationManager);
-    _animationManager = manager;
+    // Last: the old manager may keep this reader's last owner among its objects.
+    mg::replaceRetained(_animationManager, manager);
 }
 
 void MGBReader::addOwnerOutletNode(mg::Node* node) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/base/Macros.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/Value.h"
 #include "engine/deprecated/__Dictionary.h"
 #include "engine/deprecated/__String.h"
@@ -134,6 +135,7 @@ void __Array::removeObjectAtIndex(ssize_t index, bool releaseObj) {
 
 void __Array::removeObjectsInArray(__Array* other) {
     if (!other) return;
+    RefHold hold(this);  // an object removed may be this array's last owner
     std::vector<Ref*> removing(other->_data);
     for (Ref* object : removing) removeObject(object);
 }

@@ -25,8 +25,9 @@ ControlHuePicker::~ControlHuePicker() {
 
 bool ControlHuePicker::initWithTargetAndPos(Node* target, Vec2 pos) {
     if (!Control::init()) return false;
-    // The target may be a sprite of the picker's own, released on the way.
-    RefHold hold(target);
+    // The target may be a sprite of the picker's own, released on the way;
+    // an old sprite may be the picker's last owner.
+    RefHold hold(target), holdThis(this);
     _startPos = pos;
     setBackground(pickerSprite(target, "huePickerBackground.png", pos, Size(16, 128)));
     setSlider(pickerSprite(target, "colourPicker.png", pos, Size(16, 4)));

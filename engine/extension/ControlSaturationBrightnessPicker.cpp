@@ -29,8 +29,9 @@ ControlSaturationBrightnessPicker::~ControlSaturationBrightnessPicker() {
 
 bool ControlSaturationBrightnessPicker::initWithTargetAndPos(Node* target, Vec2 pos) {
     if (!Control::init()) return false;
-    // The target may be a sprite of the picker's own, released on the way.
-    RefHold hold(target);
+    // The target may be a sprite of the picker's own, released on the way;
+    // an old sprite may be the picker's last owner.
+    RefHold hold(target), holdThis(this);
     _startPos = pos;
     const char* const names[] = {"colourPickerBackground.png", "colourPickerOverlay.png", "colourPickerShadow.png",
                                  "colourPicker.png"};

@@ -59,6 +59,8 @@ void ListView::removeAllChildrenWithCleanup(bool cleanup) {
 void ListView::dropLostItems() {
     for (ssize_t i = _items.size() - 1; i >= 0; --i)
         if (_items.at(i)->getParent() != _inner) {
+            // Kept to the frame's end: it may be the list's last owner, and the caller goes on.
+            holdToFrameEnd(_items.at(i));
             _items.erase(i);
             _refreshViewDirty = true;
         }

@@ -30,7 +30,11 @@ PageView::~PageView() = default;
 
 void PageView::dropLostPages() {
     for (ssize_t i = _pages.size() - 1; i >= 0; --i)
-        if (_pages.at(i)->getParent() != this) _pages.erase(i);
+        if (_pages.at(i)->getParent() != this) {
+            // Kept to the frame's end: it may be the view's last owner, and the caller goes on.
+            holdToFrameEnd(_pages.at(i));
+            _pages.erase(i);
+        }
     _curPageIdx = std::max<ssize_t>(0, std::min(_curPageIdx, _pages.size() - 1));
 }
 

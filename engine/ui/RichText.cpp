@@ -130,12 +130,14 @@ void RichText::pushBackElement(RichElement* element) {
 
 void RichText::removeElement(int index) {
     if (index < 0 || index >= static_cast<int>(_elements.size())) return;
+    RefHold hold(this);  // the element's node may be this text's last owner
     _elements.erase(index);
     _formatDirty = true;
 }
 
 void RichText::removeElement(RichElement* element) {
     if (!element || !_elements.contains(element)) return;
+    RefHold hold(this);  // the element's node may be this text's last owner
     _elements.eraseObject(element);
     _formatDirty = true;
 }

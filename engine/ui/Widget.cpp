@@ -6,7 +6,7 @@
 #include "engine/base/WeakPtr.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
-#include "engine/runtime/EventFocus.h"
+#include "engine/ui/EventFocus.h"
 #include "engine/runtime/EventKeyboard.h"
 #include "engine/runtime/EventListenerKeyboard.h"
 #include "engine/runtime/EventListenerTouchOneByOne.h"
@@ -364,10 +364,8 @@ void Widget::setFocused(bool focused) {
 
 void Widget::requestFocus() {
     if (g_focusedWidget.get() == this) return;
-    Widget* lost = g_focusedWidget.get();
-    RefHold holdLost(lost), holdThis(this);  // focus listeners may drop either
+    EventFocus event(g_focusedWidget.get(), this);  // holds both: focus listeners may drop either
     setFocused(true);
-    EventFocus event(lost, this);
     if (_eventDispatcher) _eventDispatcher->dispatchEvent(&event);
 }
 

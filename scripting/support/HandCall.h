@@ -6,7 +6,9 @@
 #include <tolua++.h>
 
 #include <string>
+#include <type_traits>
 
+#include "engine/base/RefHold.h"
 #include "scripting/support/BindingSupport.h"
 #include "scripting/support/FunctionText.h"
 
@@ -38,6 +40,10 @@ public:
     // The object taken now, for code that reads no argument and pushes
     // nothing until it is done with it.
     T* takeNow() const;
+    // The object taken now and held to the end of the frame, for a call that
+    // may let go of what holds it (its user object, a delegate or data source
+    // kept there) and goes on using it.
+    T* takeHeld() const;
 
 private:
     const HandCall* _call;
@@ -245,6 +251,14 @@ T* Taken<T>::takeNow() const {
     void* object = mgbind::objectAgain(_call->state(), 1);
     if (!object) _call->gone(_word, _name, _lineFeed);
     return static_cast<T*>(object);
+}
+
+template <class T>
+T* Taken<T>::takeHeld() const {
+    static_assert(std::is_base_of<mg::Ref, T>::value, "only a reference-counted object can be held");
+    T* object = takeNow();
+    mg::holdToFrameEnd(object);
+    return object;
 }
 
 }  // namespace mgbind

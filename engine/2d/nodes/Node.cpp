@@ -995,6 +995,8 @@ bool Node::removeComponent(Component* component) {
 }
 
 void Node::removeAllComponents() {
+    if (_components.empty()) return;
+    RefHold hold(this);  // a component may hold this node's last owner
     while (!_components.empty()) removeComponent(_components.back());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/2d/grids/NodeGrid.h"
 #include "engine/actions/PageTurn3D.h"
 #include "engine/actions/ReverseTime.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
 
@@ -13,6 +14,7 @@ TransitionPageTurn* TransitionPageTurn::create(float duration, Scene* scene, boo
 }
 
 bool TransitionPageTurn::initWithDuration(float duration, Scene* scene, bool backwards) {
+    RefHold hold(this);  // an old scene may be this transition's last owner
     if (!TransitionScene::initWithDuration(duration, scene)) return false;
     _back = backwards;
     return true;

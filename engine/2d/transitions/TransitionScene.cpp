@@ -105,6 +105,7 @@ bool TransitionScene::initWithDuration(float duration, Scene* scene) {
     Scene* out = Director::getInstance()->getRunningScene();
     if (!out) out = Scene::create();
     MG_ASSERT_RETURN(scene != out, "Incoming scene must be different from the outgoing scene", false);
+    RefHold hold(this);  // an old scene may be this transition's last owner
     scene->retain();
     out->retain();
     Scene* oldIn = _inScene;

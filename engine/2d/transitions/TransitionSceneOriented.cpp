@@ -7,6 +7,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/RefHold.h"
 
 namespace mg {
 
@@ -15,6 +16,7 @@ TransitionSceneOriented* TransitionSceneOriented::create(float duration, Scene* 
 }
 
 bool TransitionSceneOriented::initWithDuration(float duration, Scene* scene, Orientation orientation) {
+    RefHold hold(this);  // an old scene may be this transition's last owner
     if (!TransitionScene::initWithDuration(duration, scene)) return false;
     _orientation = orientation;
     return true;

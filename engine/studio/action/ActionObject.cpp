@@ -49,6 +49,7 @@ void ActionObject::play() {
 }
 
 void ActionObject::play(mg::CallFunc* func) {
+    mg::RefHold hold(this);  // the old callback's target may be this object's last owner
     if (func) func->retain();
     if (_callback) _callback->release();
     _callback = func;

@@ -38,7 +38,8 @@ int lua_mg_AssetsManager_setDelegate(lua_State* L) {
     const int index = conv::toInt32(lua_tonumber(L, 3));
     std::optional<ScopedHandler> handler;
     if (index >= 0 && index <= 2) handler.emplace(L, 2);
-    AssetsManager* now = manager.takeNow();
+    // Held: the old user object may be all that holds the manager.
+    AssetsManager* now = manager.takeHeld();
     auto* delegate = dynamic_cast<mg::LuaAssetsManagerDelegateProtocol*>(now->getDelegate());
     if (!delegate) {
         delegate = new (std::nothrow) mg::LuaAssetsManagerDelegateProtocol();

@@ -27,14 +27,12 @@ int tolua_mg_ScrollView_setDelegate(lua_State* L) {
     auto view = call.selfByLuaName<ScrollView>();
     if (call.argc() != 0)
         return call.wrongCountByLuaName("'%s' function of ScrollView wrong number of arguments: %d, was expecting %d\n", 0);
-    ScrollView* now = view.takeNow();
+    // Held: the old user object may be all that holds the view.
+    ScrollView* now = view.takeHeld();
     auto* delegate = new LuaScrollViewDelegate();
-    // The old user object may be all that holds the view.
-    now->retain();
     now->setUserObject(delegate);
     now->setDelegate(delegate);
     delegate->release();
-    now->autorelease();
     return call.results(0);
 }
 

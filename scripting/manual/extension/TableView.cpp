@@ -45,7 +45,8 @@ int installInTable(const HandCall& call, const char* key, Install install) {
     auto table = call.selfByLuaName<TableView>();
     if (call.argc() != 0)
         return call.wrongCountByLuaName("'%s' function of TableView wrong number of arguments: %d, was expecting %d\n", 0);
-    TableView* now = table.takeNow();
+    // Held: what the dictionary kept under key may be all that holds the table.
+    TableView* now = table.takeHeld();
     mg::__Dictionary* holder = tableHolder(now, call.name());
     if (!holder) return call.results(0);
     auto* object = new T();

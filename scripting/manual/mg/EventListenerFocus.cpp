@@ -2,7 +2,7 @@
 #include <tolua++.h>
 
 #include "engine/base/ScriptSupport.h"
-#include "engine/runtime/EventListenerFocus.h"
+#include "engine/ui/EventListenerFocus.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/PageView.h"

@@ -1,6 +1,7 @@
 #include "scripting/manual/mg/LayerInputSettings.h"
 
 #include "engine/2d/nodes/Layer.h"
+#include "engine/base/RefHold.h"
 #include "engine/deprecated/__Bool.h"
 #include "engine/deprecated/__Integer.h"
 #include "engine/runtime/EventDispatcher.h"
@@ -21,9 +22,8 @@ LayerInputSettings* LayerInputSettings::of(Layer* layer, bool create) {
     auto* settings = new LayerInputSettings(layer);
     // The old user object may be all that holds the layer: the layer lives
     // until the frame ends, so the caller may go on using it.
-    layer->retain();
+    holdToFrameEnd(layer);
     layer->setUserObject(settings);
-    layer->autorelease();
     settings->release();
     return settings;
 }

@@ -3,7 +3,7 @@
 
 #include <tolua++.h>
 
-#include "engine/runtime/EventListenerFocus.h"
+#include "engine/ui/EventListenerFocus.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"

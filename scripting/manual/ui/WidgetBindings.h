@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/base/ScriptSupport.h"
-#include "engine/runtime/EventListenerFocus.h"
+#include "engine/ui/EventListenerFocus.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/LayoutParameter.h"

@@ -9,9 +9,9 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventCustom.h"
 #include "engine/runtime/EventDispatcher.h"
-#include "engine/runtime/EventFocus.h"
+#include "engine/ui/EventFocus.h"
 #include "engine/runtime/EventListenerCustom.h"
-#include "engine/runtime/EventListenerFocus.h"
+#include "engine/ui/EventListenerFocus.h"
 #include "engine/runtime/Scheduler.h"
 
 namespace {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+
 #include "engine/base/AutoreleasePool.h"
 #include "tests/cpp/support/LogCapture.h"
 #include "engine/base/Map.h"
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
+#include "engine/base/WeakPtr.h"
 #include "engine/deprecated/__Array.h"
 #include "engine/deprecated/__Bool.h"
 #include "engine/deprecated/__Dictionary.h"
@@ -78,6 +83,92 @@ TEST_F(Containers, MapReplacesAndReleases) {
     EXPECT_EQ(b->getReferenceCount(), 1u);
     a->release();
     b->release();
+}
+
+// An object that holds another until it goes, as a node holds its user object.
+struct Owning : mg::Ref {
+    explicit Owning(mg::Ref* held) : held(held) { held->retain(); }
+    ~Owning() override { held->release(); }
+    mg::Ref* held;
+};
+
+// What a container lets go may be the last owner of the container's owner:
+// each operation lets go of such an element and reads nothing of the
+// container after it (the sanitizer build sees a read or write of the freed
+// owner), and the owner goes with the element.
+struct Box : mg::Ref {
+    mg::Vector<mg::Ref*> items;
+    mg::Map<std::string, mg::Ref*> named;
+};
+struct LetGo {
+    const char* name;
+    std::function<void(Box&, mg::Ref*)> fill;
+    std::function<void(Box&)> letGo;
+};
+const LetGo kLetGo[] = {
+    {"VectorReplace", [](Box& b, mg::Ref* e) { b.items.pushBack(e); },
+     [](Box& b) { b.items.replace(0, mg::__Bool::create(true)); }},
+    {"VectorEraseRange", [](Box& b, mg::Ref* e) { b.items.pushBack(e); },
+     [](Box& b) { b.items.erase(b.items.begin(), b.items.end()); }},
+    {"VectorEraseEveryMatch",
+     [](Box& b, mg::Ref* e) {
+         b.items.pushBack(e);
+         b.items.pushBack(e);
+     },
+     [](Box& b) { b.items.eraseObject(b.items.front(), true); }},
+    {"VectorCopy", [](Box& b, mg::Ref* e) { b.items.pushBack(e); },
+     [](Box& b) {
+         const mg::Vector<mg::Ref*> empty;
+         b.items = empty;
+     }},
+    {"VectorMove", [](Box& b, mg::Ref* e) { b.items.pushBack(e); },
+     [](Box& b) { b.items = mg::Vector<mg::Ref*>(); }},
+    {"MapCopy", [](Box& b, mg::Ref* e) { b.named.insert("e", e); },
+     [](Box& b) {
+         const mg::Map<std::string, mg::Ref*> empty;
+         b.named = empty;
+     }},
+    {"MapMove", [](Box& b, mg::Ref* e) { b.named.insert("e", e); },
+     [](Box& b) { b.named = mg::Map<std::string, mg::Ref*>(); }},
+    {"MapEraseKeys",
+     [](Box& b, mg::Ref* e) {
+         b.named.insert("e", e);
+         b.named.insert("f", mg::__Bool::create(true));
+     },
+     [](Box& b) { b.named.erase(std::vector<std::string>{"e", "f"}); }},
+};
+
+void PrintTo(const LetGo& c, std::ostream* os) { *os << c.name; }
+
+class LetGoOwner : public ::testing::TestWithParam<LetGo> {};
+
+TEST_P(LetGoOwner, GoesWithTheElement) {
+    mg::AutoreleasePool pool;
+    auto* box = new Box;
+    auto* element = new Owning(box);
+    GetParam().fill(*box, element);
+    element->release();
+    box->release();  // now only the element holds the box
+    mg::WeakPtr<mg::Ref> weak(box);
+    GetParam().letGo(*box);
+    EXPECT_FALSE(weak);
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, LetGoOwner, ::testing::ValuesIn(kLetGo),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The old array's removal of the objects of an array (here its own).
+TEST_F(Containers, OldArrayRemovingWhatHoldsIt) {
+    mg::AutoreleasePool pool;
+    auto* array = new mg::__Array;
+    auto* element = new Owning(array);
+    array->addObject(element);
+    array->addObject(mg::__Bool::create(true));
+    element->release();
+    array->release();
+    mg::WeakPtr<mg::Ref> weak(array);
+    array->removeObjectsInArray(array);
+    EXPECT_FALSE(weak);
 }
 
 TEST_F(Containers, ValueKindsCopiesAndConversions) {

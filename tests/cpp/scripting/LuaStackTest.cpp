@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/deprecated/__Array.h"
 #include "engine/deprecated/__Bool.h"
@@ -336,6 +337,38 @@ TEST_F(LuaStackTest, AssertionsBecomeLuaErrorsOnlyDuringAScriptCall) {
     mg::logsink::clear();
     stack->runScriptText("nullMessage()");
     EXPECT_NE(lines().at(0).find("ASSERT FAILED ON LUA EXECUTE: unknown"), std::string::npos);
+}
+
+// A LuaValue's release of its object, refused because a script released the
+// value's reference (the object is still in an autorelease pool), is logged
+// when the value is destroyed or overwritten inside a script's call: no error
+// leaves the destructor, and the call goes on and returns.
+TEST_F(LuaStackTest, ARefusedReleaseOfALuaValueIsLoggedAndTheCallReturns) {
+    struct Thing : mg::Ref {};
+    mg::AutoreleasePool pool;
+    static bool overwrite;
+    lua_pushcfunction(L, [](lua_State* state) -> int {
+        auto* thing = new Thing;
+        thing->autorelease();
+        {
+            mg::LuaValue value = mg::LuaValue::makeObject(thing, "mg.Ref");
+            thing->release();  // the script's surplus release: the value's reference
+            if (overwrite) value = mg::LuaValue::makeInt(1);
+        }
+        lua_pushstring(state, "returned");
+        return 1;
+    });
+    lua_setglobal(L, "binding");
+    for (bool overwriting : {false, true}) {
+        overwrite = overwriting;
+        mg::logsink::clear();
+        run("result = nil");
+        stack->runScriptText("result = binding()");
+        EXPECT_EQ(eval("result"), "returned") << overwriting;
+        EXPECT_EQ(lines(), std::vector<std::string>{"Assert failed: release refused: the object is still in an "
+                                                    "autorelease pool"})
+            << overwriting;
+    }
 }
 
 TEST_F(LuaStackTest, PushesVariants) {

@@ -110,9 +110,10 @@ for _, case in ipairs({
     {mg.Layer, "setTouchMode", 1},
     {mg.Layer, "setSwallowsTouches", true},
     {mg.ScrollView, "setDelegate"},
+    {mg.AssetsManager, "setDelegate", function() end, 0, make = "new"},
 }) do
     local class, name = case[1], case[2]
-    local node = class:create()
+    local node = class[case.make or "create"](class)
     node:setUserObject(node)
     mgtest.step()
     node[name](node, unpack(case, 3))

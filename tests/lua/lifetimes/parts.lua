@@ -84,6 +84,101 @@ for _, case in ipairs({
     assert(tolua.isnull(holder) and tolua.isnull(part), name)
 end
 
+-- A call that lets go of what it held, when that is the object's last owner
+-- through what it holds in turn (a user object, an action's target, a
+-- manager's objects, a component's node, an element's node): the object
+-- goes once the call is over. {name, makes the object and answers a part
+-- that goes with it (and the call's argument), the call}.
+local origin = {x = 0, y = 0}
+local function owning(holder)
+    local node = mg.Node:create()
+    node:setUserObject(holder)
+    return node
+end
+for _, case in ipairs({
+    {"ControlHuePicker:initWithTargetAndPos", function()
+        local picker = mg.ControlHuePicker:create(nil, origin)
+        picker:getBackground():setUserObject(picker)
+        return picker, picker:getBackground()
+    end, function(picker) picker:initWithTargetAndPos(nil, origin) end},
+    {"ControlSaturationBrightnessPicker:initWithTargetAndPos", function()
+        local picker = mg.ControlSaturationBrightnessPicker:create(nil, origin)
+        picker:getBackground():setUserObject(picker)
+        return picker, picker:getBackground()
+    end, function(picker) picker:initWithTargetAndPos(nil, origin) end},
+    {"Repeat:setInnerAction", function()
+        local target = mg.Node:create()
+        local repeated = mg.Repeat:create(mg.TargetedAction:create(target, mg.DelayTime:create(1)), 2)
+        target:setUserObject(repeated)
+        return repeated, target
+    end, function(repeated) repeated:setInnerAction(mg.DelayTime:create(1)) end},
+    {"ActionObject:play", function()
+        local object, callFunc = mgs.ActionObject:new(), mg.CallFunc:create(function() end)
+        local target = owning(object)
+        callFunc:setTargetCallback(target)
+        object:play(callFunc)
+        return object, target
+    end, function(object) object:play(mg.CallFunc:create(function() end)) end},
+    {"MGBReader:setActionManager", function()
+        local reader = mg.MGBReader:new(nil)
+        local node = mg.Node:create()
+        reader:getActionManager():setObject(reader, node, "property")
+        return reader, reader:getActionManager()
+    end, function(reader) reader:setActionManager(mg.MGBAnimationManager:new()) end},
+    {"Node:removeAllComponents", function()
+        local node = mg.Node:create()
+        local render = owning(node)
+        node:addComponent(mgs.ComRender:create(render, "render"))
+        return node, render
+    end, function(node) node:removeAllComponents() end},
+    {"TransitionPageTurn:initWithDuration", function()
+        local scene = mg.Scene:create()
+        local transition = mg.TransitionPageTurn:create(1, scene, false)
+        scene:setUserObject(transition)
+        return transition, scene
+    end, function(transition) transition:initWithDuration(1, mg.Scene:create(), true) end},
+    {"RichText:removeElement(index)", function()
+        local text = mgui.RichText:create()
+        local node = owning(text)
+        text:pushBackElement(mgui.RichElementCustomNode:create(1, {r = 0, g = 0, b = 0}, 255, node))
+        return text, node
+    end, function(text) text:removeElement(0) end},
+    {"RichText:removeElement(element)", function()
+        local text = mgui.RichText:create()
+        local node = owning(text)
+        local element = mgui.RichElementCustomNode:create(1, {r = 0, g = 0, b = 0}, 255, node)
+        text:pushBackElement(element)
+        return text, node, element
+    end, function(text, element) text:removeElement(element) end},
+}) do
+    local name, make, call = case[1], case[2], case[3]
+    local holder, part, argument = make()
+    mgtest.step()
+    assert(holder:getReferenceCount() == 1, name)
+    call(holder, argument)
+    assert(tolua.isnull(holder) and tolua.isnull(part), name)
+end
+
+-- A list that a script took an item out of (its node no longer shows it)
+-- drops the item when next asked: the item may be the list's last owner, and
+-- both live to the frame's end.
+for _, case in ipairs({
+    {"ListView:getItem", mgui.ListView, "pushBackCustomItem", mgui.Widget, "getItem"},
+    {"PageView:getPage", mgui.PageView, "addPage", mgui.Layout, "getPage"},
+}) do
+    local name, viewClass, add, itemClass, get = unpack(case)
+    local view, item = viewClass:create(), itemClass:create()
+    view[add](view, item)
+    item:setUserObject(view)
+    item:removeFromParent()
+    mgtest.step()
+    assert(view:getReferenceCount() == 1 and item:getReferenceCount() == 1, name)
+    assert(view[get](view, 0) == nil, name)
+    assert(not tolua.isnull(view) and not tolua.isnull(item), name)
+    mgtest.step()
+    assert(tolua.isnull(view) and tolua.isnull(item), name)
+end
+
 -- A bone's display may be the bone itself or, shown, the bone's last owner:
 -- removing or replacing it frees the bone once the call is over.
 for _, case in ipairs({

@@ -128,3 +128,64 @@ mgtest.step()
 assert(a:getCurrentFocusedWidget() == nil)
 a:requestFocus()
 took("co:a")
+
+-- A focus event a script makes holds both widgets for its life: a listener
+-- that lets either go (the script's reference, or a parent, its last owner),
+-- or a finalizer run while a listener's arguments are pushed (the widgets'
+-- Lua values collected, so that the push makes new ones), leaves both to
+-- every later listener; they go with the event, at the frame's end.
+dispatcher:removeEventListener(copy)
+local function lastOwnedByScript(w)
+    w:retain()
+    mgtest.step()
+    assert(w:getReferenceCount() == 1)
+    return function() w:release() end
+end
+local function lastOwnedByParent(w)
+    local parent = mgtest.lastOwnedByParent(w):getParent()
+    return function() parent:removeAllChildren() end
+end
+for _, case in ipairs({
+    {"the script's reference", lastOwnedByScript},
+    {"a parent", lastOwnedByParent},
+    {"a finalizer at a push", lastOwnedByParent, atPush = true},
+}) do
+    local label, own = case[1], case[2]
+    local function widget(name)
+        local w = mgui.Button:create()
+        w:setName(name)
+        return w, own(w)
+    end
+    local lost, letLostGo = widget("lost")
+    local gained, letGainedGo = widget("gained")
+    local function letGo()
+        letLostGo()
+        letGainedGo()
+    end
+    local first = mg.EventListenerFocus:create()
+    first:registerScriptHandler(function() if not case.atPush then letGo() end end)
+    local heard
+    local later = mg.EventListenerFocus:create()
+    later:registerScriptHandler(function(l, g)
+        seen[#seen + 1] = name(l) .. ">" .. name(g)
+        heard = {l, g}
+    end)
+    dispatcher:addEventListenerWithFixedPriority(first, 1)
+    dispatcher:addEventListenerWithFixedPriority(later, 2)
+    local event = mg.EventFocus:new(lost, gained)
+    if case.atPush then
+        lost, gained = nil, nil
+        collectgarbage()
+        collectgarbage()
+        mgtest.leaveFinalizers(1, letGo)
+    end
+    dispatcher:dispatchEvent(event)
+    mgtest.settleCollector()
+    took("lost>gained")
+    assert(not tolua.isnull(heard[1]) and not tolua.isnull(heard[2]), label)
+    dispatcher:removeEventListener(first)
+    dispatcher:removeEventListener(later)
+    event = nil
+    mgtest.step()
+    assert(tolua.isnull(heard[1]) and tolua.isnull(heard[2]), label)
+end

@@ -1,6 +1,6 @@
-#include "engine/runtime/EventListenerFocus.h"
+#include "engine/ui/EventListenerFocus.h"
 
-#include "engine/runtime/EventFocus.h"
+#include "engine/ui/EventFocus.h"
 
 namespace mg {
 
