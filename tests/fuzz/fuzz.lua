@@ -2637,11 +2637,13 @@ if options.sweep then sweepBatch, driverBatch = (function()  -- a function of it
             local request = mg.XMLHttpRequest:new()
             request:open("GET", fuzz.httpUrl())
             request:send()
-            for _ = 1, 500 do
+            -- Done at once on a free machine; a loaded one gets ten seconds.
+            local giveUp = fuzz.clock() + 10
+            repeat
                 fuzz.step(0)
                 if request.readyState == 4 then break end
                 fuzz.sleep(0.002)
-            end
+            until fuzz.clock() > giveUp
             return request
         end
         -- A linked program with an attribute and uniforms of the names the
