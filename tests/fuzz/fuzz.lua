@@ -26,7 +26,8 @@
 -- other, named with the callback and the call that handed it over; a count
 -- hook adds a hostile call every few hundred instructions run in a callback.
 -- The sweep (options.sweep, near the end) calls each function again and
--- again with a finalizer armed at each allocation of its call in turn.
+-- again with a finalizer armed at each allocation of its call in turn, and
+-- calls drivers that make the engine call handlers the same way.
 local options = ...
 local fuzz = fuzz
 local reentrant = options.reentrant
@@ -2154,37 +2155,88 @@ report(("fuzz: seed %d, %d calls: %d classes, %d class functions, %d other funct
 -- ---- the sweep (options.sweep) ----
 -- After the first calls (and options.calls random ones) have taught argument
 -- kinds and made objects of most classes, every function of the listing in
--- turn (options.from, options.count, every options.every-th of them, or
--- those of options.only) is called with arguments
--- it accepts: up to ATTEMPTS draws, each with its objects made anew, until
--- one call succeeds. That call is then made again and again, with objects
--- made anew each time (by the seeds below for types no creator makes from
--- drawn arguments), retained by the sweep and left with no other owner
--- the sweep knows of (the autorelease pool drained), and a finalizer armed
--- to run at the first point after the Nth allocation on Lua's heap inside
--- the call where the collector may run (fuzz.sweepCall): N = 0, 1, 2...
--- until a call ends before its finalizer ran. The finalizer does one act: it
--- releases the call's objects (the sweep's holds), empties the lists they
--- own (their removeAll..., clear..., stopAll... methods, removeFromParent),
--- replaces what they keep (the setter paired with the function's name, a
--- node's name, the file search paths and resolution orders) or raises an
--- error. After each call a few getters of the objects it answered are
--- called. A crash names the function, N and the act.
-local sweepBatch
-if options.sweep then sweepBatch = (function()  -- a function of its own: the main chunk's locals are few
-    local ATTEMPTS, CAP = 24, options.cap
+-- turn (options.from, options.count, every options.every-th of them, the
+-- slice of options.slice, or those of options.only) is called with
+-- arguments it accepts: up to ATTEMPTS draws, each with its objects made
+-- anew, until one call succeeds (one that answers more than nil, when a few
+-- more draws find one). That call is then made again and again, with
+-- objects made anew each time (by the seeds below for types no creator
+-- makes from drawn arguments, with state: bodies with joints in a world
+-- that steps, an exchanged request, a linked program, a view with a touch
+-- down, running animations with listeners; nodes get children), retained by
+-- the sweep and left with no other owner the sweep knows of (the autorelease
+-- pool drained), and a finalizer armed to run at the first point after the
+-- Nth allocation on Lua's heap inside the call where the collector may run
+-- (fuzz.sweepCall): N = 0, 1, 2... until a call ends before its finalizer
+-- ran. The finalizer does one act: it releases the call's objects (the
+-- sweep's holds) and removes them from their parents, now their last
+-- owners; empties the lists they own (their removeAll..., clear...,
+-- stopAll... methods, removeFromParent; a body's joints deleted); replaces
+-- what they keep (the setter paired with the function's name, a node's
+-- name, every text, list and map they keep that a setter of theirs sets,
+-- the file search paths and resolution orders, the director's view); or
+-- raises an error. After each call a few getters of the objects it
+-- answered, also in lists, are called. A crash names the function, N and
+-- the act. Before the first calls the drivers (main.cpp) are swept the same
+-- way, see "the drivers" below.
+local sweepBatch, driverBatch
+if options.sweep then sweepBatch, driverBatch = (function()  -- a function of its own: the main chunk's locals are few
+    local ATTEMPTS, CAP, SILENT_DRAWS = 24, options.cap, 6
     local actNames = {}
     for act in options.acts:gmatch("[^,]+") do actNames[#actNames + 1] = act end
     local only = {}
     for _, label in ipairs(options.only) do only[label] = true end
+    -- The argument and result shapes of the generated functions
+    -- (options.signatures): label -> {kind, shapes = {{token...}...}, result}.
+    -- The first draws of a function take its shapes in turn, with values of
+    -- each token's form; the slice chooses functions by their result shape.
+    local declared = {}
+    do
+        local input = options.signatures ~= "" and io.open(options.signatures)
+        if options.signatures ~= "" and not input then error("fuzz: cannot read " .. options.signatures) end
+        if input then
+            for line in input:lines() do
+                local label, kind, shapes, result = line:match("^([^\t]+)\t([^\t]+)\t([^\t]*)\t([^\t]+)$")
+                if label then
+                    local list = {}
+                    for shape in (shapes .. ";"):gmatch("([^;]*);") do
+                        local tokens = {}
+                        for token in shape:gmatch("[^,]+") do tokens[#tokens + 1] = token:gsub("!$", "") end
+                        list[#list + 1] = tokens
+                    end
+                    declared[label] = {kind = kind, shapes = list, result = result}
+                end
+            end
+            input:close()
+        end
+    end
+
     -- The functions swept: their numbers are places in the whole list, so
-    -- that slices of one run name the same ones.
+    -- that slices of one run name the same ones. The slice (options.slice
+    -- N > 0) takes every hand-written function (any the signatures do not
+    -- name), every generated one whose result is pushed from a copy (a text,
+    -- a record, a list or map of values or of objects) and every Nth of each
+    -- other result shape; options.part I/M, the Ith of every M of them.
+    local copiedResults = {text = true, record = true, values = true, objects = true}
+    local shapeCounts = {}
+    local function inSlice(e)
+        if options.slice <= 0 then return true end
+        local d = declared[e.label]
+        if not d or copiedResults[d.result] then return true end
+        shapeCounts[d.result] = (shapeCounts[d.result] or 0) + 1
+        return shapeCounts[d.result] % options.slice == 1 % options.slice
+    end
     local swept = {}
     local last = options.count >= 0 and options.from + options.count - 1 or #entries
+    local chosen = 0
     for index = options.from, math.min(last, #entries), options.every do
         local e = entries[index]
-        if (#options.only == 0 or only[e.label]) and not skip[e.fn] and not skipped[e.label] then
-            swept[#swept + 1] = {index = index, entry = e}
+        if (#options.only == 0 or only[e.label]) and not skip[e.fn] and not skipped[e.label] and
+            e.owner ~= "fuzz.drive" and inSlice(e) then
+            chosen = chosen + 1
+            if chosen % options.parts == options.part % options.parts then
+                swept[#swept + 1] = {index = index, entry = e}
+            end
         end
     end
 
@@ -2224,19 +2276,53 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         return t
     end
 
-    -- What the acts do, given the run: its objects, the sweep's holds, the
-    -- replacements made ready before the call.
-    local acts = {}
-    function acts.release(run)
-        for _, hold in ipairs(run.held) do
+    -- The run's holds let go once it ended, the nodes it ran stopped first.
+    local function letGoOfHolds(holds)
+        for _, hold in ipairs(holds) do
+            if hold.entered and alive(hold.o) then fuzz.exitNode(hold.o) end
             if not hold.released and alive(hold.o) then
                 hold.released = true
                 pcall(refRelease, hold.o)
             end
         end
     end
+
+    -- What the acts do, given the run: its objects, the sweep's holds, the
+    -- replacements made ready before the call.
+    local acts = {}
+    local function letGoOf(run, o)
+        for _, hold in ipairs(run.held) do
+            if hold.o == o and not hold.released and alive(o) then
+                hold.released = true
+                pcall(refRelease, o)
+            end
+        end
+    end
+    local removeFromParent, getJoints, getWorld, removeJoint = mg.Node.removeFromParent, mg.PhysicsBody.getJoints,
+                                                                mg.PhysicsBody.getWorld, mg.PhysicsWorld.removeJoint
+    local director = mg.Director:getInstance()
+    local getOpenGLView, setOpenGLView = mg.Director.getOpenGLView, mg.Director.setOpenGLView
+    local createView, viewRect = mg.GLViewImpl.createWithRect, {x = 0, y = 0, width = 960, height = 640}
+    -- The sweep's holds let go; then the nodes among the objects are removed
+    -- from their parents, which the release leaves their last owners.
+    function acts.release(run)
+        for _, hold in ipairs(run.held) do letGoOf(run, hold.o) end
+        for _, o in ipairs(run.objects) do
+            if objectIsKind(o, "mg.Node") then pcall(removeFromParent, o) end
+        end
+    end
+    -- The objects' lists emptied (their removeAll..., clear..., stopAll...
+    -- methods, removeFromParent), and the joints of bodies deleted while
+    -- the bodies live.
     function acts.empty(run)
         for _, o in ipairs(run.objects) do
+            if objectIsKind(o, "mg.PhysicsBody") then
+                local okJoints, joints = pcall(getJoints, o)
+                local okWorld, world = pcall(getWorld, o)
+                for _, joint in ipairs(okJoints and okWorld and alive(world) and joints or {}) do
+                    pcall(removeJoint, world, joint)
+                end
+            end
             for _, m in ipairs(alive(o) and methodsMatching(tolua.type(o), "empty", isEmptier) or {}) do
                 if alive(o) and not pcall(m.fn, o) and alive(o) and not pcall(m.fn, o, true) then
                     for _, other in ipairs(run.objects) do
@@ -2246,9 +2332,17 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
             end
         end
     end
+    -- What the objects keep replaced through their own setters, and the
+    -- director's view, when it is one of them, by a new one (the run's hold
+    -- of the old one let go, so that the director's release is its last).
     function acts.replace(run)
         for _, r in ipairs(run.replacements) do
             if alive(r.o) then pcall(r.setter, r.o, r.value) end
+        end
+        local ok, view = pcall(getOpenGLView, director)
+        if ok and alive(view) and run.isObject[view] then
+            local made, new = pcall(createView, mg.GLViewImpl, "sweep", viewRect)
+            if made and alive(new) and pcall(setOpenGLView, director, new) then letGoOf(run, view) end
         end
     end
     function acts.error() error("fuzz: a finalizer raises") end
@@ -2295,16 +2389,72 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         end
         return nil
     end
+    -- Per type: its setX methods that have a getX (or isX), as {name = X,
+    -- setter, getter}, and those of them whose getter answered a text, a
+    -- list or a map (what an object keeps on the heap).
+    local pairsOf, keepsOf = {}, {}
+    local function setterPairs(typeName)
+        local list = pairsOf[typeName]
+        if not list then
+            list = {}
+            local byName = {}
+            for _, m in ipairs(methods(typeName)) do byName[m.name] = m.fn end
+            for _, m in ipairs(methods(typeName)) do
+                local name = m.name:match("^set(.+)")
+                local getter = name and (byName["get" .. name] or byName["is" .. name])
+                if getter then list[#list + 1] = {name = name, setter = m.fn, getter = getter} end
+            end
+            pairsOf[typeName] = list
+        end
+        return list
+    end
+    local function isKeptOnTheHeap(v)
+        if type(v) == "string" then return true end
+        if type(v) ~= "table" or isClass(v) then return false end
+        if #v > 0 then return true end
+        for _, x in pairs(v) do
+            if type(x) ~= "number" and type(x) ~= "boolean" then return true end
+        end
+        return false
+    end
+    local function keptPairs(o)
+        local typeName = tolua.type(o)
+        local list = keepsOf[typeName]
+        if not list then
+            list = {}
+            for _, p in ipairs(setterPairs(typeName)) do
+                local ok, v = pcall(p.getter, o)
+                if ok and isKeptOnTheHeap(v) then list[#list + 1] = p end
+            end
+            keepsOf[typeName] = list
+        end
+        return list
+    end
+    -- The replacements of the replace act: for each object, what the
+    -- setters paired with the function's name and with "Name" set (texts,
+    -- lists, maps, objects), and every text, list and map it keeps that a
+    -- setter of its own sets.
     local function prepareReplacements(run, entry)
         local stem = entry.name:match("^get(.+)") or entry.name:match("^is(.+)") or entry.name:match("^set(.+)")
         for _, o in ipairs(run.objects) do
+            local chosen = {}
             for _, name in ipairs({stem or false, stem ~= "Name" and "Name" or false}) do
                 local setter = name and o["set" .. name]
                 local getter = name and (o["get" .. name] or o["is" .. name])
                 if type(setter) == "function" and type(getter) == "function" then
+                    chosen[setter] = true
                     local value = replacementFor(o, getter, setter, run)
                     if value ~= nil then
                         run.replacements[#run.replacements + 1] = {o = o, setter = setter, value = value}
+                    end
+                end
+            end
+            for _, p in ipairs(keptPairs(o)) do
+                if not chosen[p.setter] and alive(o) then
+                    local ok, v = pcall(p.getter, o)
+                    local value = ok and isKeptOnTheHeap(v) and replacementFor(o, p.getter, p.setter, run)
+                    if value ~= nil and value ~= false and not isObject(value) then
+                        run.replacements[#run.replacements + 1] = {o = o, setter = p.setter, value = value}
                     end
                 end
             end
@@ -2333,9 +2483,11 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
     local seeds = {}
     do
         local file = dataFiles.path
+        -- A scene with a world and two bodies on nodes, running as the
+        -- scenes of a transition run: the bodies are in its world.
         local function physicsScene(hold)
             local scene = mg.Scene:createWithPhysics()
-            hold(scene)
+            hold(scene, true)
             local bodies = {}
             for i = 1, 2 do
                 local node = mg.Node:create()
@@ -2345,6 +2497,7 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
                 scene:addChild(node)
                 bodies[i] = body
             end
+            scene:getPhysicsWorld():step(1 / 60)
             return scene, bodies[1], bodies[2]
         end
         local origin, right = {x = 0, y = 0}, {x = 30, y = 0}
@@ -2392,9 +2545,14 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
             end
         end
         -- A body in a world, joined to another.
+        -- A body in a world that has stepped, joined to another three times
+        -- (the joints' values left to the collector: their pushes make new ones).
         seeds["mg.PhysicsBody"] = function(hold)
             local scene, a, b = physicsScene(hold)
-            scene:getPhysicsWorld():addJoint(joints["mg.PhysicsJointPin"](a, b))
+            local world = scene:getPhysicsWorld()
+            for _, kind in ipairs({"mg.PhysicsJointPin", "mg.PhysicsJointDistance", "mg.PhysicsJointSpring"}) do
+                world:addJoint(joints[kind](a, b))
+            end
             return a
         end
         -- Its class has no Lua base to retain it by: Lua owns it, and the run's objects' collection lets it go.
@@ -2438,11 +2596,17 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
             return sprite
         end
         seeds["mg.Mesh"] = function(hold) return sprite3D(hold):getMesh() end
+        -- Skeletons and armatures running an animation with events, their
+        -- listeners calling a function of the sweep's.
         local function spine(class)
             return function()
                 local node = class:create(file("fuzzskeleton.json", dataFiles.skeleton),
                                           file("fuzzskeleton.atlas", "fuzz.png\nsize: 64,64\nbody\n  xy: 0, 0\n"))
-                if node and node.setAnimation then node:setAnimation(0, "walk", true) end
+                if node and node.setAnimation then
+                    for type = 0, 3 do node:registerSpineEventHandler(functions[1], type) end
+                    node:setAnimation(0, "walk", true)
+                    node:update(0.2)
+                end
                 return node
             end
         end
@@ -2459,9 +2623,44 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         end
         seeds["mgs.Armature"] = function(hold) return armature(hold) end
         seeds["mgs.ArmatureAnimation"] = function(hold)
-            local animation = armature(hold):getAnimation()
+            local made = armature(hold)
+            local animation = made:getAnimation()
+            animation:setMovementEventCallFunc(functions[1])
+            animation:setFrameEventCallFunc(functions[1])
             animation:play("walk")
+            made:update(0.2)
             return animation
+        end
+        -- A request that exchanged with the fuzzer's server: its status, its
+        -- headers and a body of a few hundred bytes.
+        seeds["mg.XMLHttpRequest"] = function()
+            local request = mg.XMLHttpRequest:new()
+            request:open("GET", fuzz.httpUrl())
+            request:send()
+            -- Done at once on a free machine; a loaded one gets ten seconds.
+            local giveUp = fuzz.clock() + 10
+            repeat
+                fuzz.step(0)
+                if request.readyState == 4 then break end
+                fuzz.sleep(0.002)
+            until fuzz.clock() > giveUp
+            return request
+        end
+        -- A linked program with an attribute and uniforms of the names the
+        -- draws give texts (seedTexts).
+        seeds["mg.GLProgram"] = function()
+            return mg.GLProgram:createWithByteArrays(
+                "attribute vec4 a_position;\nattribute vec4 name;\nuniform vec4 name;\nuniform mat4 Node;\n" ..
+                "void main() { gl_Position = Node * a_position + name; }\n",
+                "uniform vec4 tint;\nvoid main() { gl_FragColor = tint; }\n")
+        end
+        -- A view the director draws with (the director its other owner), a
+        -- touch down on it.
+        seeds["mg.GLView"] = function()
+            local view = mg.GLViewImpl:createWithRect("sweep", {x = 0, y = 0, width = 960, height = 640})
+            mg.Director:getInstance():setOpenGLView(view)
+            fuzz.touch(0, 7, 100, 100, view)
+            return view
         end
         seeds["mgs.Tween"] = function(hold) return armature(hold):getBone("arm"):getTween() end
     end
@@ -2470,40 +2669,23 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         local seed = seeds[typeName]
         if not seed then return nil end
         local holds = run and run.held or {}
-        local function hold(o)
-            if isObject(o) and pcall(refRetain, o) then holds[#holds + 1] = {o = o, released = false} end
+        -- An owner held by the run; a node to run (entered) as well, until the run ends.
+        local function hold(o, entered)
+            if isObject(o) and pcall(refRetain, o) then
+                holds[#holds + 1] = {o = o, released = false, entered = entered}
+                if entered then fuzz.enterNode(o) end
+            end
         end
         local ok, o = pcall(seed, hold)
-        if not run then
-            for _, h in ipairs(holds) do pcall(refRelease, h.o) end
-        end
+        if not ok and options.traceFrom >= 0 then report(("fuzz: seed of %s failed: %s"):format(typeName, tostring(o))) end
+        if not run then letGoOfHolds(holds) end
         return ok and isObject(o) and o or nil
     end
     local SEEDED = {}  -- a slot's value in a draw: made by the type's seed at each call
+    -- Per type: names that its seeded objects answer to, which draws give
+    -- the functions of their objects for texts.
+    local seedTexts = {["mg.GLProgram"] = {"name", "Node"}}
 
-    -- The argument shapes of the generated functions (options.signatures):
-    -- label -> {kind, {shape = {token...}}...}. The first draws of a function
-    -- take its shapes in turn, with values of each token's form.
-    local declared = {}
-    do
-        local input = options.signatures ~= "" and io.open(options.signatures)
-        if options.signatures ~= "" and not input then error("fuzz: cannot read " .. options.signatures) end
-        if input then
-            for line in input:lines() do
-                local label, kind, shapes = line:match("^([^\t]+)\t([^\t]+)\t([^\t]*)$")
-                if label then
-                    local list = {}
-                    for shape in (shapes .. ";"):gmatch("([^;]*);") do
-                        local tokens = {}
-                        for token in shape:gmatch("[^,]+") do tokens[#tokens + 1] = token:gsub("!$", "") end
-                        list[#list + 1] = tokens
-                    end
-                    declared[label] = {kind = kind, shapes = list}
-                end
-            end
-            input:close()
-        end
-    end
     local integers, reals, texts = {0, 1, 2, 3, 10}, {0, 0.5, 1, 10}, {"name", "", "a/b/c.png"}
     local recordValues = {
         Vec2 = function() return {x = pick(reals), y = pick(reals)} end,
@@ -2615,6 +2797,16 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
             currentFirst, currentClass, currentTaken = nil, nil, nil
             n = n + count
         end
+        -- Texts that objects of the draw know (a program's uniform names), for most of its texts.
+        local known = class and seedTexts[class.name]
+        for i = 1, n do
+            local v = values[i]
+            local typeName = type(v) == "table" and rawget(v, SEEDED) or isObject(v) and tolua.type(v)
+            known = known or typeName and seedTexts[typeName]
+        end
+        for i = 1, n do
+            if known and type(values[i]) == "string" and chance(0.75) then values[i] = pick(known) end
+        end
         local slots = {}
         for i = 1, n do
             local v = values[i]
@@ -2625,9 +2817,239 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         return {entry = entry, fn = fn, slots = slots, n = n, seed = seedOf(entry.label, attempt) + 7}
     end
 
+    -- ---- the drivers ----
+    local checkDriver  -- defined below
+    -- A driver (fuzz.drive.NAME, main.cpp) makes the engine call handlers:
+    -- its setup here makes the objects, files handlers that note what they
+    -- hear, and stages them for the driver; the acts aim at the objects.
+    -- The setup is given the run and:
+    --   hold(o[, entered]) an owner the run holds (a node to run, entered);
+    --   aim(o[, unheld])   an object the acts aim at, held by the run unless unheld;
+    --   listen(tag[, decides]) a handler that notes tag (and the name it is
+    --                      given) in run.heard, and answers true; decides: that
+    --                      answer decides whether it hears the later events;
+    --   later(f)           f() once the run ended.
+    local driverSetups = {}
+    do
+        local file = dataFiles.path
+        local function running() return mg.Director:getInstance():getRunningScene() end
+        local function skeleton(listen)
+            local node = sp.SkeletonAnimation:create(file("fuzzskeleton.json", dataFiles.skeleton),
+                                                     file("fuzzskeleton.atlas", "fuzz.png\nsize: 64,64\nbody\n  xy: 0, 0\n"))
+            for type = 0, 3 do node:registerSpineEventHandler(listen("spine"), type) end
+            node:setAnimation(0, "walk", true)
+            return node
+        end
+        -- A layer, a node with a listener, and a button under the touch, on the running scene.
+        function driverSetups.touch(run, hold, aim, listen)
+            local layer = mg.Layer:create()
+            aim(layer)
+            layer:registerScriptTouchHandler(listen("layer", true), false)
+            layer:setTouchEnabled(true)
+            local node = mg.Node:create()
+            node:setContentSize({width = 960, height = 640})
+            layer:addChild(node)
+            aim(node)
+            local listener = mg.EventListenerTouchOneByOne:create()
+            local claims = listen("listener", true)
+            for type = 40, 43 do listener:registerScriptHandler(claims, type) end
+            node:getEventDispatcher():addEventListenerWithSceneGraphPriority(listener, node)
+            local button = mgui.Button:create()
+            button:setContentSize({width = 40, height = 40})
+            button:setPosition(100, 100)
+            button:setSwallowTouches(false)
+            button:addTouchEventListener(listen("button"))
+            layer:addChild(button)
+            aim(button)
+            running():addChild(layer)
+            aim(mg.Director:getInstance():getOpenGLView(), true)
+        end
+        -- A scheduled function, a node's update and a CallFunc on a running node.
+        function driverSetups.schedule(run, hold, aim, listen, later)
+            local scheduler = mg.Director:getInstance():getScheduler()
+            local id = scheduler:scheduleScriptFunc(listen("scheduled"), 0, false)
+            later(function() scheduler:unscheduleScriptEntry(id) end)
+            fuzz.step(0)  -- its first update starts its timer
+            local node = mg.Node:create()
+            node:scheduleUpdateWithPriorityLua(listen("update"), 0)
+            node:runAction(mg.CallFunc:create(listen("callFunc")))
+            running():addChild(node)
+            aim(node)
+        end
+        -- A node with a node event handler and a child with another, added
+        -- to the running scene and removed by the driver.
+        function driverSetups.nodeEvents(run, hold, aim, listen)
+            local node, child = mg.Node:create(), mg.Node:create()
+            node:registerScriptHandler(listen("node"))
+            child:registerScriptHandler(listen("child"))
+            node:addChild(child)
+            aim(node)
+            aim(child)
+            fuzz.stage(running(), node)
+        end
+        function driverSetups.spineEvents(run, hold, aim, listen)
+            local node = skeleton(listen)
+            aim(node)
+            fuzz.stage(node)
+        end
+        -- Three bodies that touch on nodes of a running scene with a world,
+        -- a listener of the contacts' beginnings on the scene (its answer
+        -- decides whether a contact's later events come).
+        function driverSetups.contacts(run, hold, aim, listen)
+            local scene = mg.Scene:createWithPhysics()
+            hold(scene, true)
+            aim(scene)
+            for i = 1, 3 do
+                local node = mg.Node:create()
+                local body = mg.PhysicsBody:createBox({width = 20, height = 20})
+                body:setContactTestBitmask(-1)
+                node:setPhysicsBody(body)
+                node:setPosition(100 + i * 10, 100)
+                scene:addChild(node)
+                aim(node)
+                aim(body)
+            end
+            local listener = mg.EventListenerPhysicsContact:create()
+            listener:registerScriptHandler(listen("contact"), 53)
+            scene:getEventDispatcher():addEventListenerWithSceneGraphPriority(listener, scene)
+            fuzz.stage(scene)
+        end
+        function driverSetups.armatureEvents(run, hold, aim, listen)
+            local manager = mgs.ArmatureDataManager:getInstance()
+            if not alive(manager:getAnimationData("fuzzhero")) then
+                manager:addArmatureFileInfo(file("fuzzhero.json", dataFiles.armature))
+            end
+            local armature = mgs.Armature:create("fuzzhero")
+            local animation = armature:getAnimation()
+            animation:setMovementEventCallFunc(listen("movement"))
+            animation:setFrameEventCallFunc(listen("frame"))
+            animation:play("walk")
+            aim(armature)
+            fuzz.stage(armature)
+        end
+        -- A listener at a fixed priority and one on a node of the running scene.
+        function driverSetups.customEvent(run, hold, aim, listen, later)
+            local dispatcher = mg.Director:getInstance():getEventDispatcher()
+            local fixed = mg.EventListenerCustom:create("sweep.event", listen("fixed"))
+            dispatcher:addEventListenerWithFixedPriority(fixed, 1)
+            later(function() dispatcher:removeEventListener(fixed) end)
+            local node = mg.Node:create()
+            running():addChild(node)
+            aim(node)
+            dispatcher:addEventListenerWithSceneGraphPriority(mg.EventListenerCustom:create("sweep.event",
+                                                                                            listen("node")), node)
+        end
+        function driverSetups.textAtFirstPush(run, hold, aim, listen)
+            local node = mg.Node:create()
+            node:registerScriptHandler(listen("node"))
+            aim(node)
+            fuzz.stage(node)
+        end
+        driverSetups.textBeforeCall = driverSetups.textAtFirstPush
+        function driverSetups.dropsAfterError(run, hold, aim, listen)
+            local nodes = {}
+            for i = 1, 3 do
+                nodes[i] = mg.Node:create()
+                nodes[i]:registerScriptHandler(listen("node" .. i))
+                aim(nodes[i])
+            end
+            fuzz.stage(unpack(nodes))
+        end
+        driverSetups.trackNameInPush = driverSetups.spineEvents
+    end
+    -- After a driver's call: an allocation outside the handlers' calls, or
+    -- an error out of the call, ends the run with a finding (either crosses
+    -- the engine's frames); the call without a finalizer notes what the
+    -- handlers heard, and a call whose act raised must have heard the same,
+    -- but for the event of the one handler whose call took the error (which
+    -- reports it).
+    function checkDriver(recipe, run, act, acted, ok, err)
+        local label = recipe.entry.label
+        if not ok then
+            fuzz.fail(("fuzz: FINDING an error left the engine's work in %s: %s"):format(label, tostring(err)))
+        end
+        local outside, first = fuzz.driven()
+        if outside > 0 then
+            fuzz.fail(("fuzz: FINDING %s made %d allocations on Lua's heap outside the handlers' calls, the first at " ..
+                       "allocation %d: a finalizer's error there would leave the engine's work"):format(label, outside,
+                                                                                                     first))
+        end
+        -- What was heard in the call; nothing is noted from now on.
+        local heard = {}
+        for i, event in ipairs(run.heard) do heard[i] = event end
+        run.heard.closed = true
+        if not act then
+            recipe.heard = recipe.heard or heard
+            if options.traceFrom >= 0 then report(("fuzz: %s heard %s"):format(label, table.concat(heard, ", "))) end
+            return
+        end
+        if act ~= "error" or not acted or not recipe.heard then return end
+        -- The handler that took the error misses its event; one whose answer
+        -- decides whether it hears the later events of its kind (a touch's
+        -- beginning claims the touch) misses those too.
+        local before, missed, at = recipe.heard, {}, 1
+        for _, event in ipairs(before) do
+            local tag = event:match("^[^:]*")
+            if heard[at] == event then
+                at = at + 1
+            elseif not (#missed == 1 and run.deciding[tag] and missed[1]:match("^[^:]*") == tag) then
+                missed[#missed + 1] = event
+            end
+        end
+        local reported = #run.errors > 0
+        for _, line in ipairs(fuzz.log()) do reported = reported or line:find("[LUA ERROR]", 1, true) ~= nil end
+        if at <= #heard or #missed > 1 or (#missed == 1 and not reported) then
+            fuzz.fail(("fuzz: FINDING what the handlers heard changed when an act only raised an error, in %s: " ..
+                       "%s instead of %s%s"):format(label, table.concat(heard, ", "), table.concat(before, ", "),
+                                                   reported and "" or " (no error reported)"))
+        end
+    end
+
+    -- A driver's objects, made and staged anew for a run.
+    local function buildDriver(recipe)
+        local run = {values = {}, objects = {}, held = {}, replacements = {}, isObject = {}, heard = {}, later = {}}
+        local function hold(o, entered)
+            if isObject(o) and pcall(refRetain, o) then
+                run.held[#run.held + 1] = {o = o, released = false, entered = entered}
+                if entered then fuzz.enterNode(o) end
+            end
+        end
+        local function aim(o, unheld)
+            if not isObject(o) or run.isObject[o] then return end
+            run.isObject[o] = true
+            run.objects[#run.objects + 1] = o
+            if not unheld and isKind(tolua.type(o), "mg.Ref") then hold(o) end
+        end
+        local heard = run.heard
+        run.deciding = {}
+        local function listen(tag, decides)
+            run.deciding[tag] = decides
+            return function(first, second)
+                local name = type(first) == "string" and first or
+                             type(first) == "table" and not isClass(first) and
+                             (tostring(first.type) .. ":" .. tostring(type(first.eventData) == "table" and first.eventData.name)) or
+                             (type(second) == "string" or type(second) == "number") and tostring(second)
+                if not heard.closed then heard[#heard + 1] = tag .. ":" .. (name or "") end
+                return true
+            end
+        end
+        local function later(f) run.later[#run.later + 1] = f end
+        run.errors = {}
+        function run.hook(message)
+            run.errors[#run.errors + 1] = tostring(message)
+            return message
+        end
+        fuzz.stage()
+        local ok, err = pcall(recipe.setup, run, hold, aim, listen, later)
+        if not ok then report(("fuzz: the setup of %s failed: %s"):format(recipe.entry.label, tostring(err))) end
+        return run
+    end
+
     local fresh  -- defined below
+    local getChildrenCount, addChild, createNode = mg.Node.getChildrenCount, mg.Node.addChild, mg.Node.create
     -- The values of a call of the recipe, objects made anew and retained.
     local function build(recipe, depth)
+        if recipe.setup then return buildDriver(recipe) end
         local run = {values = {}, objects = {}, held = {}, replacements = {}}
         local seen = {}
         for i = 1, recipe.n do
@@ -2655,19 +3077,44 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
                 end
             end
         end
+        run.isObject = seen
+        -- The call's nodes get two children each, whose last owner they are.
+        if not depth then
+            for _, o in ipairs(run.objects) do
+                local ok, count = objectIsKind(o, "mg.Node") and pcall(getChildrenCount, o)
+                if ok and count == 0 then
+                    for _ = 1, 2 do pcall(addChild, o, createNode(mg.Node)) end
+                end
+            end
+        end
         return run
     end
 
-    -- A few getters of the objects a call answered: a value filed while its
-    -- object went, or pushed from freed memory, is read here.
+    -- A few getters of the objects a call answered, also of those in the
+    -- lists and maps it answered: a value filed while its object went, or
+    -- pushed from freed memory, is read here.
+    local function useResult(r, N)
+        if isObject(r) then
+            local getters = methodsMatching(tolua.type(r), "get", isGetter)
+            for k = 1, math.min(4, #getters) do
+                if alive(r) then pcall(getters[(N + k - 1) % #getters + 1].fn, r) end
+            end
+        end
+    end
     local function useResults(results, first, N)
         for i = first, math.min(first + 3, table.maxn(results)) do
             local r = results[i]
-            if isObject(r) then
-                local getters = methodsMatching(tolua.type(r), "get", isGetter)
-                for k = 1, math.min(4, #getters) do
-                    if alive(r) then pcall(getters[(N + k - 1) % #getters + 1].fn, r) end
+            if type(r) == "table" and not isClass(r) then
+                local used = 0
+                for _, element in pairs(r) do
+                    if isObject(element) then
+                        useResult(element, N)
+                        used = used + 1
+                        if used == 4 then break end
+                    end
                 end
+            else
+                useResult(r, N)
             end
         end
     end
@@ -2697,9 +3144,15 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         fuzz.inner((N >= 0 and ("at allocation %d%s, act %s"):format(N,
                         (skip or 0) > 0 and (" and %d points on"):format(skip) or "", act) or "no finalizer") ..
                    (recipe.variant and ", " .. recipe.variant or ""))
+        local hookBefore = recipe.setup and rawget(_G, "__G__TRACKBACK__")
+        if recipe.setup then rawset(_G, "__G__TRACKBACK__", run.hook) end
         local results = {fuzz.sweepCall(N, skip or 0, function() acts[act](run) end, recipe.fn,
                                         unpack(run.values, 1, recipe.n))}
         local acted, firedAt, actAt, count, ok = unpack(results, 1, 5)
+        if recipe.setup then
+            rawset(_G, "__G__TRACKBACK__", hookBefore)
+            checkDriver(recipe, run, act, acted, ok, results[6])
+        end
         local texts = fuzz.log()
         local reported = false
         for _, line in ipairs(texts) do reported = reported or isReport(line) end
@@ -2708,16 +3161,23 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         fuzz.inner(("after the call at allocation %d, act %s: its results used"):format(N, act or "none"))
         useResults(results, 6, math.max(N, 0))
         fuzz.inner(("after the call at allocation %d, act %s: its holds let go"):format(N, act or "none"))
-        for _, hold in ipairs(run.held) do
-            if not hold.released and alive(hold.o) then pcall(refRelease, hold.o) end
+        if recipe.setup then
+            fuzz.stage()
+            for _, f in ipairs(run.later) do pcall(f) end
+            for _, o in ipairs(run.objects) do
+                if objectIsKind(o, "mg.Node") then pcall(removeFromParent, o) end
+            end
         end
+        letGoOfHolds(run.held)
         local files = run.restore and run.restore[1]
         if alive(files) then
             pcall(files.setSearchPaths, files, run.restore[2])
             pcall(files.setSearchResolutionsOrder, files, run.restore[3])
         end
         fuzz.inner("")
-        return acted, firedAt, actAt, count, ok and not reported, texts
+        local answered = false
+        for i = 6, table.maxn(results) do answered = answered or results[i] ~= nil end
+        return acted, firedAt, actAt, count, ok and not reported, texts, answered
     end
 
     -- What a draw's reports tell the next draws of the function.
@@ -2774,11 +3234,7 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
     -- else in any way the calls taught.
     local getReferenceCount = mg.Ref.getReferenceCount
     local creatorsByType, creatorRecipes = {}, {}
-    local function letGo(run)
-        for _, hold in ipairs(run.held) do
-            if not hold.released and alive(hold.o) then pcall(refRelease, hold.o) end
-        end
-    end
+    local function letGo(run) letGoOfHolds(run.held) end
     -- One call of a creator's recipe: the object it answered, or nil and
     -- the texts of its refusal.
     local function madeBy(recipe, depth)
@@ -2840,6 +3296,7 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
     local started = fuzz.clock()
     local at = 0
 
+    local sweepPoints  -- defined below
     local function sweepOne(item)
         local entry = item.entry
         local began = fuzz.clock()
@@ -2854,24 +3311,31 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
             pcall(files.setSearchResolutionsOrder, files, {"sweep-hd/", ""})
         end
         collectgarbage()
-        local recipe, count
+        -- A call that answers nothing but nil is taken only when the next
+        -- few draws find none that answers more (a description of a name
+        -- the object has, say).
+        local recipe, count, silent
         local hints = {kinds = {}, counts = {}}
         for attempt = 1, ATTEMPTS do
             local r = drawRecipe(entry, attempt, hints)
-            local _, _, _, made, ok, texts = runOnce(r, nil, -1)
+            local _, _, _, made, ok, texts, answered = runOnce(r, nil, -1)
             totals.runs = totals.runs + 1
-            if ok then
+            if ok and answered then
                 recipe, count = r, made
                 break
             end
-            if options.traceFrom >= 0 then
+            if ok then
+                silent = silent or {recipe = r, count = made, attempt = attempt}
+                if attempt >= silent.attempt + SILENT_DRAWS then break end
+            elseif options.traceFrom >= 0 then
                 local shape = {}
                 for i = 1, r.n do shape[i] = r.slots[i].object or kindOf(r.slots[i].value) end
                 report(("fuzz: sweep %d %s: draw %d (%s) refused: %s"):format(item.index, entry.label, attempt,
                     table.concat(shape, ", "), table.concat(texts, " / "):gsub("\n", " ")))
             end
-            hear(hints, texts, entry.class ~= nil)
+            if not ok then hear(hints, texts, entry.class ~= nil) end
         end
+        if not recipe and silent then recipe, count = silent.recipe, silent.count end
         totals.functions = totals.functions + 1
         if not recipe then
             report(("fuzz: sweep %d %s: no accepted call in %d draws"):format(item.index, entry.label, ATTEMPTS))
@@ -2883,6 +3347,13 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
         local recipes = {recipe}
         local variant = textsAsNumbers(recipe)
         if variant and select(5, runOnce(variant, nil, -1)) then recipes[2] = variant end
+        sweepPoints(item, recipes, count, began)
+    end
+
+    -- The calls of the recipes with a finalizer at each point, for each act;
+    -- the function's figures reported.
+    function sweepPoints(item, recipes, count, began)
+        local entry = item.entry
         local points, variantPoints = 0, 0
         for _, act in ipairs(actNames) do
             for _, r in ipairs(recipes) do
@@ -2917,6 +3388,58 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
             #recipes > 1 and (" (%d with numbers for texts)"):format(variantPoints) or "", fuzz.clock() - began))
     end
 
+    -- A driver: its call without a finalizer (what the handlers hear),
+    -- then with one at each point.
+    local function sweepDriver(item)
+        local began = fuzz.clock()
+        report(("fuzz: sweep %d %s"):format(item.index, item.entry.label))
+        collectgarbage()
+        local recipe = {entry = item.entry, fn = item.entry.fn, slots = {}, n = 0, seed = 0, setup = item.setup}
+        local count = select(4, runOnce(recipe, nil, -1))
+        totals.functions, totals.accepted, totals.runs = totals.functions + 1, totals.accepted + 1, totals.runs + 1
+        if #recipe.heard == 0 then report(("fuzz: sweep %d %s: its handlers heard nothing"):format(item.index,
+                                                                                                item.entry.label)) end
+        sweepPoints(item, {recipe}, count, began)
+    end
+
+    -- The drivers swept: those of main.cpp but its fixtures with
+    -- options.drivers, and those options.only names; before the first calls,
+    -- on a state whose handlers the engine has not called yet.
+    local drivers, driverAt = {}, 0
+    do
+        local named = {}
+        for _, name in ipairs(options.drivers and fuzz.drivers or {}) do named[name] = true end
+        for _, list in ipairs({fuzz.drivers, fuzz.fixtureDrivers}) do
+            for _, name in ipairs(list) do
+                local label = "fuzz.drive." .. name
+                if (named[name] or only[label]) and not skipped[label] then
+                    drivers[#drivers + 1] = {index = 0, setup = driverSetups[name],
+                                             entry = {owner = "fuzz.drive", name = name, label = label,
+                                                      fn = fuzz.drive[name]}}
+                end
+            end
+        end
+    end
+    local function summary()
+        report(("fuzz: sweep done: %d functions, %d with an accepted call, %d allocation points, %d calls, %d acts " ..
+                "stopped at the cap, %.0f s"):format(totals.functions, totals.accepted, totals.points, totals.runs,
+                totals.capped, fuzz.clock() - started))
+    end
+    -- One driver swept a batch: 1 while it swept one, 2 once all are swept
+    -- when no other function is, nil when the others' turn has come.
+    local function driverBatch()
+        if driverAt >= #drivers then return nil end
+        if driverAt == 0 then
+            report(("fuzz: sweep of %d drivers, acts %s"):format(#drivers, table.concat(actNames, ", ")))
+        end
+        driverAt = driverAt + 1
+        sweepDriver(drivers[driverAt])
+        fuzz.clearLog()
+        if driverAt < #drivers or #swept > 0 then return 1 end
+        summary()
+        return 2
+    end
+
     return function()
         if at == 0 then
             marks.frozen = true
@@ -2925,19 +3448,18 @@ if options.sweep then sweepBatch = (function()  -- a function of its own: the ma
             functions[1], functions[2] = function() end, function() return true end
             report(("fuzz: sweep of %d functions (%s), acts %s"):format(#swept,
                 #options.only > 0 and table.concat(options.only, ", ") or
-                ("numbers %d to %d of %d, every %d"):format(options.from, math.min(last, #entries), #entries,
-                                                               options.every),
+                ("numbers %d to %d of %d, every %d%s%s"):format(options.from, math.min(last, #entries), #entries,
+                    options.every, options.slice > 0 and (", the slice of every %d"):format(options.slice) or "",
+                    options.parts > 1 and (", part %d of %d"):format(options.part, options.parts) or ""),
                 table.concat(actNames, ", ")))
         end
         at = at + 1
         if at <= #swept then sweepOne(swept[at]) end
         fuzz.clearLog()
         if at < #swept then return 1 end
-        report(("fuzz: sweep done: %d functions, %d with an accepted call, %d allocation points, %d calls, %d acts " ..
-                "stopped at the cap, %.0f s"):format(totals.functions, totals.accepted, totals.points, totals.runs,
-                totals.capped, fuzz.clock() - started))
+        summary()
         return 2
-    end
+    end, driverBatch
 end)() end
 
 local next = 1
@@ -2967,6 +3489,11 @@ function fuzz.batch()
     local steps = later
     later = {}
     for _, step in ipairs(steps) do step() end
+    if driverBatch then
+        local answer = driverBatch()
+        if answer == 2 then finish() end
+        if answer then return answer end
+    end
     if sweepBatch and next > #planned and calls >= options.calls then
         sweep()
         local answer = sweepBatch()

@@ -14,22 +14,37 @@
 // one such call every few hundred instructions of Lua run inside a callback;
 // the input the scenarios need for that (touches, typed text) comes from this
 // program.
-//   morrowgate-fuzz --sweep [--from N] [--count N] [--every N] [--only OWNER.NAME]...
-//                   [--acts release,empty,replace,error] [--cap N] [--calls N]
+//   morrowgate-fuzz --sweep [--from N] [--count N] [--every N] [--slice N] [--part I/M]
+//                   [--drivers] [--only OWNER.NAME]... [--acts release,empty,replace,error]
+//                   [--cap N] [--calls N]
+//   morrowgate-fuzz --list-drivers
 // sweeps the functions instead, after the first calls (every constructor,
 // every function once in each form, then --calls random ones) taught it
 // their arguments: each function in turn (numbers N to N+count-1 of the
-// whole list, every Nth of them with --every, or those named) is called with
-// arguments it accepts, again and again, with a finalizer armed at
+// whole list, every Nth of them with --every, CI's slice of them with
+// --slice (see fuzz.lua), the Ith of every M of those with --part, or those
+// named) is called with arguments it accepts, on objects with state
+// (children, joints, a touch down, an exchanged request, a linked program,
+// running animations...), again and again, with a finalizer armed at
 // allocation 0, 1, 2... of the call on Lua's heap (Lua's allocator is
 // wrapped here and counts; at the Nth allocation
 // the collector's threshold drops, so the next point where the collector
 // may run runs a whole cycle and the finalizer) until a call ends before its
 // finalizer ran. The finalizer does one act per call: releases the call's
-// objects, empties their lists, replaces their texts, tables and parts and
-// the search paths, or raises an error (see fuzz.lua). A crash names the
-// function, the allocation and the act; tests/fuzz/sweep.sh runs the whole
-// sweep in slices side by side and gathers what it finds.
+// objects and removes them from the parents that are then their last
+// owners, empties their lists (a body's joints deleted), replaces their
+// texts, tables and parts, the search paths and the director's view, or
+// raises an error (see fuzz.lua). With --drivers (or a driver named by
+// --only) the drivers are swept first: functions whose one call makes the
+// engine call handlers (a touch, a scheduler's update, node events, a
+// skeleton's and an armature's events, contacts, a custom event), so that the
+// finalizer runs inside the engine's calls into Lua; a driver's call that an
+// error leaves, an allocation it makes outside the handlers' protected calls,
+// or an act's error that changes what the handlers hear (beyond the event
+// of the handler that took it) is a finding too. A crash or finding names
+// the function, the allocation and the act; tests/fuzz/sweep.sh runs the
+// whole sweep in slices side by side and gathers what it finds;
+// --list-drivers names the drivers it sweeps.
 // A crash or a sanitizer report names the call being made (and the latest call
 // made from a callback within it, with the callback and where it was handed
 // over); a call or frame
@@ -76,17 +91,33 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefHold.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/base/ScriptSupport.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/IMEDispatcher.h"
+#include "engine/runtime/Scheduler.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsJoint.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/runtime/Touch.h"
+#include "engine/ui/EditBox.h"
+#include "engine/studio/armature/Armature.h"
 #include "engine/view/GLViewImpl.h"
 #include "scripting/core/LuaEngine.h"
+#include "scripting/conversions/ObjectConversions.h"
+#include "scripting/conversions/RecordConversions.h"
+#include "scripting/core/ScriptHandlerMgr.h"
 #include "scripting/core/ScriptLaunch.h"
+#include "scripting/manual/network/LuaMinXmlHttpRequest.h"
 #include "scripting/support/BindingSupport.h"
+#include "spine/SkeletonAnimation.h"
 #include "tests/runner/ApiListing.h"
+#include "tests/runner/LocalHttpServer.h"
 #include "tests/runner/TiedChild.h"
 
 #ifndef MG_FUZZ_SCRIPT
@@ -120,9 +151,13 @@ struct Options {
     // of them (-1: to the end), or those named by --only; the acts; the
     // highest allocation a finalizer is armed at.
     bool sweep = false;
+    bool drivers = false;
     long from = 1;
     long count = -1;
     long every = 1;
+    long slice = 0;
+    long part = 1;
+    long parts = 1;
     std::vector<std::string> only;
     std::string acts = "release,empty,replace,error";
     long cap = 2000;
@@ -309,17 +344,10 @@ int fuzzSceneCount(lua_State* L) {
     return 1;
 }
 
-// fuzz.touch(phase, id, x, y): a touch at a point of the scene (GL
-// coordinates) handed to the view as the platform does; phase 0 began, 1
-// moved, 2 ended, 3 cancelled.
-int fuzzTouch(lua_State* L) {
-    auto* director = mg::Director::getInstance();
-    mg::GLView* view = director->getOpenGLView();
-    if (!view) return 0;
-    const auto phase = luaL_checkinteger(L, 1);
-    const intptr_t id = static_cast<intptr_t>(luaL_checkinteger(L, 2));
-    const mg::Vec2 design = director->convertToUI(
-        mg::Vec2(static_cast<float>(luaL_checknumber(L, 3)), static_cast<float>(luaL_checknumber(L, 4))));
+// A touch of phase (0 began, 1 moved, 2 ended, 3 cancelled) at a point of
+// the scene (GL coordinates), handed to the view as the platform does.
+void touchView(mg::GLView* view, int phase, intptr_t id, mg::Vec2 point) {
+    const mg::Vec2 design = mg::Director::getInstance()->convertToUI(point);
     const mg::Rect port = view->getViewPortRect();
     const float x = design.x * view->getScaleX() + port.origin.x;
     const float y = design.y * view->getScaleY() + port.origin.y;
@@ -331,6 +359,22 @@ int fuzzTouch(lua_State* L) {
         view->handleTouchesEnd(1, &id, &x, &y);
     else
         view->handleTouchesCancel(1, &id, &x, &y);
+}
+
+// fuzz.touch(phase, id, x, y[, view]): a touch at a point of the scene (GL
+// coordinates) handed to the view (the director's by default) as the
+// platform does; phase 0 began, 1 moved, 2 ended, 3 cancelled.
+int fuzzTouch(lua_State* L) {
+    auto* director = mg::Director::getInstance();
+    mg::GLView* view = director->getOpenGLView();
+    if (!lua_isnoneornil(L, 5)) {
+        tolua_Error error;
+        if (!tolua_isusertype(L, 5, "mg.GLView", 0, &error)) mgbind::raiseFerror(L, "touch", &error);
+        view = static_cast<mg::GLView*>(tolua_tousertype(L, 5, nullptr));
+    }
+    if (!view) return 0;
+    touchView(view, static_cast<int>(luaL_checkinteger(L, 1)), static_cast<intptr_t>(luaL_checkinteger(L, 2)),
+              mg::Vec2(static_cast<float>(luaL_checknumber(L, 3)), static_cast<float>(luaL_checknumber(L, 4))));
     return 0;
 }
 
@@ -347,6 +391,75 @@ int fuzzType(lua_State* L) {
     }
     return 0;
 }
+
+// fuzz.httpUrl(): the address of an HTTP server of this process that
+// answers every request for it with a body of a few hundred bytes (the
+// sweep's requests exchange with it).
+int fuzzHttpUrl(lua_State* L) {
+    static mgtest::LocalHttpServer* server = nullptr;
+    if (!server) {
+        server = new mgtest::LocalHttpServer();
+        std::string body;
+        for (int i = 0; i < 8; ++i) body += "a body the request keeps, line " + std::to_string(i) + "\n";
+        server->route("/sweep", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                    std::to_string(body.size()) + "\r\n\r\n" + body);
+    }
+    lua_pushfstring(L, "http://127.0.0.1:%d/sweep", server->port());
+    return 1;
+}
+
+// fuzz.step(dt): the director's scheduler updated, as a frame updates it
+// (what other threads posted to the main thread runs).
+int fuzzStep(lua_State* L) {
+    mg::Director::getInstance()->getScheduler()->update(static_cast<float>(luaL_checknumber(L, 1)));
+    return 0;
+}
+
+// fuzz.enter(node) and fuzz.exit(node): the node runs, as the scenes of a
+// transition run (its bodies join the world of its scene), and stops again.
+mg::Node* nodeAt(lua_State* L, const char* name) {
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, "mg.Node", 0, &error)) mgbind::raiseFerror(L, name, &error);
+    return static_cast<mg::Node*>(tolua_tousertype(L, 1, nullptr));
+}
+
+int fuzzEnterNode(lua_State* L) {
+    mg::Node* node = nodeAt(L, "enter");
+    if (node && !node->isRunning()) {
+        node->onEnter();
+        node->onEnterTransitionDidFinish();
+    }
+    return 0;
+}
+
+int fuzzExitNode(lua_State* L) {
+    mg::Node* node = nodeAt(L, "exit");
+    if (node && node->isRunning()) {
+        node->onExitTransitionDidStart();
+        node->onExit();
+    }
+    return 0;
+}
+
+// fuzz.sleep(seconds).
+int fuzzSleep(lua_State* L) {
+    const double seconds = luaL_checknumber(L, 1);
+    if (seconds > 0 && seconds < 10) {
+        timespec t{static_cast<time_t>(seconds), static_cast<long>((seconds - static_cast<double>(static_cast<time_t>(seconds))) * 1e9)};
+        nanosleep(&t, nullptr);
+    }
+    return 0;
+}
+
+// What a driver of the sweep (below) is doing, which the allocator watches.
+struct Drive {
+    bool active = false;
+    int depth = 0;           // the host's protected calls running when the driver began
+    long outside = 0;        // allocations made at that depth
+    long firstOutside = -1;  // the sweep's count at the first of them
+};
+Drive g_drive;
+int stackDepth() { return mg::LuaEngine::getInstance()->getStack()->getCallDepth(); }
 
 // ---- the sweep's finalizer at the Nth allocation ----
 // Lua's allocator, wrapped: while a call of fuzz.sweepCall runs, new blocks
@@ -375,6 +488,9 @@ Sweep g_sweep;
 void* sweepAlloc(void*, void* block, size_t oldSize, size_t newSize) {
     if (g_sweep.counting && !block && newSize > 0 && ++g_sweep.count == g_sweep.armAt)
         lua_gc(g_sweep.L, LUA_GCRESTART, 0);
+    if (g_drive.active && !block && newSize > 0 && stackDepth() == g_drive.depth &&
+        g_drive.outside++ == 0)
+        g_drive.firstOutside = g_sweep.count;
     return g_sweep.alloc(g_sweep.data, block, oldSize, newSize);
 }
 
@@ -503,6 +619,352 @@ int fuzzUnheldText(lua_State* L) {
     return 0;
 }
 
+// The forms below each take an engine object, copy a pointer into it (a
+// text, a description, a list), reach a point where the collector may run
+// (an allocation of the push, as the faulty form's own push would), and
+// then read through that pointer: where the object went or replaced what the
+// pointer names meanwhile, they end the run instead of reading freed memory.
+
+// Argument 1 an object of the type (then the strings named), else the
+// binding's type report; its engine object, or an error when it is gone.
+template <class T>
+T* fixtureSelf(lua_State* L, const char* type, const char* name, int strings = 0) {
+    tolua_Error error;
+    bool ok = tolua_isusertype(L, 1, type, 0, &error);
+    for (int i = 2; ok && i <= strings + 1; ++i) ok = tolua_isstring(L, i, 0, &error);
+    if (!ok || !tolua_isnoobj(L, strings + 2, &error)) mgbind::raiseFerror(L, name, &error);
+    auto* object = static_cast<T*>(tolua_tousertype(L, 1, nullptr));
+    if (!object) luaL_error(L, "invalid 'self' in function '%s'", name);
+    return object;
+}
+
+[[noreturn]] void fixtureFault(const char* text) {
+    writeText(text);
+    std::abort();
+}
+
+// A point where the collector may run, after a new block: a text made anew.
+void pointWithAllocation(lua_State* L) {
+    static long made = 0;
+    lua_pushfstring(L, "fixture text %d", static_cast<int>(++made));
+    lua_pop(L, 1);
+}
+
+// An exchanged request's body, read from the request's own string after a
+// point (an empty body reads nothing).
+int fuzzUnheldResponse(lua_State* L) {
+    auto* request = fixtureSelf<LuaMinXmlHttpRequest>(L, "mg.XMLHttpRequest", "unheldResponse");
+    const std::string& body = request->getResponseBody();
+    const char* data = body.data();
+    const size_t size = body.size();
+    const mg::WeakPtr<LuaMinXmlHttpRequest> taken(request);
+    pointWithAllocation(L);
+    if (size > 0 && (taken.expired() || request->getResponseBody().data() != data))
+        fixtureFault("fuzz: fuzz.unheldResponse read a body that went while its text was made\n");
+    lua_pushlstring(L, data, size);
+    return 1;
+}
+
+// A program's description of a uniform, read from the program's own map
+// after the allocation of the table it fills.
+int fuzzUnheldUniform(lua_State* L) {
+    const std::string name = lua_tostring(L, 2) ? lua_tostring(L, 2) : "";
+    auto* program = fixtureSelf<mg::GLProgram>(L, "mg.GLProgram", "unheldUniform", 1);
+    mg::Uniform* uniform = program->getUniform(name);
+    if (!uniform) {
+        lua_pushnil(L);
+        return 1;
+    }
+    const mg::WeakPtr<mg::GLProgram> taken(program);
+    lua_createtable(L, 0, 4);
+    lua_pop(L, 1);
+    if (taken.expired() || program->getUniform(name) != uniform)
+        fixtureFault("fuzz: fuzz.unheldUniform read a description that went while its table was made\n");
+    uniformToLua(L, *uniform);
+    return 1;
+}
+
+// A view's touches, copied without a hold and pushed after the table's
+// allocation, each push a point of its own.
+int fuzzUnheldTouches(lua_State* L) {
+    auto* view = fixtureSelf<mg::GLView>(L, "mg.GLView", "unheldTouches");
+    const std::vector<mg::Touch*> touches = view->getAllTouches();
+    const std::vector<mg::WeakPtr<mg::Touch>> taken(touches.begin(), touches.end());
+    lua_createtable(L, static_cast<int>(touches.size()), 0);
+    for (size_t i = 0; i < touches.size(); ++i) {
+        if (taken[i].expired()) fixtureFault("fuzz: fuzz.unheldTouches pushed a touch that went meanwhile\n");
+        mgbind::pushObject(L, "mg.Touch", touches[i]);
+        lua_rawseti(L, -2, static_cast<int>(i + 1));
+    }
+    return 1;
+}
+
+// A body's joints, walked in the body's own list while each is pushed
+// (nothing can hold a joint): a joint deleted meanwhile, or one pushed while
+// it went, ends the run.
+int fuzzUnheldJoints(lua_State* L) {
+    auto* body = fixtureSelf<mg::PhysicsBody>(L, "mg.PhysicsBody", "unheldJoints");
+    const std::vector<mg::PhysicsJoint*>& joints = body->getJoints();
+    const std::vector<mg::PhysicsJoint*> listed = joints;
+    const mg::WeakPtr<mg::PhysicsBody> taken(body);
+    const auto stillListed = [&](size_t i) {
+        return !taken.expired() && i < joints.size() && joints[i] == listed[i];
+    };
+    lua_newtable(L);
+    for (size_t i = 0; i < listed.size(); ++i) {
+        if (!stillListed(i)) fixtureFault("fuzz: fuzz.unheldJoints walked a list of joints that changed\n");
+        objectToLua(L, "mg.PhysicsJoint", listed[i]);
+        if (!stillListed(i)) fixtureFault("fuzz: fuzz.unheldJoints pushed a joint that went meanwhile\n");
+        lua_rawseti(L, -2, static_cast<int>(i + 1));
+    }
+    return 1;
+}
+
+// An edit box's text, pushed from the box's own characters after a point.
+int fuzzUnheldChars(lua_State* L) {
+    auto* box = fixtureSelf<mg::ui::EditBox>(L, "mgui.EditBox", "unheldChars");
+    const char* text = box->getText();
+    const mg::WeakPtr<mg::ui::EditBox> taken(box);
+    pointWithAllocation(L);
+    if (taken.expired() || box->getText() != text)
+        fixtureFault("fuzz: fuzz.unheldChars read a text that changed while another was made\n");
+    lua_pushstring(L, text);
+    return 1;
+}
+
+// ---- the sweep's drivers ----
+// A driver is a function of no arguments whose one call makes the engine do
+// work that calls scripts back, on objects that fuzz.lua made and staged
+// (fuzz.stage(...): weak pointers, read again at each step). The sweep
+// calls it as it calls any function, with a finalizer armed at each
+// allocation in turn: those of the handlers' calls, made inside the
+// engine's work. A driver runs no Lua of its own, so an error that leaves
+// its call has crossed the engine's frames. While it runs, an allocation on
+// Lua's heap made outside every protected call of the host (where a
+// finalizer's error would cross them too) is counted (fuzz.driven()).
+std::vector<mg::WeakPtr<mg::Ref>> g_staged;
+
+// The staged object at position i, when it is still there and of type T.
+template <class T>
+T* staged(size_t i) {
+    return i < g_staged.size() ? dynamic_cast<T*>(g_staged[i].get()) : nullptr;
+}
+
+class Driving {
+public:
+    Driving() {
+        g_drive.active = true;
+        g_drive.depth = stackDepth();
+        g_drive.outside = 0;
+        g_drive.firstOutside = -1;
+    }
+    ~Driving() { g_drive.active = false; }
+};
+
+// A touch on the director's view at a point of the scene (GL coordinates):
+// began, moved, ended; a new id each time.
+void driveTouch() {
+    auto* director = mg::Director::getInstance();
+    static intptr_t id = 1000;
+    ++id;
+    const mg::Vec2 points[] = {{100, 100}, {104, 102}, {104, 102}};
+    for (int phase = 0; phase < 3; ++phase) {
+        mg::GLView* view = director->getOpenGLView();
+        if (!view) return;
+        touchView(view, phase, id, points[phase]);
+    }
+}
+
+// A frame's update of the director's scheduler: scheduled functions, node
+// updates, the actions (a CallFunc among them).
+void driveSchedule() { mg::Director::getInstance()->getScheduler()->update(1.0f / 60); }
+
+// Staged: a running parent and a node with handlers: the node added (enter
+// events), then removed with its cleanup (exit events).
+void driveNodeEvents() {
+    auto* parent = staged<mg::Node>(0);
+    auto* node = staged<mg::Node>(1);
+    if (!parent || !node) return;
+    parent->addChild(node);
+    if (auto* again = staged<mg::Node>(1)) again->removeFromParent();
+}
+
+// Staged: a skeleton running an animation with events: 0.6 s of it.
+void driveSpineEvents() {
+    if (auto* skeleton = staged<spine::SkeletonAnimation>(0)) skeleton->update(0.6f);
+}
+
+// Staged: a running scene with a world whose bodies touch: two steps.
+void driveContacts() {
+    for (int i = 0; i < 2; ++i) {
+        auto* scene = staged<mg::Scene>(0);
+        if (!scene || !scene->getPhysicsWorld()) return;
+        scene->getPhysicsWorld()->step(1.0f / 60);
+    }
+}
+
+// Staged: an armature playing a movement with frame events: 0.4 s of it.
+void driveArmatureEvents() {
+    if (auto* armature = staged<mgstudio::Armature>(0)) armature->update(0.4f);
+}
+
+// The custom event "sweep.event" dispatched by the director's dispatcher.
+void driveCustomEvent() { mg::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("sweep.event"); }
+
+// The sweep's fixtures among the drivers (swept only when --only names
+// them), each of a faulty form.
+
+int nodeEventHandler(mg::Node* node) {
+    return mg::ScriptHandlerMgr::getInstance()->findObjectHandler(node, mg::ScriptHandlerMgr::HandlerType::NodeEvent);
+}
+
+// The node event handler of the staged node called with what push pushes
+// before the handler's protected call.
+void callStagedNodeHandler(void (*push)(mg::LuaStack* stack)) {
+    auto* node = staged<mg::Node>(0);
+    const int handler = node ? nodeEventHandler(node) : 0;
+    mg::LuaStack* stack = mg::LuaEngine::getInstance()->getStack();
+    mg::LuaStack::HandlerCall call;
+    if (!handler || !stack->openHandlerCall(handler, call)) return;
+    push(stack);
+    stack->finishHandlerCall(call);
+}
+
+// A handler called with a text made at its first push, before the handler's
+// protected call (staged: an object with a node event handler).
+void driveTextAtFirstPush() {
+    callStagedNodeHandler([](mg::LuaStack* stack) {
+        static mg::LuaStack::KeptText text{"a text made at its first push"};
+        stack->pushKeptText(text);
+    });
+}
+
+// A skeleton's event handler called, as its update calls it (the skeleton
+// held), with a table whose field is read, inside the push, from the
+// engine's own track (staged: a skeleton running an animation, an event
+// handler filed for it): a finalizer run by the table's allocation may
+// clear the track.
+void driveTrackNameInPush() {
+    auto* skeleton = staged<spine::SkeletonAnimation>(0);
+    if (!skeleton) return;
+    const mg::RefHold hold(skeleton);
+    const int handler = mg::ScriptHandlerMgr::getInstance()->findObjectHandler(
+        skeleton, mg::ScriptHandlerMgr::HandlerType::SpineTrackEvent);
+    const spine::TrackEntry* entry = skeleton->getCurrent(0);
+    if (!handler || !entry) return;
+    mg::LuaEngine::getInstance()->getStack()->callHandlerWith(handler, [&](lua_State* L) {
+        lua_createtable(L, 0, 1);
+        if (skeleton->getCurrent(0) != entry)
+            fixtureFault("fuzz: fuzz.drive.trackNameInPush read a track that went while its table was made\n");
+        lua_pushstring(L, entry->animation ? entry->animation->name.c_str() : "");
+        lua_setfield(L, -2, "animation");
+        return 1;
+    });
+}
+
+// A handler called with a text pushed before the handler's protected call
+// by lua_pushstring, which may run the collector even when the text exists
+// (staged: an object with a node event handler).
+void driveTextBeforeCall() {
+    callStagedNodeHandler([](mg::LuaStack* stack) {
+        lua_pushstring(stack->getState(), "fuzz");  // the fuzzer's table's name: it exists
+    });
+}
+
+// The node event handlers of the staged nodes called in turn, the rest
+// dropped once one's call took an error.
+void driveDropsAfterError() {
+    for (size_t i = 0; i < g_staged.size(); ++i) {
+        auto* node = staged<mg::Node>(i);
+        if (!node) continue;
+        const int handler = nodeEventHandler(node);
+        const bool called = mg::LuaEngine::getInstance()->getStack()->callHandlerWith(
+            handler, 0,
+            [](lua_State* L) {
+                lua_pushstring(L, "called");
+                return 1;
+            },
+            [](lua_State*, int) {});
+        if (!called) return;
+    }
+}
+
+struct Driver {
+    const char* name;
+    void (*drive)();
+    bool fixture;
+};
+const Driver kDrivers[] = {
+    {"touch", driveTouch, false},
+    {"schedule", driveSchedule, false},
+    {"nodeEvents", driveNodeEvents, false},
+    {"spineEvents", driveSpineEvents, false},
+    {"contacts", driveContacts, false},
+    {"armatureEvents", driveArmatureEvents, false},
+    {"customEvent", driveCustomEvent, false},
+    {"textAtFirstPush", driveTextAtFirstPush, true},
+    {"trackNameInPush", driveTrackNameInPush, true},
+    {"textBeforeCall", driveTextBeforeCall, true},
+    {"dropsAfterError", driveDropsAfterError, true},
+};
+
+// fuzz.drive.NAME(): the driver's work, counted as said above.
+int fuzzDrive(lua_State* L) {
+    const auto* driver = static_cast<const Driver*>(lua_touserdata(L, lua_upvalueindex(1)));
+    const Driving driving;
+    driver->drive();
+    return 0;
+}
+
+// fuzz.stage(...): the objects the drivers work on, from now on.
+int fuzzStage(lua_State* L) {
+    g_staged.clear();
+    for (int i = 1; i <= lua_gettop(L); ++i) {
+        auto* object = lua_isuserdata(L, i) ? static_cast<mg::Ref*>(mgbind::objectAgain(L, i)) : nullptr;
+        g_staged.emplace_back(object);
+    }
+    return 0;
+}
+
+// fuzz.driven(): the allocations of the last driver's call made outside the
+// host's protected calls, and the sweep's count at the first of them (-1).
+int fuzzDriven(lua_State* L) {
+    lua_pushinteger(L, g_drive.outside);
+    lua_pushinteger(L, g_drive.firstOutside);
+    return 2;
+}
+
+// fuzz.drive: the drivers by name; fuzz.drivers: their names in order, the
+// fixtures' after the others' (fuzz.fixtureDrivers).
+void registerDrivers(lua_State* L) {
+    lua_getglobal(L, "fuzz");
+    lua_newtable(L);
+    lua_newtable(L);
+    lua_newtable(L);
+    int plain = 0, fixtures = 0;
+    for (const Driver& driver : kDrivers) {
+        lua_pushlightuserdata(L, const_cast<Driver*>(&driver));
+        lua_pushcclosure(L, fuzzDrive, 1);
+        lua_setfield(L, -4, driver.name);
+        lua_pushstring(L, driver.name);
+        lua_rawseti(L, driver.fixture ? -2 : -3, driver.fixture ? ++fixtures : ++plain);
+    }
+    lua_setfield(L, -4, "fixtureDrivers");
+    lua_setfield(L, -3, "drivers");
+    lua_setfield(L, -2, "drive");
+    lua_pop(L, 1);
+}
+
+// fuzz.fail(text): a finding of fuzz.lua's checks (text) ends the run as a
+// death does, naming the call.
+int fuzzFail(lua_State* L) {
+    std::fflush(stdout);
+    writeText(luaL_checkstring(L, 1));
+    writeText("\n");
+    onDeath();
+    _exit(1);
+}
+
 // fuzz.drainPool(): the autorelease pool let go, as at a frame's end.
 int fuzzDrainPool(lua_State*) {
     mg::PoolManager::getInstance()->getCurrentPool()->clear();
@@ -520,6 +982,10 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.sweep = true;
             continue;
         }
+        if (flag == "--drivers") {
+            o.drivers = true;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         const char* value = argv[++i];
         if (flag == "--seed")
@@ -533,6 +999,11 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.count = std::strtol(value, nullptr, 10);
         else if (flag == "--every")
             o.every = std::strtol(value, nullptr, 10);
+        else if (flag == "--slice")
+            o.slice = std::strtol(value, nullptr, 10);
+        else if (flag == "--part") {
+            if (std::sscanf(value, "%ld/%ld", &o.part, &o.parts) != 2) return false;
+        }
         else if (flag == "--only")
             o.only.push_back(value);
         else if (flag == "--acts")
@@ -562,7 +1033,7 @@ bool parseOptions(int argc, char** argv, Options& o) {
         o.slowMs = o.memoryMb = 1e15;
     }
     return o.calls >= 0 && o.batch > 0 && o.hangSeconds > 0 && o.from >= 1 && o.every >= 1 && o.cap >= 0 &&
-           !(o.sweep && o.reentrant);
+           o.slice >= 0 && o.parts >= 1 && o.part >= 1 && o.part <= o.parts && !(o.sweep && o.reentrant);
 }
 
 // The driver itself failed: its error is in the log.
@@ -703,40 +1174,54 @@ int fuzz(const Options& options, const std::string& folder) {
                                   {"drainPool", fuzzDrainPool},
                                   {"unheldName", fuzzUnheldName},
                                   {"unheldText", fuzzUnheldText},
+                                  {"unheldResponse", fuzzUnheldResponse},
+                                  {"unheldUniform", fuzzUnheldUniform},
+                                  {"unheldTouches", fuzzUnheldTouches},
+                                  {"unheldJoints", fuzzUnheldJoints},
+                                  {"unheldChars", fuzzUnheldChars},
+                                  {"httpUrl", fuzzHttpUrl},
+                                  {"sleep", fuzzSleep},
+                                  {"step", fuzzStep},
+                                  {"enterNode", fuzzEnterNode},
+                                  {"stage", fuzzStage},
+                                  {"driven", fuzzDriven},
+                                  {"fail", fuzzFail},
+                                  {"exitNode", fuzzExitNode},
                                   {nullptr, nullptr}};
     luaL_register(L, "fuzz", functions);
     lua_pop(L, 1);
+    registerDrivers(L);
     if (luaL_loadfile(L, options.script.c_str()) != 0) {
         std::fprintf(stderr, "morrowgate-fuzz: %s\n", lua_tostring(L, -1));
         return 2;
     }
     lua_newtable(L);
-    lua_pushnumber(L, static_cast<lua_Number>(options.seed));
-    lua_setfield(L, -2, "seed");
-    lua_pushnumber(L, static_cast<lua_Number>(options.calls));
-    lua_setfield(L, -2, "calls");
-    lua_pushnumber(L, static_cast<lua_Number>(options.batch));
-    lua_setfield(L, -2, "batch");
-    lua_pushnumber(L, options.slowMs / 1000);
-    lua_setfield(L, -2, "slow");
-    lua_pushnumber(L, options.memoryMb);
-    lua_setfield(L, -2, "memory");
-    lua_pushnumber(L, static_cast<lua_Number>(options.traceFrom));
-    lua_setfield(L, -2, "traceFrom");
-    lua_pushboolean(L, options.reentrant);
-    lua_setfield(L, -2, "reentrant");
-    lua_pushboolean(L, options.sweep);
-    lua_setfield(L, -2, "sweep");
-    lua_pushnumber(L, static_cast<lua_Number>(options.from));
-    lua_setfield(L, -2, "from");
-    lua_pushnumber(L, static_cast<lua_Number>(options.count));
-    lua_setfield(L, -2, "count");
-    lua_pushnumber(L, static_cast<lua_Number>(options.every));
-    lua_setfield(L, -2, "every");
+    const auto setNumber = [L](const char* name, double value) {
+        lua_pushnumber(L, static_cast<lua_Number>(value));
+        lua_setfield(L, -2, name);
+    };
+    const auto setBoolean = [L](const char* name, bool value) {
+        lua_pushboolean(L, value);
+        lua_setfield(L, -2, name);
+    };
+    setNumber("seed", options.seed);
+    setNumber("calls", options.calls);
+    setNumber("batch", options.batch);
+    setNumber("slow", options.slowMs / 1000);
+    setNumber("memory", options.memoryMb);
+    setNumber("traceFrom", options.traceFrom);
+    setBoolean("reentrant", options.reentrant);
+    setBoolean("sweep", options.sweep);
+    setBoolean("drivers", options.drivers);
+    setNumber("from", options.from);
+    setNumber("count", options.count);
+    setNumber("every", options.every);
+    setNumber("slice", options.slice);
+    setNumber("part", options.part);
+    setNumber("parts", options.parts);
     lua_pushstring(L, options.acts.c_str());
     lua_setfield(L, -2, "acts");
-    lua_pushnumber(L, static_cast<lua_Number>(options.cap));
-    lua_setfield(L, -2, "cap");
+    setNumber("cap", options.cap);
     lua_createtable(L, static_cast<int>(options.only.size()), 0);
     for (size_t i = 0; i < options.only.size(); ++i) {
         lua_pushstring(L, options.only[i].c_str());
@@ -831,13 +1316,20 @@ int fuzz(const Options& options, const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--list-drivers") == 0) {
+        for (const Driver& driver : kDrivers)
+            if (!driver.fixture) std::printf("fuzz.drive.%s\n", driver.name);
+        return 0;
+    }
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: morrowgate-fuzz [--seed N] [--calls N] [--batch N] [--slow MS] [--memory MB] [--hang S] "
                      "[--trace FROM] [--skip OWNER.NAME]... [--script FILE] [--reentrant]\n"
-                     "       morrowgate-fuzz --sweep [--from N] [--count N] [--every N] [--only OWNER.NAME]... "
-                     "[--acts release,empty,replace,error] [--cap N] [--seed N] [--calls N] [--skip OWNER.NAME]...\n");
+                     "       morrowgate-fuzz --sweep [--from N] [--count N] [--every N] [--slice N] [--part I/M] "
+                     "[--drivers] [--only OWNER.NAME]... [--acts release,empty,replace,error] [--cap N] [--seed N] "
+                     "[--calls N] [--skip OWNER.NAME]...\n"
+                     "       morrowgate-fuzz --list-drivers\n");
         return 2;
     }
     const char* tmp = std::getenv("TMPDIR");

@@ -3,8 +3,10 @@
 # side, with its findings gathered:
 #   tests/fuzz/sweep.sh [-b BINARY] [-j JOBS] [-n SIZE] [-f FROM] [-t TO] [-o FOLDER] [-- FUZZER OPTIONS]
 # runs the functions numbered FROM to TO (default: all of the listing) in
-# slices of SIZE (100), JOBS (4) at a time, with BINARY (the sanitizer
-# build's by default); FUZZER OPTIONS (--skip ..., --acts ...) go to each run.
+# slices of SIZE (100), and each of the fuzzer's drivers (those
+# --list-drivers names; not with -f or -t) in a run of its own, JOBS (4) at a
+# time, with BINARY (the sanitizer build's by default); FUZZER OPTIONS
+# (--skip ..., --acts ...) go to each run.
 # A run that dies is a finding: the function, the allocation and the act it
 # died at and the first lines of the report are noted, and the sweep goes on
 # with that function's later acts and then the functions after it. The
@@ -24,13 +26,14 @@ usage() {
     sed -n '3,4p' "$0" | sed 's/^# *//' >&2
     exit 2
 }
+drivers=yes
 while getopts b:j:n:f:t:o:h opt; do
     case $opt in
     b) binary=$OPTARG ;;
     j) jobs=$OPTARG ;;
     n) size=$OPTARG ;;
-    f) from=$OPTARG ;;
-    t) to=$OPTARG ;;
+    f) from=$OPTARG drivers= ;;
+    t) to=$OPTARG drivers= ;;
     o) out=$OPTARG ;;
     *) usage ;;
     esac
@@ -52,7 +55,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 finding() {
     local log=$1 died what frames
     died=$(grep -m1 -E '^fuzz: (died in|FINDING hang)' "$log")
-    what=$(grep -m1 -E 'ERROR: AddressSanitizer|runtime error:|^fuzz: killed by|PANIC|terminate called' "$log" |
+    what=$(grep -m1 -E 'ERROR: AddressSanitizer|runtime error:|^fuzz: FINDING|^fuzz: fuzz\.|^fuzz: killed by|PANIC|terminate called' "$log" |
         sed -E 's/^==[0-9]+==//; s/ on address.*//; s/^.*runtime error:/runtime error:/')
     # The first stack's frames of our code (function and file:line), up to the fuzzer's own.
     frames=$(sed -n '/^ *#0 0x/,/^$/p' "$log" | awk '
@@ -101,9 +104,25 @@ later_acts() {
     echo "$acts" | tr ',' '\n' | sed -n "/^$1\$/,\$p" | tail -n +2 | paste -sd, -
 }
 
-# A slice: from its first function to its last, going on after each death.
+# A driver: its acts in turn, going on after each death.
+drive() {
+    local label=$1 part=1 died index act rest
+    died=$(run "$label.$part" --only "$label")
+    while [ -n "$died" ]; do
+        read -r index label act <<<"$died"
+        [ "$act" = - ] && break
+        rest=$(later_acts "$act")
+        [ -z "$rest" ] && break
+        part=$((part + 1))
+        died=$(run "$label.$part" --only "$label" --acts "$rest")
+    done
+}
+
+# A slice: from its first function to its last, going on after each death;
+# "D LABEL": the driver of that label.
 slice() {
     local first=$1 last=$2 part=0 at died index label act rest
+    [ "$first" = D ] && { drive "$last"; return 0; }
     at=$first
     while [ "$at" -le "$last" ]; do
         part=$((part + 1))
@@ -124,17 +143,21 @@ slice() {
         at=$((index + 1))
     done
 }
-export -f finding run later_acts slice
+export -f finding run later_acts drive slice
 
 started=$(date +%s)
-for ((first = from; first <= to; first += size)); do
-    last=$((first + size - 1))
-    [ $last -gt "$to" ] && last=$to
-    echo "$first $last"
-done | xargs -P "$jobs" -n 2 bash -c 'slice "$0" "$1"'
+{
+    [ -n "$drivers" ] && "$binary" --list-drivers | sed 's/^/D /'
+    for ((first = from; first <= to; first += size)); do
+        last=$((first + size - 1))
+        [ $last -gt "$to" ] && last=$to
+        echo "$first $last"
+    done
+} | xargs -P "$jobs" -n 2 bash -c 'slice "$0" "$1"'
 
 {
-    echo "sweep of functions $from to $to in slices of $size, $jobs at a time: $(($(date +%s) - started)) s"
+    echo "sweep of functions $from to $to in slices of $size${drivers:+ and of the drivers}, $jobs at a time:" \
+        "$(($(date +%s) - started)) s"
     echo "functions swept: $(cat "$out"/*.log | grep -c -E '^fuzz: sweep [0-9]+ [^ ]+: ')"
     echo "with an accepted call: $(cat "$out"/*.log | grep -c -E '^fuzz: sweep [0-9]+ [^ ]+: [0-9]+ allocations')"
     echo "allocation points: $(cat "$out"/*.log | sed -nE 's/^fuzz: sweep [0-9]+ [^ ]+: [0-9]+ allocations, ([0-9]+) points.*/\1/p' |

@@ -28,7 +28,7 @@ def main(argv):
     ap.add_argument("--listing", help="with --check: the listing of the registered API to hold them against")
     ap.add_argument("--list-groups", action="store_true", help="print the groups that the start-up opens")
     ap.add_argument("--modules", action="store_true", help="write the table of the start-up's registrations")
-    ap.add_argument("--signatures", help="write the argument shapes of the generated functions to this file")
+    ap.add_argument("--signatures", help="write the argument and result shapes of the generated functions to this file")
     args = ap.parse_args(argv)
     try:
         api = decl.load(args.api)

@@ -5,6 +5,8 @@ every declared row must be registered."""
 
 import os
 
+from . import vocab
+
 
 def read(folder):
     """{table path: set of function names} of the listing's "function" lines."""
@@ -59,16 +61,43 @@ def differences(api, folder):
     return out
 
 
+# The values whose results are tables of values of any length (lists, maps,
+# a variant that may hold either); the other values are records.
+VALUE_COLLECTIONS = ("ValueMap", "ValueVector", "ValueMapIntKey", "[string]", "Value")
+
+
+def result_shape(result):
+    """How a generated function pushes its result: "text", "values" (a list
+    or map of values), "record" (a matrix, a vector, a colour...), "objects"
+    (a list or map of objects), "object", "number", "bool", "self", "nothing",
+    or "new" for a constructor."""
+    if result is None:
+        return "new"
+    if result == "string":
+        return "text"
+    if result in vocab.VALUES:
+        return "values" if result in VALUE_COLLECTIONS else "record"
+    if vocab.is_object_array(result) or vocab.is_object_map(result):
+        return "objects"
+    if result in vocab.NUMBER_RESULTS:
+        return "number"
+    if result in ("bool", "self", "nothing"):
+        return result
+    return "object"
+
+
 def signatures(api):
     """The argument shapes of the generated functions, a line each:
-    "label<TAB>kind<TAB>shape;shape...", a shape being its argument tokens
-    joined by commas (an object that must not be nil ends in "!"), every
-    count a signature accepts a shape of its own."""
+    "label<TAB>kind<TAB>shape;shape...<TAB>result shape", a shape being its
+    argument tokens joined by commas (an object that must not be nil ends in
+    "!"), every count a signature accepts a shape of its own; the result
+    shape as result_shape names it."""
     lines = []
     for m in api.modules.values():
         for c in m.classes.values():
             for f in c.functions:
                 shapes = [",".join(p.token + ("!" if p.required else "") for p in sig.params[:n])
                           for sig, n in f.shapes()]
-                lines.append("%s.%s\t%s\t%s" % (c.lua_type, f.lua_name, f.kind, ";".join(shapes)))
+                lines.append("%s.%s\t%s\t%s\t%s" % (c.lua_type, f.lua_name, f.kind, ";".join(shapes),
+                                                   result_shape(f.result)))
     return "".join(line + "\n" for line in sorted(lines))
