@@ -6,12 +6,12 @@
 #include "engine/base/WeakPtr.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
-#include "engine/ui/EventFocus.h"
 #include "engine/runtime/EventKeyboard.h"
 #include "engine/runtime/EventListenerKeyboard.h"
 #include "engine/runtime/EventListenerTouchOneByOne.h"
 #include "engine/runtime/Touch.h"
 #include "engine/ui/EnumRange.h"
+#include "engine/ui/EventFocus.h"
 #include "engine/ui/LayoutComponent.h"
 
 namespace mg {

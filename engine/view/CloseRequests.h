@@ -7,9 +7,10 @@ namespace mg::closerequests {
 // Requests to end the program that must come through while the main thread
 // is held up, by a script that runs on for instance: SIGINT and SIGTERM, the
 // watched window closed while the main thread has not come back to its loop
-// for a while, and the watched window destroyed from outside. A request waits for the loop to take it. Only the time
-// scripts run counts (see scriptinterrupt::Run), never the engine's own work
-// (loading, drawing, teardown): a script that has itself run for
+// for a while, and the watched window destroyed from outside. A request
+// waits for the loop to take it. Only the time scripts run counts (see
+// scriptinterrupt::Run), never the engine's own work (loading, drawing,
+// teardown): a script that has itself run for
 // kInterruptMilliseconds since the request came, the loop not having taken
 // it, is interrupted (see ScriptInterrupt), on the thread that runs it; once
 // scripts have run for kGraceMilliseconds since the request (a loop compiled
